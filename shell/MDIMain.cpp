@@ -343,6 +343,7 @@ void MDIMain::mnuTReport_Click()
 void MDIMain::mnuFModPass_Click()
 {
     FrmChangeMM dialog(this);
+    ui::holdOpeningSize(dialog);
     dialog.exec();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowRegistry.h"
 #include "shell/LinkAnswer.h"
 #include "shell/ShellSettings.h"
 
@@ -99,7 +100,10 @@ void SelZhangtaoBase::buildWindow()
 int SelZhangtaoBase::showModal()
 {
     Form_Load();
-    return m_ended ? QDialog::Rejected : exec();
+    if (m_ended)
+        return QDialog::Rejected;
+    ui::holdOpeningSize(*this);
+    return exec();
 }
 
 void SelZhangtaoBase::Form_Load()

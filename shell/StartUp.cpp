@@ -93,6 +93,7 @@ MDIMain* Main(const StartUpSetup& setup)
     {
         frmLogin login;
         login.Form_Load();
+        ui::holdOpeningSize(login);
         login.exec();
         central = login.retConnStr;
     }

@@ -121,6 +121,17 @@ void placeInArea(const QMdiArea* area, QMdiSubWindow& frame, const std::optional
 
 } // namespace
 
+void holdOpeningSize(QWidget& window)
+{
+    if (window.minimumSize() == window.maximumSize())
+        return;
+    window.ensurePolished();
+    const QSize opening =
+        (window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint()).expandedTo(window.minimumSizeHint());
+    if (opening.isValid())
+        window.setFixedSize(opening);
+}
+
 void setMdiChild(QWidget& window, bool mdiChild)
 {
     window.setProperty(kMdiChild, mdiChild);
@@ -213,6 +224,7 @@ void WindowRegistry::adoptDialog(QWidget& window)
 {
     if (m_main && &window != m_main && !window.parentWidget())
         window.setParent(m_main, window.windowFlags() | (qobject_cast<QDialog*>(&window) ? Qt::Dialog : Qt::Window));
+    holdOpeningSize(window);
 }
 
 void WindowRegistry::show(QWidget& window)

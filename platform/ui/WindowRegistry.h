@@ -82,6 +82,13 @@ private:
     QPointer<QMdiArea> m_area;
 };
 
+// A window of its own (a dialog, a picker, a window shown over the main window) opens at the size
+// it gave itself, else at its layout's, and keeps it: the window system then offers it no resizing
+// and draws no grip band under its bottom edge, as befits the fixed dialogs they are. show() and
+// showModal() hold it; a dialog run by its own exec() calls it first. A window fixed by its own
+// design is left as it is.
+void holdOpeningSize(QWidget& window);
+
 // Working windows that should rather be top-level windows (splash, tips) say so once, before they
 // are shown: setMdiChild(*this, false).
 void setMdiChild(QWidget& window, bool mdiChild);

@@ -160,6 +160,11 @@ enum class Leave { ByCommand, ByCloseBox };
 bool checkStep(QWidget& window, const Step& step, Leave leave)
 {
     const QPointer<QWidget> w(&window);
+    // A window of its own keeps the size it opened with: a resizable one had the window system's
+    // grip band under its bottom edge.
+    if (!inFrame(window)) {
+        EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "resizable";
+    }
     if (!step.closeBox)
         leave = Leave::ByCommand;
     if (leave == Leave::ByCloseBox && !inFrame(window)) {

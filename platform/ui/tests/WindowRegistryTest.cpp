@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
 
@@ -87,6 +90,34 @@ public:
         connect(cancel, &QPushButton::clicked, this, [this] { WindowRegistry::instance().unload(*this); });
     }
     void reject() override {}
+};
+
+// A dialog of a list above a row of buttons, laid out; `design` gives it a size of its own and
+// `fixed` one it keeps by design.
+class FrmLaidOut : public QDialog {
+public:
+    explicit FrmLaidOut(QSize design = {}, bool fixed = false)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QListWidget(this), 1);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(ok = new QPushButton(QStringLiteral("确定"), this));
+        layout->addLayout(buttons);
+        if (fixed)
+            setFixedSize(design);
+        else if (design.isValid())
+            resize(design);
+    }
+    QPushButton* ok;
+};
+class FrmDesigned : public FrmLaidOut {
+public:
+    FrmDesigned() : FrmLaidOut(QSize(420, 330)) {}
+};
+class FrmFixedByDesign : public FrmLaidOut {
+public:
+    FrmFixedByDesign() : FrmLaidOut(QSize(300, 200), true) {}
 };
 
 class FrmStubborn : public QWidget {
@@ -263,6 +294,46 @@ TEST_F(WindowRegistryTest, PlainWindowShownModalReturnsWhenHidden)
     QTimer::singleShot(0, [&] { w.hide(); });
     EXPECT_EQ(showModal(w), 0);
     EXPECT_TRUE(isLoaded<FrmOther>());
+}
+
+// A window of its own keeps the size it opens with, so that the window system offers no resizing
+// and draws no grip band under its bottom edge; its content still reaches that edge, within the
+// layout's margin. A resizable dialog showed the band under every dialog.
+TEST_F(WindowRegistryTest, AWindowOfItsOwnKeepsTheSizeItOpensWith)
+{
+    const struct {
+        const char* name;
+        FrmLaidOut& (*window)();
+        QSize size;  // empty: the layout's
+    } cases[] = {
+        {"laid out", []() -> FrmLaidOut& { return form<FrmLaidOut>(); }, {}},
+        {"of a designed size", []() -> FrmLaidOut& { return form<FrmDesigned>(); }, QSize(420, 330)},
+        {"fixed by its design", []() -> FrmLaidOut& { return form<FrmFixedByDesign>(); }, QSize(300, 200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmLaidOut& d = c.window();
+        const QSize expected = c.size.isValid() ? c.size : d.sizeHint();
+        for (int showing = 0; showing < 2; ++showing) {
+            show(d);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(d.parentWidget(), main);
+            EXPECT_EQ(d.size(), expected);
+            EXPECT_EQ(d.minimumSize(), expected);
+            EXPECT_EQ(d.maximumSize(), expected);
+            const int below = d.height() - (d.ok->geometry().bottom() + 1);
+            EXPECT_GE(below, 0);
+            EXPECT_LE(below, d.layout()->contentsMargins().bottom());
+            d.hide();
+        }
+    }
+    // Shown modally, the same.
+    unload<FrmLaidOut>();
+    flush();
+    FrmLaidOut& fresh = form<FrmLaidOut>();
+    QTimer::singleShot(0, [&] { fresh.hide(); });
+    showModal(fresh);
+    EXPECT_EQ(fresh.minimumSize(), fresh.maximumSize());
 }
 
 TEST_F(WindowRegistryTest, AWindowMayRefuseToUnload)
