@@ -125,9 +125,11 @@ void holdOpeningSize(QWidget& window)
 {
     if (window.minimumSize() == window.maximumSize())
         return;
+    // The size Qt would open it with: its own, else the one adjustSize() gives a window.
     window.ensurePolished();
-    const QSize opening =
-        (window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint()).expandedTo(window.minimumSizeHint());
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
+    const QSize opening = window.size().expandedTo(window.minimumSizeHint());
     if (opening.isValid())
         window.setFixedSize(opening);
 }

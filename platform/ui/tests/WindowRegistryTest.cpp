@@ -304,7 +304,7 @@ TEST_F(WindowRegistryTest, AWindowOfItsOwnKeepsTheSizeItOpensWith)
     const struct {
         const char* name;
         FrmLaidOut& (*window)();
-        QSize size;  // empty: the layout's
+        QSize size;  // empty: the one Qt gives a laid-out window
     } cases[] = {
         {"laid out", []() -> FrmLaidOut& { return form<FrmLaidOut>(); }, {}},
         {"of a designed size", []() -> FrmLaidOut& { return form<FrmDesigned>(); }, QSize(420, 330)},
@@ -313,7 +313,11 @@ TEST_F(WindowRegistryTest, AWindowOfItsOwnKeepsTheSizeItOpensWith)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FrmLaidOut& d = c.window();
-        const QSize expected = c.size.isValid() ? c.size : d.sizeHint();
+        const QSize expected = c.size.isValid() ? c.size : [] {
+            FrmLaidOut twin;
+            twin.adjustSize();
+            return twin.size();
+        }();
         for (int showing = 0; showing < 2; ++showing) {
             show(d);
             QCoreApplication::processEvents();
