@@ -1,10 +1,11 @@
 #include "assets/register/frmDMSelect.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "platform/db/RowSet.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
-#include "platform/ui/Twips.h"
 
 #include <QAction>
 #include <QVBoxLayout>
@@ -64,34 +65,39 @@ void frmDMSelect::enableChoose(bool on)
     ToolBar->button(QStringLiteral("xz"))->setEnabled(on);
 }
 
+namespace {
+
+using CodeTable = common::RecordTable<common::StoredRow>;
+
+// A column for each field the code list reads, headed by the field's name; a column holding only
+// numbers is narrow. A cell shows its value trimmed and keeps it as read.
+CodeTable codeTable(const db::RowSet& rows)
+{
+    QVector<CodeTable::Column> columns;
+    for (int c = 0; c < rows.fieldCount(); ++c) {
+        columns << CodeTable::laid(rows.fieldNames().at(c), numbersOnly(rows, c) ? kNumberWidth : kTextWidth,
+                                   [c](const common::StoredRow& row) {
+                                       const QVariant value = row.value(c);
+                                       return core::GridCell(db::RowSet::toText(value).trimmed(), value);
+                                   },
+                                   Qt::AlignLeft);
+    }
+    return CodeTable(columns);
+}
+
+} // namespace
+
 void frmDMSelect::GridRef(const db::RowSet& rows)
 {
-    Grid->clear();
-    Grid->setCols(rows.fieldCount());
-    Grid->setRows(2);
-    Grid->setFixedRows(1);
+    const CodeTable table = codeTable(rows);
+    table.lay(*Grid, {400, Qt::AlignCenter});
     Grid->setRow(0);
-    Grid->setRowHeight(0, ui::twips(400));
-    for (int c = 0; c < rows.fieldCount(); ++c) {
-        Grid->setTextMatrix(0, c, rows.fieldNames().at(c));
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-        Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-        Grid->setColWidth(c, ui::twips(numbersOnly(rows, c) ? kNumberWidth : kTextWidth));
-    }
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        const int row = Grid->rows();
-        Grid->setRows(row + 1);
-        for (int c = 0; c < rows.fieldCount(); ++c) {
-            const QVariant value = rows.valueAt(r, c);
-            Grid->setCell(row, c, db::RowSet::toText(value).trimmed(), value);
-        }
-    }
-    if (Grid->rows() > 2) {
-        Grid->removeItem(1);
+    table.append(*Grid, common::storedRows(rows), false);
+    common::keepBlankRow(*Grid);
+    if (rows.recordCount() > 0)
         Grid->setRow(1);
-    } else {
+    else
         enableChoose(false);
-    }
 }
 
 bool frmDMSelect::onEntry() const

@@ -1,5 +1,7 @@
 #include "documents/acceptance/FrmCDShouJvSelect.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "core/DataConnection.h"
 #include "core/GridCells.h"
 #include "core/StoredAmount.h"
@@ -7,7 +9,6 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -66,29 +67,37 @@ void FrmCDShouJvSelect::refGrid(const QString& XXLB, int DW_ID)
     showRows();
 }
 
+namespace {
+
+using ReceiptTable = common::RecordTable<common::StoredRow>;
+
+// The amount and the payer's ID keep their values beside the text.
+const ReceiptTable& receiptTable()
+{
+    static const ReceiptTable table({
+        ReceiptTable::laid(QStringLiteral("收据号码"), 1290, common::storedText(kReceiptNumber)),
+        ReceiptTable::laid(QStringLiteral("收款单位"), 2895, common::storedText(kReceiptPayer)),
+        ReceiptTable::laid(QStringLiteral("金额"), 1515,
+                           [](const common::StoredRow& row) {
+                               return core::numberCell(core::storedAmount(row.value(kReceiptAmount)),
+                                                       core::NumberForm::Grouped);
+                           }),
+        ReceiptTable::laid(QStringLiteral("收款单位ID"), 15,
+                           [](const common::StoredRow& row) {
+                               return core::idCell(static_cast<int>(db::RowSet::toNumber(row.value(kReceiptPayerId))));
+                           }),
+    });
+    return table;
+}
+
+} // namespace
+
 void FrmCDShouJvSelect::showRows()
 {
-    static const char16_t* const titles[] = {u"收据号码", u"收款单位", u"金额", u"收款单位ID"};
-    static const int widths[] = {1290, 2895, 1515, 15};
-    dgMain->setRedraw(false);
-    dgMain->clear();
-    dgMain->setCols(4);
-    dgMain->setRows(1 + m_rows.recordCount());
-    dgMain->setFixedRows(1);
-    for (int c = 0; c < 4; ++c) {
-        dgMain->setTextMatrix(0, c, QString::fromUtf16(titles[c]));
-        dgMain->setColWidth(c, ui::twips(widths[c]));
-    }
-    // The amount and the payer's ID keep their values beside the text.
-    for (int r = 0; r < m_rows.recordCount(); ++r)
-        core::setRowCells(*dgMain, r + 1,
-                          {db::RowSet::toText(m_rows.valueAt(r, kReceiptNumber)),
-                           db::RowSet::toText(m_rows.valueAt(r, kReceiptPayer)),
-                           core::numberCell(core::storedAmount(m_rows.valueAt(r, kReceiptAmount)), core::NumberForm::Grouped),
-                           core::idCell(static_cast<int>(db::RowSet::toNumber(m_rows.valueAt(r, kReceiptPayerId))))});
+    receiptTable().lay(*dgMain);
+    receiptTable().append(*dgMain, common::storedRows(m_rows), false);
     if (hasCurrent())
         dgMain->setRow(m_current + 1);
-    dgMain->setRedraw(true);
 }
 
 void FrmCDShouJvSelect::syncCurrent()

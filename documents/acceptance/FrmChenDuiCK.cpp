@@ -1,6 +1,8 @@
 #include "documents/acceptance/FrmChenDuiCK.h"
 
 #include "common/pickers/frmQI.h"
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
@@ -33,15 +35,36 @@ namespace {
 enum StockColumn { kStockMark = 0, kStockBill = 1, kStockEndorser = 2, kStockIssued = 3, kStockDue = 4,
                    kStockPiaoHao = 5, kStockAmount = 8 };
 
-struct StockGridColumn {
-    const char16_t* header;
-    int width;
-};
-constexpr StockGridColumn kStockGridColumns[] = {
-    {u"选择", 500}, {u"承兑编号", 1500}, {u"背书单位", 1500}, {u"出票日期", 1500}, {u"到期日期", 1500},
-    {u"票号", 2000}, {u"出票人", 2000}, {u"付款银行", 2000}, {u"金额", 1000}, {u"备注", 2000},
-};
-constexpr int kStockColumnCount = 10;
+using StockTable = common::RecordTable<common::StoredRow>;
+
+core::GridCell stockDate(const common::StoredRow& row, int field)
+{
+    const QDate day = db::RowSet::toDateTime(row.value(field)).date();
+    return core::dateCell(day, core::dateText(day));
+}
+
+// The mark column starts blank: a double click marks a bill for release.
+const StockTable& stockTable()
+{
+    using common::storedText;
+    static const StockTable table({
+        StockTable::laid(QStringLiteral("选择"), 500, [](const common::StoredRow&) { return core::GridCell(); },
+                         Qt::AlignCenter),
+        StockTable::laid(QStringLiteral("承兑编号"), 1500, storedText(0), Qt::AlignLeft),
+        StockTable::laid(QStringLiteral("背书单位"), 1500, storedText(1), Qt::AlignLeft),
+        StockTable::laid(QStringLiteral("出票日期"), 1500, [](const common::StoredRow& row) { return stockDate(row, 2); }),
+        StockTable::laid(QStringLiteral("到期日期"), 1500, [](const common::StoredRow& row) { return stockDate(row, 3); }),
+        StockTable::laid(QStringLiteral("票号"), 2000, storedText(4)),
+        StockTable::laid(QStringLiteral("出票人"), 2000, storedText(5)),
+        StockTable::laid(QStringLiteral("付款银行"), 2000, storedText(6)),
+        StockTable::laid(QStringLiteral("金额"), 1000,
+                         [](const common::StoredRow& row) {
+                             return core::numberCell(core::storedAmount(row.value(7)), core::NumberForm::Plain);
+                         }),
+        StockTable::laid(QStringLiteral("备注"), 2000, storedText(8)),
+    });
+    return table;
+}
 
 void warnRelease(const QString& text, QWidget* parent)
 {
@@ -112,20 +135,8 @@ void FrmChenDuiCK::Form_Load()
 
 void FrmChenDuiCK::InitStockGrid()
 {
-    GridCD->clear();
-    GridCD->setRows(2);
-    GridCD->setCols(kStockColumnCount);
-    GridCD->setFixedRows(1);
-    GridCD->setFixedCols(0);
-    GridCD->setRowHeight(0, ui::twips(500));
-    for (int c = 0; c < kStockColumnCount; ++c) {
-        GridCD->setTextMatrix(0, c, QString::fromUtf16(kStockGridColumns[c].header));
-        GridCD->setColWidth(c, ui::twips(kStockGridColumns[c].width));
-        GridCD->setFixedAlignment(c, Qt::AlignCenter);
-    }
-    GridCD->setColAlignment(kStockMark, Qt::AlignCenter);
-    GridCD->setColAlignment(kStockBill, Qt::AlignLeft | Qt::AlignVCenter);
-    GridCD->setColAlignment(kStockEndorser, Qt::AlignLeft | Qt::AlignVCenter);
+    stockTable().lay(*GridCD, {500, Qt::AlignCenter});
+    common::keepBlankRow(*GridCD);
 }
 
 void FrmChenDuiCK::LoadStockBills()
@@ -134,20 +145,8 @@ void FrmChenDuiCK::LoadStockBills()
     const db::RowSet rs = AcceptanceStock(core::SharedConnection()).listed();
     if (rs.recordCount() == 0)
         return;
-    GridCD->setRedraw(false);
-    GridCD->setRows(1 + rs.recordCount());
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        const auto text = [&](int f) { return core::GridCell(db::RowSet::toText(rs.valueAt(r, f))); };
-        const auto date = [&](int f) {
-            const QDate day = db::RowSet::toDateTime(rs.valueAt(r, f)).date();
-            return core::dateCell(day, core::dateText(day));
-        };
-        core::setRowCells(*GridCD, r + 1,
-                          {core::GridCell(), text(0), text(1), date(2), date(3), text(4), text(5), text(6),
-                           core::numberCell(core::storedAmount(rs.valueAt(r, 7)), core::NumberForm::Plain), text(8)});
-    }
+    stockTable().place(*GridCD, 1, common::storedRows(rs));
     GridCD->setRow(1);
-    GridCD->setRedraw(true);
 }
 
 bool FrmChenDuiCK::listEmpty() const

@@ -2,6 +2,8 @@
 
 #include "common/pickers/frmQI.h"
 #include "common/export/GridExport.h"
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
@@ -50,6 +52,40 @@ constexpr int kQueryColumnCount = 15;
 constexpr int kQueryLastExported = 12;
 const QSet<int> kQueryDateColumns = {3, 4, 10, 12};
 constexpr int kQueryAmountColumn = 8;
+
+core::GridCell billCell(const common::StoredRow& row, int c)
+{
+    const QVariant v = row.value(c);
+    if (v.isNull())
+        return {};
+    if (kQueryDateColumns.contains(c)) {
+        const QDate day = db::RowSet::toDateTime(v).date();
+        return core::dateCell(day, core::dateText(day));
+    }
+    if (c == kQueryAmountColumn)
+        return core::numberCell(core::storedAmount(v), core::NumberForm::Plain);
+    return core::GridCell(db::RowSet::toText(v));
+}
+
+using BillTable = common::RecordTable<common::StoredRow>;
+
+// The dates and the amount widen to their values; the first three columns align left.
+const BillTable& billTable()
+{
+    static const BillTable table = [] {
+        QVector<BillTable::Column> columns;
+        for (int c = 0; c < kQueryColumnCount; ++c) {
+            BillTable::Column column = BillTable::laid(
+                QString::fromUtf16(kQueryGridColumns[c].header), kQueryGridColumns[c].width,
+                [c](const common::StoredRow& row) { return billCell(row, c); },
+                c <= 2 ? Qt::AlignLeft : Qt::Alignment());
+            column.fitted = kQueryDateColumns.contains(c) || c == kQueryAmountColumn;
+            columns << column;
+        }
+        return BillTable(columns);
+    }();
+    return table;
+}
 
 QLineEdit* newQueryBox(QWidget* parent, const char* name)
 {
@@ -220,19 +256,8 @@ void FrmChenDuiQuery::Form_Load()
 
 void FrmChenDuiQuery::InitBillGrid()
 {
-    GridCD->clear();
-    GridCD->setRows(2);
-    GridCD->setCols(kQueryColumnCount);
-    GridCD->setFixedRows(1);
-    GridCD->setFixedCols(0);
-    GridCD->setRowHeight(0, ui::twips(500));
-    for (int c = 0; c < kQueryColumnCount; ++c) {
-        GridCD->setTextMatrix(0, c, QString::fromUtf16(kQueryGridColumns[c].header));
-        GridCD->setColWidth(c, ui::twips(kQueryGridColumns[c].width));
-        GridCD->setFixedAlignment(c, Qt::AlignCenter);
-        if (c <= 2)
-            GridCD->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    billTable().lay(*GridCD, {500, Qt::AlignCenter});
+    common::keepBlankRow(*GridCD);
 }
 
 void FrmChenDuiQuery::SetBrowseMode(bool browse)
@@ -270,26 +295,8 @@ void FrmChenDuiQuery::RunBillQuery()
     const db::RowSet rs = AcceptanceQuery(core::SharedConnection()).find(filter());
     if (rs.recordCount() == 0)
         return;
-    GridCD->setRedraw(false);
-    GridCD->setRows(1 + rs.recordCount());
-    for (int r = 0; r < rs.recordCount(); ++r)
-        for (int c = 0; c < kQueryColumnCount; ++c) {
-            const QVariant v = rs.valueAt(r, c);
-            core::GridCell cell;
-            if (v.isNull())
-                cell = {};
-            else if (kQueryDateColumns.contains(c)) {
-                const QDate day = db::RowSet::toDateTime(v).date();
-                cell = core::dateCell(day, core::dateText(day));
-            } else if (c == kQueryAmountColumn)
-                cell = core::numberCell(core::storedAmount(v), core::NumberForm::Plain);
-            else
-                cell = core::GridCell(db::RowSet::toText(v));
-            core::setGridCell(*GridCD, r + 1, c, cell);
-        }
+    billTable().place(*GridCD, 1, common::storedRows(rs));
     GridCD->setRow(1);
-    ui::widenToFit(*GridCD, {3, 4, 8, 10, 12});   // the dates and the amount
-    GridCD->setRedraw(true);
 }
 
 bool FrmChenDuiQuery::gridEmpty() const

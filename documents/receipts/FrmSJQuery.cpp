@@ -1,5 +1,7 @@
 #include "documents/receipts/FrmSJQuery.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "common/pickers/frmQI.h"
 #include "core/DataConnection.h"
 #include "core/DateText.h"
@@ -10,7 +12,6 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -20,8 +21,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <iterator>
 
 namespace qm::documents {
 
@@ -52,7 +51,6 @@ constexpr QueryColumn kQueryColumns[] = {
     {u"打印", ReceiptQuery::kPrinted, 450, QueryCell::Text},
     {u"作废", ReceiptQuery::kVoid, 525, QueryCell::Text},
     {u"凭证", ReceiptQuery::kVoucher, 900, QueryCell::Text}};
-constexpr int kQueryColumnCount = static_cast<int>(std::size(kQueryColumns));
 
 QString queryCellText(const QVariant& value, QueryCell cell)
 {
@@ -67,6 +65,23 @@ QString queryCellText(const QVariant& value, QueryCell cell)
         break;
     }
     return db::RowSet::toText(value);
+}
+
+using QueryTable = common::RecordTable<common::StoredRow>;
+
+const QueryTable& queryTable()
+{
+    static const QueryTable table = [] {
+        QVector<QueryTable::Column> columns;
+        for (const QueryColumn& column : kQueryColumns) {
+            columns << QueryTable::laid(QString::fromUtf16(column.title), column.width,
+                                        [column](const common::StoredRow& row) {
+                                            return core::GridCell(queryCellText(row.value(column.field), column.cell));
+                                        });
+        }
+        return QueryTable(columns);
+    }();
+    return table;
 }
 
 } // namespace
@@ -155,20 +170,9 @@ void FrmSJQuery::search()
 
 void FrmSJQuery::showResult()
 {
-    djSJ->setRedraw(false);
-    djSJ->clear();
-    djSJ->setCols(kQueryColumnCount);
-    djSJ->setRows(1 + std::max(1, m_result.recordCount()));   // an empty result shows one blank row
-    djSJ->setFixedRows(1);
-    djSJ->setFixedCols(0);
-    for (int c = 0; c < kQueryColumnCount; ++c) {
-        djSJ->setTextMatrix(0, c, QString::fromUtf16(kQueryColumns[c].title));
-        djSJ->setColWidth(c, ui::twips(kQueryColumns[c].width));
-    }
-    for (int r = 0; r < m_result.recordCount(); ++r)
-        for (int c = 0; c < kQueryColumnCount; ++c)
-            djSJ->setTextMatrix(r + 1, c, queryCellText(m_result.valueAt(r, kQueryColumns[c].field), kQueryColumns[c].cell));
-    djSJ->setRedraw(true);
+    queryTable().lay(*djSJ);
+    queryTable().append(*djSJ, common::storedRows(m_result), false);
+    common::keepBlankRow(*djSJ);   // an empty result shows one blank row
 }
 
 void FrmSJQuery::ucmSDDW_Click()

@@ -1,5 +1,7 @@
 #include "documents/receipts/FrmShouJvSelect.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "core/DataConnection.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
@@ -7,7 +9,6 @@
 #include "documents/receipts/ReceiptBookStore.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -43,33 +44,35 @@ FrmShouJvSelect::FrmShouJvSelect()
     setDesignSize(6300, 3960);
 }
 
+namespace {
+
+using BookTable = common::RecordTable<common::StoredRow>;
+
+const BookTable& bookTable()
+{
+    static const BookTable table({
+        BookTable::laid(QStringLiteral("编号"), 500,
+                        [](const common::StoredRow& row) {
+                            return core::idCell(static_cast<int>(db::RowSet::toNumber(row.value(0))));
+                        },
+                        Qt::AlignLeft),
+        BookTable::laid(QStringLiteral("起始号码"), 1500, common::storedText(1), Qt::AlignLeft),
+        BookTable::laid(QStringLiteral("截止号码"), 1500, common::storedText(2), Qt::AlignLeft),
+        BookTable::laid(QStringLiteral("使用号码"), 1500, common::storedText(3)),
+    });
+    return table;
+}
+
+} // namespace
+
 void FrmShouJvSelect::Form_Load()
 {
     core::DisableCloseButton(this);
-    static const char16_t* const titles[] = {u"编号", u"起始号码", u"截止号码", u"使用号码"};
-    static const int widths[] = {500, 1500, 1500, 1500};
     const db::RowSet rs = ReceiptBookStore(core::SharedConnection()).openBooks(gWorkDate.year());
-    Grid->setRedraw(false);
-    Grid->clear();
-    Grid->setCols(4);
-    Grid->setRows(1 + std::max(1, rs.recordCount()));
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(0);
-    Grid->setRowHeight(0, ui::twips(500));
-    for (int c = 0; c < 4; ++c) {
-        Grid->setTextMatrix(0, c, QString::fromUtf16(titles[c]));
-        Grid->setColWidth(c, ui::twips(widths[c]));
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-        if (c <= 2)
-            Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        const auto text = [&](int c) { return core::GridCell(db::RowSet::toText(rs.valueAt(r, c))); };
-        core::setRowCells(*Grid, r + 1,
-                          {core::idCell(static_cast<int>(db::RowSet::toNumber(rs.valueAt(r, 0)))), text(1), text(2), text(3)});
-    }
+    bookTable().lay(*Grid, {500, Qt::AlignCenter});
+    bookTable().append(*Grid, common::storedRows(rs), false);
+    common::keepBlankRow(*Grid);
     Grid->setRow(1);
-    Grid->setRedraw(true);
 }
 
 bool FrmShouJvSelect::hasBooks() const

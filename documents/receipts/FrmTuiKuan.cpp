@@ -1,5 +1,7 @@
 #include "documents/receipts/FrmTuiKuan.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "common/pickers/frmQI.h"
 #include "common/widgets/AmountBox.h"
 #include "core/AmountInCapitals.h"
@@ -20,7 +22,6 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextLimit.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
@@ -33,21 +34,34 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <iterator>
 
 namespace qm::documents {
 
 namespace {
 
-struct RefundGridColumn {
-    const char16_t* title;
-    int width;
-    bool left;
-};
-constexpr RefundGridColumn kRefundGridColumns[] = {
-    {u"编号", 1500, true}, {u"单位", 1500, true}, {u"退款日期", 1500, true}, {u"退款金额", 2000, false}, {u"备注", 2000, false}};
-constexpr int kRefundColumns = static_cast<int>(std::size(kRefundGridColumns));
+using RefundTable = common::RecordTable<common::StoredRow>;
+
+const RefundTable& refundTable()
+{
+    static const RefundTable table({
+        RefundTable::laid(QStringLiteral("编号"), 1500, common::storedText(RefundStore::kListNumber), Qt::AlignLeft),
+        RefundTable::laid(QStringLiteral("单位"), 1500, common::storedText(RefundStore::kListPartner), Qt::AlignLeft),
+        RefundTable::laid(QStringLiteral("退款日期"), 1500,
+                          [](const common::StoredRow& row) {
+                              const QVariant stored = row.value(RefundStore::kListDate);
+                              const QDate day = stored.isNull() ? QDate() : db::RowSet::toDateTime(stored).date();
+                              return core::dateCell(day, day.isValid() ? core::dateText(day) : QString());
+                          },
+                          Qt::AlignLeft),
+        RefundTable::laid(QStringLiteral("退款金额"), 2000,
+                          [](const common::StoredRow& row) {
+                              return core::numberCell(core::storedAmount(row.value(RefundStore::kListAmount)),
+                                                      core::NumberForm::Plain);
+                          }),
+        RefundTable::laid(QStringLiteral("备注"), 2000, common::storedText(RefundStore::kListNote)),
+    });
+    return table;
+}
 
 QLineEdit* newRefundBox(QWidget* parent, const char* name)
 {
@@ -178,41 +192,17 @@ void FrmTuiKuan::Form_Load()
     m_outside = std::make_unique<clsShouKuan>();
 }
 
-void FrmTuiKuan::InitRefundGrid(int dataRows)
+void FrmTuiKuan::InitRefundGrid(const db::RowSet& refunds)
 {
-    Grid->clear();
-    Grid->setCols(kRefundColumns);
-    Grid->setRows(1 + std::max(1, dataRows));
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(0);
-    for (int c = 0; c < kRefundColumns; ++c) {
-        Grid->setTextMatrix(0, c, QString::fromUtf16(kRefundGridColumns[c].title));
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-        Grid->setColWidth(c, ui::twips(kRefundGridColumns[c].width));
-        if (kRefundGridColumns[c].left)
-            Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    Grid->setRowHeight(0, ui::twips(500));
+    refundTable().lay(*Grid, {500, Qt::AlignCenter});
+    refundTable().append(*Grid, common::storedRows(refunds), false);
+    common::keepBlankRow(*Grid);
     Grid->setRow(1);
 }
 
 void FrmTuiKuan::LoadRefundList()
 {
-    const db::RowSet rs = RefundStore(core::SharedConnection()).list();
-    Grid->setRedraw(false);
-    InitRefundGrid(rs.recordCount());
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        const auto text = [&](int f) { return core::GridCell(db::RowSet::toText(rs.valueAt(r, f))); };
-        const QVariant stored = rs.valueAt(r, RefundStore::kListDate);
-        const QDate day = stored.isNull() ? QDate() : db::RowSet::toDateTime(stored).date();
-        core::setRowCells(*Grid, r + 1,
-                          {text(RefundStore::kListNumber), text(RefundStore::kListPartner),
-                           core::dateCell(day, day.isValid() ? core::dateText(day) : QString()),
-                           core::numberCell(core::storedAmount(rs.valueAt(r, RefundStore::kListAmount)),
-                                            core::NumberForm::Plain),
-                           text(RefundStore::kListNote)});
-    }
-    Grid->setRedraw(true);
+    InitRefundGrid(RefundStore(core::SharedConnection()).list());
 }
 
 void FrmTuiKuan::addNew()
@@ -282,7 +272,7 @@ void FrmTuiKuan::removeCurrent()
         return;
     }
     if (Grid->rows() == 2)
-        InitRefundGrid(0);
+        InitRefundGrid(db::RowSet());
     else
         Grid->removeItem(Grid->row());
 }

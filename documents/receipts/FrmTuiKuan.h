@@ -6,6 +6,7 @@
 // stored, and the refund is stored, with its number, only when the user says the paper came out.
 
 #include "documents/common/EditBrowseWindow.h"
+#include "platform/db/RowSet.h"
 
 #include <memory>
 
@@ -47,7 +48,7 @@ public:
 
 private:
     QWidget* buildEntryPage();
-    void InitRefundGrid(int dataRows);
+    void InitRefundGrid(const db::RowSet& refunds);
     void addNew() override;
     void save() override;
     void removeCurrent() override;
