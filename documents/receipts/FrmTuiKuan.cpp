@@ -221,6 +221,11 @@ bool FrmTuiKuan::warnIf(bool failed, const QString& text)
     return failed;
 }
 
+void FrmTuiKuan::refuse(const common::StoreResult& refusal)
+{
+    ui::message(refusal.message, refusal.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+}
+
 RefundRecord FrmTuiKuan::record() const
 {
     return {dtpSJRQ->date(), m_partner,          txtSKKM->text().trimmed(), refundAmountOf(txtRMB),
@@ -238,12 +243,17 @@ void FrmTuiKuan::save()
         || warnIf(refundAmountOf(txtRMB).sign() <= 0, QStringLiteral("请输入退款金额！")))
         return;
     RefundStore store(core::SharedConnection());
-    store.nextNumber(gWorkDate);   // a month whose numbers are used up refuses before the paper
+    // A month whose numbers are used up refuses before the paper.
+    if (const common::StoreValue<QString> next = store.nextNumber(gWorkDate); !next)
+        return refuse(next.result);
     ReceiptNotices::preview(RefundNotice{txtSDDW->text(), txtRMB->text(), txtBZ->text(), gUserName});
     if (ui::message(QStringLiteral("是否打印成功？"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    const QString number = store.registerRefund(record(), {gUserName, gWorkDate});
+    const common::StoreValue<QString> saved = store.registerRefund(record(), {gUserName, gWorkDate});
+    if (!saved)
+        return refuse(saved.result);
+    const QString& number = saved.value;
     LoadRefundList();
     for (int r = 1; r < Grid->rows(); ++r)
         if (Grid->textMatrix(r, 0) == number)

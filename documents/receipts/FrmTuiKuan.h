@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace qm::common {
+struct StoreResult;
+} // namespace qm::common
+
 namespace qm::documents {
 
 class clsShouKuan;
@@ -55,6 +59,7 @@ private:
     void cashFlowStep();
     void showRefundable();
     bool warnIf(bool failed, const QString& text);
+    void refuse(const common::StoreResult& refusal);
     RefundRecord record() const;
 
     std::unique_ptr<clsShouKuan> m_outside;

@@ -30,13 +30,13 @@ QString ReceiptStore::padNumber(const QString& number, int length)
     return number.size() >= length ? number : number.rightJustified(length, u'0');
 }
 
-QString ReceiptStore::nextNumber(const QString& number, int length)
+common::StoreValue<QString> ReceiptStore::nextNumber(const QString& number, int length)
 {
     bool ok = false;
     const qulonglong value = number.trimmed().toULongLong(&ok);
     if (!ok)
-        throw ReceiptError(QStringLiteral("收据号码 [") + number + QStringLiteral("] 不是数字!"));
-    return padNumber(QString::number(value + 1), length);
+        return common::StoreValue<QString>::refused(QStringLiteral("收据号码 [") + number + QStringLiteral("] 不是数字!"));
+    return common::StoreValue<QString>::done(padNumber(QString::number(value + 1), length));
 }
 
 QString ReceiptStore::takenText(const QString& number)
@@ -44,28 +44,34 @@ QString ReceiptStore::takenText(const QString& number)
     return QStringLiteral("此号码 [") + number + QStringLiteral("] 已经存在!");
 }
 
-void ReceiptStore::requireFree(const QString& number, int book)
+common::StoreResult ReceiptStore::requireFree(const QString& number, int book)
 {
     const int taken = m_connection.scalar(QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = ?"), {number}).toInt();
     const int offered =
         m_connection.scalar(QStringLiteral("SELECT count(*) FROM ShouJvGL WHERE ID = ? AND NextHM = ?"), {book, number})
             .toInt();
     if (taken > 0 || offered != 1)
-        throw ReceiptError(takenText(number));
+        return common::StoreResult::refused(takenText(number));
+    return common::StoreResult::done();
 }
 
-QString ReceiptStore::registerReceipt(const ReceiptRecord& r, int book, int numberLength, const AcceptanceBills& bills,
-                                      const ReceiptStamp& stamp)
+common::StoreValue<QString> ReceiptStore::registerReceipt(const ReceiptRecord& r, int book, int numberLength,
+                                                          const AcceptanceBills& bills, const ReceiptStamp& stamp)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    requireFree(r.number, book);
+    if (const common::StoreResult free = requireFree(r.number, book); !free)
+        return common::StoreValue<QString>::refused(free);
+    const common::StoreValue<QString> next = nextNumber(r.number, numberLength);
+    if (!next)
+        return common::StoreValue<QString>::refused(next.result);
     QString batch;
     if (!bills.isEmpty())
         batch = AcceptanceBatchWriter(m_connection).insertBatch({r.payer, stamp.user, stamp.businessDate}, bills);
+    // Nothing of the batch stays when the refusal leaves the transaction uncommitted.
     if (m_connection.execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = ? WHERE ID = ? AND NextHM = ?"),
-                             {nextNumber(r.number, numberLength), book, r.number})
+                             {next.value, book, r.number})
         != 1)
-        throw ReceiptError(takenText(r.number));
+        return common::StoreValue<QString>::refused(takenText(r.number));
     const core::Money amount = bills.isEmpty() ? r.amount : totalOf(bills);
     m_connection.execute(
         QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, IsChenDui, ChenDuiBH, JinE, ZFDW, XJLL, ZFKM, XiFu, "
@@ -75,7 +81,7 @@ QString ReceiptStore::registerReceipt(const ReceiptRecord& r, int book, int numb
          r.transferPartner, r.cashFlow, r.transferAccount, r.xiFu, r.note, stamp.user, receiptDay(stamp.businessDate),
          r.noVoucher ? 1 : 0});
     tx.commit();
-    return batch;
+    return common::StoreValue<QString>::done(batch);
 }
 
 ReceiptStore::Refused ReceiptStore::stateOf(const QString& number)
@@ -174,12 +180,13 @@ common::StoreResult ReceiptStore::remove(const ReceiptRecord& read)
     return common::StoreResult::done();
 }
 
-void ReceiptStore::acknowledge(const QString& number)
+common::StoreResult ReceiptStore::acknowledge(const QString& number)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = ?") + kReceiptOpen, {number}) != 1)
-        throw ReceiptError(QStringLiteral("该收据已经打印,不能再次打印!"));
+        return common::StoreResult::refused(QStringLiteral("该收据已经打印,不能再次打印!"));
     tx.commit();
+    return common::StoreResult::done();
 }
 
 bool ReceiptStore::voidReceipt(const QString& number)

@@ -8,7 +8,6 @@
 #include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "documents/acceptance/AcceptanceBill.h"
-#include "platform/error/Refusal.h"
 
 #include <QDate>
 #include <QString>
@@ -20,11 +19,6 @@ class Connection;
 }
 
 namespace qm::documents {
-
-class ReceiptError : public error::Refusal {
-public:
-    using Refusal::Refusal;
-};
 
 // What the entry window holds of a receipt.
 struct ReceiptRecord {
@@ -58,18 +52,18 @@ public:
 
     // A number shorter than `length` is padded with "0" on the left; a longer one is kept.
     static QString padNumber(const QString& number, int length);
-    // The number after `number`: its value plus 1, padded.
-    static QString nextNumber(const QString& number, int length);
+    // The number after `number`: its value plus 1, padded; refused when `number` is no number.
+    static common::StoreValue<QString> nextNumber(const QString& number, int length);
     // "此号码 [" + number + "] 已经存在!"
     static QString takenText(const QString& number);
 
-    // Before the paper is printed: the number is free and the book still offers it. Throws
-    // ReceiptError with takenText.
-    void requireFree(const QString& number, int book);
+    // Before the paper is printed: the number is free and the book still offers it; refused with
+    // takenText.
+    common::StoreResult requireFree(const QString& number, int book);
     // The receipt, its book's advance and, with bills, its batch, in one write-locked transaction
-    // that checks the number again; all or nothing. Returns the batch number, empty without bills.
-    QString registerReceipt(const ReceiptRecord& receipt, int book, int numberLength, const AcceptanceBills& bills,
-                            const ReceiptStamp& stamp);
+    // that checks the number again; all or nothing. Yields the batch number, empty without bills.
+    common::StoreValue<QString> registerReceipt(const ReceiptRecord& receipt, int book, int numberLength,
+                                                const AcceptanceBills& bills, const ReceiptStamp& stamp);
     // The stored receipt of `number` as the entry window edits it; none when it is gone.
     std::optional<ReceiptRecord> read(const QString& number);
     // Corrects the receipt the window read as `read`, not yet confirmed, void or vouchered; its
@@ -81,8 +75,8 @@ public:
     // vouchered, with the bills of its batch while all of them are in stock; the batch row stays.
     // A receipt changed meanwhile is refused with db::StaleRecord's text.
     common::StoreResult remove(const ReceiptRecord& read);
-    // 打印: the printed receipt was accepted.
-    void acknowledge(const QString& number);
+    // 打印: the printed receipt was accepted; refused when it is confirmed, void or vouchered.
+    common::StoreResult acknowledge(const QString& number);
     // 收据作废: sets ZF on a receipt that is neither confirmed, void nor vouchered, checked in the
     // statement; false when the row no longer qualifies.
     bool voidReceipt(const QString& number);

@@ -46,7 +46,7 @@ core::Money RefundStore::confirmedBalance(int partner)
     return balance;
 }
 
-QString RefundStore::nextNumber(const QDate& businessDate)
+common::StoreValue<QString> RefundStore::nextNumber(const QDate& businessDate)
 {
     const QString prefix = numberPrefix(businessDate);
     // Every row of the month counts, receipts and void rows too: a number is never given twice.
@@ -55,21 +55,24 @@ QString RefundStore::nextNumber(const QDate& businessDate)
                                                {prefix + u'%'}));
     const int serial = highest.isEmpty() ? 1 : highest.mid(prefix.size()).toInt() + 1;
     if (serial > kLastRefundSerial)
-        throw ReceiptError(kNumbersUsedUp);
-    return prefix + QString::number(serial).rightJustified(4, u'0');
+        return common::StoreValue<QString>::refused(kNumbersUsedUp);
+    return common::StoreValue<QString>::done(prefix + QString::number(serial).rightJustified(4, u'0'));
 }
 
-QString RefundStore::registerRefund(const RefundRecord& r, const ReceiptStamp& stamp)
+common::StoreValue<QString> RefundStore::registerRefund(const RefundRecord& r, const ReceiptStamp& stamp)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const QString number = nextNumber(stamp.businessDate);
+    const common::StoreValue<QString> next = nextNumber(stamp.businessDate);
+    if (!next)
+        return next;
+    const QString& number = next.value;
     m_connection.execute(
         QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, BeiZhu, LoginUser, LoginDate, "
                        "KuanXiangLB, MKJS, IsChenDui, XiFu, XJLL) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 2, 0, 0, '', ?)"),
         {number, refundDay(r.date), r.partner, r.partnerAccount, r.amount.toDouble(), r.refundAccount, r.note, stamp.user,
          refundDay(stamp.businessDate), r.cashFlow});
     tx.commit();
-    return number;
+    return next;
 }
 
 RefundStore::Stored RefundStore::stateOf(const QString& number)

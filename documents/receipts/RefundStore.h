@@ -5,6 +5,7 @@
 // transaction of the insert, so two users saving at once never draw the same one; a month holds
 // at most 9999 numbers.
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/RowSet.h"
@@ -44,11 +45,12 @@ public:
     db::RowSet list();
     // The partner's confirmed receipts less confirmed refunds, void rows left out.
     core::Money confirmedBalance(int partner);
-    // The next number of the business month, as a save would take it now.
-    QString nextNumber(const QDate& businessDate);
-    // Numbers and inserts the refund in one write-locked transaction; returns its number. Throws
-    // ReceiptError with kNumbersUsedUp after serial 9999.
-    QString registerRefund(const RefundRecord& refund, const ReceiptStamp& stamp);
+    // The next number of the business month, as a save would take it now; refused with
+    // kNumbersUsedUp after serial 9999.
+    common::StoreValue<QString> nextNumber(const QDate& businessDate);
+    // Numbers and inserts the refund in one write-locked transaction; yields its number, or the
+    // refusal of nextNumber.
+    common::StoreValue<QString> registerRefund(const RefundRecord& refund, const ReceiptStamp& stamp);
     Stored stateOf(const QString& number);
     // Deletes a refund without a voucher reference; false when it is gone or vouchered meanwhile.
     bool remove(const QString& number);

@@ -498,7 +498,8 @@ void frmSJDJ::saveNew()
         return;
     ReceiptStore store(core::SharedConnection());
     // No paper with a number that is taken already, or that the book no longer offers.
-    store.requireFree(txtPJHM->text(), m_book);
+    if (const common::StoreResult free = store.requireFree(txtPJHM->text(), m_book); !free)
+        return refuse(free);
     const AcceptanceBills bills = chChenDui->isChecked() ? Bills->bills() : AcceptanceBills();
     ReceiptPrintout::preview({txtPJHM->text(), txtSDDW->text(), txtRMB->text(), txtXF->text(), txtBZ->text(),
                               core::dateText(dtpSJRQ->date()), txtRMBDX->text(), gUserName},
@@ -507,7 +508,10 @@ void frmSJDJ::saveNew()
                     QStringLiteral("询问"), this)
         != ui::Answer::Yes)
         return;
-    store.registerReceipt(record(), m_book, gSJHMLen, bills, {gUserName, gWorkDate});
+    if (const common::StoreValue<QString> saved =
+            store.registerReceipt(record(), m_book, gSJHMLen, bills, {gUserName, gWorkDate});
+        !saved)
+        return refuse(saved.result);
     const QString number = txtPJHM->text();
     LoadReceiptList();
     selectNumber(number);
@@ -551,7 +555,8 @@ void frmSJDJ::print()
     if (ui::message(QStringLiteral("是否打印成功?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    ReceiptStore(core::SharedConnection()).acknowledge(number);
+    if (const common::StoreResult acknowledged = ReceiptStore(core::SharedConnection()).acknowledge(number); !acknowledged)
+        return refuse(acknowledged);
     LoadReceiptList();
     selectNumber(number);
 }

@@ -120,7 +120,7 @@ TEST_P(ReceiptEntryWindowTest, TheNotesRefuseALongerPasteNamingTheField)
 }
 
 // A stored receipt with bills opens with its bills shown and its tick and amount locked; the
-// edit keeps its batch. A confirmed receipt is refused.
+// edit keeps its batch. A confirmed receipt is refused, and so is a second 打印.
 TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
 {
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
@@ -134,7 +134,7 @@ TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
     r.xiFu = QStringLiteral("货款");
     const QString batch = ReceiptStore(db()).registerReceipt(
         r, book, 7, {{gWorkDate, gWorkDate, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("y"), core::Money::fromText(QStringLiteral("40")), {}}},
-        {gUserName, gWorkDate});
+        {gUserName, gWorkDate}).value;
 
     frmSJDJ& w = ui::form<frmSJDJ>();
     EXPECT_EQ(column(*w.djSJ, 4), QStringList{"是"});
@@ -159,8 +159,11 @@ TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
     press(w.TB, "edit");
     dialogs.answer(ui::Answer::Yes, QStringLiteral("号收票吗?"));
     press(w.TB, "delete");
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("是否打印成功?"));
+    press(w.TB, "print");
     EXPECT_EQ(dialogs.texts(), (QStringList{"是否打印成功?", "当前收据已打印确认,不允许编辑!", "你真的要删除 < 0000101 > 号收票吗?",
-                                            "当前收据已打印确认,不允许删除!"}));
+                                            "当前收据已打印确认,不允许删除!", "是否打印成功?", "该收据已经打印,不能再次打印!"}));
+    EXPECT_EQ(dialogs.messages().back().icon, ui::Icon::Exclamation);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 1);
 }
 

@@ -48,7 +48,7 @@ protected:
         r.xiFu = QStringLiteral("货款");
         return r;
     }
-    QString save(const QString& number, const AcceptanceBills& bills = {})
+    common::StoreValue<QString> save(const QString& number, const AcceptanceBills& bills = {})
     {
         return ReceiptStore(db()).registerReceipt(receipt(number), book, kLength, bills,
                                                   {QStringLiteral("出纳甲"), QDate(2024, 3, 20)});
@@ -60,16 +60,6 @@ protected:
         return store.remove(store.read(number).value_or(receipt(number)));
     }
     QString nextOfBook() { return text(QStringLiteral("SELECT NextHM FROM ShouJvGL WHERE ID = ?"), {book}); }
-    template <class F>
-    QString refusal(F&& f)
-    {
-        try {
-            f();
-        } catch (const ReceiptError& e) {
-            return e.message();
-        }
-        return {};
-    }
 
     int book = 0;
 };
@@ -95,15 +85,16 @@ TEST_P(ReceiptStoreTest, NumbersArePaddedToTheConfiguredLength)
     for (const ReceiptNumberCase& c : kReceiptNumberCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReceiptStore::padNumber(QString::fromLatin1(c.number), c.length), QString::fromLatin1(c.padded));
-        EXPECT_EQ(ReceiptStore::nextNumber(QString::fromLatin1(c.number), c.length), QString::fromLatin1(c.next));
+        EXPECT_EQ(ReceiptStore::nextNumber(QString::fromLatin1(c.number), c.length).value, QString::fromLatin1(c.next));
     }
+    EXPECT_EQ(ReceiptStore::nextNumber(QStringLiteral("00012A"), 7).result.message, QStringLiteral("收据号码 [00012A] 不是数字!"));
 }
 
 // The receipt, its batch and bills and the book's advance are one save: a number taken meanwhile
 // leaves nothing of it, not even a batch number.
 TEST_P(ReceiptStoreTest, SaveStoresReceiptBatchAndBookTogetherOrNothing)
 {
-    const QString batch = save(QStringLiteral("0000101"), {bill(QStringLiteral("P1"), "100"), bill(QStringLiteral("P2"), "200.5")});
+    const QString batch = save(QStringLiteral("0000101"), {bill(QStringLiteral("P1"), "100"), bill(QStringLiteral("P2"), "200.5")}).value;
     EXPECT_EQ(batch, QStringLiteral("CD24030001"));
     EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1")), batch);
     EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
@@ -113,21 +104,21 @@ TEST_P(ReceiptStoreTest, SaveStoresReceiptBatchAndBookTogetherOrNothing)
 
     // The number is in use already (entered on another workstation from a stale book).
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES ('0000102', 1, 5, 1)"));
-    EXPECT_EQ(refusal([&] { save(QStringLiteral("0000102"), {bill(QStringLiteral("P3"), "5")}); }),
+    EXPECT_EQ(save(QStringLiteral("0000102"), {bill(QStringLiteral("P3"), "5")}).result.message,
               QStringLiteral("此号码 [0000102] 已经存在!"));
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiMain")), 1);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 2);
 
     // A number the book no longer offers.
-    EXPECT_EQ(refusal([&] { save(QStringLiteral("0000103")); }), QStringLiteral("此号码 [0000103] 已经存在!"));
+    EXPECT_EQ(save(QStringLiteral("0000103")).result.message, QStringLiteral("此号码 [0000103] 已经存在!"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = '0000103'")), 0);
 }
 
 // Two cashiers whose checks before printing both passed: one receipt is stored, the other refused.
 TEST_P(ReceiptStoreTest, TwoCashiersDrawingOneNumberStoreOneReceipt)
 {
-    ReceiptStore(db()).requireFree(QStringLiteral("0000101"), book);
+    ASSERT_TRUE(ReceiptStore(db()).requireFree(QStringLiteral("0000101"), book));
     const QString connStr = site().connectionString(accountName());
     const db::SiteSettings settings = site().settings();
     std::atomic<int> stored{0};
@@ -136,11 +127,9 @@ TEST_P(ReceiptStoreTest, TwoCashiersDrawingOneNumberStoreOneReceipt)
     auto cashier = [&]() {
         try {
             auto conn = db::Connection::open(connStr, settings);
-            ReceiptStore(*conn).registerReceipt(receipt(QStringLiteral("0000101")), book, kLength, {},
-                                                {QStringLiteral("u"), QDate(2024, 3, 20)});
-            ++stored;
-        } catch (const ReceiptError&) {
-            ++refused;
+            const common::StoreValue<QString> saved = ReceiptStore(*conn).registerReceipt(
+                receipt(QStringLiteral("0000101")), book, kLength, {}, {QStringLiteral("u"), QDate(2024, 3, 20)});
+            ++(saved ? stored : refused);
         } catch (const std::exception& e) {
             ++failed;
             ADD_FAILURE() << e.what();
@@ -158,13 +147,13 @@ TEST_P(ReceiptStoreTest, TwoCashiersDrawingOneNumberStoreOneReceipt)
 // A receipt goes with the bills of its batch while they are all in stock; a released bill keeps it.
 TEST_P(ReceiptStoreTest, DeleteTakesTheBatchsBillsOnlyWhileInStock)
 {
-    const QString first = save(QStringLiteral("0000101"), {bill(QStringLiteral("P1"), "300")});
+    const QString first = save(QStringLiteral("0000101"), {bill(QStringLiteral("P1"), "300")}).value;
     EXPECT_TRUE(remove(QStringLiteral("0000101")));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 0);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiMain WHERE ChenDuiBH = ?"), {first}), 1) << "the batch row stays";
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102")) << "the number is not given back";
 
-    const QString second = save(QStringLiteral("0000102"), {bill(QStringLiteral("P2"), "100"), bill(QStringLiteral("P3"), "200")});
+    const QString second = save(QStringLiteral("0000102"), {bill(QStringLiteral("P2"), "100"), bill(QStringLiteral("P3"), "200")}).value;
     AcceptanceStock(db()).release({second + u'2'}, ReleaseWay::Transfer, {3, QStringLiteral("u"), QDate(2024, 3, 21)});
     EXPECT_EQ(remove(QStringLiteral("0000102")).message, ReceiptStore::kDeleteReleased);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE ChenDuiBH = ?"), {second}), 2);
@@ -185,7 +174,7 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
     EXPECT_EQ(store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("u"), QDate(2024, 3, 22)}).message,
               QStringLiteral("当前收据已打印确认,不允许编辑!"));
     EXPECT_EQ(remove(QStringLiteral("0000101")).message, QStringLiteral("当前收据已打印确认,不允许删除!"));
-    EXPECT_EQ(refusal([&] { store.acknowledge(QStringLiteral("0000101")); }), QStringLiteral("该收据已经打印,不能再次打印!"));
+    EXPECT_EQ(store.acknowledge(QStringLiteral("0000101")).message, QStringLiteral("该收据已经打印,不能再次打印!"));
     EXPECT_EQ(store.edit(receipt(QStringLiteral("0000999")), receipt(QStringLiteral("0000999")), {QStringLiteral("u"), QDate()}).message,
               QStringLiteral("此号码 [0000999] 已经不存在!"));
     EXPECT_EQ(store.remove(receipt(QStringLiteral("0000999"))).message, QStringLiteral("此收据已经被删除!"));
@@ -202,14 +191,7 @@ TEST_P(ReceiptStoreTest, AConfirmationOrVoidWaitsForADeleteThatCheckedTheReceipt
     };
     QString no;
     const Case cases[] = {
-        {"acknowledged", [&](db::Connection& c) {
-             try {
-                 ReceiptStore(c).acknowledge(no);
-                 return true;
-             } catch (const ReceiptError&) {
-                 return false;
-             }
-         }},
+        {"acknowledged", [&](db::Connection& c) { return bool(ReceiptStore(c).acknowledge(no)); }},
         {"confirmed", [&](db::Connection& c) { return ReceiptConfirmation(c, ConfirmKind::Receipt).setConfirmed(no, true); }},
         {"voided", [&](db::Connection& c) { return ReceiptStore(c).voidReceipt(no); }},
     };

@@ -27,16 +27,11 @@ protected:
     }
     QString save(const QDate& businessDate = QDate(2025, 3, 15))
     {
-        return RefundStore(db()).registerRefund(refund(), {QStringLiteral("出纳甲"), businessDate});
+        return saving(businessDate).value;
     }
-    QString refusal(const std::function<void()>& act)
+    common::StoreValue<QString> saving(const QDate& businessDate)
     {
-        try {
-            act();
-        } catch (const ReceiptError& e) {
-            return e.message();
-        }
-        return {};
+        return RefundStore(db()).registerRefund(refund(), {QStringLiteral("出纳甲"), businessDate});
     }
 };
 
@@ -67,7 +62,9 @@ TEST_P(RefundStoreTest, NumbersRunPerBusinessMonth)
     EXPECT_EQ(stored.join(u'|'), QStringLiteral("1|2202-1|50|0|1002|退货款|出纳甲|2|0|0||0|0|0|0|"));
 
     insertReceiptRow(db(), {"TK25059999", 2});
-    EXPECT_EQ(refusal([&] { save(QDate(2025, 5, 2)); }), RefundStore::kNumbersUsedUp);
+    EXPECT_EQ(RefundStore(db()).nextNumber(QDate(2025, 5, 2)).result.message, RefundStore::kNumbersUsedUp)
+        << "the check before the paper";
+    EXPECT_EQ(saving(QDate(2025, 5, 2)).result.message, RefundStore::kNumbersUsedUp);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM LIKE 'TK2505%'")), 1);
 }
 
