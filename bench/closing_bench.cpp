@@ -73,9 +73,7 @@ void carryMonth12(qm::db::Connection& c)
         summary.post({workDate, waiting.first(), waiting.last()}, QStringLiteral("001[基准]"));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     using namespace qm;
     std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -157,4 +155,16 @@ int main(int argc, char** argv)
         for (const auto& [engine, timing] : byEngine)
             bench::reportFigure(QString::fromStdString(name), size, engine, timing / 1000.0);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "closing_bench: %s\n", e.what());
+        return 1;
+    }
 }

@@ -61,8 +61,8 @@ QString sheetName(int sheet)
 // month before's figures.
 QStringList rowFormulas(const QStringList& codes, int k, int r)
 {
-    const QString code = codes.at((k * kRows + r) % codes.size());
-    const QString other = codes.at((k * kRows + r * 7) % codes.size());
+    const QString& code = codes.at((k * kRows + r) % codes.size());
+    const QString& other = codes.at((k * kRows + r * 7) % codes.size());
     const QString row = QString::number(r);
     return {
         QStringLiteral(":QM(\"%1\",\"月\",\"借\",\"金额\")").arg(code),
@@ -92,7 +92,7 @@ QString makeBook(office::Application& office, const QString& folder)
                 sheet.cells(r, c + 1).setValue(row[c]);
         }
     }
-    const QString path = QDir(folder).filePath(QStringLiteral("月报.xlt"));
+    QString path = QDir(folder).filePath(QStringLiteral("月报.xlt"));
     book.saveAs(path);
     book.close();
     return path;

@@ -133,7 +133,7 @@ int main(int argc, char** argv)
             ->UseRealTime();
     }
     qm::bench::runBenchmarks(&argc, argv, [](const QString& work, const QString&) {
-        const QString year = QStringLiteral("a year of %1 vouchers").arg(qm::bench::bookVouchers());
+        QString year = QStringLiteral("a year of %1 vouchers").arg(qm::bench::bookVouchers());
         if (work == QStringLiteral("auxFilter/build"))
             return QStringLiteral("%1 items").arg(qm::kListItems);
         if (work == QStringLiteral("overTheBus/unheldBatch"))

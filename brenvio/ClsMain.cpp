@@ -103,7 +103,7 @@ QString ClsMain::CheckUser(const QString& UserID, QString& Name, const QString& 
                                      {ZhangTao});
     if (set.recordCount() == 0)
         return QStringLiteral("4");
-    const QString connectionString = m_link.connectionString(set.text(QStringLiteral("ZTDataBase")).trimmed());
+    QString connectionString = m_link.connectionString(set.text(QStringLiteral("ZTDataBase")).trimmed());
 
     const db::RowSet supervisor = m_source->query(
         QStringLiteral("SELECT Name, AccountID FROM ACCOUNT WHERE ") + kUserMatch + QStringLiteral(" ORDER BY AccountID"),

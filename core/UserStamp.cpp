@@ -18,7 +18,7 @@ QString stampCode(const QString& stamp)
 
 QString stampName(const QString& stamp)
 {
-    const QString s = stamp.trimmed();
+    QString s = stamp.trimmed();
     const qsizetype open = s.indexOf(u'[');
     if (open < 0)
         return s;

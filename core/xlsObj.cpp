@@ -54,7 +54,7 @@ void xlsObj::Cells(const QString& sheetName, int irow, const QString& iCol, cons
 QVariant xlsObj::cellValue(const QString& sheetName, int irow, const QString& iCol, bool IsLine)
 {
     office::Range target = cell(sheetName, irow, iCol);
-    const QVariant value = target.value();
+    QVariant value = target.value();
     if (IsLine)
         target.setBorders(office::LineStyle::Continuous);
     return value;

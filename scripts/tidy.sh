@@ -13,9 +13,11 @@ command -v clang-tidy >/dev/null || { echo "clang-tidy is missing: scripts/insta
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_UNITY_BUILD=OFF >/dev/null
 fi
-# The generated headers the sources include (moc output is compiled apart and never included).
+# The generated headers the sources include: the D-Bus glue, UNO, and the moc output that a test
+# with classes of its own includes at its end (the automoc targets).
 mapfile -t generated < <(ninja -C "$build" -t targets all |
-  sed -n 's/^\([^:/]*\/[^:]*\(Adaptor\|Proxy\)\.h\): CUSTOM_COMMAND$/\1/p'; echo qm_office_uno)
+  sed -n -e 's/^\([^:/]*\/[^:]*\(Adaptor\|Proxy\)\.h\): CUSTOM_COMMAND$/\1/p' \
+         -e 's/^\([a-z0-9_]*_autogen\): phony$/\1/p'; echo qm_office_uno)
 ninja -C "$build" "${generated[@]}" >/dev/null
 # clang reads the precompiled-header lists as text; GCC's compiled form of them it cannot read.
 rm -f "$build"/CMakeFiles/qm_pch_*.dir/cmake_pch.hxx.gch

@@ -25,7 +25,7 @@ SqlCondition finderScope(const FinderCondition& c)
         return code && SqlCondition{QStringLiteral("Layering >= ? AND Layering <= ?"), {c.firstLevel, c.lastLevel}};
     }
     case FinderCondition::WN: {
-        const SqlCondition known{QStringLiteral("Detail >= 0"), {}};
+        SqlCondition known{QStringLiteral("Detail >= 0"), {}};
         if (c.code.isEmpty())
             return known;
         if (c.code.size() == AccountCode::kFirstLevelLength)

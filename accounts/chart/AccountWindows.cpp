@@ -84,7 +84,7 @@ common::QuantityEntry enterQuantity(const QString& amount, const QString& quanti
     dialog.txtSL->setText(quantity);
     dialog.txtDJ->setText(unitPrice);
     ui::showModal(dialog);
-    const common::QuantityEntry entry{dialog.txtSL->text(), dialog.txtDJ->text()};
+    common::QuantityEntry entry{dialog.txtSL->text(), dialog.txtDJ->text()};
     ui::unload(dialog);
     return entry;
 }

@@ -177,7 +177,7 @@ QStringList ItemTableStore::remove(const Item& read, const QString& text)
         return {QStringLiteral("此项目已经不存在，请退出重新进入！")};
     if (*now != read)
         return {db::StaleRecord::defaultMessage()};
-    if (const QStringList refusals = refuseDelete(read.id, text); !refusals.isEmpty())
+    if (QStringList refusals = refuseDelete(read.id, text); !refusals.isEmpty())
         return refusals;
     m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(m_table), {read.id});
     tx.commit();

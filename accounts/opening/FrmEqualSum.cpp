@@ -42,7 +42,7 @@ void FrmEqualSum::Form_Load()
 {
     const QVector<TrialCheck> checks = OpeningTrialBalance(core::SharedConnection()).all();
     for (int i = 0; i < checks.size(); ++i) {
-        QLabel* line = Label1[static_cast<size_t>(i + 1)];
+        QLabel* line = Label1[static_cast<size_t>(i) + 1];
         line->setText(checks[i].text);
         QPalette p = line->palette();
         p.setColor(QPalette::WindowText, checks[i].passed ? kPassed : kFailed);

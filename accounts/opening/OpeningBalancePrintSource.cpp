@@ -80,7 +80,7 @@ QVector<PrintedRow> OpeningBalancePrintSource::mapped(const ui::FlexGrid& grid, 
                 row[4] = row[7];
         } else {
             for (int k = 0; k < 4; ++k)
-                row[static_cast<size_t>(4 + k)] = grid.textMatrix(r, firstAmount + k);
+                row[4 + static_cast<size_t>(k)] = grid.textMatrix(r, firstAmount + k);
         }
         out.push_back(row);
     }

@@ -156,7 +156,7 @@ common::StoreResult PartnerRegister::remove(int id)
     if (!partner(id))
         return common::StoreResult::refused(QStringLiteral("此单位已经不存在，请退出以便刷新数据！"));
     // Another workstation may have used the partner since the question was asked.
-    if (const common::StoreResult used = checkRemovable(id); !used)
+    if (common::StoreResult used = checkRemovable(id); !used)
         return used;
     m_connection.execute(QStringLiteral("DELETE FROM IDWldw WHERE ID = ?"), {id});
     t.commit();

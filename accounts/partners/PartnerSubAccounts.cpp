@@ -149,7 +149,7 @@ common::StoreResult PartnerSubAccounts::checkDetachable(const QString& code)
 common::StoreResult PartnerSubAccounts::detach(const QString& code)
 {
     db::Transaction t(m_connection, db::Transaction::WriteLock);
-    if (const common::StoreResult used = checkDetachable(code); !used)
+    if (common::StoreResult used = checkDetachable(code); !used)
         return used;
     m_connection.execute(QStringLiteral("DELETE FROM Category WHERE Code = ?"), {code});
     t.commit();

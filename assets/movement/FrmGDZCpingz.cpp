@@ -259,16 +259,13 @@ void FrmGDZCpingz::FenleiTree_Click()
     const TreeChoice choice = ClassificationTree::selected(*FenleiTree);
     if (choice.kind == TreeChoice::None || choice.kind == TreeChoice::Branch)
         return;
-    if (kind() == QLatin1String("bd")) {
-        // Changes carry no voucher: a click lists the leaf's changes without the range.
-        m_condition = {};
-        fill(m_condition);
-    } else if (Check1[0]->isChecked() || Check1[1]->isChecked()) {
+    // Changes carry no voucher: a click lists the leaf's changes without the range.
+    if (kind() != QLatin1String("bd") && (Check1[0]->isChecked() || Check1[1]->isChecked())) {
         Command1_Click();
-    } else {
-        m_condition = {};
-        fill(m_condition);
+        return;
     }
+    m_condition = {};
+    fill(m_condition);
 }
 
 void FrmGDZCpingz::ToolBar_ButtonClick(const QString& key)

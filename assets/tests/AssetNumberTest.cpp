@@ -77,6 +77,7 @@ TEST_P(AssetNumberTest, SimultaneousAddsNeverShareANumber)
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(writers));
     for (int w = 0; w < writers; ++w)
         threads.emplace_back(writer);
     for (std::thread& t : threads)

@@ -110,7 +110,7 @@ protected:
         c.firstOpen = QDate(2024, 5, 1);
         return c;
     }
-    DepreciationAllocation::Outcome allocate(AssetCondition condition)
+    DepreciationAllocation::Outcome allocate(const AssetCondition& condition)
     {
         return DepreciationAllocation(db(), gZJFF).allocate(TreeChoice{TreeChoice::All}, condition);
     }
@@ -505,7 +505,7 @@ TEST_P(DepreciationVoucherTest, DeletingTheVoucherLetsTheMonthRunAndVoucherAgain
     account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
     const auto month = [&] {
         EXPECT_TRUE(DepreciationRun(db(), gUserName).run(gWorkDate, true));
-        const vouchers::WriteResult w = voucher(allocate().allocation);
+        vouchers::WriteResult w = voucher(allocate().allocation);
         EXPECT_TRUE(w.written());
         return w;
     };

@@ -123,7 +123,8 @@ void BookConditionDialog::buildLevels()
         spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         spin->setMaximumWidth(18);
         // The spinner writes its value into its box.
-        connect(spin, &QSpinBox::valueChanged, box, [box](int v) { box->setText(QString::number(v)); });
+        QLineEdit* target = box; // a structured binding is not captured by every compiler
+        connect(spin, &QSpinBox::valueChanged, target, [target](int v) { target->setText(QString::number(v)); });
         row->addWidget(box);
         row->addWidget(spin);
     }

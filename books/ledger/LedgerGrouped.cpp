@@ -59,7 +59,7 @@ core::SqlCondition groupedScope(const QString& column, const QString& code)
 // The accounts whose lines and opening rows the pass reads.
 core::SqlCondition groupedScope(const QString& column, const GroupedQuery& q)
 {
-    const core::SqlCondition scope = groupedScope(column, q.accountCode);
+    core::SqlCondition scope = groupedScope(column, q.accountCode);
     if (q.onlyAccounts.isEmpty())
         return scope;
     QStringList anyOf;

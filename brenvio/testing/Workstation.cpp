@@ -76,7 +76,7 @@ tools::SiteBuilder Workstation::builder() const
 
 QString Workstation::createSet(const QString& base)
 {
-    const QString name = site.uniqueName(base);
+    QString name = site.uniqueName(base);
     builder().createAccountSet(name);
     site.track(name);
     return name;

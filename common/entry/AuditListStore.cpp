@@ -127,7 +127,7 @@ constexpr int kKeysAStatement = 500;
 
 AuditRow AuditListStore::audit(const AuditRow& listed, const QString& stamp, const QDate& date)
 {
-    const AuditRow to = auditedRow(listed, stamp, date);
+    AuditRow to = auditedRow(listed, stamp, date);
     if (!write(listed, to))
         throw db::DbError(kChangedMeanwhile, m_table.changedText);
     return to;
@@ -135,7 +135,7 @@ AuditRow AuditListStore::audit(const AuditRow& listed, const QString& stamp, con
 
 AuditRow AuditListStore::cancel(const AuditRow& listed)
 {
-    const AuditRow to = cancelledRow(listed, false);
+    AuditRow to = cancelledRow(listed, false);
     if (!write(listed, to))
         throw db::DbError(kChangedMeanwhile, m_table.changedText);
     return to;

@@ -110,7 +110,7 @@ QString DocumentNumber::next(db::Connection& connection, const NumberedTable& ta
     // of white space as the program trims text. The highest is found by the database, which spares
     // reading every number of the type.
     const QString serial = QStringLiteral("substr(ltrim(rtrim(%1, ?), ?), ?)").arg(table.numberColumn);
-    const QString spaces = whiteSpace();
+    const QString& spaces = whiteSpace();
     const qint64 highest = db::RowSet::toWholeNumber(connection.scalar(
         QStringLiteral("SELECT max(CAST(s AS BIGINT)) FROM (SELECT %1 AS s FROM %2 WHERE %3 = ? AND substr(%4, 1, ?) = ?) x "
                        "WHERE length(s) <= 10 AND %5")

@@ -39,7 +39,9 @@ icu::Transliterator& hanToLatin()
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Transliterator> t(
             icu::Transliterator::createInstance("Han-Latin; Latin-ASCII", UTRANS_FORWARD, status));
-        return U_SUCCESS(status) ? std::move(t) : nullptr;
+        if (U_FAILURE(status))
+            t.reset();
+        return t;
     }();
     if (!instance)
         throw std::runtime_error("ICU Han-Latin transliteration is not available");

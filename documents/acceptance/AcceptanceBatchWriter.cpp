@@ -66,7 +66,7 @@ QString AcceptanceBatchWriter::NextBatchNumber(const QDate& businessDate)
 
 QString AcceptanceBatchWriter::insertBatch(const AcceptanceBatchOrigin& origin, const AcceptanceBills& bills)
 {
-    const QString batch = NextBatchNumber(origin.businessDate);
+    QString batch = NextBatchNumber(origin.businessDate);
     m_connection.execute(
         QStringLiteral("INSERT INTO ChenDuiMain (ChenDuiBH, YongHu, LoginUser, LoginDate) VALUES (?, ?, ?, ?)"),
         {batch, origin.partner, origin.user, acceptanceDateValue(origin.businessDate)});
@@ -106,7 +106,7 @@ QString AcceptanceBatchWriter::takeIn(const AcceptanceBatchOrigin& origin, const
         throw AcceptanceBatchError(kReceiptTaken);
     if (!sumMatches(bills, core::storedAmount(stored, QStringLiteral("JinE"))))
         throw AcceptanceBatchError(kSumDiffers);
-    const QString batch = insertBatch(origin, bills);
+    QString batch = insertBatch(origin, bills);
     if (!markReceipt(receipt, origin.partner, batch))
         throw AcceptanceBatchError(kReceiptTaken);
     tx.commit();

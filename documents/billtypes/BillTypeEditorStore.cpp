@@ -109,7 +109,7 @@ BillTypePreparation BillTypeEditorStore::prepare(const QString& cateCode, EditMo
 StoreResult BillTypeEditorStore::checkInputs(const BillTypeDraft& draft, const QVector<BillTypeDimension>& dimSlots)
 {
     const bool firstLevelAdd = draft.mode == EditMode::Add && draft.cateCode.isEmpty();
-    if (const StoreResult r = common::CodedEditorStore::checkBoxes(billTypeTable(), firstLevelAdd ? draft.code : draft.cateCode,
+    if (StoreResult r = common::CodedEditorStore::checkBoxes(billTypeTable(), firstLevelAdd ? draft.code : draft.cateCode,
                                                                     draft.name.trimmed(), draft.type.has_value(),
                                                                     draft.quantity, draft.unit);
         !r)

@@ -39,14 +39,15 @@ void ClsXSJS::loadFigures()
         if (!PZ.GetAtItName(rows().text(QStringLiteral("品种"))))
             PZ.clear();
     }
-    const db::RowSet* r = onRow() ? &rows() : nullptr;
-    FaRL = has(QStringLiteral("Frl")) ? r->number(QStringLiteral("Frl")) : 0;
-    HanLL = has(QStringLiteral("HLL")) ? r->number(QStringLiteral("HLL")) : 0;
-    SL = has(QStringLiteral("ShuLiang")) ? core::storedAmount<core::Quantity>(*r, QStringLiteral("ShuLiang")) : core::Quantity();
-    DJ = has(QStringLiteral("DanJia")) ? core::storedAmount<core::UnitPrice>(*r, QStringLiteral("DanJia")) : core::UnitPrice();
-    JC = has(QStringLiteral("JiangChengJG")) ? core::storedAmount<core::UnitPrice>(*r, QStringLiteral("JiangChengJG"))
+    // has() holds only on a row.
+    const db::RowSet& r = rows();
+    FaRL = has(QStringLiteral("Frl")) ? r.number(QStringLiteral("Frl")) : 0;
+    HanLL = has(QStringLiteral("HLL")) ? r.number(QStringLiteral("HLL")) : 0;
+    SL = has(QStringLiteral("ShuLiang")) ? core::storedAmount<core::Quantity>(r, QStringLiteral("ShuLiang")) : core::Quantity();
+    DJ = has(QStringLiteral("DanJia")) ? core::storedAmount<core::UnitPrice>(r, QStringLiteral("DanJia")) : core::UnitPrice();
+    JC = has(QStringLiteral("JiangChengJG")) ? core::storedAmount<core::UnitPrice>(r, QStringLiteral("JiangChengJG"))
                                              : core::UnitPrice();
-    JE = has(QStringLiteral("JinE")) ? core::storedAmount(*r, QStringLiteral("JinE")) : core::Money();
+    JE = has(QStringLiteral("JinE")) ? core::storedAmount(r, QStringLiteral("JinE")) : core::Money();
 }
 
 void ClsXSJS::loadDetail()

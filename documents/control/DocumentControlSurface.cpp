@@ -181,7 +181,7 @@ void DocumentControlBase::UserControl_Initialize()
         MxGrid->setTextMatrix(0, c, column.heading);
         MxGrid->setCellFont(0, c, ui::documentedFont(QStringLiteral("宋体"), 10));
         MxGrid->setFixedAlignment(c, Qt::AlignCenter);
-        MxGrid->setColWidth(c, static_cast<int>(width * column.widthFactor + 0.5));
+        MxGrid->setColWidth(c, qRound(width * column.widthFactor));
         MxGrid->setColAlignment(c, (column.numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     m_lines.resetLines(1);

@@ -2,6 +2,7 @@
 
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
+#include "documents/dialogs/DocumentJumpList.h"
 
 namespace qm::documents {
 

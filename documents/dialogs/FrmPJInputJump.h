@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/entry/JumpDialog.h"
+#include "core/DocumentPrintSource.h"
 
 #include <optional>
 

@@ -140,7 +140,7 @@ QString SettlementDocumentStore::edit(int autoNum, const SettlementDocument& doc
                                       const db::ReadStamp& read)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const QString number = lockedCheck(autoNum, kEditLocked, context);
+    QString number = lockedCheck(autoNum, kEditLocked, context);
     read.require(m_connection, documentQueries(autoNum), kChanged);
     checkPeriod(document.date, context);
     writeHeader(autoNum, document);

@@ -69,7 +69,7 @@ protected:
     QString nextFor(const NumberSigns& signs, const QDate& date)
     {
         db::Transaction tx(db(), db::Transaction::WriteLock);
-        const QString n = DocumentNumber::next(db(), BillNumber::documents(core::DocumentSide::Sales),
+        QString n = DocumentNumber::next(db(), BillNumber::documents(core::DocumentSide::Sales),
                                                QStringLiteral("1001"), signs, date);
         tx.commit();
         return n;
@@ -149,6 +149,7 @@ TEST_P(DocumentNumberTest, SimultaneousWritersNeverShareANumber)
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(writers));
     for (int w = 0; w < writers; ++w)
         threads.emplace_back(writer);
     for (std::thread& t : threads)

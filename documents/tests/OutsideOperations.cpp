@@ -33,7 +33,7 @@ INSERT INTO DBReceiveAgreeChild VALUES ('SK1', 10);
 
 QString createOutsideOperations(qm::testing::TestSite& site)
 {
-    const QString name = site.createDatabase(QStringLiteral("coalops"));
+    QString name = site.createDatabase(QStringLiteral("coalops"));
     const auto outside = site.connect(name);
     schema::createOutsideOperationsTables(*outside);
     qm::testing::locked(*outside).executeScript(QString::fromUtf8(kOutsideOperationsRows));

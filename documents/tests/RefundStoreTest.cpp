@@ -77,6 +77,7 @@ TEST_P(RefundStoreTest, ConcurrentSaversNeverShareANumber)
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
         std::atomic<int> failed{0};
         std::vector<std::thread> threads;
+        threads.reserve(static_cast<std::size_t>(savers));
         for (int i = 0; i < savers; ++i)
             threads.emplace_back([&] {
                 try {

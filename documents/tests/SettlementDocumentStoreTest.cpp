@@ -434,6 +434,7 @@ TEST_P(SettlementDocumentStoreTest, SimultaneousSavesNeverShareAKeyOrANumber)
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(writers));
     for (int w = 0; w < writers; ++w)
         threads.emplace_back(writer, w);
     for (std::thread& t : threads)

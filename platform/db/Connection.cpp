@@ -305,7 +305,7 @@ void Connection::withoutSession(const std::function<void()>& whileClosed)
 
 DbError Connection::failure(const QSqlError& error, const QString& sql) const
 {
-    const DbError e = DbError::fromSql(error);
+    DbError e = DbError::fromSql(error);
     if (lostWith(error))
         return DbError(e.number(), QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。"));
     if (unlockedWriteRefused(m_engine, error))

@@ -121,7 +121,9 @@ void appendValue(std::string& out, sqlite3_value* value, int type)
 HashState*& stateOf(sqlite3_context* ctx, bool create)
 {
     static HashState* none = nullptr;
-    auto* slot = static_cast<HashState**>(sqlite3_aggregate_context(ctx, create ? sizeof(HashState*) : 0));
+    // The aggregate's slot holds a pointer to the state, so its size is a pointer's.
+    auto* slot = static_cast<HashState**>(
+        sqlite3_aggregate_context(ctx, create ? sizeof(HashState*) : 0)); // NOLINT(bugprone-sizeof-expression)
     return slot ? *slot : none;
 }
 

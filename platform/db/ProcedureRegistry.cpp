@@ -43,9 +43,9 @@ const QVariant& paramValue(const ProcParams& params, const QString& name)
     return params.at(find(params, name)).value;
 }
 
-void ProcedureRegistry::add(const QString& name, Procedure procedure)
+void ProcedureRegistry::add(const QString& name, const Procedure& procedure)
 {
-    procedures().insert(key(name), std::move(procedure));
+    procedures().insert(key(name), procedure);
 }
 
 bool ProcedureRegistry::contains(const QString& name)

@@ -32,7 +32,7 @@ using Procedure = std::function<RowSet(Connection&, ProcParams&)>;
 
 class ProcedureRegistry {
 public:
-    static void add(const QString& name, Procedure procedure);
+    static void add(const QString& name, const Procedure& procedure);
     static bool contains(const QString& name);
     // Throws DbError when no procedure of that name is registered.
     static RowSet call(Connection& connection, const QString& name, ProcParams& params);

@@ -113,7 +113,7 @@ QDateTime RowSet::toDateTime(const QVariant& v)
         return *plain;
     for (const auto* format : {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-ddThh:mm:ss",
                                "yyyy-MM-ddThh:mm:ss.zzz"}) {
-        const QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(format));
+        QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(format));
         if (dt.isValid())
             return dt;
     }

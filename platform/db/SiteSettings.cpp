@@ -19,7 +19,7 @@ std::optional<SiteSettings>& currentSettings()
 
 QString programFolder()
 {
-    const QString overridden = qEnvironmentVariable("QUILLMARK_APPDIR");
+    QString overridden = qEnvironmentVariable("QUILLMARK_APPDIR");
     if (!overridden.isEmpty())
         return overridden;
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();

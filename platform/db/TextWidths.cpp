@@ -58,7 +58,7 @@ QHash<QString, int> cachedWidths(Connection& c, const QString& table)
         if (const auto it = cache.constFind(key); it != cache.cend())
             return *it;
     }
-    const QHash<QString, int> widths = readWidths(c, table);
+    QHash<QString, int> widths = readWidths(c, table);
     if (!widths.isEmpty()) {
         QMutexLocker lock(&mutex);
         cache.insert(key, widths);

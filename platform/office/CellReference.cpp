@@ -95,7 +95,7 @@ QString formatReference(const CellBlock& b, SheetSize sheet)
         return b.firstColumn == b.lastColumn
                    ? columnLetters(b.firstColumn)
                    : columnLetters(b.firstColumn) + u':' + columnLetters(b.lastColumn);
-    const QString first = columnLetters(b.firstColumn) + QString::number(b.firstRow);
+    QString first = columnLetters(b.firstColumn) + QString::number(b.firstRow);
     if (b.firstRow == b.lastRow && b.firstColumn == b.lastColumn)
         return first;
     return first + u':' + columnLetters(b.lastColumn) + QString::number(b.lastRow);

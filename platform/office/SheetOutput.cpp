@@ -34,7 +34,7 @@ QString nextJobFile(const QString& folder)
     QDir dir(folder);
     dir.mkpath(QStringLiteral("."));
     for (int n = 1;; ++n) {
-        const QString file = dir.filePath(QStringLiteral("print-%1.pdf").arg(n, 4, 10, QLatin1Char('0')));
+        QString file = dir.filePath(QStringLiteral("print-%1.pdf").arg(n, 4, 10, QLatin1Char('0')));
         if (!QFileInfo::exists(file))
             return file;
     }

@@ -18,7 +18,7 @@ QStringList TemplateLocator::extensions()
 
 QString TemplateLocator::programFolder()
 {
-    const QString overridden = qEnvironmentVariable("QUILLMARK_APPDIR");
+    QString overridden = qEnvironmentVariable("QUILLMARK_APPDIR");
     if (!overridden.isEmpty())
         return overridden;
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
@@ -40,7 +40,7 @@ QString TemplateLocator::match(const QString& folder, const QString& baseName)
 
 QString TemplateLocator::find(const QString& baseName) const
 {
-    const QString path = match(m_folder, baseName);
+    QString path = match(m_folder, baseName);
     if (path.isEmpty())
         throw OfficeError(OfficeError::kFileNotFound,
                           QStringLiteral("找不到模板文件 %1（%2）")
@@ -50,13 +50,13 @@ QString TemplateLocator::find(const QString& baseName) const
 
 QString TemplateLocator::findSheet(const QString& baseName, const QString& sheetName) const
 {
-    const QString whole = match(m_folder, baseName);
+    QString whole = match(m_folder, baseName);
     if (!whole.isEmpty())
         return whole;
     // A sheet name is a file name here; one that could reach outside the folder names no sheet.
     const bool plainName = !sheetName.isEmpty() && !sheetName.contains(u'/') && !sheetName.contains(u'\\')
         && sheetName != QStringLiteral(".") && sheetName != QStringLiteral("..");
-    const QString sheetFile = plainName ? match(QDir(m_folder).filePath(baseName), sheetName) : QString();
+    QString sheetFile = plainName ? match(QDir(m_folder).filePath(baseName), sheetName) : QString();
     if (sheetFile.isEmpty())
         throw OfficeError(OfficeError::kFileNotFound,
                           QStringLiteral("找不到模板文件 %1 的工作表 %2（%3）")

@@ -102,7 +102,7 @@ Range Worksheet::rows(int row) const
 
 Range Worksheet::rows(const QString& reference) const
 {
-    const Range rows = range(reference);
+    Range rows = range(reference);
     if (!rows.isEntireRows())
         throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("不是整行的引用：%1").arg(reference));
     return rows;
@@ -110,7 +110,7 @@ Range Worksheet::rows(const QString& reference) const
 
 Range Worksheet::columns(const QString& reference) const
 {
-    const Range columns = range(reference);
+    Range columns = range(reference);
     if (!columns.isEntireColumns())
         throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("不是整列的引用：%1").arg(reference));
     return columns;

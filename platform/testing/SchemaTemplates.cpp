@@ -25,7 +25,7 @@ std::map<db::Engine, Templates>& templates()
 
 QString makeTemplate(TestSite& site, schema::DatabaseKind kind, const QString& base)
 {
-    const QString name = site.createDatabase(base);
+    QString name = site.createDatabase(base);
     auto conn = site.connect(name);
     schema::Schema::apply(*conn, kind);
     return name;
@@ -48,7 +48,7 @@ QString SchemaTemplates::copyInto(TestSite& site, schema::DatabaseKind kind, con
 {
     Templates& t = templatesFor(site.engine());
     const QString from = kind == schema::DatabaseKind::Central ? t.central : t.account;
-    const QString name = site.uniqueName(base);
+    QString name = site.uniqueName(base);
     if (site.engine() == db::Engine::Postgresql) {
         db::DatabaseAdmin(site.serverConnectionString(), site.settings()).copy(from, name);
     } else {

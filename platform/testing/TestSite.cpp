@@ -62,7 +62,7 @@ QString TestSite::uniqueName(const QString& base)
 
 QString TestSite::createDatabase(const QString& base)
 {
-    const QString name = uniqueName(base);
+    QString name = uniqueName(base);
     db::DatabaseAdmin(serverConnectionString(), m_settings).create(name);
     m_created << name;
     return name;

@@ -701,7 +701,8 @@ void FlexGrid::onInserted(GridAxis& axis, int first, int last)
 {
     axis.inserted(first, last);
     if (axis.orientation() == Qt::Horizontal) {
-        const auto n = static_cast<std::size_t>(last - first + 1);
+        const int count = last - first + 1;
+        const auto n = static_cast<std::size_t>(count);
         m_colAlignments.insert(m_colAlignments.begin() + first, n, Qt::Alignment());
         m_fixedAlignments.insert(m_fixedAlignments.begin() + first, n, Qt::Alignment());
     }
@@ -989,6 +990,7 @@ void FlexGrid::sortAscending(int col, int first, int last)
         Guard guard(m_syncing);
         for (int r = first; r <= last; ++r) {
             std::vector<QTableWidgetItem*> items;
+            items.reserve(static_cast<std::size_t>(cols()));
             for (int c = 0; c < cols(); ++c)
                 items.push_back(takeItem(r, c));
             lines.emplace_back(Key(), std::move(items));

@@ -47,7 +47,8 @@ int GridAxis::fixedExtent() const
 
 void GridAxis::inserted(int first, int last)
 {
-    m_sizes.insert(m_sizes.begin() + first, static_cast<std::size_t>(last - first + 1), m_defaultSize);
+    const int count = last - first + 1;
+    m_sizes.insert(m_sizes.begin() + first, static_cast<std::size_t>(count), m_defaultSize);
 }
 
 void GridAxis::removed(int first, int last)

@@ -86,7 +86,7 @@ QString fileDialogFolder(const FileRequest& request)
         return QFileInfo(request.initialFolder).absoluteFilePath();
     if (!g_lastFolder.isEmpty() && QFileInfo(g_lastFolder).isDir())
         return g_lastFolder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();
@@ -175,7 +175,7 @@ QStringList chooseFiles(const FileRequest& request, QWidget* parent)
     // one used, else the user's documents.
     FileRequest asked = request;
     asked.initialFolder = fileDialogFolder(request);
-    const QStringList files = g_handler->chooseFiles(asked, parent);
+    QStringList files = g_handler->chooseFiles(asked, parent);
     rememberFileDialogFolder(files);
     return files;
 }

@@ -55,7 +55,7 @@ QString realPlace(const QString& path)
 
 } // namespace
 
-ReportPaths::ReportPaths(QString folder) : m_folder(QDir::cleanPath(std::move(folder))) {}
+ReportPaths::ReportPaths(QString folder) : m_folder(QDir::cleanPath(folder)) {}
 
 ReportPaths ReportPaths::site()
 {

@@ -44,7 +44,7 @@ QString WorkbookSave::failureText(const QString& reason) const
 std::optional<QString> WorkbookSave::replace(const std::function<std::optional<QString>(QFile&)>& write) const
 {
     QFile temporary;
-    if (const std::optional<QString> failed = createTemporary(QFileInfo(m_target), temporary))
+    if (std::optional<QString> failed = createTemporary(QFileInfo(m_target), temporary))
         return failed;
     const QString path = temporary.fileName();
     std::optional<QString> failed;

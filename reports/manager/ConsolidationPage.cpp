@@ -134,7 +134,7 @@ void ConsolidationPage::CmdGetFile_Click()
     const QStringList chosen = chooseFile(unitFileFilter(), saveBox->text(), false, true, this);
     if (chosen.isEmpty() || chosen.constFirst().isEmpty())
         return;
-    const QString source = chosen.constFirst();
+    const QString& source = chosen.constFirst();
     const QString fileName = QFileInfo(source).fileName();
     const QString prefix = PrefixBeforeDateText(fileName, dateTextBox->currentText());
     const QString unit = UnitNameByPrefix(*gConn, prefix);
@@ -163,7 +163,7 @@ void ConsolidationPage::CmdGetFile_Click()
 
 QString ConsolidationPage::receivingFolder()
 {
-    const QString folder = folderOfPath(saveBox->text());
+    QString folder = folderOfPath(saveBox->text());
     if (ui::message(QStringLiteral("您要保存的目录是 ") + folder + QStringLiteral(" 么？"), ui::Icon::Question,
                     ui::Buttons::YesNo, ui::Answer::Yes, {}, this)
         != ui::Answer::No)

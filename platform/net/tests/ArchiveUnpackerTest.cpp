@@ -43,7 +43,7 @@ public:
     QString root() const { return m_root.path(); }
     QString package(const QByteArray& bytes)
     {
-        const QString path = program(QStringLiteral("setup.rar"));
+        QString path = program(QStringLiteral("setup.rar"));
         write(path, bytes);
         return path;
     }

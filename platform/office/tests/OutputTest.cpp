@@ -164,7 +164,7 @@ TEST_F(OutputTest, AGridFillsATemplateRowByRow)
     EXPECT_EQ(sheet.cells(kRows + 3, 3).value(), QVariant(1600000.0));
     EXPECT_EQ(sheet.cells(kRows + 4, 1).value(), QVariant(10.0));  // the template's own data row
     EXPECT_EQ(sheet.cells(kRows + 5, 2).formula(), QStringLiteral("=SUM(B4:B%1)").arg(kRows + 4));
-    EXPECT_EQ(sheet.cells(kRows + 5, 2).value(), QVariant(kRows * (kRows + 1) / 2 + 20.0));
+    EXPECT_EQ(sheet.cells(kRows + 5, 2).value(), QVariant(kRows * (kRows + 1) / 2.0 + 20.0));
 
     sheet.exportPdf(tempPath(QStringLiteral("grid.pdf")));
     const QString text = pdfText(tempPath(QStringLiteral("grid.pdf")));

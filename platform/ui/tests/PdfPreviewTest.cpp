@@ -24,7 +24,7 @@ namespace {
 // A printout of `pages` pages, each saying which it is.
 QString writePdf(const QTemporaryDir& dir, int pages)
 {
-    const QString path = dir.filePath(QStringLiteral("printout.pdf"));
+    QString path = dir.filePath(QStringLiteral("printout.pdf"));
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter(&writer);
