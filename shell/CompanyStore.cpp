@@ -1,5 +1,6 @@
 #include "shell/CompanyStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "core/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -15,6 +16,12 @@ const QStringList& CompanyStore::columns()
     return names;
 }
 
+// Every row and column the window shows and write sets: the update names no row.
+db::StampQuery CompanyStore::stampQuery()
+{
+    return {QStringLiteral("SELECT ") + columns().join(QStringLiteral(", ")) + QStringLiteral(", ZZShuiLv FROM DWXX"), {}};
+}
+
 std::optional<CompanyRecord> CompanyStore::read(db::Connection& set)
 {
     const db::RowSet rs = set.query(QStringLiteral("SELECT ") + columns().join(QStringLiteral(", "))
@@ -25,24 +32,26 @@ std::optional<CompanyRecord> CompanyStore::read(db::Connection& set)
     for (const QString& c : columns())
         r.fields << rs.text(c).trimmed();
     r.vatRate = rs.isNull(QStringLiteral("ZZShuiLv")) ? QString() : core::plainNumberText(rs.number(QStringLiteral("ZZShuiLv")));
+    r.stamp = db::ReadStamp::of(set, {stampQuery()});
     return r;
 }
 
-bool CompanyStore::write(db::Connection& set, const QStringList& fields, double vatRate)
+common::StoreResult CompanyStore::write(db::Connection& set, const CompanyRecord& read, const QStringList& fields,
+                                       double vatRate)
 {
-    db::Transaction tx(set, db::Transaction::WriteLock);
-    if (set.scalar(QStringLiteral("SELECT count(*) FROM DWXX")).toInt() == 0)
-        return false;
-    QString assignments;
-    QVariantList params;
-    for (qsizetype i = 0; i < columns().size(); ++i) {
-        assignments += columns().at(i) + QStringLiteral(" = ?, ");
-        params << fields.value(i).trimmed();
-    }
-    params << vatRate;
-    set.execute(QStringLiteral("UPDATE DWXX SET ") + assignments + QStringLiteral("ZZShuiLv = ?"), params);
-    tx.commit();
-    return true;
+    return common::refusedWhenMoved([&] {
+        db::Transaction tx(set, db::Transaction::WriteLock);
+        read.stamp.require(set, {stampQuery()}, db::StaleRecord::defaultMessage());
+        QString assignments;
+        QVariantList params;
+        for (qsizetype i = 0; i < columns().size(); ++i) {
+            assignments += columns().at(i) + QStringLiteral(" = ?, ");
+            params << fields.value(i).trimmed();
+        }
+        params << vatRate;
+        set.execute(QStringLiteral("UPDATE DWXX SET ") + assignments + QStringLiteral("ZZShuiLv = ?"), params);
+        tx.commit();
+    });
 }
 
 } // namespace qm::shell

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
+#include "platform/db/ReadStamp.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -15,6 +18,7 @@ struct CompanyRecord {
     // Name, ShortName, Address, FRDB, YZBM, LXDH, CZ, EMail, SH, BZ1, BZ2, in this order.
     QStringList fields;
     QString vatRate;     // ZZShuiLv as text; empty when null
+    db::ReadStamp stamp; // the table as it was read, compared again by write
 };
 
 class CompanyStore {
@@ -23,8 +27,13 @@ public:
 
     // The first row with its texts trimmed; nothing when the table has no row.
     static std::optional<CompanyRecord> read(db::Connection& set);
-    // Writes the row; a table without a row gets none. False then.
-    static bool write(db::Connection& set, const QStringList& fields, double vatRate);
+    // Writes the row over what `read` holds; a table that no longer holds what was read (another
+    // workstation changed the company or the row went) is refused and keeps what it holds.
+    static common::StoreResult write(db::Connection& set, const CompanyRecord& read, const QStringList& fields,
+                                     double vatRate);
+
+private:
+    static db::StampQuery stampQuery();
 };
 
 } // namespace qm::shell

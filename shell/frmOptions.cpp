@@ -257,11 +257,7 @@ void frmOptions::Form_Activate()
         if (gConn) {
             for (int i = 0; i < 11; ++i)
                 core::limitToColumn(*Text2[i], *gConn, QStringLiteral("DWXX"), CompanyStore::columns().at(i));
-            if (const auto company = CompanyStore::read(*gConn)) {
-                for (int i = 0; i < 11; ++i)
-                    Text2[i]->setText(company->fields.value(i));
-                meZZSL->setText(company->vatRate);
-            }
+            fillCompany();
         }
     } catch (const db::DbError& e) {
         ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Question);
@@ -408,17 +404,41 @@ bool frmOptions::Apply(bool fromApplyButton)
         gHpDaoQiJG = static_cast<int>(core::roundHalfEven(numericValue(tHPTS->text())));
         gSJHMLen = txtSJWS->text().toInt();
         gSJQRsk = SJQR->isChecked();
-        if (gConn) {
-            QStringList fields;
-            for (QLineEdit* b : Text2)
-                fields << b->text().trimmed();
-            CompanyStore::write(*gConn, fields, numericValue(meZZSL->text()));
-        }
-        return true;
+        return applyCompany();
     } catch (const db::DbError& e) {
         ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Question);
     }
     return false;
+}
+
+// The company row as the set holds it now; the boxes keep what they show when it has none.
+void frmOptions::fillCompany()
+{
+    m_company = CompanyStore::read(*gConn);
+    if (!m_company)
+        return;
+    for (int i = 0; i < 11; ++i)
+        Text2[i]->setText(m_company->fields.value(i));
+    meZZSL->setText(m_company->vatRate);
+}
+
+// Writes the company boxes over the row they were filled from; a row another workstation changed
+// meanwhile is refused and the boxes show it as it is now.
+bool frmOptions::applyCompany()
+{
+    if (!gConn || !m_company)
+        return true;
+    QStringList fields;
+    for (QLineEdit* b : Text2)
+        fields << b->text().trimmed();
+    const common::StoreResult written = CompanyStore::write(*gConn, *m_company, fields, numericValue(meZZSL->text()));
+    if (!written) {
+        ui::message(written.message, written.icon);
+        fillCompany();
+        return false;
+    }
+    m_company = CompanyStore::read(*gConn);
+    return true;
 }
 
 } // namespace qm::shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CompanyStore.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -78,8 +80,11 @@ private:
     bool Apply(bool fromApplyButton);
     void showServer(bool server, bool fromSettings);
     void showCredentialBoxes(bool shown);
+    void fillCompany();
+    bool applyCompany();
 
     std::unique_ptr<OutsideComponent> m_component;
+    std::optional<CompanyRecord> m_company;   // the company row the boxes were filled from
 };
 
 } // namespace qm::shell

@@ -345,9 +345,13 @@ void FrmSummary::saveNew(const QString& name)
 void FrmSummary::saveEdit(const QString& name)
 {
     const int r = Grid->row();
-    const std::optional<int> number = numberAt(r);
-    if (!number || !summaries().update(*number, Text1[2]->text(), name)) {
-        summaryInform(QStringLiteral("当前编辑的记录,已不存在! 请退出本模块重入!"), this);
+    const std::optional<SummaryRow> shown = rowAt(r);
+    if (!shown) {
+        summaryInform(SummaryList::kGone, this);
+        return;
+    }
+    if (const StoreResult written = summaries().update(*shown, Text1[2]->text(), name); !written) {
+        ui::message(written.message, written.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     Grid->setTextMatrix(r, 1, Text1[2]->text());
@@ -366,6 +370,15 @@ std::optional<int> FrmSummary::numberAt(int row) const
     return Grid->cellAs<int>(row, 0);
 }
 
+// The summary of a grid row as the list shows it; nothing for a row without a number.
+std::optional<SummaryRow> FrmSummary::rowAt(int row) const
+{
+    const std::optional<int> number = numberAt(row);
+    if (!number)
+        return std::nullopt;
+    return SummaryRow{*number, Grid->textMatrix(row, 1), Grid->textMatrix(row, 2)};
+}
+
 bool FrmSummary::blankRowOnly() const
 {
     return Grid->rows() == 2 && Grid->textMatrix(1, 0).isEmpty();
@@ -382,9 +395,13 @@ void FrmSummary::deleteCurrent()
                     ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    const std::optional<int> number = numberAt(r);
-    if (!number || !summaries().remove(*number)) {
+    const std::optional<SummaryRow> shown = rowAt(r);
+    if (!shown) {
         summaryInform(QStringLiteral("当前记录,已不存在!"), this);
+        return;
+    }
+    if (const StoreResult removed = summaries().remove(*shown); !removed) {
+        ui::message(removed.message, removed.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     if (Grid->rows() == 2) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pickers/ItemTypeAhead.h"
+#include "common/pickers/SummaryList.h"
 
 #include <QDialog>
 
@@ -77,6 +78,7 @@ private:
     void addRow(int number, const QString& zjm, const QString& summary);
     // The number the row's summary has; nothing on a row that shows none.
     std::optional<int> numberAt(int row) const;
+    std::optional<SummaryRow> rowAt(int row) const;
 
     ItemTypeAhead m_typeAhead;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::common {
@@ -38,22 +39,41 @@ bool SummaryList::exists(int idSum)
     return m_connection.query(QStringLiteral("SELECT 1 FROM IDSummary WHERE IDSum = ?"), {idSum}).recordCount() > 0;
 }
 
-bool SummaryList::update(int idSum, const QString& zjm, const QString& summary)
+const QString SummaryList::kGone = QStringLiteral("当前编辑的记录,已不存在! 请退出本模块重入!");
+
+// The list shows a row trimmed, its mnemonic in upper case; a row written from the panel is shown
+// as typed, so both sides are put in that form.
+StoreResult SummaryList::unchanged(const SummaryRow& read, const QString& gone)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const auto written = m_connection.execute(QStringLiteral("UPDATE IDSummary SET ZJM = ?, Summary = ? WHERE IDSum = ?"),
-                                {zjm, summary, idSum})
-           > 0;
-    tx.commit();
-    return written;
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT ZJM, Summary FROM IDSummary WHERE IDSum = ?"), {read.number});
+    if (rs.eof())
+        return StoreResult::refused(gone, ui::Icon::Information);
+    if (rs.text(QStringLiteral("ZJM")).trimmed().toUpper() != read.zjm.trimmed().toUpper()
+        || rs.text(QStringLiteral("Summary")).trimmed() != read.summary.trimmed())
+        return StoreResult::refused(db::StaleRecord::defaultMessage());
+    return StoreResult::done();
 }
 
-bool SummaryList::remove(int idSum)
+StoreResult SummaryList::update(const SummaryRow& read, const QString& zjm, const QString& summary)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const auto written = m_connection.execute(QStringLiteral("DELETE FROM IDSummary WHERE IDSum = ?"), {idSum}) > 0;
+    if (StoreResult checked = unchanged(read, kGone); !checked)
+        return checked;
+    m_connection.execute(QStringLiteral("UPDATE IDSummary SET ZJM = ?, Summary = ? WHERE IDSum = ?"),
+                         {zjm, summary, read.number});
     tx.commit();
-    return written;
+    return StoreResult::done();
+}
+
+StoreResult SummaryList::remove(const SummaryRow& read)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (StoreResult checked = unchanged(read, QStringLiteral("当前记录,已不存在!")); !checked)
+        return checked;
+    m_connection.execute(QStringLiteral("DELETE FROM IDSummary WHERE IDSum = ?"), {read.number});
+    tx.commit();
+    return StoreResult::done();
 }
 
 QString SummaryList::mnemonic(const QString& name)

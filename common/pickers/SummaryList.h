@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
+
 #include <QString>
 #include <QVector>
 
@@ -32,12 +34,20 @@ public:
     std::optional<int> add(const QString& zjm, const QString& summary);
     // False when the summary is gone.
     bool exists(int idSum);
-    bool update(int idSum, const QString& zjm, const QString& summary);
-    bool remove(int idSum);
+    // Writes over `read`, the row as the list shows it; refused when the summary went (its own
+    // text) or another workstation changed it since it was read.
+    StoreResult update(const SummaryRow& read, const QString& zjm, const QString& summary);
+    // Deletes the summary while it still holds `read`, the row the question named; refused as update.
+    StoreResult remove(const SummaryRow& read);
     // The mnemonic of a name through the database procedure gethzpy.
     QString mnemonic(const QString& name);
 
+    static const QString kGone;
+
 private:
+    // Under the write lock: the row still holds what `read` shows; the refusal otherwise.
+    StoreResult unchanged(const SummaryRow& read, const QString& gone);
+
     db::Connection& m_connection;
 };
 

@@ -114,17 +114,19 @@ TEST_P(SetRulesTest, TheCompanyComesFromItsRow)
     QStringList fields;
     for (int i = 0; i < 11; ++i)
         fields << QStringLiteral(" 值%1 ").arg(i);
-    EXPECT_TRUE(CompanyStore::write(account(), fields, 0.17));
+    const auto shown = CompanyStore::read(account());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(CompanyStore::write(account(), *shown, fields, 0.17));
     const auto record = CompanyStore::read(account());
     ASSERT_TRUE(record);
     EXPECT_EQ(record->fields.value(0), QStringLiteral("值0"));
     EXPECT_EQ(record->fields.value(10), QStringLiteral("值10"));
     EXPECT_EQ(record->vatRate, QStringLiteral("0.17"));
 
-    // Without a row there is no company, and writing adds none.
+    // Without a row there is no company, and writing over the row as it was read adds none.
     qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM DWXX"));
     EXPECT_EQ(AccountSetStore::company(account()).name, QStringLiteral("无用户信息!"));
-    EXPECT_FALSE(CompanyStore::write(account(), fields, 0.17));
+    EXPECT_FALSE(CompanyStore::write(account(), *record, fields, 0.17));
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM DWXX")).toInt(), 0);
 }
 

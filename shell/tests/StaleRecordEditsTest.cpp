@@ -11,6 +11,7 @@
 #include "assets/register/AssetCardStore.h"
 #include "assets/setup/CategoryStore.h"
 #include "assets/setup/ChangeMethodStore.h"
+#include "common/pickers/SummaryList.h"
 #include "closing/rights/BillTypeRightsStore.h"
 #include "closing/rights/DimensionRightsStore.h"
 #include "documents/acceptance/AcceptanceQuery.h"
@@ -27,6 +28,7 @@
 #include "platform/testing/DbTest.h"
 #include "platform/testing/LockedWrites.h"
 #include "reports/units/DeptStore.h"
+#include "shell/CompanyStore.h"
 #include "statistics/indicators/IndicatorStore.h"
 #include "statistics/templates/TemplateRowStore.h"
 #include "statistics/types/TableTypeStore.h"
@@ -125,6 +127,16 @@ const char* const kTableType = "INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name,
 
 const char* const kBill = "INSERT INTO ChenDuiChild (ChenDuiCBH, ChenDuiBH, ChuPiaoRQ, DaoQiRQ, PiaoHao, ChuPiaoR, FuKuanYH, "
                           "JinE, BeiZhu, IsCK) VALUES ('B11', 'B1', '2024-01-05', '2024-07-05', 'X1', '甲厂', '工商银行', 100, '', 0)";
+
+const char* const kCompany = "INSERT INTO DWXX (Name, ShortName, Address, FRDB, YZBM, LXDH, CZ, EMail, SH, BZ1, BZ2, "
+                             "ZZShuiLv) VALUES ('甲公司', '甲', '', '', '', '', '', '', '', '', '', 0.13)";
+const char* const kSummary = "INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'TQXJ', '提取现金')";
+
+// The summary list's row as the window shows it.
+common::SummaryRow shownSummary(db::Connection& a)
+{
+    return common::SummaryList(a).rows().value(0);
+}
 
 // A confirmation that lets the other workstation's change land while the question is open.
 std::function<bool(const QString&)> askedWhile(const Meanwhile& meanwhile)
@@ -536,6 +548,38 @@ const std::vector<StaleCase>& staleCases()
      },
      "UPDATE sldgjichubiaoMB SET ZBname = '产值' WHERE ID = 1", "SELECT ZBname FROM sldgjichubiaoMB WHERE ID = 1",
      QStringLiteral("产值"), statistics::TemplateRowStore::kRowChanged},
+    {"company: a new address over a new VAT rate", {kCompany},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         const shell::CompanyRecord read = shell::CompanyStore::read(a).value();
+         meanwhile();
+         QStringList fields = read.fields;
+         fields[2] = QStringLiteral("天津路1号");
+         return shell::CompanyStore::write(a, read, fields, read.vatRate.toDouble()).message;
+     },
+     "UPDATE DWXX SET ZZShuiLv = 0.17", "SELECT ZZShuiLv FROM DWXX", 0.17, kMoved},
+    {"summary: a new mnemonic over a new summary", {kSummary},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         const common::SummaryRow read = shownSummary(a);
+         meanwhile();
+         return common::SummaryList(a).update(read, QStringLiteral("TQ"), read.summary).message;
+     },
+     "UPDATE IDSummary SET Summary = '提取备用金' WHERE IDSum = 1", "SELECT Summary FROM IDSummary",
+     QStringLiteral("提取备用金"), kMoved},
+    {"summary: an edit of one deleted meanwhile", {kSummary},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         const common::SummaryRow read = shownSummary(a);
+         meanwhile();
+         return common::SummaryList(a).update(read, read.zjm, QStringLiteral("取现")).message;
+     },
+     "DELETE FROM IDSummary WHERE IDSum = 1", "SELECT count(*) FROM IDSummary", 0, common::SummaryList::kGone},
+    {"summary: a delete of one renamed while asked", {kSummary},
+     [](db::Connection& a, const Meanwhile& meanwhile) {
+         const common::SummaryRow read = shownSummary(a);
+         meanwhile();   // the question is open
+         return common::SummaryList(a).remove(read).message;
+     },
+     "UPDATE IDSummary SET Summary = '提取备用金' WHERE IDSum = 1", "SELECT Summary FROM IDSummary",
+     QStringLiteral("提取备用金"), kMoved},
 };
     return cases;
 }
@@ -543,7 +587,7 @@ const std::vector<StaleCase>& staleCases()
 // What the cases write, emptied before each.
 const char* const kTables[] = {"GDZCDJB", "GDZCsybm", "GDZChskm", "jxcPingZhong", "sldgZHiBiao", "Receipt", "DBck_ID",
                                "CerDetail", "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb", "GDZCbddm", "IDWldw", "XMHS_ID", "jxcPiaojuLX", "DeptDef", "HPErrAsk", "cashrunoffName", "cashItemName",
-                               "HuiPiao", "PJlxQX", "FzhsQX", "Category", "ChenDuiChild"};
+                               "HuiPiao", "PJlxQX", "FzhsQX", "Category", "ChenDuiChild", "DWXX", "IDSummary"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {};
 
