@@ -23,11 +23,13 @@ namespace qm::bench {
 
 namespace {
 
-void account(db::Connection& c, const QString& code, const QString& path, bool detail, const QString& direction = QStringLiteral("借"))
+void account(db::Connection& c, const QString& code, const QString& path, bool detail,
+             const QString& direction = QStringLiteral("借"))
 {
-    qm::testing::locked(c).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir) "
-                             "VALUES (?, ?, ?, ?, ?, 1, ?, ?)"),
-              {code, code, path.section(u'\\', -1), path, code.count(u'-') + 1, detail ? 1 : 0, direction});
+    qm::testing::locked(c).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir) "
+                       "VALUES (?, ?, ?, ?, ?, 1, ?, ?)"),
+        {code, code, path.section(u'\\', -1), path, code.count(u'-') + 1, detail ? 1 : 0, direction});
 }
 
 // The chart, the items and the openings of the book year.
@@ -40,34 +42,39 @@ void buildBookChart(db::Connection& c, std::vector<int>& leaves)
         account(c, QStringLiteral("1002-%1").arg(b, 2, 10, QLatin1Char('0')), QStringLiteral("银行存款\\户%1").arg(b), true);
     account(c, QStringLiteral("1122"), QStringLiteral("应收账款"), false);
     for (int p = 1; p <= kPartners; ++p) {
-        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"), {p, QStringLiteral("单位%1").arg(p)});
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (?, ?)"),
+                                       {p, QStringLiteral("单位%1").arg(p)});
         account(c, QStringLiteral("1122-%1").arg(p, 4, 10, QLatin1Char('0')), QStringLiteral("应收账款\\%1").arg(p), true);
     }
     account(c, QStringLiteral("5001"), QStringLiteral("主营业务收入"), true, QStringLiteral("贷"));
     account(c, QStringLiteral("6601"), QStringLiteral("销售费用"), true);
     qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '6601'"));
     for (int p = 1; p <= kProjects; ++p)
-        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (?, ?)"), {p, QStringLiteral("项目%1").arg(p)});
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (?, ?)"),
+                                       {p, QStringLiteral("项目%1").arg(p)});
     tx.commit();
     schema::DimensionRegistry(c).createDimension(QStringLiteral("部门"), QStringLiteral("dimDept"));
     db::Transaction items(c, db::Transaction::WriteLock);
     qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET dimDept = 1 WHERE Code = '6601'"));
     int id = 0;
-    for (int a = 0; a < 4; ++a) {   // 4 × 4 × 4: 64 leaves under 20 inner items
+    for (int a = 0; a < 4; ++a) { // 4 × 4 × 4: 64 leaves under 20 inner items
         const int top = ++id;
-        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO dimDept (ID, Name) VALUES (?, ?)"), {top, QStringLiteral("部%1").arg(top)});
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO dimDept (ID, Name) VALUES (?, ?)"),
+                                       {top, QStringLiteral("部%1").arg(top)});
         for (int b = 0; b < 4; ++b) {
             const int mid = ++id;
-            qm::testing::locked(c).execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"), {mid, top, QStringLiteral("科%1").arg(mid)});
+            qm::testing::locked(c).execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"),
+                                           {mid, top, QStringLiteral("科%1").arg(mid)});
             for (int l = 0; l < 4; ++l) {
                 leaves.push_back(++id);
-                qm::testing::locked(c).execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"), {id, mid, QStringLiteral("组%1").arg(id)});
+                qm::testing::locked(c).execute(QStringLiteral("INSERT INTO dimDept (ID, PreItem, Name) VALUES (?, ?, ?)"),
+                                               {id, mid, QStringLiteral("组%1").arg(id)});
             }
         }
     }
     for (int b = 1; b <= kBankAccounts; ++b)
         qm::testing::locked(c).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
-                  {QStringLiteral("1002-%1").arg(b, 2, 10, QLatin1Char('0')), 100000.0 * b});
+                                       {QStringLiteral("1002-%1").arg(b, 2, 10, QLatin1Char('0')), 100000.0 * b});
     qm::testing::locked(c).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5000)"));
     qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET XjRjz = 1 WHERE Code = '1001'"));
     qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET yhrjz = 1 WHERE Code LIKE '1002-%'"));
@@ -97,13 +104,14 @@ vouchers::VoucherDraft voucher(int i, int month, int inMonth, int perMonth, cons
     const core::Money a = core::Money::fromUnits((100 + i % 997) * core::Money::kScale);
     const core::Money b = core::Money::fromUnits((10 + i % 89) * core::Money::kScale);
     const core::Money none;
-    const QString cash = i % 4 == 0 ? QStringLiteral("1002-%1").arg(1 + i / 4 % kBankAccounts, 2, 10, QLatin1Char('0'))
-                                    : QStringLiteral("1001");
+    const QString cash =
+        i % 4 == 0 ? QStringLiteral("1002-%1").arg(1 + i / 4 % kBankAccounts, 2, 10, QLatin1Char('0')) : QStringLiteral("1001");
     vouchers::VoucherLineDraft expense = draftLine(QStringLiteral("6601"), b, none);
     expense.Item = 1 + i % kProjects;
     expense.dimensions = {{QStringLiteral("dimDept"), leaves.at(static_cast<std::size_t>(i) % leaves.size())}};
-    d.lines = {draftLine(cash, a, none), draftLine(QStringLiteral("1122-%1").arg(1 + i % kPartners, 4, 10, QLatin1Char('0')), none, b),
-               expense, draftLine(QStringLiteral("5001"), none, a)};
+    d.lines = {draftLine(cash, a, none),
+               draftLine(QStringLiteral("1122-%1").arg(1 + i % kPartners, 4, 10, QLatin1Char('0')), none, b), expense,
+               draftLine(QStringLiteral("5001"), none, a)};
     return d;
 }
 

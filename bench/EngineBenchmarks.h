@@ -23,16 +23,16 @@ using EngineBenchmark = std::function<void(benchmark::State&, db::Engine)>;
 // Runs `benchmarks` (work, body) on every test engine, each figure of the size `sizeOf` gives
 // its work; `cleanup` runs before the application goes, as the connections it closes need it.
 inline int runEngineBenchmarks(int argc, char** argv, const std::vector<std::pair<std::string, EngineBenchmark>>& benchmarks,
-                               const std::function<QString(const QString& work)>& sizeOf,
-                               const std::function<void()>& cleanup)
+                               const std::function<QString(const QString& work)>& sizeOf, const std::function<void()>& cleanup)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     for (db::Engine engine : testing::testEngines()) {
         const std::string e = db::engineName(engine).toStdString();
         for (const auto& [work, run] : benchmarks)
-            benchmark::RegisterBenchmark((work + '/' + e).c_str(), [run = run, engine](benchmark::State& state) { run(state, engine); })
-                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((work + '/' + e).c_str(), [run = run, engine](benchmark::State& state) {
+                run(state, engine);
+            })->Unit(benchmark::kMillisecond);
     }
     runBenchmarks(&argc, argv, [&sizeOf](const QString& work, const QString&) { return sizeOf(work); });
     cleanup();
@@ -43,7 +43,8 @@ inline int runEngineBenchmarks(int argc, char** argv, const std::vector<std::pai
 inline int runEngineBenchmarks(int argc, char** argv, const std::vector<std::pair<std::string, EngineBenchmark>>& benchmarks,
                                const QString& size, const std::function<void()>& cleanup)
 {
-    return runEngineBenchmarks(argc, argv, benchmarks, [&size](const QString&) { return size; }, cleanup);
+    return runEngineBenchmarks(
+        argc, argv, benchmarks, [&size](const QString&) { return size; }, cleanup);
 }
 
 } // namespace qm::bench

@@ -83,12 +83,13 @@ void seedBooks(db::Connection& c)
         for (int l = 1; l <= kLinesPerVoucher; ++l) {
             const int n = v * kLinesPerVoucher + l;
             const double amount = (n % 997) + 0.25 * (n % 4);
-            lines.push_back({v, l, leaves.at(n % leaves.size()), l % 2 ? amount : 0.0, l % 2 ? 0.0 : amount,
-                             1 + n % kProjects, 1 + n % kDepartments});
+            lines.push_back({v, l, leaves.at(n % leaves.size()), l % 2 ? amount : 0.0, l % 2 ? 0.0 : amount, 1 + n % kProjects,
+                             1 + n % kDepartments});
         }
     }
     insertRows(c, QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag)"), 4, headers);
-    insertRows(c, QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, FZ_Dept)"), 7, lines);
+    insertRows(c, QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, FZ_Dept)"),
+               7, lines);
     tx.commit();
 }
 

@@ -35,17 +35,22 @@ void writeCards(db::Connection& conn)
 {
     for (int n = 1; n <= kCards; ++n) {
         const QString number = QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
-        const int method = n <= kWorkload ? 2 : 1 + n % 4 + (n % 4 == 1 ? 1 : 0);   // 1, 3, 4 beside the workload cards
-        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
-                                    "ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES (?, '设备', ?, 1, ?, 0, ?, 100, ?, ?, 120, 50000, 0)"),
-                     {number, method, 10000 + n, 10000 + n, QDate(2024, 2, 10), n % 100});
-        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, 1, 60, 1), (?, 2, 40, 2)"),
-                     {number, number});
-        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES (?, '6602', 50, 1), (?, '6601', 50, 2)"),
-                     {number, number});
+        const int method = n <= kWorkload ? 2 : 1 + n % 4 + (n % 4 == 1 ? 1 : 0); // 1, 3, 4 beside the workload cards
+        qm::testing::locked(conn).execute(
+            QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
+                           "ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES (?, '设备', ?, 1, ?, 0, ?, 100, ?, ?, "
+                           "120, 50000, 0)"),
+            {number, method, 10000 + n, 10000 + n, QDate(2024, 2, 10), n % 100});
+        qm::testing::locked(conn).execute(
+            QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, 1, 60, 1), (?, 2, 40, 2)"),
+            {number, number});
+        qm::testing::locked(conn).execute(
+            QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES (?, '6602', 50, 1), (?, '6601', 50, 2)"),
+            {number, number});
         if (method == 2)
-            qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, 0)"),
-                         {number, QDate(2024, 3, 1), 30.5});
+            qm::testing::locked(conn).execute(
+                QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, 0)"),
+                {number, QDate(2024, 3, 1), 30.5});
     }
 }
 
@@ -55,9 +60,10 @@ void writeSetup(db::Connection& conn)
     qm::testing::locked(conn).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
     qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (1, '销售部'), (2, '生产部')"));
     for (const char* account : {"6601", "6602", "1602"})
-        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) VALUES (?, ?, ?, ?, 1)"),
-                     {QString::fromLatin1(account), QString::fromLatin1(account), QString::fromLatin1(account),
-                      QString::fromLatin1(account)});
+        qm::testing::locked(conn).execute(
+            QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) VALUES (?, ?, ?, ?, 1)"),
+            {QString::fromLatin1(account), QString::fromLatin1(account), QString::fromLatin1(account),
+             QString::fromLatin1(account)});
 }
 
 void setBack(db::Connection& conn)
@@ -66,9 +72,10 @@ void setBack(db::Connection& conn)
     qm::testing::locked(conn).execute(QStringLiteral("DELETE FROM GDZCzhejiu"));
     qm::testing::locked(conn).execute(QStringLiteral("DELETE FROM CerDetail"));
     qm::testing::locked(conn).execute(QStringLiteral("DELETE FROM CerGather"));
-    qm::testing::locked(conn).execute(QStringLiteral("UPDATE GDZCDJB SET ZheJiuRQ = ?, RZYiTiZJQJS = RZYiTiZJQJS - 1, LeiJiZJ = 0, JingZhi = YuanZhi "
-                                "WHERE ZheJiuRQ = ?"),
-                 {QDate(2024, 2, 10), kRunDate});
+    qm::testing::locked(conn).execute(
+        QStringLiteral("UPDATE GDZCDJB SET ZheJiuRQ = ?, RZYiTiZJQJS = RZYiTiZJQJS - 1, LeiJiZJ = 0, JingZhi = YuanZhi "
+                       "WHERE ZheJiuRQ = ?"),
+        {QDate(2024, 2, 10), kRunDate});
     qm::testing::locked(conn).execute(QStringLiteral("UPDATE GDZCgzl SET Lock = 0"));
     tx.commit();
 }
@@ -126,8 +133,9 @@ void voucher(benchmark::State& state, db::Engine engine)
         setBack(*c.conn);
         assets::DepreciationRun(*c.conn, QStringLiteral("演示")).run(kRunDate, true);
         state.ResumeTiming();
-        const assets::Allocation a =
-            assets::DepreciationAllocation(*c.conn, methods).allocate(assets::TreeChoice{assets::TreeChoice::All}, unvouchered).allocation;
+        const assets::Allocation a = assets::DepreciationAllocation(*c.conn, methods)
+                                         .allocate(assets::TreeChoice{assets::TreeChoice::All}, unvouchered)
+                                         .allocation;
         const vouchers::WriteResult written =
             assets::AssetVoucherWriter(*c.conn, assets::AssetVoucherWriter::kDepreciationWarning)
                 .writeQuietly(a.drafts(), [&](const vouchers::WriteResult& w) {
@@ -148,9 +156,8 @@ void voucher(benchmark::State& state, db::Engine engine)
 
 int main(int argc, char** argv)
 {
-    return qm::bench::runEngineBenchmarks(argc, argv, {{"DepreciationRun", qm::storedRun},
-                                                              {"DepreciationPreview", qm::preview},
-                                                              {"DepreciationVoucher", qm::voucher}},
-                                          QStringLiteral("%1 cards, %2 by workload").arg(qm::kCards).arg(qm::kWorkload),
-                                          [] { qm::made.clear(); });
+    return qm::bench::runEngineBenchmarks(
+        argc, argv,
+        {{"DepreciationRun", qm::storedRun}, {"DepreciationPreview", qm::preview}, {"DepreciationVoucher", qm::voucher}},
+        QStringLiteral("%1 cards, %2 by workload").arg(qm::kCards).arg(qm::kWorkload), [] { qm::made.clear(); });
 }

@@ -64,22 +64,26 @@ void defineAutoVouchers(db::Connection& c)
     // The marked lines' account carries both dimensions; the same combinations on both sides keep
     // the voucher balanced.
     const QString leaf = bench::accountCodes().last();
-    qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET Detail = 1, XMHS_ID = 1, FZ_Dept = 1 WHERE Code = ?"), {leaf});
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET Detail = 1, XMHS_ID = 1, FZ_Dept = 1 WHERE Code = ?"),
+                                   {leaf});
     // The first (posted) voucher gets one line on the leaf for every combination, so that each of
     // the 1,000 is a line of the voucher written.
     db::Transaction lines(c, db::Transaction::WriteLock);
     int row = 100;
     for (int project = 1; project <= 50; ++project)
         for (int dept = 1; dept <= 20; ++dept)
-            qm::testing::locked(c).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, FZ_Dept) "
-                                     "VALUES (1, ?, ?, ?, 0, ?, ?)"),
-                      {++row, leaf, project * 100 + dept, project, dept});
+            qm::testing::locked(c).execute(
+                QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, FZ_Dept) "
+                               "VALUES (1, ?, ?, ?, 0, ?, ?)"),
+                {++row, leaf, project * 100 + dept, project, dept});
     lines.commit();
     store.add({kCombinedNumber, QStringLiteral("按项目部门结转"), gUserName});
-    store.writeLine(kCombinedNumber, autoLine(0, leaf + u'*', QStringLiteral("贷"),
-                                              QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
-    store.writeLine(kCombinedNumber, autoLine(1, leaf + u'*', QStringLiteral("借"),
-                                              QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
+    store.writeLine(kCombinedNumber,
+                    autoLine(0, leaf + u'*', QStringLiteral("贷"),
+                             QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
+    store.writeLine(kCombinedNumber,
+                    autoLine(1, leaf + u'*', QStringLiteral("借"),
+                             QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
 }
 
 struct AutoBooks {
@@ -89,7 +93,8 @@ struct AutoBooks {
         // The new set holds its one settings row already.
         if (connection->scalar(QStringLiteral("SELECT count(*) FROM JZOption")).toInt() == 0)
             qm::testing::locked(*connection).execute(QStringLiteral("INSERT INTO JZOption (JianZhangM) VALUES (1)"));
-        qm::testing::locked(*connection).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
+        qm::testing::locked(*connection)
+            .execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
         defineAutoVouchers(*connection);
         bench::analyzeOnServer(*connection);
     }
@@ -148,7 +153,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
-        qputenv("QUILLMARK_APPDIR", QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
+        qputenv("QUILLMARK_APPDIR",
+                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
     qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
     qm::gUserCode = QStringLiteral("001");
     qm::gUserName = QStringLiteral("基准");

@@ -86,8 +86,7 @@ using Table = std::map<std::string, std::map<db::Engine, Timing>>;
 void median(Table& table, const std::string& work, std::vector<Year>& years, const std::function<qint64(Year&)>& run)
 {
     std::map<db::Engine, qint64> rows;
-    const std::map<db::Engine, double> ms =
-        bench::medianInTurns<Year>(years, kRuns, [&](Year& y) { rows[y.engine] = run(y); });
+    const std::map<db::Engine, double> ms = bench::medianInTurns<Year>(years, kRuns, [&](Year& y) { rows[y.engine] = run(y); });
     for (const auto& [engine, time] : ms)
         table[work][engine] = {rows[engine], time};
 }
@@ -155,7 +154,7 @@ void pdfRun(db::Connection& c, const char* engineName)
     r.company = QStringLiteral("基准公司");
     r.yearText = QStringLiteral("2024年");
     QTemporaryDir folder;
-    testing::MessageRecorder notices;   // answers the PDF file's notice
+    testing::MessageRecorder notices; // answers the PDF file's notice
     QElapsedTimer t;
     t.start();
     // Printing to a file chosen in the printer setup.
@@ -216,7 +215,8 @@ books::LedgerQuery bankJournal()
 // One row of the daily funds report: its procedure call.
 void dailyRow(db::Connection& c, const QString& code, const QDate& day)
 {
-    db::ProcParams p{{QStringLiteral("StartDate"), day.toString(Qt::ISODate)}, {QStringLiteral("ClassCate"), code},
+    db::ProcParams p{{QStringLiteral("StartDate"), day.toString(Qt::ISODate)},
+                     {QStringLiteral("ClassCate"), code},
                      {QStringLiteral("TJbool"), 1}};
     for (const char* out : {"CateFX", "ZRSurplus", "JRJF", "JRDF", "JRSurplus", "JRJFBS", "JRDFBS"})
         p.push_back({QString::fromLatin1(out), {}, true});
@@ -273,7 +273,8 @@ int main(int argc, char** argv)
         db::Connection& conn = *y.conn;
         schema::Schema::apply(conn, schema::DatabaseKind::AccountSet);
         qm::testing::locked(conn).execute(QStringLiteral("DELETE FROM JZOption"));
-        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"),
+                                          {QDate(2024, 1, 1)});
         QElapsedTimer built;
         built.start();
         bench::buildBookYear(conn);
@@ -321,12 +322,12 @@ int main(int argc, char** argv)
                 whole += m;
             table["posting, a run a month, months 1-12 (once)"][engine] = {rows[engine], whole};
             std::sort(ms.begin(), ms.end());
-            table["posting, a month's run (median of months 1-12)"][engine] = {rows[engine] / 12, ms.empty() ? 0.0 : ms[ms.size() / 2]};
+            table["posting, a month's run (median of months 1-12)"][engine] = {rows[engine] / 12,
+                                                                               ms.empty() ? 0.0 : ms[ms.size() / 2]};
         }
     }
-    median(table, "general ledger 1002, months 1-12", years, [](Year& y) {
-        return static_cast<qint64>(y.ledgers->ledger(generalLedgerOfBank()).rows.size());
-    });
+    median(table, "general ledger 1002, months 1-12", years,
+           [](Year& y) { return static_cast<qint64>(y.ledgers->ledger(generalLedgerOfBank()).rows.size()); });
     {
         std::map<db::Engine, std::unique_ptr<db::Connection>> previousYear;
         std::map<db::Engine, std::unique_ptr<books::LedgerEngine>> previousEngine;

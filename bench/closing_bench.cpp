@@ -43,12 +43,16 @@ namespace {
 void giveYearEndItems(qm::db::Connection& c)
 {
     qm::testing::locked(c).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code LIKE '1122-%'"));
-    qm::testing::locked(c).execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = 1 + AutoNum % 20 WHERE ClassCate LIKE '1122-%'"));
-    qm::testing::locked(c).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir, CKGL) "
-                             "VALUES ('1405', '1405', '库存商品', '库存商品', 1, 1, 1, '借', 1)"));
+    qm::testing::locked(c).execute(
+        QStringLiteral("UPDATE CerDetail SET xmhs_ID = 1 + AutoNum % 20 WHERE ClassCate LIKE '1122-%'"));
+    qm::testing::locked(c).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, SurDir, CKGL) "
+                       "VALUES ('1405', '1405', '库存商品', '库存商品', 1, 1, 1, '借', 1)"));
     for (int w = 1; w <= 10; ++w)
-        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (?, ?)"), {w, QStringLiteral("仓库%1").arg(w)});
-    qm::testing::locked(c).execute(QStringLiteral("UPDATE CerDetail SET ClassCate = '1405', DBck_ID = 1 + AutoNum % 10 WHERE ClassCate = '1001' AND AutoNum % 2 = 0"));
+        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (?, ?)"),
+                                       {w, QStringLiteral("仓库%1").arg(w)});
+    qm::testing::locked(c).execute(QStringLiteral(
+        "UPDATE CerDetail SET ClassCate = '1405', DBck_ID = 1 + AutoNum % 10 WHERE ClassCate = '1001' AND AutoNum % 2 = 0"));
 }
 
 const QVariantList kMonth12 = {QDate(2024, 12, 1), QDate(2025, 1, 1)};
@@ -56,15 +60,17 @@ const QVariantList kMonth12 = {QDate(2024, 12, 1), QDate(2025, 1, 1)};
 // The audit results of month 12's vouchers, marked posted as the vouchers are.
 void checkMonth12(qm::db::Connection& c)
 {
-    qm::testing::locked(c).execute(QStringLiteral("INSERT INTO CerCheck (CerMonth, CerID, JiZhang) SELECT '2024.12', CerID, 1 FROM CerGather "
-                             "WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"),
-              kMonth12);
+    qm::testing::locked(c).execute(
+        QStringLiteral("INSERT INTO CerCheck (CerMonth, CerID, JiZhang) SELECT '2024.12', CerID, 1 FROM CerGather "
+                       "WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"),
+        kMonth12);
 }
 
 // Month 12 as the un-posting finds it: its vouchers and their audit results posted, and carried.
 void carryMonth12(qm::db::Connection& c)
 {
-    qm::testing::locked(c).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"), kMonth12);
+    qm::testing::locked(c).execute(
+        QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE CerDate >= ? AND CerDate < ? AND CerID > 0"), kMonth12);
     qm::testing::locked(c).execute(QStringLiteral("UPDATE CerCheck SET JiZhang = 1 WHERE CerMonth = '2024.12'"));
     qm::books::AccountSummary summary(c);
     const QDate workDate(2024, 12, 28);
@@ -89,7 +95,8 @@ int run(int argc, char** argv)
         db::Connection& conn = *y.conn;
         schema::Schema::apply(conn, schema::DatabaseKind::AccountSet);
         qm::testing::locked(conn).execute(QStringLiteral("DELETE FROM JZOption"));
-        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"), {QDate(2024, 1, 1)});
+        qm::testing::locked(conn).execute(
+            QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"), {QDate(2024, 1, 1)});
         QElapsedTimer built;
         built.start();
         bench::buildBookYear(conn);
@@ -112,7 +119,10 @@ int run(int argc, char** argv)
     for (const bench::EngineYear& y : years)
         std::printf("%s: %lld combinations listed\n", y.name(), static_cast<long long>(listed[y.engine]));
     table["un-posting of month 12"] = bench::medianInTurns<bench::EngineYear>(
-        years, 3, [](bench::EngineYear& y) { closing::MonthUnposting(*y.conn).run({2024, 12}); },
+        years, 3,
+        [](bench::EngineYear& y) {
+            closing::MonthUnposting(*y.conn).run({2024, 12});
+        },
         [](bench::EngineYear& y) {
             carryMonth12(*y.conn);
             qm::testing::locked(*y.conn).execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 11"));
@@ -121,7 +131,7 @@ int run(int argc, char** argv)
     for (bench::EngineYear& y : years) {
         db::Connection& conn = *y.conn;
         giveYearEndItems(conn);
-        bench::analyzeOnServer(conn);   // the items moved, as the server's vacuum would see a moment later
+        bench::analyzeOnServer(conn); // the items moved, as the server's vacuum would see a moment later
         qm::testing::locked(conn).execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 12"));
         const QString central = y.site->createDatabase(QStringLiteral("central"));
         schema::Schema::apply(*y.site->connect(central), schema::DatabaseKind::Central);
@@ -138,7 +148,8 @@ int run(int argc, char** argv)
         table["year-end: clearing"][y.engine] = times.clearing;
         table["year-end: registration"][y.engine] = times.registration;
         table["year-end: total"][y.engine] = times.whole;
-        std::printf("%s: %d opening rows carried\n", y.name(), conn.scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus")).toInt());
+        std::printf("%s: %d opening rows carried\n", y.name(),
+                    conn.scalar(QStringLiteral("SELECT count(*) FROM CateQCSurplus")).toInt());
     }
     std::printf("%-32s %12s %16s %7s\n", "operation", "SQLite ms", "PostgreSQL ms", "ratio");
     for (const auto& [name, byEngine] : table) {

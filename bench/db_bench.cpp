@@ -26,8 +26,9 @@ struct Fixture {
     {
         name = site.createDatabase(QStringLiteral("bench"));
         conn = site.connect(name);
-        qm::testing::locked(*conn).execute(db::resolveDdl(engine, QStringLiteral(
-            "CREATE TABLE Line (ID {{AUTOID}}, Code VARCHAR(40), Amount DOUBLE PRECISION, Made TIMESTAMP)")));
+        qm::testing::locked(*conn).execute(db::resolveDdl(
+            engine,
+            QStringLiteral("CREATE TABLE Line (ID {{AUTOID}}, Code VARCHAR(40), Amount DOUBLE PRECISION, Made TIMESTAMP)")));
     }
     void insert(int rows)
     {
@@ -35,8 +36,8 @@ struct Fixture {
         db::RowInserter lines(*conn, QStringLiteral("Line"));
         const QStringList columns{QStringLiteral("Code"), QStringLiteral("Amount"), QStringLiteral("Made")};
         for (int i = 0; i < rows; ++i)
-            lines.add(columns, {QStringLiteral("1002-%1").arg(i % 50, 2, 10, QLatin1Char('0')), i * 1.25,
-                                QDate(2024, 1 + i % 12, 1)});
+            lines.add(columns,
+                      {QStringLiteral("1002-%1").arg(i % 50, 2, 10, QLatin1Char('0')), i * 1.25, QDate(2024, 1 + i % 12, 1)});
         lines.flush();
         tx.commit();
     }
@@ -59,9 +60,10 @@ void groupedQuery(benchmark::State& state, db::Engine engine)
     f.insert(static_cast<int>(state.range(0)));
     bench::analyzeOnServer(*f.conn);
     for (auto _ : state) {
-        db::RowSet rs = f.conn->query(QStringLiteral(
-            "SELECT Code, sum(Amount) AS Total, count(*) AS N FROM Line WHERE Made >= ? AND Made < ? "
-            "GROUP BY Code ORDER BY Code"), {QDate(2024, 1, 1), QDate(2025, 1, 1)});
+        db::RowSet rs = f.conn->query(
+            QStringLiteral("SELECT Code, sum(Amount) AS Total, count(*) AS N FROM Line WHERE Made >= ? AND Made < ? "
+                           "GROUP BY Code ORDER BY Code"),
+            {QDate(2024, 1, 1), QDate(2025, 1, 1)});
         benchmark::DoNotOptimize(rs.recordCount());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -77,8 +79,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("insert/" + e).c_str(), insertRows, engine)->Arg(1000)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("grouped/" + e).c_str(), groupedQuery, engine)->Arg(10000)->Unit(benchmark::kMillisecond);
     }
-    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString& argument) {
-        return argument + QStringLiteral(" rows");
-    });
+    qm::bench::runBenchmarks(&argc, argv,
+                             [](const QString&, const QString& argument) { return argument + QStringLiteral(" rows"); });
     return 0;
 }

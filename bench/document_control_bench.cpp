@@ -40,16 +40,21 @@ void writeSale(db::Connection& conn)
         const QString field = QStringLiteral("benchdim%1").arg(d);
         registry.createDimension(QStringLiteral("维度%1").arg(d), field);
         for (int i = 1; i <= 20; ++i)
-            qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(field), {i, QStringLiteral("项%1").arg(i)});
+            qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(field),
+                                              {i, QStringLiteral("项%1").arg(i)});
         switches += QStringLiteral(", %1 = 1, %1_dir = 0").arg(field);
     }
-    qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Layering, Type, Detail) "
-                                "VALUES ('1001', '1001', '销售单', '销售单', 1, 1, 1)"));
-    qm::testing::locked(conn).execute(QStringLiteral("UPDATE jxcPiaojuLX SET WLDW = 1, wldw_dir = 0, xmhs = 1, xmhs_dir = 0") + switches);
+    qm::testing::locked(conn).execute(
+        QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Layering, Type, Detail) "
+                       "VALUES ('1001', '1001', '销售单', '销售单', 1, 1, 1)"));
+    qm::testing::locked(conn).execute(QStringLiteral("UPDATE jxcPiaojuLX SET WLDW = 1, wldw_dir = 0, xmhs = 1, xmhs_dir = 0")
+                                      + switches);
     for (int g = 1; g <= kGoods; ++g)
-        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, Detail, delflag) VALUES (?, ?, ?, 1, 0)"),
-                     {g, QStringLiteral("A%1").arg(g, 4, 10, QChar(u'0')), QStringLiteral("品%1").arg(g)});
-    qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao) VALUES (1, '1001', 'XS-1')"));
+        qm::testing::locked(conn).execute(
+            QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, Detail, delflag) VALUES (?, ?, ?, 1, 0)"),
+            {g, QStringLiteral("A%1").arg(g, 4, 10, QChar(u'0')), QStringLiteral("品%1").arg(g)});
+    qm::testing::locked(conn).execute(
+        QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao) VALUES (1, '1001', 'XS-1')"));
     QString columns;
     QString marks;
     for (int d = 1; d <= kDimensions; ++d) {
@@ -60,9 +65,10 @@ void writeSale(db::Connection& conn)
         QVariantList values = {n, QStringLiteral("品%1").arg(n * 2), 1.5 * n, 3.25 * n};
         for (int d = 1; d <= kDimensions; ++d)
             values << (n + d) % 20 + 1;
-        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, jine")
-                         + columns + QStringLiteral(") VALUES (1, ?, ?, ?, ?") + marks + u')',
-                     values);
+        qm::testing::locked(conn).execute(
+            QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, jine") + columns
+                + QStringLiteral(") VALUES (1, ?, ?, ?, ?") + marks + u')',
+            values);
     }
 }
 

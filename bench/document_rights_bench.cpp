@@ -54,19 +54,22 @@ RightsSet& setOn(db::Engine engine)
     for (int m = 0; m < kMakers / 2; ++m)
         makers << QStringLiteral("M%1").arg(m);
     for (int t = 0; t < kTypes; ++t) {
-        qm::testing::locked(*s.conn).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Type, Detail) VALUES (?, ?, ?, ?, 1, 1)"),
-                        {typeCode(t), typeCode(t), QStringLiteral("类%1").arg(t), QStringLiteral("类%1").arg(t)});
-        qm::testing::locked(*s.conn).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
-                        {typeCode(t), makers.join(u',')});
+        qm::testing::locked(*s.conn).execute(
+            QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Type, Detail) VALUES (?, ?, ?, ?, 1, 1)"),
+            {typeCode(t), typeCode(t), QStringLiteral("类%1").arg(t), QStringLiteral("类%1").arg(t)});
+        qm::testing::locked(*s.conn).execute(
+            QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
+            {typeCode(t), makers.join(u',')});
     }
     for (int i = 1; i <= kDocuments; ++i) {
         const int maker = i % kMakers;
-        qm::testing::locked(*s.conn).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, "
-                                       "ShengHeRen, JSPH) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {i, typeCode(i % kTypes), QStringLiteral("N%1").arg(i, 6, 10, QChar(u'0')),
-                         QDate(2024, 1 + i % 12, 1 + i % 28), QStringLiteral("M%1[制单%1]").arg(maker), i % 10 == 0 ? 1 : 0,
-                         i % 10 == 0 ? QVariant(QStringLiteral("X[他人]")) : QVariant(),
-                         i % 5 == 1 ? QVariant(QStringLiteral("JS")) : QVariant()});
+        qm::testing::locked(*s.conn).execute(
+            QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, "
+                           "ShengHeRen, JSPH) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {i, typeCode(i % kTypes), QStringLiteral("N%1").arg(i, 6, 10, QChar(u'0')), QDate(2024, 1 + i % 12, 1 + i % 28),
+             QStringLiteral("M%1[制单%1]").arg(maker), i % 10 == 0 ? 1 : 0,
+             i % 10 == 0 ? QVariant(QStringLiteral("X[他人]")) : QVariant(),
+             i % 5 == 1 ? QVariant(QStringLiteral("JS")) : QVariant()});
     }
     tx.commit();
     bench::analyzeOnServer(*s.conn);
@@ -92,9 +95,8 @@ int main(int argc, char** argv)
         const std::string e = db::engineName(engine).toStdString();
         benchmark::RegisterBenchmark(("auditJumpList/" + e).c_str(), auditList, engine)->Unit(benchmark::kMillisecond);
     }
-    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
-        return QStringLiteral("%1 documents").arg(kDocuments);
-    });
+    qm::bench::runBenchmarks(&argc, argv,
+                             [](const QString&, const QString&) { return QStringLiteral("%1 documents").arg(kDocuments); });
     made.clear();
     return 0;
 }

@@ -53,7 +53,8 @@ void evaluateFormulas(benchmark::State& state, bench::Books* books)
         const QVector<formula::Value> values = formula::Formula::evaluateNumbers(formulas, formula::Dialect::Language, context);
         for (qsizetype i = 0; i < values.size(); ++i) {
             if (values.at(i).isError()) {
-                state.SkipWithError((formulas.at(i) + QStringLiteral(": ") + values.at(i).asError().detail).toStdString().c_str());
+                state.SkipWithError(
+                    (formulas.at(i) + QStringLiteral(": ") + values.at(i).asError().detail).toStdString().c_str());
                 return;
             }
             benchmark::DoNotOptimize(values.at(i).asNumber());
@@ -69,7 +70,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
-        qputenv("QUILLMARK_APPDIR", QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
+        qputenv("QUILLMARK_APPDIR",
+                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
     qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
     std::vector<std::unique_ptr<qm::bench::Books>> all;
     for (qm::db::Engine engine : qm::testing::testEngines()) {

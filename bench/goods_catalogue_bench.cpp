@@ -23,8 +23,8 @@ using namespace qm;
 
 namespace {
 
-constexpr int kGroupsPerLevel = 10;   // 10 top groups, 10 below each, 10 below those: 1,110 groups
-constexpr int kGoodsPerGroup = 20;    // goods at the fourth level: 20,000
+constexpr int kGroupsPerLevel = 10; // 10 top groups, 10 below each, 10 below those: 1,110 groups
+constexpr int kGoodsPerGroup = 20;  // goods at the fourth level: 20,000
 
 struct Catalogue {
     std::unique_ptr<testing::TestSite> site;
@@ -43,12 +43,14 @@ Catalogue& catalogueOn(db::Engine engine)
     c.conn = c.site->connect(c.site->createDatabase(QStringLiteral("goods")));
     schema::Schema::apply(*c.conn, schema::DatabaseKind::AccountSet);
     int id = 0;
-    bench::fillCodeTree(*c.conn, kGroupsPerLevel, kGoodsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
-        qm::testing::locked(*c.conn).execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag) VALUES (?, ?, ?, ?, ?, ?)"),
-                        {++id, code, QStringLiteral("品%1").arg(id), parent == 0 ? QVariant() : QVariant(parent), detail ? 1 : 0,
-                         stopped ? 1 : 0});
-        return id;
-    });
+    bench::fillCodeTree(
+        *c.conn, kGroupsPerLevel, kGoodsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
+            qm::testing::locked(*c.conn).execute(
+                QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag) VALUES (?, ?, ?, ?, ?, ?)"),
+                {++id, code, QStringLiteral("品%1").arg(id), parent == 0 ? QVariant() : QVariant(parent), detail ? 1 : 0,
+                 stopped ? 1 : 0});
+            return id;
+        });
     return c;
 }
 
@@ -68,7 +70,8 @@ void goodsList(benchmark::State& state, db::Engine engine)
 {
     Catalogue& c = catalogueOn(engine);
     documents::GoodsCatalogueStore store(*c.conn);
-    const QStringList fields = {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("unit"), QStringLiteral("danjulx")};
+    const QStringList fields = {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("unit"),
+                                QStringLiteral("danjulx")};
     for (auto _ : state)
         benchmark::DoNotOptimize(store.list(QString(), false, fields).recordCount());
 }

@@ -70,9 +70,8 @@ BENCHMARK(growTemplateRow)->Arg(1000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QUILLMARK_OFFICE_HEADLESS", "1");
-    QCoreApplication app(argc, argv);  // ends the shared office when it goes
-    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString& argument) {
-        return argument + QStringLiteral(" rows");
-    });
+    QCoreApplication app(argc, argv); // ends the shared office when it goes
+    qm::bench::runBenchmarks(&argc, argv,
+                             [](const QString&, const QString& argument) { return argument + QStringLiteral(" rows"); });
     return 0;
 }

@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kSheets = 20;
 constexpr int kRows = 50;
-constexpr int kColumns = 10;  // 500 formulas a sheet
+constexpr int kColumns = 10; // 500 formulas a sheet
 const QString kDate = QStringLiteral("2026年12月");
 const QString kMonthBefore = QStringLiteral("2026年11月");
 
@@ -119,8 +119,7 @@ void useSumcraftOf(const bench::Books& books)
 
 // One run over `sheets` of the book for `dateText`; the Sumcraft calls it made, or -1 when it
 // did not finish.
-qint64 generate(const Setup& s, office::Application& office, int sheets, const QString& dateText, bool save,
-                QStringList& shown)
+qint64 generate(const Setup& s, office::Application& office, int sheets, const QString& dateText, bool save, QStringList& shown)
 {
     formula::FormulaContext context;
     context.date = dateText == kDate ? QDate(2026, 12, 31) : QDate(2026, 11, 30);
@@ -146,9 +145,8 @@ qint64 generate(const Setup& s, office::Application& office, int sheets, const Q
         return -1;
     finished->close();
     // Where the time went, for people reading the log.
-    std::printf("%s: %d sheets for %s on %s in %.1f ms\n%s\n\n", save ? "saved run" : "run", sheets,
-                qPrintable(dateText), qPrintable(db::engineName(s.books->site.engine())), double(ran) / 1e6,
-                qPrintable(times.report()));
+    std::printf("%s: %d sheets for %s on %s in %.1f ms\n%s\n\n", save ? "saved run" : "run", sheets, qPrintable(dateText),
+                qPrintable(db::engineName(s.books->site.engine())), double(ran) / 1e6, qPrintable(times.report()));
     std::fflush(stdout);
     return context.link().callsMade();
 }
@@ -182,7 +180,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
-        qputenv("QUILLMARK_APPDIR", QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
+        qputenv("QUILLMARK_APPDIR",
+                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
     qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
     QTemporaryDir folder;
     QString book;
@@ -198,7 +197,8 @@ int main(int argc, char** argv)
         const QString mine = QDir(folder.path()).filePath(qm::db::engineName(engine));
         QDir().mkpath(mine);
         QFile::copy(book, QDir(mine).filePath(QStringLiteral("月报.xlt")));
-        setups.push_back(std::make_unique<qm::Setup>(qm::Setup{all.back().get(), mine, QDir(mine).filePath(QStringLiteral("月报.xlt"))}));
+        setups.push_back(
+            std::make_unique<qm::Setup>(qm::Setup{all.back().get(), mine, QDir(mine).filePath(QStringLiteral("月报.xlt"))}));
         const std::string e = qm::db::engineName(engine).toStdString();
         for (const auto& [work, sheets] : {std::pair{"reportFill/book", qm::kSheets}, std::pair{"reportFill/sheet", 1}})
             benchmark::RegisterBenchmark((std::string(work) + '/' + e).c_str(), qm::generateReports, setups.back().get(), sheets)
@@ -208,7 +208,10 @@ int main(int argc, char** argv)
     }
     qm::bench::runBenchmarks(&argc, argv, [](const QString& work, const QString&) {
         const int sheets = work.endsWith(QStringLiteral("book")) ? qm::kSheets : 1;
-        return QStringLiteral("%1 × %2 formulas, %3 vouchers").arg(sheets).arg(qm::kRows * qm::kColumns).arg(qm::bench::bookVouchers());
+        return QStringLiteral("%1 × %2 formulas, %3 vouchers")
+            .arg(sheets)
+            .arg(qm::kRows * qm::kColumns)
+            .arg(qm::bench::bookVouchers());
     });
     return 0;
 }

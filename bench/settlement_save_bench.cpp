@@ -48,10 +48,11 @@ SaveSet& saveSetOn(db::Engine engine)
     s.conn = s.site->connect(s.site->createDatabase(QStringLiteral("settlement")));
     schema::Schema::apply(*s.conn, schema::DatabaseKind::AccountSet);
     qm::testing::locked(*s.conn).execute(QStringLiteral("DELETE FROM JZOption"));
-    qm::testing::locked(*s.conn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"),
-                    {QDate(2024, 1, 1)});
-    qm::testing::locked(*s.conn).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Type, Detail, BHSign1, BHSign2, "
-                                   "BHSign3, BHSign4) VALUES ('3001', '3001', '收款', '收款', 3, 1, 'SK', 'YYYYMM', '-', '0001')"));
+    qm::testing::locked(*s.conn).execute(
+        QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, NULL)"), {QDate(2024, 1, 1)});
+    qm::testing::locked(*s.conn).execute(
+        QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Type, Detail, BHSign1, BHSign2, "
+                       "BHSign3, BHSign4) VALUES ('3001', '3001', '收款', '收款', 3, 1, 'SK', 'YYYYMM', '-', '0001')"));
     return s;
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kSheets = 50000;
 constexpr int kTypes = 20;
-constexpr int kYearOfOneType = 12000;   // type 0: 1,000 a month
+constexpr int kYearOfOneType = 12000; // type 0: 1,000 a month
 const QString kUser = QStringLiteral("01");
 const QString kStamp = QStringLiteral("01[张三]");
 
@@ -74,9 +74,9 @@ SheetSet& sheetsOn(db::Engine engine)
         // by another auditor, which no list of this user holds.
         const bool audited = key % 2 == 0;
         const QVariant auditor = !audited ? QVariant() : key % 10 == 0 ? QVariant(QStringLiteral("02[李四]")) : QVariant(kStamp);
-        sheets.add({QStringLiteral("AutoNum"), QStringLiteral("code"), QStringLiteral("BianHao"),
-                    QStringLiteral("BaobiaoDate"), QStringLiteral("LoginUser"), QStringLiteral("ShengHe"),
-                    QStringLiteral("ShengHeRen"), QStringLiteral("ShengHeDate")},
+        sheets.add({QStringLiteral("AutoNum"), QStringLiteral("code"), QStringLiteral("BianHao"), QStringLiteral("BaobiaoDate"),
+                    QStringLiteral("LoginUser"), QStringLiteral("ShengHe"), QStringLiteral("ShengHeRen"),
+                    QStringLiteral("ShengHeDate")},
                    {key, typeCode(ofOne ? 0 : otherType(key)),
                     QStringLiteral("TJ2026%1-%2").arg(month, 2, 10, QChar(u'0')).arg(key, 5, 10, QChar(u'0')),
                     QDate(2026, month, 1 + key % 28), kStamp, audited ? 1 : 0, auditor,
@@ -108,9 +108,10 @@ void batchAudit(benchmark::State& state, db::Engine engine)
         state.ResumeTiming();
         benchmark::DoNotOptimize(store.auditAll(listed, kStamp, today).written);
         state.PauseTiming();
-        qm::testing::locked(*s.conn).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL, ShengHeDate = NULL "
-                                       "WHERE code = ? AND AutoNum % 2 = 1"),
-                        {typeCode(0)});
+        qm::testing::locked(*s.conn).execute(
+            QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL, ShengHeDate = NULL "
+                           "WHERE code = ? AND AutoNum % 2 = 1"),
+            {typeCode(0)});
         state.ResumeTiming();
     }
 }

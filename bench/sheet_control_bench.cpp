@@ -63,66 +63,73 @@ void writeSheet(db::Connection& conn)
         const QString field = QStringLiteral("benchgroup%1").arg(g);
         registry.createGrouping(QStringLiteral("分组%1").arg(g), field);
         for (int i = 1; i <= 20; ++i)
-            qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(field), {i, QStringLiteral("项%1").arg(i)});
+            qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(field),
+                                              {i, QStringLiteral("项%1").arg(i)});
         switches += QStringLiteral(", %1 = 1, %1_dir = 0").arg(field);
         columns += QStringLiteral(", ") + field;
         marks += QStringLiteral(", ?");
     }
-    qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
-                                "VALUES ('1001', '1001', '工业产值', 1, 3, 1, '吨')"));
-    qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
-                                "VALUES ('2001', '2001', '定长产值', 1, 1, 1, '吨')"));
+    qm::testing::locked(conn).execute(
+        QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
+                       "VALUES ('1001', '1001', '工业产值', 1, 3, 1, '吨')"));
+    qm::testing::locked(conn).execute(
+        QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
+                       "VALUES ('2001', '2001', '定长产值', 1, 1, 1, '吨')"));
     qm::testing::locked(conn).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BBLB_FZ = 1, BBLB_FZ_dir = 0") + switches);
     for (int n = 1; n <= kTemplateRows; ++n)
-        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, activelines, "
-                                    "Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
-                                    "VALUES ('1001', ?, ?, ?, ?, '吨', 1, 1, 15, 2, 2, 2, 2, 0)"),
-                     {n, QStringLiteral("指标%1").arg(n), n, QStringLiteral("T%1").arg(n)});
-    qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, activelines, "
-                                "Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
-                                "SELECT '2001', Rowcounts, ZBname, ZBID, TJbm, unit, activelines, Tjzb, ValuTYPE, "
-                                "BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen FROM sldgjichubiaoMB WHERE code = '1001'"));
+        qm::testing::locked(conn).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, activelines, "
+                           "Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
+                           "VALUES ('1001', ?, ?, ?, ?, '吨', 1, 1, 15, 2, 2, 2, 2, 0)"),
+            {n, QStringLiteral("指标%1").arg(n), n, QStringLiteral("T%1").arg(n)});
+    qm::testing::locked(conn).execute(
+        QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, activelines, "
+                       "Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
+                       "SELECT '2001', Rowcounts, ZBname, ZBID, TJbm, unit, activelines, Tjzb, ValuTYPE, "
+                       "BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen FROM sldgjichubiaoMB WHERE code = '1001'"));
     qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BQ_SLhj, BQ_JEhj) "
-                                "VALUES (1, 'TJ-1', '1001', 1, 2)"));
+                                                     "VALUES (1, 'TJ-1', '1001', 1, 2)"));
     qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BQ_SLhj, BQ_JEhj) "
-                                "VALUES (2, 'TJ-2', '2001', 1, 2)"));
+                                                     "VALUES (2, 'TJ-2', '2001', 1, 2)"));
     for (int part = 0; part <= 1; ++part)
         for (int n = 1; n <= kRowsPerPart; ++n) {
             QVariantList values = {part, n, QStringLiteral("指标%1").arg(n), 1.5 * n, 3.25 * n, 2 * n, 4.5 * n, n % 5 + 1};
             for (int g = 1; g <= kGroupings; ++g)
                 values << (n + g) % 20 + 1;
-            qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, ZBname, TJzb, "
-                                        "activelines, valuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, BQshuliang, BQjiner, "
-                                        "TQshuliang, TQjiner, BBLB_FZ")
-                             + columns + QStringLiteral(") VALUES (1, ?, ?, ?, 1, 1, 15, 2, 2, 2, 2, ?, ?, ?, ?, ?")
-                             + marks + u')',
-                         values);
+            qm::testing::locked(conn).execute(
+                QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, ZBname, TJzb, "
+                               "activelines, valuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, BQshuliang, BQjiner, "
+                               "TQshuliang, TQjiner, BBLB_FZ")
+                    + columns + QStringLiteral(") VALUES (1, ?, ?, ?, 1, 1, 15, 2, 2, 2, 2, ?, ?, ?, ?, ?") + marks + u')',
+                values);
         }
     // The fixed sheet: the same 500 rows, every one a template row carrying its groupings.
     const QString copied = QStringLiteral("ZBname, TJzb, activelines, valuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, "
                                           "BQshuliang, BQjiner, TQshuliang, TQjiner, BBLB_FZ")
                            + columns;
-    qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, %1) SELECT 2, 1, "
-                                "RowCounts + %2 * gdorzy, %1 FROM sldgjichubiaoChild WHERE AutoNum = 1")
-                     .arg(copied)
-                     .arg(kRowsPerPart));
+    qm::testing::locked(conn).execute(
+        QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, %1) SELECT 2, 1, "
+                       "RowCounts + %2 * gdorzy, %1 FROM sldgjichubiaoChild WHERE AutoNum = 1")
+            .arg(copied)
+            .arg(kRowsPerPart));
     // The free type, with the same row groupings, and a stored sheet of free rows only.
-    qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
-                                "VALUES ('3001', '3001', '自由产值', 1, 2, 1, '吨')"));
+    qm::testing::locked(conn).execute(
+        QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, Quantity, Unit) "
+                       "VALUES ('3001', '3001', '自由产值', 1, 2, 1, '吨')"));
     qm::testing::locked(conn).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BBLB_FZ = 1, BBLB_FZ_dir = 0") + switches
-                 + QStringLiteral(" WHERE Code = '3001'"));
+                                      + QStringLiteral(" WHERE Code = '3001'"));
     qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BQ_SLhj, BQ_JEhj) "
-                                "VALUES (3, 'ZY-1', '3001', 1, 2)"));
+                                                     "VALUES (3, 'ZY-1', '3001', 1, 2)"));
     for (int n = 1; n <= kFreeRows; ++n) {
         QVariantList values = {n, QStringLiteral("指标%1").arg(n), 1.5 * n, 3.25 * n, 2 * n, 4.5 * n, n % 5 + 1};
         for (int g = 1; g <= kGroupings; ++g)
             values << (n + g) % 20 + 1;
-        qm::testing::locked(conn).execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, ZBname, TJzb, "
-                                    "activelines, valuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, BQshuliang, BQjiner, "
-                                    "TQshuliang, TQjiner, BBLB_FZ")
-                         + columns + QStringLiteral(") VALUES (3, 0, ?, ?, 1, 1, 15, 2, 2, 2, 2, ?, ?, ?, ?, ?")
-                         + marks + u')',
-                     values);
+        qm::testing::locked(conn).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, ZBname, TJzb, "
+                           "activelines, valuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, BQshuliang, BQjiner, "
+                           "TQshuliang, TQjiner, BBLB_FZ")
+                + columns + QStringLiteral(") VALUES (3, 0, ?, ?, 1, 1, 15, 2, 2, 2, 2, ?, ?, ?, ?, ?") + marks + u')',
+            values);
     }
 }
 

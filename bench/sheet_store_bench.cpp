@@ -32,7 +32,7 @@ constexpr int kTemplateRows = 10;
 constexpr int kFreeRows = 490;
 constexpr int kGroupings = 3;
 constexpr int kTypes = 20;
-constexpr int kSheetsPerTypeAndMonth = 50;   // 20 types × 12 months × 50 = 12,000 sheets
+constexpr int kSheetsPerTypeAndMonth = 50; // 20 types × 12 months × 50 = 12,000 sheets
 const QDate kDecember(2026, 12, 10);
 
 struct SheetSet {
@@ -60,7 +60,8 @@ SheetSet& sheetsOn(db::Engine engine)
     schema::DimensionRegistry registry(c);
     for (int g = 1; g <= kGroupings; ++g)
         registry.createGrouping(QStringLiteral("分组%1").arg(g), QStringLiteral("G%1_FZ").arg(g));
-    qm::testing::locked(c).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2026, 1, 1)});
+    qm::testing::locked(c).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"),
+                                   {QDate(2026, 1, 1)});
 
     db::Transaction tx(c, db::Transaction::WriteLock);
     db::RowInserter types(c, QStringLiteral("sldgJiChuBiaoLX"));
@@ -71,9 +72,15 @@ SheetSet& sheetsOn(db::Engine engine)
     for (int g = 1; g <= kGroupings; ++g)
         typeColumns << QStringLiteral("G%1_FZ").arg(g);
     for (int t = 0; t < kTypes; ++t) {
-        QVariantList values{typeCode(t),          typeCode(t),        QStringLiteral("报表%1").arg(t),
-                            1,                    3,                  QStringLiteral("tj"),
-                            QStringLiteral("yyyymm"), QStringLiteral("-"), QStringLiteral("0000")};
+        QVariantList values{typeCode(t),
+                            typeCode(t),
+                            QStringLiteral("报表%1").arg(t),
+                            1,
+                            3,
+                            QStringLiteral("tj"),
+                            QStringLiteral("yyyymm"),
+                            QStringLiteral("-"),
+                            QStringLiteral("0000")};
         for (int g = 1; g <= kGroupings; ++g)
             values << 1;
         types.add(typeColumns, values);
@@ -90,11 +97,12 @@ SheetSet& sheetsOn(db::Engine engine)
     for (int t = 0; t < kTypes; ++t)
         for (int m = 1; m <= 12; ++m)
             for (int n = 1; n <= kSheetsPerTypeAndMonth; ++n)
-                sheets.add({QStringLiteral("AutoNum"), QStringLiteral("code"), QStringLiteral("BianHao"),
-                            QStringLiteral("BaobiaoDate"), QStringLiteral("LoginUser"), QStringLiteral("ShengHe"),
-                            QStringLiteral("ShengHeRen")},
-                           {++key, typeCode(t), QStringLiteral("TJ2026%1-%2").arg(m, 2, 10, QChar(u'0')).arg(n, 4, 10, QChar(u'0')),
-                            QDate(2026, m, 1 + n % 28), QStringLiteral("01[张三]"), n % 2, n % 2 ? QVariant(QStringLiteral("01[张三]")) : QVariant()});
+                sheets.add(
+                    {QStringLiteral("AutoNum"), QStringLiteral("code"), QStringLiteral("BianHao"), QStringLiteral("BaobiaoDate"),
+                     QStringLiteral("LoginUser"), QStringLiteral("ShengHe"), QStringLiteral("ShengHeRen")},
+                    {++key, typeCode(t), QStringLiteral("TJ2026%1-%2").arg(m, 2, 10, QChar(u'0')).arg(n, 4, 10, QChar(u'0')),
+                     QDate(2026, m, 1 + n % 28), QStringLiteral("01[张三]"), n % 2,
+                     n % 2 ? QVariant(QStringLiteral("01[张三]")) : QVariant()});
     sheets.flush();
     tx.commit();
     bench::analyzeOnServer(c);
@@ -180,8 +188,7 @@ void entryList(benchmark::State& state, db::Engine engine)
 int main(int argc, char** argv)
 {
     return bench::runEngineBenchmarks(
-        argc, argv,
-        {{"sheetAddSave", addSave}, {"sheetEditSave", editSave}, {"sheetEntryList", entryList}},
+        argc, argv, {{"sheetAddSave", addSave}, {"sheetEditSave", editSave}, {"sheetEntryList", entryList}},
         [](const QString& work) {
             return work.startsWith(u"sheetEntryList") ? QStringLiteral("12,000 sheets of 20 types")
                                                       : QStringLiteral("500 rows, three row groupings");

@@ -38,8 +38,8 @@ using namespace qm;
 
 namespace {
 
-constexpr int kGroupsPerLevel = 5;         // 5 top groups, 5 below each, 5 below those: 155 groups
-constexpr int kIndicatorsPerGroup = 16;    // indicators at the fourth level: 2,000
+constexpr int kGroupsPerLevel = 5;      // 5 top groups, 5 below each, 5 below those: 155 groups
+constexpr int kIndicatorsPerGroup = 16; // indicators at the fourth level: 2,000
 
 struct IndicatorSet {
     std::unique_ptr<testing::TestSite> site;
@@ -80,15 +80,18 @@ IndicatorSet& indicatorsOn(db::Engine engine)
     db::Connection& c = *gConn;
     schema::Schema::apply(c, schema::DatabaseKind::AccountSet);
     int n = 0;
-    s.firstTop = bench::fillCodeTree(c, kGroupsPerLevel, kIndicatorsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
-        ++n;
-        return qm::testing::locked(c).scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, Tjzb, "
+    s.firstTop = bench::fillCodeTree(
+        c, kGroupsPerLevel, kIndicatorsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
+            ++n;
+            return qm::testing::locked(c)
+                .scalar(
+                    QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, Tjzb, "
                                    "ValuTYPE, BQsldec, BQjedec) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID"),
-                    {code, QStringLiteral("指标%1").arg(n), QStringLiteral("ZB%1").arg(n), parent == 0 ? QVariant() : QVariant(parent),
-                     detail ? 1 : 0, detail ? 1 : 0, stopped ? 1 : 0, QStringLiteral("T%1").arg(n), detail ? 1 : 0,
-                     detail ? 12 : 0, detail ? 2 : -1, detail ? 2 : -1})
-            .toInt();
-    });
+                    {code, QStringLiteral("指标%1").arg(n), QStringLiteral("ZB%1").arg(n),
+                     parent == 0 ? QVariant() : QVariant(parent), detail ? 1 : 0, detail ? 1 : 0, stopped ? 1 : 0,
+                     QStringLiteral("T%1").arg(n), detail ? 1 : 0, detail ? 12 : 0, detail ? 2 : -1, detail ? 2 : -1})
+                .toInt();
+        });
     return s;
 }
 
@@ -128,7 +131,7 @@ void pickerLoad(benchmark::State& state, db::Engine engine)
     }
 }
 
-constexpr int kTopTypes = 20;          // 20 groups, 10 groups below each, 9 detail types below those
+constexpr int kTopTypes = 20; // 20 groups, 10 groups below each, 9 detail types below those
 constexpr int kSecondTypes = 10;
 constexpr int kDetailTypes = 9;
 constexpr int kTemplateRows = 10000;
@@ -150,10 +153,11 @@ void typesOn(db::Engine engine)
     schema::Schema::apply(c, schema::DatabaseKind::AccountSet);
     db::Transaction tx(c, db::Transaction::WriteLock);
     const auto add = [&c](const QString& code, const QString& sortKey, const QString& name, bool detail) {
-        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, jichuBS, BBBM) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {code, sortKey, name, name, detail ? 1 : 0, detail ? 1 + code.size() % 3 : 0,
-                   detail ? QStringLiteral("B%1").arg(code) : QString()});
+        qm::testing::locked(c).execute(
+            QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, jichuBS, BBBM) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {code, sortKey, name, name, detail ? 1 : 0, detail ? 1 + code.size() % 3 : 0,
+             detail ? QStringLiteral("B%1").arg(code) : QString()});
     };
     const auto serial = [](int k) { return QString::number(k).rightJustified(4, u'0'); };
     QStringList carriers;
@@ -172,8 +176,10 @@ void typesOn(db::Engine engine)
         }
     }
     for (int i = 0; i < kTemplateRows; ++i)
-        qm::testing::locked(c).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, activelines, ValuTYPE) VALUES (?, ?, ?, 1, 12)"),
-                  {carriers.at(i % carriers.size()), i / carriers.size() + 1, QStringLiteral("指标%1").arg(i)});
+        qm::testing::locked(c).execute(
+            QStringLiteral(
+                "INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, activelines, ValuTYPE) VALUES (?, ?, ?, 1, 12)"),
+            {carriers.at(i % carriers.size()), i / carriers.size() + 1, QStringLiteral("指标%1").arg(i)});
     tx.commit();
     bench::analyzeOnServer(c);
 }
@@ -216,12 +222,17 @@ int main(int argc, char** argv)
 {
     return bench::runEngineBenchmarks(
         argc, argv,
-        {{"indicatorLoadGrid", loadGrid}, {"indicatorNodeClick", nodeClick}, {"indicatorPickerLoad", pickerLoad},
-         {"tableTypeListLoad", typeListLoad}, {"tableTypePickerLoad", typePickerLoad}, {"templateWindowLoad", templateWindowLoad}},
+        {{"indicatorLoadGrid", loadGrid},
+         {"indicatorNodeClick", nodeClick},
+         {"indicatorPickerLoad", pickerLoad},
+         {"tableTypeListLoad", typeListLoad},
+         {"tableTypePickerLoad", typePickerLoad},
+         {"templateWindowLoad", templateWindowLoad}},
         [](const QString& work) {
             if (work.startsWith(QStringLiteral("template")))
                 return QStringLiteral("2,020 table types, 10,000 template rows");
-            return work.startsWith(QStringLiteral("tableType")) ? QStringLiteral("2,020 table types") : QStringLiteral("2,000 indicators");
+            return work.startsWith(QStringLiteral("tableType")) ? QStringLiteral("2,020 table types")
+                                                                : QStringLiteral("2,000 indicators");
         },
         [] {
             gConn.reset();

@@ -30,7 +30,8 @@ namespace {
 using bench::Books;
 using bench::firstCode;
 
-template <class Fun> void runFunctions(benchmark::State& state, Fun& fun, bool balance, bool filtered)
+template <class Fun>
+void runFunctions(benchmark::State& state, Fun& fun, bool balance, bool filtered)
 {
     const QString account = firstCode(0);
     const QString names = filtered ? QStringLiteral("项目核算,部门核算") : QString();
@@ -95,8 +96,8 @@ void unheldBatch(benchmark::State& state, Books* books)
     QVector<sumcraft::FunCall> calls;
     calls.reserve(sumcraft::CallBounds::kMostCalls);
     for (int i = 0; calls.size() < sumcraft::CallBounds::kMostCalls; ++i)
-        calls << sumcraft::FunCall::account(i % 2 ? QStringLiteral("JF") : QStringLiteral("MJ"), 1 + i % 12, firstCode(i / 24 % 12),
-                                            QStringLiteral("金额"), {}, {}, true);
+        calls << sumcraft::FunCall::account(i % 2 ? QStringLiteral("JF") : QStringLiteral("MJ"), 1 + i % 12,
+                                            firstCode(i / 24 % 12), QStringLiteral("金额"), {}, {}, true);
     for (auto _ : state)
         benchmark::DoNotOptimize(link->Answers(calls).size());
 }
@@ -108,7 +109,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
-        qputenv("QUILLMARK_APPDIR", QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
+        qputenv("QUILLMARK_APPDIR",
+                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
     qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
     std::vector<std::unique_ptr<qm::Books>> all;
     for (qm::db::Engine engine : qm::testing::testEngines()) {

@@ -58,7 +58,8 @@ void writeVouchers(benchmark::State& state, db::Engine engine)
         schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
         // A new set holds its one settings row already.
         qm::testing::locked(*conn).execute(QStringLiteral("DELETE FROM JZOption"));
-        qm::testing::locked(*conn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+        qm::testing::locked(*conn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"),
+                                           {QDate(2024, 1, 1)});
         vouchers::VoucherWriter writer(*conn);
         state.ResumeTiming();
         for (int i = 0; i < kVouchers; ++i)
@@ -82,8 +83,7 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
-    qm::bench::runBenchmarks(&argc, argv, [](const QString&, const QString&) {
-        return QStringLiteral("%1 vouchers of 4 lines").arg(kVouchers);
-    });
+    qm::bench::runBenchmarks(
+        &argc, argv, [](const QString&, const QString&) { return QStringLiteral("%1 vouchers of 4 lines").arg(kVouchers); });
     return 0;
 }

@@ -56,9 +56,9 @@ qint16 ClsMain::ChangeMM(const QString& UserID, const QString& OldMM, const QStr
         if (!core::PasswordHash::verify(stored, OldMM))
             return 2;
         // Optimistic: the row is written only while it still holds the hash that was checked.
-        const int written = m_source->execute(
-            QStringLiteral("UPDATE ACCOUNT SET Password = ? WHERE AccountID = ? AND Password = ? AND qx = 1"),
-            {core::PasswordHash::make(NewMM), rows.text(QStringLiteral("AccountID")), stored});
+        const int written =
+            m_source->execute(QStringLiteral("UPDATE ACCOUNT SET Password = ? WHERE AccountID = ? AND Password = ? AND qx = 1"),
+                              {core::PasswordHash::make(NewMM), rows.text(QStringLiteral("AccountID")), stored});
         tx.commit();
         return written == 1 ? 0 : 1;
     } catch (...) {
@@ -97,17 +97,16 @@ QString ClsMain::CheckUser(const QString& UserID, QString& Name, const QString& 
     QX.clear();
     for (; !rights.eof(); rights.moveNext())
         QX << rights.text(QStringLiteral("QX")).trimmed();
-    QX << QString();   // callers rely on an empty last entry
+    QX << QString(); // callers rely on an empty last entry
 
-    db::RowSet set = m_source->query(QStringLiteral("SELECT ZTName, ZTDataBase, KJZG FROM ZT WHERE ZTName = ?"),
-                                     {ZhangTao});
+    db::RowSet set = m_source->query(QStringLiteral("SELECT ZTName, ZTDataBase, KJZG FROM ZT WHERE ZTName = ?"), {ZhangTao});
     if (set.recordCount() == 0)
         return QStringLiteral("4");
     QString connectionString = m_link.connectionString(set.text(QStringLiteral("ZTDataBase")).trimmed());
 
-    const db::RowSet supervisor = m_source->query(
-        QStringLiteral("SELECT Name, AccountID FROM ACCOUNT WHERE ") + kUserMatch + QStringLiteral(" ORDER BY AccountID"),
-        {set.text(QStringLiteral("KJZG"))});
+    const db::RowSet supervisor = m_source->query(QStringLiteral("SELECT Name, AccountID FROM ACCOUNT WHERE ") + kUserMatch
+                                                      + QStringLiteral(" ORDER BY AccountID"),
+                                                  {set.text(QStringLiteral("KJZG"))});
     KJZG = supervisor.recordCount() > 0 ? supervisor.text(QStringLiteral("Name")).trimmed() : QString();
     return connectionString;
 }

@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::brenvio {
 
@@ -34,8 +34,8 @@ public:
     // "1" no central link, "2" no enabled user with that code and password, "3" no right in the
     // set, "4" no such set, otherwise the set's (or for "业务系统" the central) connection string.
     // Database failures are not caught.
-    QString CheckUser(const QString& UserID, QString& Name, const QString& password, const QString& ZhangTao,
-                      QStringList& QX, QString& KJZG);
+    QString CheckUser(const QString& UserID, QString& Name, const QString& password, const QString& ZhangTao, QStringList& QX,
+                      QString& KJZG);
 
 private:
     // The enabled ACCOUNT rows of a user code, with their stored hashes.

@@ -14,8 +14,7 @@
 namespace qm::brenvio {
 
 ClsMainService::ClsMainService(FrmMain& window, QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_window(window), m_bus(std::move(bus)),
-      m_watcher(new QDBusServiceWatcher(this))
+    : QObject(parent), m_window(window), m_bus(std::move(bus)), m_watcher(new QDBusServiceWatcher(this))
 {
     m_watcher->setConnection(m_bus);
     m_watcher->setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
@@ -41,10 +40,10 @@ bool ClsMainService::start()
 void ClsMainService::replyDatabaseError(const std::exception& e)
 {
     const auto* dbError = dynamic_cast<const db::DbError*>(&e);
-    sendErrorReply(core::BrenvioBus::databaseErrorName(),
-                   dbError ? core::BrenvioBus::errorMessage(*dbError)
-                           : core::BrenvioBus::errorMessage(db::DbError(db::DbError::kGenericFailure,
-                                                                        QString::fromLocal8Bit(e.what()))));
+    sendErrorReply(
+        core::BrenvioBus::databaseErrorName(),
+        dbError ? core::BrenvioBus::errorMessage(*dbError)
+                : core::BrenvioBus::errorMessage(db::DbError(db::DbError::kGenericFailure, QString::fromLocal8Bit(e.what()))));
 }
 
 QByteArray ClsMainService::GetUserTable(const QString& Temp)
@@ -75,9 +74,9 @@ bool ClsMainService::ZhangTao(QByteArray& rows)
     }
 }
 
-QString ClsMainService::CheckUser(const QString& UserID, const QString& Name, const QString& password,
-                                  const QString& ZhangTao, const QStringList& QX, const QString& KJZG,
-                                  QString& NameOut, QStringList& QXOut, QString& KJZGOut)
+QString ClsMainService::CheckUser(const QString& UserID, const QString& Name, const QString& password, const QString& ZhangTao,
+                                  const QStringList& QX, const QString& KJZG, QString& NameOut, QStringList& QXOut,
+                                  QString& KJZGOut)
 {
     NameOut = Name;
     QXOut = QX;
@@ -104,7 +103,7 @@ uint ClsMainService::Attach()
     if (m_window.isLoaded())
         answerPending();
     else
-        m_window.Form_Load();   // answered when the load has ended
+        m_window.Form_Load(); // answered when the load has ended
     return 0;
 }
 
@@ -133,9 +132,9 @@ void ClsMainService::Release(uint cookie)
 void ClsMainService::clientLeft(const QString& client)
 {
     m_watcher->removeWatchedService(client);
-    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
-                                   [&](const QDBusMessage& call) { return call.service() == client; }),
-                    m_pending.end());
+    m_pending.erase(
+        std::remove_if(m_pending.begin(), m_pending.end(), [&](const QDBusMessage& call) { return call.service() == client; }),
+        m_pending.end());
     for (auto it = m_clients.begin(); it != m_clients.end();)
         it = it.value() == client ? m_clients.erase(it) : std::next(it);
     m_window.CopyCount = static_cast<qint16>(m_clients.size());

@@ -41,8 +41,7 @@ public slots:
     short ChangeMM(const QString& UserID, const QString& OldMM, const QString& NewMM);
     bool ZhangTao(QByteArray& rows);
     QString CheckUser(const QString& UserID, const QString& Name, const QString& password, const QString& ZhangTao,
-                      const QStringList& QX, const QString& KJZG, QString& NameOut, QStringList& QXOut,
-                      QString& KJZGOut);
+                      const QStringList& QX, const QString& KJZG, QString& NameOut, QStringList& QXOut, QString& KJZGOut);
     uint Attach();
     void Release(uint cookie);
 
@@ -56,8 +55,8 @@ private:
     QDBusConnection m_bus;
     QDBusServiceWatcher* m_watcher;
     QTimer m_idle;
-    QList<QDBusMessage> m_pending;       // Attach calls waiting for the load
-    QHash<uint, QString> m_clients;      // cookie -> client's bus name
+    QList<QDBusMessage> m_pending;  // Attach calls waiting for the load
+    QHash<uint, QString> m_clients; // cookie -> client's bus name
     uint m_lastCookie = 0;
     bool m_ending = false;
 };

@@ -32,7 +32,7 @@ constexpr int kNoLimitSeconds = 2'000'000;
 
 struct LogColumn {
     const char16_t* header;
-    int widthPx;   // 15 twips a pixel
+    int widthPx; // 15 twips a pixel
 };
 constexpr LogColumn kLogColumns[] = {
     {u"本机IP", 100}, {u"服务器IP", 100}, {u"用户", 133}, {u"登录时间", 133}, {u"账套", 200}, {u"操作功能", 200},
@@ -54,7 +54,7 @@ FrmMain::FrmMain(BrenvioConfig config, QWidget* parent) : QWidget(parent), m_con
     setWindowTitle(QStringLiteral("系统服务"));
     applyWindowLook(*this);
     if (QSystemTrayIcon::isSystemTrayAvailable())
-        setWindowFlag(Qt::Tool);   // reached through the tray, not the task bar
+        setWindowFlag(Qt::Tool); // reached through the tray, not the task bar
     setWindowModality(Qt::ApplicationModal);
     setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     values.centralDatabase = m_config.options.centralDatabase;
@@ -108,7 +108,7 @@ void FrmMain::buildGrid()
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->verticalHeader()->hide();
-    Grid->horizontalHeader()->setMinimumHeight(33);   // 500 twips
+    Grid->horizontalHeader()->setMinimumHeight(33); // 500 twips
     Grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     InitLogGrid();
 }
@@ -192,8 +192,8 @@ void FrmMain::OpenCentralDatabase()
         }
     } catch (const db::DbError& e) {
         FDataSource.reset();
-        ui::message(QString::number(e.number()) + u':' + e.description(), ui::Icon::Exclamation, ui::Buttons::Ok,
-                    ui::Answer::Ok, kApplicationTitle, this);
+        ui::message(QString::number(e.number()) + u':' + e.description(), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                    kApplicationTitle, this);
     }
 }
 
@@ -209,8 +209,7 @@ void FrmMain::tcpClient_DataArrival(const QByteArray& message, const QString& lo
     if (Grid->rowCount() + 1 > kMaxLogRows)
         Grid->setRowCount(0);
     Grid->insertRow(0);
-    setLogRow(0, {localIp, remoteIp, QString(),
-                  QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)});
+    setLogRow(0, {localIp, remoteIp, QString(), QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)});
     mReplyReceived = true;
 }
 

@@ -15,7 +15,7 @@ class QTableWidget;
 
 namespace qm::ui {
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::brenvio {
 
@@ -33,14 +33,14 @@ class CredentialClient;
 class FrmMain : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMaxLogRows = 200;   // header row included
+    static constexpr int kMaxLogRows = 200; // header row included
 
     explicit FrmMain(BrenvioConfig config = {}, QWidget* parent = nullptr);
     ~FrmMain() override;
 
-    std::unique_ptr<db::Connection> FDataSource;   // the central connection; empty without a link
-    qint16 CopyCount = 0;                          // ClsMain objects alive in the process
-    LinkValues values;                             // server and credentials
+    std::unique_ptr<db::Connection> FDataSource; // the central connection; empty without a link
+    qint16 CopyCount = 0;                        // ClsMain objects alive in the process
+    LinkValues values;                           // server and credentials
 
     void Form_Load();
     void Form_Unload();

@@ -44,12 +44,11 @@ QString statementText(const QString& sql)
 bool ReadOnlyQuery::isSingleQuery(const QString& sql)
 {
     const QString text = statementText(sql);
-    static const QRegularExpression start(QStringLiteral("^(SELECT|WITH)\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression start(QStringLiteral("^(SELECT|WITH)\\b"), QRegularExpression::CaseInsensitiveOption);
     if (!start.match(text).hasMatch())
         return false;
 
-    QChar quote;   // inside '...' or "...": the quote that ends it; doubled quotes stay inside
+    QChar quote; // inside '...' or "...": the quote that ends it; doubled quotes stay inside
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();

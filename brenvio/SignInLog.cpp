@@ -11,8 +11,8 @@ namespace {
 QString logTime(const db::RowSet& rs)
 {
     return rs.isNull(QStringLiteral("LoginTime"))
-        ? QString()
-        : rs.dateTime(QStringLiteral("LoginTime")).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+               ? QString()
+               : rs.dateTime(QStringLiteral("LoginTime")).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 } // namespace
@@ -20,9 +20,9 @@ QString logTime(const db::RowSet& rs)
 QVector<QStringList> SignInLog::entries()
 {
     QVector<QStringList> lines;
-    for (db::RowSet rs = m_connection.query(QStringLiteral(
-             "SELECT ComputerName, IP, LoginUser, SelAccount, DoModules, RndNum, LoginTime FROM UserLogList "
-             "ORDER BY LoginTime"));
+    for (db::RowSet rs = m_connection.query(
+             QStringLiteral("SELECT ComputerName, IP, LoginUser, SelAccount, DoModules, RndNum, LoginTime FROM UserLogList "
+                            "ORDER BY LoginTime"));
          !rs.eof(); rs.moveNext())
         lines.push_back({rs.text(QStringLiteral("ComputerName")), rs.text(QStringLiteral("IP")),
                          rs.text(QStringLiteral("LoginUser")), logTime(rs), rs.text(QStringLiteral("SelAccount")),

@@ -27,8 +27,7 @@ int main(int argc, char** argv)
     brenvio::FrmMain window;
     brenvio::ClsMainService service(window, bus);
     if (!service.start())
-        return 0;   // another Brenvio serves this session
-    QObject::connect(&service, &brenvio::ClsMainService::lastClientGone, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+        return 0; // another Brenvio serves this session
+    QObject::connect(&service, &brenvio::ClsMainService::lastClientGone, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }

@@ -51,7 +51,7 @@ QString capitalsOf(const QString& digits, bool negative)
 {
     QString result;
     for (qsizetype i = 0; i < digits.size(); ++i) {
-        const qsizetype position = digits.size() - i;   // from the right, 1 = 分
+        const qsizetype position = digits.size() - i; // from the right, 1 = 分
         // Positions past the last unit lie beyond every amount the system prints; they keep
         // their digit without a unit rather than fail.
         const QChar unit = position <= kUnits.size() ? kUnits.at(position - 1) : QChar();

@@ -21,8 +21,7 @@ void DeleteOpeningBalance(const QString& code, int month, const QString& fztype,
     DeleteOpeningBalance(SharedConnection(), code, month, fztype, idNumber);
 }
 
-void DeleteOpeningBalance(db::Connection& connection, const QString& code, int month, const QString& fztype,
-                          int idNumber)
+void DeleteOpeningBalance(db::Connection& connection, const QString& code, int month, const QString& fztype, int idNumber)
 {
     // IDNumber holds comma lists as well as single IDs, so the number travels as text: both
     // engines then compare it with a text column and with a numeric one.

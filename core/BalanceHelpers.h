@@ -10,15 +10,14 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::core {
 
 // "借": opening + debit - credit; "贷": opening + credit - debit; any other direction 0. Amounts
 // and quantities alike, exact.
 template <int Places>
-Fixed<Places> BalanceByDirection(const QString& direction, Fixed<Places> credit, Fixed<Places> debit,
-                                 Fixed<Places> opening)
+Fixed<Places> BalanceByDirection(const QString& direction, Fixed<Places> credit, Fixed<Places> debit, Fixed<Places> opening)
 {
     if (direction == u"借")
         return opening + debit - credit;
@@ -34,7 +33,6 @@ QDate MonthEndDate(int month);
 // has rows for this month and dimension combination. Runs on the caller's transaction, if any;
 // database errors reach the caller.
 void DeleteOpeningBalance(const QString& code, int month, const QString& fztype, int idNumber);
-void DeleteOpeningBalance(db::Connection& connection, const QString& code, int month, const QString& fztype,
-                          int idNumber);
+void DeleteOpeningBalance(db::Connection& connection, const QString& code, int month, const QString& fztype, int idNumber);
 
 } // namespace qm::core

@@ -10,7 +10,7 @@ namespace qm::core::BrenvioBus {
 
 namespace {
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
-}
+} // namespace
 
 QString serviceName()
 {

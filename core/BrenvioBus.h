@@ -16,10 +16,10 @@ namespace qm::core::BrenvioBus {
 // "Brenvio.clsMain" unless QUILLMARK_BRENVIO_SERVICE names another (tests run several sites on
 // one bus).
 QString serviceName();
-QString objectPath();       // "/ClsMain"
-QString interfaceName();    // "Brenvio.ClsMain"
+QString objectPath();    // "/ClsMain"
+QString interfaceName(); // "Brenvio.ClsMain"
 QString databaseErrorName();
-QString endingErrorName();  // the process is ending: start a new one
+QString endingErrorName(); // the process is ending: start a new one
 
 QByteArray packRowSet(const db::RowSet& rows);
 db::RowSet unpackRowSet(const QByteArray& data);

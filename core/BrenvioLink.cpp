@@ -42,10 +42,10 @@ BrenvioLink::BrenvioLink()
 
 void BrenvioLink::attach()
 {
-    const QDBusMessage reply = brenvio().attach(
-        QDBusMessage::createMethodCall(BrenvioBus::serviceName(), BrenvioBus::objectPath(), BrenvioBus::interfaceName(),
-                                       QStringLiteral("Attach")),
-        kAttachTimeoutMs);
+    const QDBusMessage reply =
+        brenvio().attach(QDBusMessage::createMethodCall(BrenvioBus::serviceName(), BrenvioBus::objectPath(),
+                                                        BrenvioBus::interfaceName(), QStringLiteral("Attach")),
+                         kAttachTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         throw BrenvioBus::toDbError(reply);
     m_cookie = reply.arguments().constFirst().toUInt();
@@ -61,8 +61,8 @@ BrenvioLink::~BrenvioLink()
 
 QDBusMessage BrenvioLink::call(const QString& method, const QVariantList& args, int timeoutMs)
 {
-    QDBusMessage msg = QDBusMessage::createMethodCall(BrenvioBus::serviceName(), BrenvioBus::objectPath(),
-                                                      BrenvioBus::interfaceName(), method);
+    QDBusMessage msg =
+        QDBusMessage::createMethodCall(BrenvioBus::serviceName(), BrenvioBus::objectPath(), BrenvioBus::interfaceName(), method);
     msg.setArguments(args);
     const QDBusMessage reply = sessionBus().call(msg, QDBus::Block, timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage)
@@ -93,8 +93,7 @@ std::optional<db::RowSet> BrenvioLink::ZhangTao()
 QString BrenvioLink::CheckUser(const QString& UserID, QString& Name, const QString& password, const QString& ZhangTao,
                                QStringList& QX, QString& KJZG)
 {
-    const QDBusMessage reply =
-        call(QStringLiteral("CheckUser"), {UserID, Name, password, ZhangTao, QX, KJZG}, kCallTimeoutMs);
+    const QDBusMessage reply = call(QStringLiteral("CheckUser"), {UserID, Name, password, ZhangTao, QX, KJZG}, kCallTimeoutMs);
     const QVariantList out = reply.arguments();
     if (out.size() != 4)
         throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("数据链接返回的结果不完整"));

@@ -33,8 +33,8 @@ public:
     std::optional<db::RowSet> ZhangTao();
     // "1" no central link, "2" wrong user or password, "3" no right in the set, "4" no such set,
     // otherwise a connection string. Name, QX and KJZG are written as the result allows.
-    QString CheckUser(const QString& UserID, QString& Name, const QString& password, const QString& ZhangTao,
-                      QStringList& QX, QString& KJZG);
+    QString CheckUser(const QString& UserID, QString& Name, const QString& password, const QString& ZhangTao, QStringList& QX,
+                      QString& KJZG);
 
     // The program started when Brenvio is not on the bus.
     static QString programPath();

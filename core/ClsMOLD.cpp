@@ -24,7 +24,9 @@ ClsMOLD::ClsMOLD()
     }
 }
 
-ClsMOLD::ClsMOLD(db::Connection& connection) : m_connection(&connection) {}
+ClsMOLD::ClsMOLD(db::Connection& connection) : m_connection(&connection)
+{
+}
 
 db::Connection& ClsMOLD::connection() const
 {
@@ -115,7 +117,8 @@ bool ClsMOLD::Modfiy()
     if (!hasRecordset() || !isOpen())
         return false;
     if (!onRow())
-        throw db::DbError(db::DbError::kNoCurrentRecord, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
+        throw db::DbError(db::DbError::kNoCurrentRecord,
+                          QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
     const int cls = cerClass();
     const QVariant key = rows().value(QStringLiteral("AutoNum"));
     db::Transaction tx(connection(), db::Transaction::WriteLock);

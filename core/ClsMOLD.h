@@ -8,7 +8,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::core {
 
@@ -20,21 +20,21 @@ public:
     // On a connection of the caller's, which must outlive the object.
     explicit ClsMOLD(db::Connection& connection);
 
-    int AutoNum = 0;     // AutoNum of the current row
-    QString PingZM;      // MoldName
-    QString PZLB;        // CerClass, as text
+    int AutoNum = 0; // AutoNum of the current row
+    QString PingZM;  // MoldName
+    QString PZLB;    // CerClass, as text
 
     void MoveNext() { move(Move::Next); }
 
-    bool GetAtIt(int ID);                       // by AutoNum; every row for 0
-    bool GetAtIt_LB(int ID);                    // by CerClass
-    bool GetAtItJSFS(int LB);                   // by CerClass
+    bool GetAtIt(int ID);                        // by AutoNum; every row for 0
+    bool GetAtIt_LB(int ID);                     // by CerClass
+    bool GetAtItJSFS(int LB);                    // by CerClass
     bool GetAtIt_Name(const QString& MingCheng); // by MoldName; every row for ""
 
     // Writes from the variables. False before any query has opened the row set.
     bool AddNew();
-    bool Delete();   // the row of AutoNum
-    bool Modfiy();   // the current row
+    bool Delete(); // the row of AutoNum
+    bool Modfiy(); // the current row
 
 protected:
     void refresh() override;
@@ -44,7 +44,7 @@ private:
     bool select(const QString& where, const QVariantList& params);
     int cerClass() const;
 
-    db::Connection* m_connection = nullptr;   // null: gConn at the time of each call
+    db::Connection* m_connection = nullptr; // null: gConn at the time of each call
 };
 
 } // namespace qm::core

@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kQueryTimeout = 30;
 
-const QString kPurchaseLines = QStringLiteral(
-    "SELECT m.BianHao, m.WanChenDH, w.Name AS \"结算单位\", x.NAME AS \"购货方式\", g.NAME AS \"品种\", "
-    "c.ShuLiang, c.YingKui, c.DanJia, c.JinE "
-    "FROM jxcCaiGouChild c INNER JOIN jxcCaiGouMaster m ON c.BianHao = m.BianHao "
-    "LEFT JOIN IDWldw w ON m.JieMeiKDW = w.ID "
-    "LEFT JOIN XHFS_ID x ON m.GouHuoFS = x.ID "
-    "LEFT JOIN GRHS_ID g ON CAST(g.ID AS VARCHAR(20)) = c.PingZhong "
-    "WHERE m.WanChenDH = ? ORDER BY m.BianHao");
+const QString kPurchaseLines =
+    QStringLiteral("SELECT m.BianHao, m.WanChenDH, w.Name AS \"结算单位\", x.NAME AS \"购货方式\", g.NAME AS \"品种\", "
+                   "c.ShuLiang, c.YingKui, c.DanJia, c.JinE "
+                   "FROM jxcCaiGouChild c INNER JOIN jxcCaiGouMaster m ON c.BianHao = m.BianHao "
+                   "LEFT JOIN IDWldw w ON m.JieMeiKDW = w.ID "
+                   "LEFT JOIN XHFS_ID x ON m.GouHuoFS = x.ID "
+                   "LEFT JOIN GRHS_ID g ON CAST(g.ID AS VARCHAR(20)) = c.PingZhong "
+                   "WHERE m.WanChenDH = ? ORDER BY m.BianHao");
 
 // A sales line counts only with a known buyer and sales way.
 const QString kSalesLines = QStringLiteral(
@@ -43,13 +43,14 @@ QString counterpartConnectionString(CounterpartCompany company, const QString& u
     return company == CounterpartCompany::Dorvale ? con.WBZTDVLCWConection(uidPwd) : con.WBZTMYCWConection(uidPwd);
 }
 
-ClsZT::ClsZT() : ClsZT(counterpartConnectionString) {}
+ClsZT::ClsZT() : ClsZT(counterpartConnectionString)
+{
+}
 
 ClsZT::ClsZT(const CounterpartConnectionString& connectionStringOf)
 {
     const CounterpartCompany company = counterpartOf(gZT);
-    ZTname = company == CounterpartCompany::Kelvane ? QStringLiteral("Kelvane煤运铁路公司")
-                                                    : QStringLiteral("Dorvale煤运公司");
+    ZTname = company == CounterpartCompany::Kelvane ? QStringLiteral("Kelvane煤运铁路公司") : QStringLiteral("Dorvale煤运公司");
     m_connection = db::Connection::open(connectionStringOf(company, gUidPwd));
     m_connection->setCommandTimeout(kQueryTimeout);
 }

@@ -14,7 +14,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::core {
 
@@ -38,11 +38,11 @@ public:
 
     static CounterpartCompany counterpartOf(const QString& currentSet);
 
-    QString WCDH;        // completion report number
-    QString JieSDW;      // settlement partner (purchase) or buyer (sales)
-    QString BH;          // document number
-    QString GHFS;        // purchase or sales way
-    QString LoginUser;   // the holders up to MKPZH are never filled here
+    QString WCDH;      // completion report number
+    QString JieSDW;    // settlement partner (purchase) or buyer (sales)
+    QString BH;        // document number
+    QString GHFS;      // purchase or sales way
+    QString LoginUser; // the holders up to MKPZH are never filled here
     QDate LoginDate;
     QString JieSuanBH;
     QString PingZH;
@@ -52,21 +52,21 @@ public:
     QDate ShengHRQ;
     bool MKJS = false;
     QString MKPZH;
-    QString ZTname;      // the counterpart company
-    QString FaZ;         // departure station
-    QString ZuangMD;     // loading point
-    Money YunF;          // freight
-    QString PZ;          // coal kind
-    double FaRL = 0;     // holder
-    double HanLL = 0;    // holder
-    Quantity SL;         // quantity
-    UnitPrice DJ;        // unit price
-    Quantity YK;         // surplus or shortfall
-    Money JE;            // amount
+    QString ZTname;   // the counterpart company
+    QString FaZ;      // departure station
+    QString ZuangMD;  // loading point
+    Money YunF;       // freight
+    QString PZ;       // coal kind
+    double FaRL = 0;  // holder
+    double HanLL = 0; // holder
+    Quantity SL;      // quantity
+    UnitPrice DJ;     // unit price
+    Quantity YK;      // surplus or shortfall
+    Money JE;         // amount
 
     // MovePrevious, MoveFirst and MoveLast read the rows as the last query's kind.
-    void MoveNextXS();   // reads a sales row
-    void MoveNextCG();   // reads a purchase row
+    void MoveNextXS(); // reads a sales row
+    void MoveNextCG(); // reads a purchase row
 
     bool GetAtIt_WanCDHCG(const QString& WanCDH);
     bool GetAtIt_WanCDHXS(const QString& WanCDH);

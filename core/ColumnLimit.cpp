@@ -7,8 +7,7 @@
 
 namespace qm::core {
 
-void limitToColumn(QLineEdit& box, db::Connection& connection, const QString& table, const QString& column,
-                   const QString& field)
+void limitToColumn(QLineEdit& box, db::Connection& connection, const QString& table, const QString& column, const QString& field)
 {
     if (const std::optional<int> width = db::TextWidths::of(connection, table, column))
         ui::TextLimit::apply(box, *width, field);

@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::core {
 

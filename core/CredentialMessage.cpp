@@ -35,7 +35,10 @@ double fieldNumber(const QString& text)
 {
     QString number;
     qsizetype i = 0;
-    auto skipBlanks = [&] { while (i < text.size() && isBlank(text.at(i))) ++i; };
+    auto skipBlanks = [&] {
+        while (i < text.size() && isBlank(text.at(i)))
+            ++i;
+    };
     auto digits = [&] {
         for (skipBlanks(); i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128; skipBlanks())
             number += text.at(i++);
@@ -68,15 +71,14 @@ double fieldNumber(const QString& text)
 
 } // namespace
 
-QByteArray CredentialMessage::build(const QString& key, const QString& user, const QString& password,
-                                    int timeoutSeconds)
+QByteArray CredentialMessage::build(const QString& key, const QString& user, const QString& password, int timeoutSeconds)
 {
     const QString u = JiaMiMod::ScrambleText(key, user);
     const QString p = JiaMiMod::ScrambleText(key, password);
     if (u.size() > kWidth || p.size() > kWidth)
         throw std::invalid_argument("the database user and password may have at most 20 characters each");
-    const QString text = u.leftJustified(kWidth, u' ') + p.leftJustified(kWidth, u' ')
-        + QString::number(timeoutSeconds) + u'/' + QString::number(u.size()) + u'/' + QString::number(p.size());
+    const QString text = u.leftJustified(kWidth, u' ') + p.leftJustified(kWidth, u' ') + QString::number(timeoutSeconds) + u'/'
+                         + QString::number(u.size()) + u'/' + QString::number(p.size());
     return text.toLatin1();
 }
 
@@ -100,7 +102,7 @@ CredentialMessage CredentialMessage::parse(const QString& key, const QByteArray&
     CredentialMessage result;
     result.user = JiaMiMod::UnscrambleText(key, field(text, 0, userLength));
     result.password = JiaMiMod::UnscrambleText(key, field(text, kWidth, passwordLength));
-    const double timeout = std::nearbyint(fieldNumber(tail));   // halves to even
+    const double timeout = std::nearbyint(fieldNumber(tail)); // halves to even
     if (timeout >= -32768.0 && timeout <= 32767.0)
         result.commandTimeout = static_cast<qint16>(timeout);
     return result;

@@ -48,7 +48,7 @@ Decimal operator+(const Decimal& a, const Decimal& b)
     const std::int64_t y = b.rescaled(places).m_units;
     std::int64_t sum = 0;
     if (__builtin_add_overflow(x, y, &sum))
-        sum = x > 0 ? INT64_MAX : INT64_MIN;   // beyond any limit: checked refuses it
+        sum = x > 0 ? INT64_MAX : INT64_MIN; // beyond any limit: checked refuses it
     return Decimal::fromUnits(sum, places);
 }
 

@@ -8,8 +8,8 @@ namespace qm::core {
 // apart. The shared ground of the rounding and number-text rules.
 struct DecimalDigits {
     bool negative = false;
-    QByteArray digits;  // no leading zeros; empty for zero
-    int pointPos = 0;   // digits before the decimal point (may be zero or negative)
+    QByteArray digits; // no leading zeros; empty for zero
+    int pointPos = 0;  // digits before the decimal point (may be zero or negative)
 
     static DecimalDigits of(double value);
     double toDouble() const;

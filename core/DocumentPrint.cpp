@@ -14,7 +14,7 @@ namespace qm::core {
 namespace {
 
 const QString kCapitals = QStringLiteral("合计（大写）");
-constexpr std::initializer_list<int> kColumns = {1, 4, 5, 6, 7, 8};  // A, D, E, F, G, H
+constexpr std::initializer_list<int> kColumns = {1, 4, 5, 6, 7, 8}; // A, D, E, F, G, H
 
 class DocumentPrintout : public PagedPrintout {
 public:
@@ -53,8 +53,7 @@ public:
     void writeLine(office::Worksheet& sheet, int row, int line) const override
     {
         const DocumentPrintLine& l = m_data.lines.at(line);
-        setRow(sheet, row, kColumns,
-               {l.goods, l.unit, l.quantity.toDouble(), l.price.toDouble(), l.amount.toDouble(), l.remark});
+        setRow(sheet, row, kColumns, {l.goods, l.unit, l.quantity.toDouble(), l.price.toDouble(), l.amount.toDouble(), l.remark});
     }
 
     void clearLine(office::Worksheet& sheet, int row) const override
@@ -70,8 +69,9 @@ public:
             setCell(sheet, "B13", kCapitals);
             return;
         }
-        setCell(sheet, "H13", QStringLiteral("数量合计:") + m_data.quantityTotal.plainText() + QStringLiteral("对应金额:")
-                              + m_data.storedTotal.value_or(Money()).plainText());
+        setCell(sheet, "H13",
+                QStringLiteral("数量合计:") + m_data.quantityTotal.plainText() + QStringLiteral("对应金额:")
+                    + m_data.storedTotal.value_or(Money()).plainText());
         setCell(sheet, "G13", m_data.amountTotal.toDouble());
         setCell(sheet, "B13", kCapitals + AmountInCapitals(m_data.amountTotal));
     }
@@ -92,8 +92,7 @@ void PrintDocuments(const DocumentToPrint& document, bool allPages, int fromPage
     }
 }
 
-void PrintDocuments(db::Connection& connection, const DocumentToPrint& document, bool allPages, int fromPage,
-                    int toPage)
+void PrintDocuments(db::Connection& connection, const DocumentToPrint& document, bool allPages, int fromPage, int toPage)
 {
     DocumentPrintData data;
     try {
@@ -106,8 +105,7 @@ void PrintDocuments(db::Connection& connection, const DocumentToPrint& document,
             ui::message(QStringLiteral("%1 的 %2 号 单据无明细").arg(chineseDayText(document.docDate), document.docNo),
                         ui::Icon::Exclamation);
             return;
-        case DocumentPrintSource::Result::Found:
-            break;
+        case DocumentPrintSource::Result::Found: break;
         }
     } catch (const db::DbError& e) {
         ui::showFailure(e);
@@ -117,8 +115,8 @@ void PrintDocuments(db::Connection& connection, const DocumentToPrint& document,
         return;
     }
     const DocumentPrintout printout(data, document.title);
-    printPages({QStringLiteral("danju"), QStringLiteral("单据"), PageOutput::PreviewThenPrint}, printout, allPages,
-               fromPage, toPage);
+    printPages({QStringLiteral("danju"), QStringLiteral("单据"), PageOutput::PreviewThenPrint}, printout, allPages, fromPage,
+               toPage);
 }
 
 } // namespace qm::core

@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::core {
 
@@ -24,7 +24,6 @@ struct DocumentToPrint {
 };
 
 void PrintDocuments(const DocumentToPrint& document, bool allPages, int fromPage, int toPage);
-void PrintDocuments(db::Connection& connection, const DocumentToPrint& document, bool allPages, int fromPage,
-                    int toPage);
+void PrintDocuments(db::Connection& connection, const DocumentToPrint& document, bool allPages, int fromPage, int toPage);
 
 } // namespace qm::core

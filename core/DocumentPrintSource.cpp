@@ -19,9 +19,8 @@ struct SideTables {
 
 SideTables tablesOf(DocumentSide side)
 {
-    return side == DocumentSide::Sales
-        ? SideTables{QStringLiteral("jxcXiaoShouMaster"), QStringLiteral("jxcXiaoShouChild")}
-        : SideTables{QStringLiteral("jxcCaiGouMaster"), QStringLiteral("jxcCaiGouChild")};
+    return side == DocumentSide::Sales ? SideTables{QStringLiteral("jxcXiaoShouMaster"), QStringLiteral("jxcXiaoShouChild")}
+                                       : SideTables{QStringLiteral("jxcCaiGouMaster"), QStringLiteral("jxcCaiGouChild")};
 }
 
 } // namespace
@@ -140,8 +139,7 @@ DocumentPrintSource::Result DocumentPrintSource::read(const DocumentKey& key, Do
     return out.lines.isEmpty() ? Result::NoLines : Result::Found;
 }
 
-void DocumentPrintSource::readLines(const DocumentKey& key, const QVector<schema::Dimension>& dimensions,
-                                    DocumentPrintData& out)
+void DocumentPrintSource::readLines(const DocumentKey& key, const QVector<schema::Dimension>& dimensions, DocumentPrintData& out)
 {
     const NameJoins names = nameJoins(m_connection.engine(), QStringLiteral("c"), dimensions);
     db::RowSet rs = m_connection.query(
@@ -151,14 +149,14 @@ void DocumentPrintSource::readLines(const DocumentKey& key, const QVector<schema
         {key.autoNum});
     for (; !rs.eof(); rs.moveNext()) {
         DocumentPrintLine line;
-        line.goods = rs.text(QStringLiteral("pingzhong")).trimmed() + u' ' + rs.text(QStringLiteral("guige")).trimmed()
-            + u' ' + rs.text(QStringLiteral("xinghao")).trimmed();
+        line.goods = rs.text(QStringLiteral("pingzhong")).trimmed() + u' ' + rs.text(QStringLiteral("guige")).trimmed() + u' '
+                     + rs.text(QStringLiteral("xinghao")).trimmed();
         line.unit = rs.text(QStringLiteral("unit")).trimmed();
         // A number left Null counts as 0.
-        line.quantity = storedAmount<Quantity>(rs, QStringLiteral("ShuLiang"))
-            + storedAmount<Quantity>(rs, QStringLiteral("yingkui"));
-        line.price = storedAmount<UnitPrice>(rs, QStringLiteral("DanJia"))
-            + storedAmount<UnitPrice>(rs, QStringLiteral("JiangChengJG"));
+        line.quantity =
+            storedAmount<Quantity>(rs, QStringLiteral("ShuLiang")) + storedAmount<Quantity>(rs, QStringLiteral("yingkui"));
+        line.price =
+            storedAmount<UnitPrice>(rs, QStringLiteral("DanJia")) + storedAmount<UnitPrice>(rs, QStringLiteral("JiangChengJG"));
         line.amount = storedAmount(rs, QStringLiteral("jine"));
         line.remark = remarkOf(rs, static_cast<int>(dimensions.size()));
         out.quantityTotal += line.quantity;

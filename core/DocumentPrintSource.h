@@ -12,11 +12,11 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::schema {
 struct Dimension;
-}
+} // namespace qm::schema
 
 namespace qm::core {
 
@@ -29,33 +29,33 @@ enum class DocumentSide { Sales, Purchase };
 struct DocumentKey {
     DocumentSide side = DocumentSide::Sales;
     int autoNum = 0;
-    QString billType;  // jxcPiaojuLX.Code
+    QString billType; // jxcPiaojuLX.Code
 };
 
 struct DocumentHeaderSlot {
-    QString label;  // B2, B3, B4, H2, H3, H4
-    QString value;  // C2, C3, C4, I2, I3, I4
+    QString label; // B2, B3, B4, H2, H3, H4
+    QString value; // C2, C3, C4, I2, I3, I4
 };
 
 struct DocumentPrintLine {
-    QString goods;      // A: goods, size and model
-    QString unit;       // D
-    Quantity quantity;  // E: quantity with gain or loss
-    UnitPrice price;    // F: unit price with reward or penalty
-    Money amount;       // G
-    QString remark;     // H: remark, the line's names and dimension items
+    QString goods;     // A: goods, size and model
+    QString unit;      // D
+    Quantity quantity; // E: quantity with gain or loss
+    UnitPrice price;   // F: unit price with reward or penalty
+    Money amount;      // G
+    QString remark;    // H: remark, the line's names and dimension items
 };
 
 struct DocumentPrintData {
     QDate date;
     QString number;
-    QVector<DocumentHeaderSlot> header;  // the filled header slots, at most six
+    QVector<DocumentHeaderSlot> header; // the filled header slots, at most six
     QString partner;                    // B5, empty without a partner
     QString warehouse;                  // F5, empty without a warehouse
     QString maker;
-    std::optional<QString> settler;     // only with a voucher number
-    std::optional<QString> auditor;     // only when audited
-    std::optional<Money> storedTotal;   // JEhj
+    std::optional<QString> settler;   // only with a voucher number
+    std::optional<QString> auditor;   // only when audited
+    std::optional<Money> storedTotal; // JEhj
     QVector<DocumentPrintLine> lines;
     Quantity quantityTotal;
     Money amountTotal;

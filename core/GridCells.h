@@ -16,7 +16,7 @@
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::core {
 

@@ -23,14 +23,13 @@ namespace {
 
 constexpr int kTemplateRow = 4;
 
-const QString kFailure = QStringLiteral(
-    "打印失败。请按步骤检查以下环节：\r\n"
-    "\r\n"
-    "    1、是否正确安装了 Microsoft Office 中的 Excel 部分；\r\n"
-    "    2、打印使用的 EXCEL 模板中的参数设置是否正确；\r\n"
-    "    3、打印机是否能正常工作；\r\n"
-    "    4、系统打开了过多的程序；\r\n"
-    "    5、故障不能解决，请联系管理员。\r\n");
+const QString kFailure = QStringLiteral("打印失败。请按步骤检查以下环节：\r\n"
+                                        "\r\n"
+                                        "    1、是否正确安装了 Microsoft Office 中的 Excel 部分；\r\n"
+                                        "    2、打印使用的 EXCEL 模板中的参数设置是否正确；\r\n"
+                                        "    3、打印机是否能正常工作；\r\n"
+                                        "    4、系统打开了过多的程序；\r\n"
+                                        "    5、故障不能解决，请联系管理员。\r\n");
 
 QString position(const QString& sheetName)
 {
@@ -74,8 +73,8 @@ std::optional<int> mappedColumn(const office::Range& templateCell)
     return column;
 }
 
-void fillColumn(office::Worksheet& sheet, const QString& sheetName, const ui::FlexGrid& grid, int sheetColumn,
-                int gridColumn, int count)
+void fillColumn(office::Worksheet& sheet, const QString& sheetName, const ui::FlexGrid& grid, int sheetColumn, int gridColumn,
+                int count)
 {
     if (gridColumn < 1 || gridColumn > grid.cols())
         return;
@@ -124,10 +123,12 @@ QVariant printedContent(const QVariant& content)
 
 QString fillPlaceholders(const QString& text)
 {
+    // clang-format off
     const std::pair<const char*, QString> values[] = {
         {":biaoti", gPrnBiaoti},     {":riqi", dateText(gPrnRiqi)}, {":caozuoyuan", gPrnCaozuoyuan},
         {":danwei", gPrnDanwei},     {":danhao", gPrnDanhao},       {":fujia", gPrnFujia},
     };
+    // clang-format on
     QString out = text;
     for (const auto& [placeholder, value] : values)
         out.replace(QLatin1String(placeholder), value, Qt::CaseInsensitive);

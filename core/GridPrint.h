@@ -15,7 +15,7 @@ class QProgressBar;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::core {
 

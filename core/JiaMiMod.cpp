@@ -8,7 +8,7 @@ namespace {
 
 constexpr char16_t kFirst = 32;
 constexpr char16_t kLast = 126;
-constexpr int kAlphabet = kLast - kFirst + 1;   // 95
+constexpr int kAlphabet = kLast - kFirst + 1; // 95
 
 // The run time's generator: x <- (x * 1140671485 + 12820163) mod 2^24, a draw is x / 2^24.
 class Generator {
@@ -46,7 +46,7 @@ QString run(const QString& key, const QString& text, int direction)
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
         if (c < kFirst || c > kLast)
-            continue;   // lost in both directions; the generator is not drawn
+            continue; // lost in both directions; the generator is not drawn
         const int moved = ((c - kFirst) + direction * g.shift()) % kAlphabet;
         out += QChar(static_cast<char16_t>((moved < 0 ? moved + kAlphabet : moved) + kFirst));
     }

@@ -38,7 +38,7 @@ void ListSheetPrinter::writeRows(office::Worksheet& sheet, const ListSheet& list
 {
     for (int i = 0; i < list.rowsPerPage; ++i) {
         const int row = firstRow + i;
-        const bool empty = i >= span.lineCount;   // the last page keeps nothing of the page before
+        const bool empty = i >= span.lineCount; // the last page keeps nothing of the page before
         if (empty && !list.cellColumns) {
             sheet.range(row, 1, row, list.columns).setValue(QString());
             continue;

@@ -19,7 +19,7 @@ class QWidget;
 namespace qm::office {
 class Application;
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::core {
 
@@ -30,10 +30,10 @@ class PrintDestination;
 using ListLine = QVariantList;
 
 struct ListSheet {
-    QString sheetName;   // the sheet of the template workbook: "科目表"
-    int firstRow = 1;    // the sheet row of a page's first line
+    QString sheetName; // the sheet of the template workbook: "科目表"
+    int firstRow = 1;  // the sheet row of a page's first line
     int rowsPerPage = 1;
-    int columns = 1;     // the columns from A that a line fills and an empty row clears
+    int columns = 1; // the columns from A that a line fills and an empty row clears
     QVector<ListLine> lines;
     // What every page shares (a title, a date): written once, before the first page.
     std::function<void(office::Worksheet& sheet)> writeOnce;
@@ -42,7 +42,7 @@ struct ListSheet {
     // The sheet column (from 1; 0: not printed) of each cell of a line, read from the template
     // before anything is written; without it, cell k goes to column k + 1.
     std::function<QVector<int>(office::Worksheet& sheet)> cellColumns = nullptr;
-    QString workbook = QStringLiteral("Report");   // the template workbook of the data folder
+    QString workbook = QStringLiteral("Report"); // the template workbook of the data folder
 
     int pageCount() const;
 };
@@ -77,8 +77,8 @@ public:
 
 private:
     static void writeAll(office::Worksheet& sheet, const ListSheet& list);
-    static void writeRows(office::Worksheet& sheet, const ListSheet& list, const QVector<int>& columns,
-                          const PageSpan& span, int firstRow);
+    static void writeRows(office::Worksheet& sheet, const ListSheet& list, const QVector<int>& columns, const PageSpan& span,
+                          int firstRow);
     static QVector<int> columnsOf(office::Worksheet& sheet, const ListSheet& list);
 
     office::Application& m_application;

@@ -8,7 +8,6 @@
 
 namespace qm::core {
 
-
 namespace fixed_detail {
 
 namespace {
@@ -16,14 +15,10 @@ namespace {
 QString kindOf(int places)
 {
     switch (places) {
-    case 2:
-        return QStringLiteral("金额");
-    case 3:
-        return QStringLiteral("数量");
-    case 7:
-        return QStringLiteral("单价");
-    default:
-        return QStringLiteral("数值");
+    case 2: return QStringLiteral("金额");
+    case 3: return QStringLiteral("数量");
+    case 7: return QStringLiteral("单价");
+    default: return QStringLiteral("数值");
     }
 }
 
@@ -94,8 +89,8 @@ std::int64_t unitsOfDouble(double value, int places, HalfRounding half)
                 return static_cast<std::int64_t>(whole);
         }
     }
-    const std::optional<std::int64_t> units
-        = std::isfinite(value) ? unitsOf(DecimalDigits::of(value), places, half) : std::nullopt;
+    const std::optional<std::int64_t> units =
+        std::isfinite(value) ? unitsOf(DecimalDigits::of(value), places, half) : std::nullopt;
     if (!units)
         refuse(places, QString::number(value));
     return *units;

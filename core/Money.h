@@ -44,7 +44,7 @@ public:
 
 namespace fixed_detail {
 
-constexpr int kWorkingPlaces = 4;   // the books' figures: an amount's range with two more places
+constexpr int kWorkingPlaces = 4; // the books' figures: an amount's range with two more places
 
 // How many digits a value's units may have: 15, the digits a double holds exactly, or 17 at the
 // working places.
@@ -61,8 +61,8 @@ constexpr std::int64_t scaleOf(int places)
     return s;
 }
 
-std::int64_t unitLimitOf(int places);                  // 10^unitDigitsOf(places)
-std::int64_t checked(std::int64_t units, int places);  // throws beyond the limit
+std::int64_t unitLimitOf(int places);                 // 10^unitDigitsOf(places)
+std::int64_t checked(std::int64_t units, int places); // throws beyond the limit
 std::int64_t multiplied(std::int64_t units, int times, int places);
 std::int64_t rescaled(std::int64_t units, int from, int to, HalfRounding half);
 std::int64_t quotient(std::int64_t dividend, int dividendPlaces, std::int64_t divisor, int divisorPlaces, int places,

@@ -10,8 +10,8 @@ namespace qm::core {
 
 // The number that a text begins with, read as typed numbers have always been read here: blanks,
 // tabs and line feeds are skipped wherever they stand; an optional sign, digits with at most one
-// decimal point and an exponent (E or D) are taken; reading stops at the first other character, so "1,234" reads 1; "&H" and "&O" read hexadecimal and octal whole
-// numbers; a text that begins with no number reads 0. A number beyond the range of a double
+// decimal point and an exponent (E or D) are taken; reading stops at the first other character, so "1,234" reads 1; "&H" and "&O"
+// read hexadecimal and octal whole numbers; a text that begins with no number reads 0. A number beyond the range of a double
 // throws std::overflow_error.
 double leadingNumber(const QString& text);
 // The same number in exact decimal digits, however long or large (no overflow); zero when the

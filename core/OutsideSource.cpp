@@ -13,9 +13,8 @@ namespace {
 
 const QRegularExpression& outsideFileForm()
 {
-    static const QRegularExpression form(
-        QStringLiteral("^Provider=[^;]*;Data Source=(.*);Persist Security Info=\\w*$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression form(QStringLiteral("^Provider=[^;]*;Data Source=(.*);Persist Security Info=\\w*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
     return form;
 }
 
@@ -30,7 +29,7 @@ QString OutsideSource::fileOf(const QString& connectionText)
 QString OutsideSource::fileText(const QString& file)
 {
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file
-        + QStringLiteral(";Persist Security Info=False");
+           + QStringLiteral(";Persist Security Info=False");
 }
 
 bool OutsideSource::isSet(const QString& connectionText)

@@ -12,7 +12,7 @@
 namespace qm::db {
 class Connection;
 struct SiteSettings;
-}
+} // namespace qm::db
 
 namespace qm::core {
 

@@ -22,8 +22,7 @@ void PagedPrintout::setCell(office::Worksheet& sheet, const char* cell, const QV
     sheet.range(QLatin1String(cell)).setValue(value);
 }
 
-void PagedPrintout::setRow(office::Worksheet& sheet, int row, std::initializer_list<int> columns,
-                           const QVariantList& values)
+void PagedPrintout::setRow(office::Worksheet& sheet, int row, std::initializer_list<int> columns, const QVariantList& values)
 {
     int i = 0;
     for (const int column : columns)
@@ -52,8 +51,7 @@ void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const
     }
 }
 
-bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printout, bool allPages, int fromPage,
-                int toPage)
+bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printout, bool allPages, int fromPage, int toPage)
 {
     const int pageCount = SheetPaginator(SheetPaginator::kDocumentLines).pageCount(printout.lineCount());
     const std::optional<PageRange> range = SheetPaginator::pagesToPrint(pageCount, allPages, fromPage, toPage);
@@ -61,13 +59,12 @@ bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printou
         ui::message(QStringLiteral("页数超出范围，请重新输入"), ui::Icon::Exclamation);
         return false;
     }
-    return PrintDestination::print(sheetTemplate.sheetName + QStringLiteral(".pdf"), nullptr,
-                                   [&](PrintDestination& destination) {
-                                       TemplateWorkbook book(sheetTemplate.baseName);
-                                       office::Worksheet sheet = book.worksheet(sheetTemplate.sheetName);
-                                       printPagesOn(sheet, printout, *range, sheetTemplate.output, destination);
-                                       book.close();
-                                   });
+    return PrintDestination::print(sheetTemplate.sheetName + QStringLiteral(".pdf"), nullptr, [&](PrintDestination& destination) {
+        TemplateWorkbook book(sheetTemplate.baseName);
+        office::Worksheet sheet = book.worksheet(sheetTemplate.sheetName);
+        printPagesOn(sheet, printout, *range, sheetTemplate.output, destination);
+        book.close();
+    });
 }
 
 } // namespace qm::core

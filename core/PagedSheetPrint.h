@@ -12,7 +12,7 @@
 
 namespace qm::office {
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::core {
 
@@ -22,7 +22,7 @@ public:
     virtual ~PagedPrintout() = default;
 
     virtual int lineCount() const = 0;
-    virtual int firstLineRow() const = 0;                  // the sheet row of a page's first line
+    virtual int firstLineRow() const = 0; // the sheet row of a page's first line
     virtual void writeOnce(office::Worksheet& sheet) const = 0;
     virtual void writePageNumber(office::Worksheet& sheet, int page, int pageCount) const = 0;
     virtual void writeLine(office::Worksheet& sheet, int row, int line) const = 0;
@@ -32,18 +32,17 @@ public:
 protected:
     static void setCell(office::Worksheet& sheet, const char* cell, const QVariant& value);
     // values[i] into column columns[i] of the row.
-    static void setRow(office::Worksheet& sheet, int row, std::initializer_list<int> columns,
-                       const QVariantList& values);
+    static void setRow(office::Worksheet& sheet, int row, std::initializer_list<int> columns, const QVariantList& values);
 };
 
 enum class PageOutput {
-    Print,             // each page a print job of its own
-    PreviewThenPrint,  // each page shown in the preview first, then printed
+    Print,            // each page a print job of its own
+    PreviewThenPrint, // each page shown in the preview first, then printed
 };
 
 struct PagedTemplate {
-    QString baseName;   // "Cer"
-    QString sheetName;  // "记账凭证"
+    QString baseName;  // "Cer"
+    QString sheetName; // "记账凭证"
     PageOutput output = PageOutput::Print;
 };
 
@@ -57,7 +56,6 @@ void printPagesOn(office::Worksheet& sheet, const PagedPrintout& printout, const
 // printout's destination (a PDF file where there is no printer). A range that fails the
 // print-range rule, and any failure of the office or the database, is shown to the user; the
 // result says whether every asked page went out. Pages already printed stay printed.
-bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printout, bool allPages, int fromPage,
-                int toPage);
+bool printPages(const PagedTemplate& sheetTemplate, const PagedPrintout& printout, bool allPages, int fromPage, int toPage);
 
 } // namespace qm::core

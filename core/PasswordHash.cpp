@@ -31,7 +31,8 @@ QString PasswordHash::make(const QString& password)
     const QByteArray plain = normalized(password);
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, plain.constData(), static_cast<unsigned long long>(plain.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(hash);
 }
@@ -43,8 +44,7 @@ bool PasswordHash::verify(const QString& hash, const QString& password)
     if (stored.isEmpty() || stored.size() >= crypto_pwhash_STRBYTES)
         return false;
     const QByteArray plain = normalized(password);
-    return crypto_pwhash_str_verify(stored.constData(), plain.constData(),
-                                    static_cast<unsigned long long>(plain.size())) == 0;
+    return crypto_pwhash_str_verify(stored.constData(), plain.constData(), static_cast<unsigned long long>(plain.size())) == 0;
 }
 
 } // namespace qm::core

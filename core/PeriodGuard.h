@@ -13,7 +13,7 @@
 namespace qm::db {
 class Connection;
 class RowSet;
-}
+} // namespace qm::db
 
 namespace qm::core {
 
@@ -23,9 +23,9 @@ enum class PeriodState { NoRow, MonthChosen, Opened, ClosedUpTo, YearClosed, Pre
 
 struct PeriodRow {
     bool exists = false;
-    QDate JianZhang;                  // invalid while the books are not opened
-    std::optional<int> JianZhangM;    // set whenever the row exists
-    std::optional<int> JieZhangM;     // none while no month is closed
+    QDate JianZhang;               // invalid while the books are not opened
+    std::optional<int> JianZhangM; // set whenever the row exists
+    std::optional<int> JieZhangM;  // none while no month is closed
 
     bool opened() const { return exists && JianZhang.isValid(); }
     // The only month that closing may close and posting may post: JieZhangM + 1, or the opening

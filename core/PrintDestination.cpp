@@ -36,8 +36,9 @@ void joinPages(const QStringList& pages, const QString& file)
     QProcess unite;
     unite.start(QStringLiteral("pdfunite"), QStringList(pages) << file);
     if (!unite.waitForFinished(120000) || unite.exitStatus() != QProcess::NormalExit || unite.exitCode() != 0)
-        cannotWrite(file, unite.error() == QProcess::FailedToStart ? QStringLiteral("没有找到 pdfunite 程序")
-                                                                   : QString::fromLocal8Bit(unite.readAllStandardError()).trimmed());
+        cannotWrite(file, unite.error() == QProcess::FailedToStart
+                              ? QStringLiteral("没有找到 pdfunite 程序")
+                              : QString::fromLocal8Bit(unite.readAllStandardError()).trimmed());
 }
 
 QString pageName(int page)
@@ -47,8 +48,7 @@ QString pageName(int page)
 
 } // namespace
 
-PrintDestination::PrintDestination(QString pdfFile)
-    : m_pdfFile(std::move(pdfFile))
+PrintDestination::PrintDestination(QString pdfFile) : m_pdfFile(std::move(pdfFile))
 {
 }
 
@@ -73,15 +73,13 @@ std::optional<PrintDestination> PrintDestination::choose(const QString& proposed
         return onPaper;
     }
     const std::optional<QString> chosen = ui::fileToSave(QStringLiteral("PDF 文件 (*.pdf)|*.pdf"), QStringLiteral("pdf"),
-                                                         proposedName, parent,
-                                                         QStringLiteral("没有安装打印机，打印到 PDF 文件"));
+                                                         proposedName, parent, QStringLiteral("没有安装打印机，打印到 PDF 文件"));
     if (!chosen)
         return std::nullopt;
     return pdf(*chosen);
 }
 
-bool PrintDestination::print(const QString& proposedName, QWidget* parent,
-                             const std::function<void(PrintDestination&)>& work)
+bool PrintDestination::print(const QString& proposedName, QWidget* parent, const std::function<void(PrintDestination&)>& work)
 {
     std::optional<PrintDestination> destination = choose(proposedName, parent);
     if (!destination)

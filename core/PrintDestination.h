@@ -15,7 +15,7 @@ class QWidget;
 
 namespace qm::office {
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::core {
 

@@ -47,7 +47,7 @@ protected:
         int widthTwips = 4200;
         int heightTwips = 2100;
         Qt::Alignment pageAlignment = Qt::AlignRight | Qt::AlignVCenter;
-        bool warnWithoutLines = false;   // "当前单据/报表无明细", and the range stays as it is
+        bool warnWithoutLines = false; // "当前单据/报表无明细", and the range stays as it is
     };
     explicit PrintRangeDialog(const Design& design, QWidget* parent = nullptr);
 

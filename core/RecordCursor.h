@@ -14,7 +14,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::core {
 
@@ -44,8 +44,7 @@ protected:
     // Runs a keyed query into the row set and refreshes; true when it returned a row.
     bool open(db::Connection& connection, const QString& sql, const QVariantList& params = {});
     // The same with the query's own copy step (nothing when empty) in place of refresh().
-    bool open(db::Connection& connection, const QString& sql, const QVariantList& params,
-              const std::function<void()>& copy);
+    bool open(db::Connection& connection, const QString& sql, const QVariantList& params, const std::function<void()>& copy);
     // Forgets the rows: the cursor stands on nothing, as before the first query, and refreshes.
     void close();
     // Copies the current row into the variables, or clears them when there is none.
@@ -73,7 +72,7 @@ private:
     void rebuild(QVector<QVector<QVariant>> rows, int position);
 
     bool m_hasRecordset = true;
-    bool m_quietWithout = false;   // no row set, and no error for it
+    bool m_quietWithout = false; // no row set, and no error for it
     std::optional<db::RowSet> m_rows;
 };
 

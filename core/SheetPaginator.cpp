@@ -23,7 +23,7 @@ QVector<PageSpan> SheetPaginator::pages(int lines) const
         span.broughtForward = m_carry.broughtForward && span.page > 1;
         const int room = m_rows - (span.broughtForward ? 1 : 0);
         if (lines - next <= room) {
-            span.lineCount = lines - next;  // the last page needs no carried-forward row
+            span.lineCount = lines - next; // the last page needs no carried-forward row
         } else {
             span.carriedForward = m_carry.carriedForward;
             span.lineCount = room - (span.carriedForward ? 1 : 0);
@@ -71,10 +71,10 @@ public:
             put(r++, {BookSlotKind::Opening});
         const int n = static_cast<int>(m_in.lineMonths.size());
         int i = 0;
-        int lastMonth = 0;   // reset for every book
+        int lastMonth = 0; // reset for every book
         for (; r < m_rows; ++r) {
             if (i >= n)
-                continue;   // blank
+                continue; // blank
             if (r == m_rows - 1) {
                 put(r, {BookSlotKind::CarryOver, i - 1, month(i - 1)});
                 finish();
@@ -84,8 +84,8 @@ public:
             }
             const int m = month(i);
             const BookSlotKind above = r > 0 ? m_page.rows.at(r - 1).kind : BookSlotKind::Blank;
-            const bool shown = r == 0 || above == BookSlotKind::BroughtForward || above == BookSlotKind::YearBroughtForward
-                               || m != lastMonth;
+            const bool shown =
+                r == 0 || above == BookSlotKind::BroughtForward || above == BookSlotKind::YearBroughtForward || m != lastMonth;
             put(r, {BookSlotKind::Line, i, m, shown});
             lastMonth = m;
             ++i;

@@ -12,13 +12,13 @@
 namespace qm::core {
 
 struct CarryRows {
-    bool broughtForward = false;  // pages after the first begin with a brought-forward row
-    bool carriedForward = false;  // pages before the last end with a carried-forward row
+    bool broughtForward = false; // pages after the first begin with a brought-forward row
+    bool carriedForward = false; // pages before the last end with a carried-forward row
 };
 
 // The lines of one page, counted from 0 in the printout's order.
 struct PageSpan {
-    int page = 0;        // from 1
+    int page = 0; // from 1
     int firstLine = 0;
     int lineCount = 0;
     bool broughtForward = false;
@@ -36,35 +36,35 @@ struct PageRange {
 // account directory counts them, so both always agree on a book's pages.
 enum class BookSlotKind {
     Blank,
-    Opening,             // "期初余额"
-    Line,                // line `line` of the book
-    CarryOver,           // "过次页" inside a month: the month's totals
-    BroughtForward,      // "承前页" inside a month
-    MonthTotal,          // "本月合计" of `month`
-    YearTotal,           // "本年累计" of `month`
-    YearCarryOver,       // "过次页" after a month's closing rows: the year's totals
-    YearBroughtForward,  // "承前页" after a month's closing rows
+    Opening,            // "期初余额"
+    Line,               // line `line` of the book
+    CarryOver,          // "过次页" inside a month: the month's totals
+    BroughtForward,     // "承前页" inside a month
+    MonthTotal,         // "本月合计" of `month`
+    YearTotal,          // "本年累计" of `month`
+    YearCarryOver,      // "过次页" after a month's closing rows: the year's totals
+    YearBroughtForward, // "承前页" after a month's closing rows
 };
 
 struct BookSlot {
     BookSlotKind kind = BookSlotKind::Blank;
-    int line = -1;          // Line: the book's line, from 0; the closing rows: the month's last line
-    int month = 0;          // Line and the closing rows
-    bool monthShown = false;   // column A holds the month
-    bool emptyBook = false;    // closing rows of a book without lines: zero totals
+    int line = -1;           // Line: the book's line, from 0; the closing rows: the month's last line
+    int month = 0;           // Line and the closing rows
+    bool monthShown = false; // column A holds the month
+    bool emptyBook = false;  // closing rows of a book without lines: zero totals
 };
 
 struct BookPage {
-    QVector<BookSlot> rows;       // rows 8 to 7 + R
-    bool hideLastRow = false;      // row 7 + R, left unwritten, is hidden while the page is put out
-    bool revealLastRow = false;    // after this page is put out, row 7 + R is made visible
+    QVector<BookSlot> rows;     // rows 8 to 7 + R
+    bool hideLastRow = false;   // row 7 + R, left unwritten, is hidden while the page is put out
+    bool revealLastRow = false; // after this page is put out, row 7 + R is made visible
 };
 
 struct BookLayoutInput {
-    int rowsPerPage = 25;          // R, at least kMinimumBookRows
+    int rowsPerPage = 25; // R, at least kMinimumBookRows
     bool openingRow = false;
-    QVector<int> lineMonths;       // the month of each line, in book order
-    int endMonth = 12;             // dates the closing rows of a book without lines
+    QVector<int> lineMonths; // the month of each line, in book order
+    int endMonth = 12;       // dates the closing rows of a book without lines
     bool emptyYearTotalShowsMonth = false;
     // A month closing with its 本年累计 on row L - 1 while lines follow: "过次页" with the year's
     // totals on row L, or (false) row L left out of the page, hidden.
@@ -73,7 +73,7 @@ struct BookLayoutInput {
 
 class SheetPaginator {
 public:
-    static constexpr int kDocumentLines = 6;  // vouchers and settlement documents
+    static constexpr int kDocumentLines = 6; // vouchers and settlement documents
 
     explicit SheetPaginator(int rowsPerPage, CarryRows carry = {});
 

@@ -11,7 +11,7 @@
 
 namespace qm {
 
-inline std::unique_ptr<db::SignInLock> gSignInLock;   // this program works in the current set
+inline std::unique_ptr<db::SignInLock> gSignInLock; // this program works in the current set
 
 namespace core {
 

@@ -16,8 +16,7 @@ const QString kDefaultScramblerKey = QStringLiteral("wenTrop@Z539");
 // 24 letters and digits: about 143 bits, and nothing the settings file would quote or split.
 QString freshScramblerKey()
 {
-    static const QString alphabet =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
     QString key;
     for (int i = 0; i < 24; ++i)
         key += alphabet.at(static_cast<qsizetype>(QRandomGenerator::system()->bounded(alphabet.size())));
@@ -40,8 +39,7 @@ SiteOptions SiteOptions::load()
     bool ok = false;
     const int port = ini.value(QStringLiteral("credential/port")).toInt(&ok);
     o.credentialPort = ok && port >= 0 && port <= 65535 ? port : kDefaultCredentialPort;
-    o.centralDatabase = ini.value(QStringLiteral("database/central"), QString::fromLatin1(kDefaultCentralDatabase))
-                            .toString();
+    o.centralDatabase = ini.value(QStringLiteral("database/central"), QString::fromLatin1(kDefaultCentralDatabase)).toString();
     o.updateHost = ini.value(QStringLiteral("update/host")).toString().trimmed();
     o.reportFolder = ini.value(QStringLiteral("reports/folder")).toString().trimmed();
     if (o.reportFolder.isEmpty())
@@ -55,7 +53,7 @@ bool SiteOptions::giveOwnScramblerKey()
     if (ini.contains(QStringLiteral("scrambler"), QStringLiteral("key")))
         return true;
     return ini.setValue(QStringLiteral("scrambler"), QStringLiteral("key"), freshScramblerKey())
-        && QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+           && QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace qm::core

@@ -28,7 +28,7 @@ struct SiteOptions {
     QString reportFolder;
 
     static SiteOptions load();
-    static QString file();   // the site settings file in use
+    static QString file(); // the site settings file in use
 
     // A new site's scrambler key of its own: a fresh random key written into the settings file,
     // which is then kept from other users. A file that names a key keeps it, since texts

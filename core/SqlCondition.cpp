@@ -44,7 +44,8 @@ SqlCondition SqlCondition::never()
 bool anyRow(db::Connection& connection, const QString& table, const SqlCondition& condition)
 {
     return connection.query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, condition.sql), condition.params)
-               .recordCount() > 0;
+               .recordCount()
+           > 0;
 }
 
 } // namespace qm::core

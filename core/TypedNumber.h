@@ -10,7 +10,7 @@ namespace qm::core {
 
 namespace fixed_detail {
 std::int64_t unitsOfTypedText(const QString& text, int places, HalfRounding half);
-}
+} // namespace fixed_detail
 
 template <class Number>
 Number typedNumber(const QString& text, HalfRounding half = HalfRounding::AwayFromZero)

@@ -79,8 +79,7 @@ QPixmap picture()
 
 } // namespace
 
-UCCommand::UCCommand(QWidget* parent)
-    : QWidget(parent), m_image(new QLabel(this))
+UCCommand::UCCommand(QWidget* parent) : QWidget(parent), m_image(new QLabel(this))
 {
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setPixmap(picture());

@@ -17,9 +17,10 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent), m_grid(new ui::Fl
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
-    new ui::GridClipCommands(this, m_grid, {QStringLiteral("mnuPaste"), QStringLiteral("粘贴"), [this] { mnuPaste_Click(); }},
-                             {QStringLiteral("mnuCopy"), QStringLiteral("复制"), [this] { ui::GridClipCommands::copySelection(*m_grid); }},
-                             {QStringLiteral("mnuCut"), QStringLiteral("剪切"), [this] { mnuCut_Click(); }});
+    new ui::GridClipCommands(
+        this, m_grid, {QStringLiteral("mnuPaste"), QStringLiteral("粘贴"), [this] { mnuPaste_Click(); }},
+        {QStringLiteral("mnuCopy"), QStringLiteral("复制"), [this] { ui::GridClipCommands::copySelection(*m_grid); }},
+        {QStringLiteral("mnuCut"), QStringLiteral("剪切"), [this] { mnuCut_Click(); }});
 }
 
 void UserControl1::mnuCut_Click()

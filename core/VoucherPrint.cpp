@@ -25,8 +25,7 @@ void PrintVouchers(int cerID, const QDate& cerDate, bool allPages, int fromPage,
     }
 }
 
-void PrintVouchers(db::Connection& connection, int cerID, const QDate& cerDate, bool allPages, int fromPage,
-                   int toPage)
+void PrintVouchers(db::Connection& connection, int cerID, const QDate& cerDate, bool allPages, int fromPage, int toPage)
 {
     VoucherPrintData data;
     try {
@@ -37,8 +36,7 @@ void PrintVouchers(db::Connection& connection, int cerID, const QDate& cerDate, 
         case VoucherPrintSource::Result::NoLines:
             ui::message(voucherWithoutLinesText(cerDate, cerID), ui::Icon::Exclamation);
             return;
-        case VoucherPrintSource::Result::Found:
-            break;
+        case VoucherPrintSource::Result::Found: break;
         }
     } catch (const db::DbError& e) {
         ui::showFailure(e);
@@ -48,8 +46,7 @@ void PrintVouchers(db::Connection& connection, int cerID, const QDate& cerDate, 
         return;
     }
     const VoucherPrintout printout(data);
-    printPages({VoucherPrintout::kTemplate, VoucherPrintout::kSheet, PageOutput::Print}, printout, allPages, fromPage,
-               toPage);
+    printPages({VoucherPrintout::kTemplate, VoucherPrintout::kSheet, PageOutput::Print}, printout, allPages, fromPage, toPage);
 }
 
 } // namespace qm::core

@@ -103,8 +103,7 @@ QString VoucherPrintSource::itemName(const QString& table, const QVariant& id)
 {
     // `table` is a built-in item table or a field of the dimension registry.
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(db::quoteIdentifier(m_connection.engine(), table)),
-        {id});
+        QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(db::quoteIdentifier(m_connection.engine(), table)), {id});
     return rs.eof() ? QStringLiteral("错误") : rs.text(QStringLiteral("Name")).trimmed();
 }
 

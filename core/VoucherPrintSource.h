@@ -12,16 +12,16 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::core {
 
 struct VoucherPrintLine {
-    QString summary;    // A: summary, a blank, then the quantities
-    QString parent;     // C: the account's path above its own name
-    QString account;    // E: the account's own name and the line's items
-    Money debit;   // G
-    Money credit;  // H
+    QString summary; // A: summary, a blank, then the quantities
+    QString parent;  // C: the account's path above its own name
+    QString account; // E: the account's own name and the line's items
+    Money debit;     // G
+    Money credit;    // H
 };
 
 struct VoucherPrintData {
@@ -29,8 +29,8 @@ struct VoucherPrintData {
     QDate cerDate;
     int enclosure = 0;
     QString maker;
-    std::optional<QString> poster;   // only for a posted voucher
-    std::optional<QString> auditor;  // only for an audited voucher
+    std::optional<QString> poster;  // only for a posted voucher
+    std::optional<QString> auditor; // only for an audited voucher
     QVector<VoucherPrintLine> lines;
     Money debitTotal;
     Money creditTotal;

@@ -10,7 +10,7 @@ namespace qm::core {
 namespace {
 
 const QString kCapitals = QStringLiteral("合计（大写）");
-constexpr std::initializer_list<int> kColumns = {1, 3, 5, 7, 8};  // A, C, E, G, H
+constexpr std::initializer_list<int> kColumns = {1, 3, 5, 7, 8}; // A, C, E, G, H
 
 } // namespace
 

@@ -9,8 +9,8 @@ namespace qm::core {
 
 class VoucherPrintout : public PagedPrintout {
 public:
-    static const QString kTemplate;  // "Cer"
-    static const QString kSheet;     // "记账凭证"
+    static const QString kTemplate; // "Cer"
+    static const QString kSheet;    // "记账凭证"
 
     explicit VoucherPrintout(const VoucherPrintData& data) : m_data(data) {}
 

@@ -32,8 +32,7 @@ std::optional<qint64> wholeNumberOfBox(QLineEdit& box, const QString& field, qin
     return numberOfBox(box, BoxReading::WholeNumber, field, lowest, highest);
 }
 
-std::optional<qint64> numberOfBox(QLineEdit& box, BoxReading reading, const QString& field, qint64 lowest,
-                                  qint64 highest)
+std::optional<qint64> numberOfBox(QLineEdit& box, BoxReading reading, const QString& field, qint64 lowest, qint64 highest)
 {
     const QString text = box.text();
     const std::optional<qint64> value = reading == BoxReading::WholeNumber     ? wholeNumberIn(text, lowest, highest)

@@ -15,15 +15,14 @@ namespace qm::core {
 
 // How a box's text is read.
 enum class BoxReading {
-    WholeNumber,    // the text is a whole number, signs and digits only (wholeNumberIn)
-    LeadingNumber,  // the whole part of the number it begins with, exponent included (leadingWholeNumberIn)
-    LeadingDigits,  // the number of its leading digits (leadingDigitsIn)
+    WholeNumber,   // the text is a whole number, signs and digits only (wholeNumberIn)
+    LeadingNumber, // the whole part of the number it begins with, exponent included (leadingWholeNumberIn)
+    LeadingDigits, // the number of its leading digits (leadingDigitsIn)
 };
 
 // `empty`: what an empty box holds (none refuses it like any other text).
 std::optional<qint64> wholeNumberOfBox(QLineEdit& box, const QString& field, qint64 lowest, qint64 highest,
                                        std::optional<qint64> empty = std::nullopt);
-std::optional<qint64> numberOfBox(QLineEdit& box, BoxReading reading, const QString& field, qint64 lowest,
-                                  qint64 highest);
+std::optional<qint64> numberOfBox(QLineEdit& box, BoxReading reading, const QString& field, qint64 lowest, qint64 highest);
 
 } // namespace qm::core

@@ -7,7 +7,9 @@
 
 namespace qm::core {
 
-clsCon::clsCon() : clsCon(systemIniPath()) {}
+clsCon::clsCon() : clsCon(systemIniPath())
+{
+}
 
 clsCon::clsCon(const QString& iniFile)
 {
@@ -42,8 +44,8 @@ QString clsCon::WBZTDVLCWConection(const QString& g_sqlSTR) const
 QString clsCon::sectionConnection(const QString& section, const QString& credential) const
 {
     return QStringLiteral("driver={sql server};database=") + m_ini.GetSetting(section, QStringLiteral("DBName"))
-        + QStringLiteral(";uid=") + credential + QStringLiteral(";server=")
-        + m_ini.GetSetting(section, QStringLiteral("DataSource"));
+           + QStringLiteral(";uid=") + credential + QStringLiteral(";server=")
+           + m_ini.GetSetting(section, QStringLiteral("DataSource"));
 }
 
 } // namespace qm::core

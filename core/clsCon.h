@@ -13,14 +13,14 @@ namespace qm::core {
 
 class clsCon {
 public:
-    clsCon();                                   // <program folder>/data/System.ini
+    clsCon(); // <program folder>/data/System.ini
     explicit clsCon(const QString& iniFile);
 
     // The central connection string of the sign-in; the argument is not used.
     QString Conection(const QString& g_sqlSTR = {}) const;
-    QString WBYWConection(const QString& g_sqlSTR) const;       // the outside operations database
-    QString WBZTMYCWConection(const QString& g_sqlSTR) const;   // Kelvane's account set
-    QString WBZTDVLCWConection(const QString& g_sqlSTR) const;  // Dorvale's account set
+    QString WBYWConection(const QString& g_sqlSTR) const;      // the outside operations database
+    QString WBZTMYCWConection(const QString& g_sqlSTR) const;  // Kelvane's account set
+    QString WBZTDVLCWConection(const QString& g_sqlSTR) const; // Dorvale's account set
 
     static QString systemIniPath();
 

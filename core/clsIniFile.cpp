@@ -8,7 +8,7 @@ namespace qm::core {
 
 namespace {
 
-constexpr qsizetype kValueBytes = 254;   // a 255-character buffer less its closing NUL
+constexpr qsizetype kValueBytes = 254;    // a 255-character buffer less its closing NUL
 constexpr qsizetype kSectionChars = 2498; // a 2,500-character buffer less the two closing NULs
 
 qsizetype codePageBytes(QStringView text)

@@ -10,9 +10,9 @@ namespace qm::core {
 
 class clsIniFile {
 public:
-    static const QString kUnknownValue;  // "unknown value"
+    static const QString kUnknownValue; // "unknown value"
 
-    QString File;  // the INI file's full path
+    QString File; // the INI file's full path
 
     // Removes the section with all its keys.
     void DeleteSection(const QString& Section) const;

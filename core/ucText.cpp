@@ -17,7 +17,7 @@ namespace {
 
 const QSize kButton(ui::twips(270), ui::twips(270));
 const QSize kDesign(ui::twips(2250), ui::twips(300));
-const int kBottomGap = ui::twips(10);  // between the text box and the control's bottom
+const int kBottomGap = ui::twips(10); // between the text box and the control's bottom
 
 const QString kForeColor = QStringLiteral("ForeColor");
 const QString kEnabled = QStringLiteral("Enabled");

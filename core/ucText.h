@@ -40,7 +40,7 @@ public:
     // defaults stand in for missing values on reading and are left out on writing.
     void readProperties(const QVariantMap& stored);
     void writeProperties(QVariantMap& stored) const;
-    static QColor defaultForeColor();  // the system's window-text colour
+    static QColor defaultForeColor(); // the system's window-text colour
 
     QSize sizeHint() const override;
 

@@ -6,7 +6,9 @@
 
 namespace qm::core {
 
-xlsObj::xlsObj() : m_application(std::make_unique<office::Application>()) {}
+xlsObj::xlsObj() : m_application(std::make_unique<office::Application>())
+{
+}
 
 xlsObj::~xlsObj()
 {

@@ -20,8 +20,8 @@ namespace qm::core {
 
 class xlsObj {
 public:
-    xlsObj();   // the office starts if it isn't running
-    ~xlsObj();  // ends this wrapper's use of the office; a workbook still open is closed unsaved
+    xlsObj();  // the office starts if it isn't running
+    ~xlsObj(); // ends this wrapper's use of the office; a workbook still open is closed unsaved
     xlsObj(const xlsObj&) = delete;
     xlsObj& operator=(const xlsObj&) = delete;
 

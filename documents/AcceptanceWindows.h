@@ -5,8 +5,8 @@
 
 namespace qm::documents {
 
-void openAcceptanceIntake();    // 承兑入库
-void openAcceptanceRelease();   // 承兑出库
-void openAcceptanceQuery();     // 承兑查询
+void openAcceptanceIntake();  // 承兑入库
+void openAcceptanceRelease(); // 承兑出库
+void openAcceptanceQuery();   // 承兑查询
 
 } // namespace qm::documents

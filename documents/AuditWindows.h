@@ -5,7 +5,7 @@
 
 namespace qm::documents {
 
-void openSalesDocumentAudit();     // 应收款单据审核
-void openPurchaseDocumentAudit();  // 应付款单据审核
+void openSalesDocumentAudit();    // 应收款单据审核
+void openPurchaseDocumentAudit(); // 应付款单据审核
 
 } // namespace qm::documents

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace qm::net {
 class SoapClient;
-}
+} // namespace qm::net
 
 namespace qm::renovix {
 
@@ -34,8 +34,7 @@ struct UpdatePace {
 class FrmUpdate : public QDialog {
     Q_OBJECT
 public:
-    FrmUpdate(const QString& commandLine, const QString& programFolder, UpdatePace pace = {},
-              QWidget* parent = nullptr);
+    FrmUpdate(const QString& commandLine, const QString& programFolder, UpdatePace pace = {}, QWidget* parent = nullptr);
     ~FrmUpdate() override;
 
     // Whether the downloaded setup.rar is an archive this program can unpack.

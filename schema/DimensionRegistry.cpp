@@ -25,8 +25,8 @@ QVector<Dimension> DimensionRegistry::read(const QString& table)
 {
     // `table` is one of the two registry names below, never outside text.
     QVector<Dimension> out;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Name, Field FROM %1 ORDER BY ID").arg(table));
-         !rs.eof(); rs.moveNext()) {
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Name, Field FROM %1 ORDER BY ID").arg(table)); !rs.eof();
+         rs.moveNext()) {
         const QString field = rs.text(QStringLiteral("Field")).trimmed();
         if (schema::DimensionColumns::isValidField(field))
             out.push_back({rs.text(QStringLiteral("Name")).trimmed(), field});
@@ -117,8 +117,7 @@ Dimension DimensionRegistry::createGrouping(const QString& name, const QString& 
     return create(QStringLiteral("FZBZ"), name, field, false);
 }
 
-Dimension DimensionRegistry::create(const QString& registry, const QString& name, const QString& field,
-                                    bool withColumns)
+Dimension DimensionRegistry::create(const QString& registry, const QString& name, const QString& field, bool withColumns)
 {
     const Dimension d{name.trimmed(), field.trimmed()};
     if (!schema::DimensionColumns::isValidField(d.field))
@@ -129,9 +128,9 @@ Dimension DimensionRegistry::create(const QString& registry, const QString& name
     // A built-in item table that no voucher line carries yet (the departments) may be registered
     // once as a dimension: it keeps its table and gets the columns that carry it. The warehouses
     // are carried by columns of their own.
-    const bool builtIn = withColumns && builtInItemTables().contains(d.field, Qt::CaseInsensitive) &&
-                         m_connection.tableExists(d.field) && !isRegistered(d.field) &&
-                         !m_connection.columnExists(QStringLiteral("CerDetail"), d.field);
+    const bool builtIn = withColumns && builtInItemTables().contains(d.field, Qt::CaseInsensitive)
+                         && m_connection.tableExists(d.field) && !isRegistered(d.field)
+                         && !m_connection.columnExists(QStringLiteral("CerDetail"), d.field);
     if (!builtIn && (itemTable(d.field) || m_connection.tableExists(d.field)))
         refuse(QStringLiteral("辅助核算字段名已存在: ") + d.field);
 
@@ -140,9 +139,8 @@ Dimension DimensionRegistry::create(const QString& registry, const QString& name
     m_connection.execute(QStringLiteral("INSERT INTO %1 (Name, Field) VALUES (?, ?)").arg(registry), {d.name, d.field});
     if (!builtIn)
         createItemTable(d.field);
-    schema::DimensionColumns::add(m_connection, d.field,
-                                  withColumns ? schema::DimensionColumns::carriers()
-                                              : schema::DimensionColumns::groupingCarriers());
+    schema::DimensionColumns::add(
+        m_connection, d.field, withColumns ? schema::DimensionColumns::carriers() : schema::DimensionColumns::groupingCarriers());
     if (withColumns)
         LineItemStatistics::refresh(m_connection);
     tx.commit();

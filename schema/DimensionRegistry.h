@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::schema {
 
@@ -60,8 +60,8 @@ public:
 
     // Registers a dimension (FZHS) and creates what it implies: its item table and its columns on
     // every carrier table present; a built-in item table not registered yet keeps its table. A
-    // grouping (FZBZ) gets its item table and its columns on the statistical tables. Throws DbError for a field that is not a plain
-    // identifier or that is registered already; all or nothing.
+    // grouping (FZBZ) gets its item table and its columns on the statistical tables. Throws DbError for a field that is not a
+    // plain identifier or that is registered already; all or nothing.
     Dimension createDimension(const QString& name, const QString& field);
     Dimension createGrouping(const QString& name, const QString& field);
 

@@ -23,7 +23,8 @@ bool applies(db::Connection& connection)
 
 bool exists(db::Connection& connection)
 {
-    return connection.scalar(QStringLiteral("SELECT count(*) FROM pg_statistic_ext WHERE stxname = lower(?)"), {kName}).toInt() > 0;
+    return connection.scalar(QStringLiteral("SELECT count(*) FROM pg_statistic_ext WHERE stxname = lower(?)"), {kName}).toInt()
+           > 0;
 }
 
 } // namespace
@@ -40,10 +41,12 @@ void LineItemStatistics::refresh(db::Connection& connection)
 {
     if (!applies(connection))
         return;
-    QStringList columns{QStringLiteral("ClassCate"), QStringLiteral("xmhs_ID"), QStringLiteral("DBck_ID"), QStringLiteral("CashRun_ID")};
+    QStringList columns{QStringLiteral("ClassCate"), QStringLiteral("xmhs_ID"), QStringLiteral("DBck_ID"),
+                        QStringLiteral("CashRun_ID")};
     DimensionRegistry registry(connection);
     for (const Dimension& d : registry.dimensions())
-        if (columns.size() < kMostColumns && !columns.contains(d.field, Qt::CaseInsensitive) && connection.columnExists(kLines, d.field))
+        if (columns.size() < kMostColumns && !columns.contains(d.field, Qt::CaseInsensitive)
+            && connection.columnExists(kLines, d.field))
             columns << d.field;
     QStringList quoted;
     for (const QString& c : columns)
@@ -51,7 +54,8 @@ void LineItemStatistics::refresh(db::Connection& connection)
     // "IF EXISTS" on a missing object has the server print a notice to the user's terminal.
     if (exists(connection))
         connection.execute(QStringLiteral("DROP STATISTICS ") + kName);
-    connection.execute(QStringLiteral("CREATE STATISTICS %1 (ndistinct) ON %2 FROM %3").arg(kName, quoted.join(QStringLiteral(", ")), kLines));
+    connection.execute(
+        QStringLiteral("CREATE STATISTICS %1 (ndistinct) ON %2 FROM %3").arg(kName, quoted.join(QStringLiteral(", ")), kLines));
 }
 
 } // namespace qm::schema

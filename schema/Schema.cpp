@@ -79,8 +79,7 @@ QStringList Schema::applied(db::Connection& conn)
 {
     ensureVersionTable(conn);
     QStringList names;
-    for (db::RowSet rs = conn.query(QStringLiteral("SELECT Script FROM SchemaVersion ORDER BY Script"));
-         !rs.eof(); rs.moveNext())
+    for (db::RowSet rs = conn.query(QStringLiteral("SELECT Script FROM SchemaVersion ORDER BY Script")); !rs.eof(); rs.moveNext())
         names << rs.text(QStringLiteral("Script"));
     return names;
 }

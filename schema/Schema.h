@@ -5,7 +5,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::schema {
 
@@ -21,9 +21,9 @@ class Schema {
 public:
     static void apply(db::Connection& connection, DatabaseKind kind);
     static void applyFolder(db::Connection& connection, const QString& folder);
-    static QStringList scripts(const QString& folder);        // paths, in order
+    static QStringList scripts(const QString& folder); // paths, in order
     static QString folder(DatabaseKind kind);
-    static QStringList applied(db::Connection& connection);   // script names already run
+    static QStringList applied(db::Connection& connection); // script names already run
 };
 
 } // namespace qm::schema

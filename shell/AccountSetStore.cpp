@@ -7,7 +7,7 @@ namespace qm::shell {
 
 namespace {
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-}
+} // namespace
 
 QStringList AccountSetStore::listSets(db::Connection& central, const QString& userCode, const QString& currentSet)
 {
@@ -69,8 +69,8 @@ QString AccountSetStore::dateBoundsMessage(const QString& setName, const QString
     else
         return {};
     return QStringLiteral("登录日期与<") + setName.trimmed() + mismatch + u'\n' + QStringLiteral("日期必须位于 [ ")
-        + opening.toString(kDateFormat) + QStringLiteral(" 至 ") + QString::number(opening.year())
-        + QStringLiteral("-12-31 ] 之间");
+           + opening.toString(kDateFormat) + QStringLiteral(" 至 ") + QString::number(opening.year())
+           + QStringLiteral("-12-31 ] 之间");
 }
 
 } // namespace qm::shell

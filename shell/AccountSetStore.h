@@ -8,13 +8,13 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::shell {
 
 // The company of an account set as the sign-in context keeps it.
 struct CompanyInfo {
-    QString name;        // "无用户信息!" when the set has no company row
+    QString name; // "无用户信息!" when the set has no company row
     QString shortName;
     double vatRate = 0.0;
 };

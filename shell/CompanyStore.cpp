@@ -36,8 +36,7 @@ std::optional<CompanyRecord> CompanyStore::read(db::Connection& set)
     return r;
 }
 
-common::StoreResult CompanyStore::write(db::Connection& set, const CompanyRecord& read, const QStringList& fields,
-                                       double vatRate)
+common::StoreResult CompanyStore::write(db::Connection& set, const CompanyRecord& read, const QStringList& fields, double vatRate)
 {
     return common::refusedWhenMoved([&] {
         db::Transaction tx(set, db::Transaction::WriteLock);

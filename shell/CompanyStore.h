@@ -9,7 +9,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::shell {
 
@@ -29,8 +29,7 @@ public:
     static std::optional<CompanyRecord> read(db::Connection& set);
     // Writes the row over what `read` holds; a table that no longer holds what was read (another
     // workstation changed the company or the row went) is refused and keeps what it holds.
-    static common::StoreResult write(db::Connection& set, const CompanyRecord& read, const QStringList& fields,
-                                     double vatRate);
+    static common::StoreResult write(db::Connection& set, const CompanyRecord& read, const QStringList& fields, double vatRate);
 
 private:
     static db::StampQuery stampQuery();

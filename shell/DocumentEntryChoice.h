@@ -7,7 +7,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::shell {
 
@@ -17,7 +17,7 @@ enum class EntryForm { SalesBill, Receipt, PurchaseBill, Payment };
 // One entry key of the business bar: the bill classes it enters and the form that enters them.
 struct EntryKind {
     QString key;
-    QVector<int> classes;   // jxcPiaojuLX.type
+    QVector<int> classes; // jxcPiaojuLX.type
     EntryForm form;
     QString noTypeMessage;
 };
@@ -26,8 +26,8 @@ struct EntryKind {
 struct EntryDecision {
     enum class Way { Preset, Default, Pick, Refuse };
     Way way;
-    QString code;      // Preset, Default: the bill type; Pick: the type to preselect
-    QString message;   // Refuse
+    QString code;    // Preset, Default: the bill type; Pick: the type to preselect
+    QString message; // Refuse
 };
 
 // The bill type a business entry click starts with: the toolbar's preset, else the user's default
@@ -43,8 +43,7 @@ public:
     // The documents area's entry form of the same name.
     static documents::SettlementEntry settlementEntry(EntryForm form);
 
-    static EntryDecision decide(db::Connection& set, const EntryKind& kind, const QString& userCode,
-                                const QString& preset);
+    static EntryDecision decide(db::Connection& set, const EntryKind& kind, const QString& userCode, const QString& preset);
 };
 
 } // namespace qm::shell

@@ -24,7 +24,7 @@ namespace qm::shell {
 
 namespace {
 
-constexpr int kStretchFrom = 3000;   // twips, in both directions
+constexpr int kStretchFrom = 3000; // twips, in both directions
 
 // The picture is only a background: the texts and buttons over it are laid out, so that no size of
 // the panel puts one over another.

@@ -115,20 +115,11 @@ void FrmChangeMM::confirm()
     }
     try {
         switch (gLink ? gLink->ChangeMM(gUserCode, TxtCM[0]->text(), TxtCM[1]->text()) : 1) {
-        case 0:
-            tell(QStringLiteral("口令更改成功!"));
-            break;
-        case 1:
-            tell(QStringLiteral("更改口令失败!"));
-            break;
-        case 2:
-            tell(QStringLiteral("旧口令错误!"));
-            break;
-        case 3:
-            tell(QStringLiteral("未查找到要更改的用户!"));
-            break;
-        default:
-            break;
+        case 0: tell(QStringLiteral("口令更改成功!")); break;
+        case 1: tell(QStringLiteral("更改口令失败!")); break;
+        case 2: tell(QStringLiteral("旧口令错误!")); break;
+        case 3: tell(QStringLiteral("未查找到要更改的用户!")); break;
+        default: break;
         }
     } catch (const db::DbError& e) {
         ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Exclamation);

@@ -18,8 +18,8 @@ public:
     void Form_Load();
     void CMDcm_Click(int Index);
 
-    QLineEdit* TxtCM[3];     // old, new, confirmation
-    QPushButton* CMDcm[2];   // 确认, 取消
+    QLineEdit* TxtCM[3];   // old, new, confirmation
+    QPushButton* CMDcm[2]; // 确认, 取消
 
 public slots:
     void reject() override;

@@ -163,8 +163,15 @@ const std::vector<KeyEntry>& ListBarKeys::finance()
         {QStringLiteral("mnuGDZCBDFSch"), [](MDIMain&) { assets::openChangeMethods(); }},
         {QStringLiteral("mnuJTZJch"), [](MDIMain&) { assets::openDepreciation(); }},
         // Windows prepared before they are shown.
-        {QStringLiteral("mnuFZHSch1"), [](MDIMain&) { accounts::showCashFlowItems(); accounts::openProjects(); }},
-        {QStringLiteral("mnuCKGLch"), [](MDIMain&) { accounts::openItemTableEditor(QStringLiteral("辅助核算"), QStringLiteral("DBck_ID"), QStringLiteral("仓库管理")); }},
+        {QStringLiteral("mnuFZHSch1"),
+         [](MDIMain&) {
+             accounts::showCashFlowItems();
+             accounts::openProjects();
+         }},
+        {QStringLiteral("mnuCKGLch"),
+         [](MDIMain&) {
+             accounts::openItemTableEditor(QStringLiteral("辅助核算"), QStringLiteral("DBck_ID"), QStringLiteral("仓库管理"));
+         }},
         {QStringLiteral("mnuLrpzch"), [](MDIMain&) { vouchers::openVoucherEntry(); }},
         {QStringLiteral("mnuRCJZch"), automaticVouchers(AutoVoucherKind::Routine)},
         {QStringLiteral("mnuQMJZch"), automaticVouchers(AutoVoucherKind::PeriodEnd)},
@@ -219,7 +226,10 @@ const std::vector<KeyEntry>& ListBarKeys::statistics()
         {QStringLiteral("mnuDCBSch"), [](MDIMain&) { statistics::showTableTypes(); }},
         {QStringLiteral("mnuZBGLch"), [](MDIMain&) { statistics::showIndicatorManagement(); }},
         {QStringLiteral("mnuBBMBGLch"), [](MDIMain&) { statistics::showTemplates(); }},
-        {QStringLiteral("mnuFZBBLBch"), [](MDIMain&) { accounts::openItemTableEditor(QStringLiteral("统计分组"), QStringLiteral("BBLB_FZ"), QStringLiteral("报表类别")); }},
+        {QStringLiteral("mnuFZBBLBch"),
+         [](MDIMain&) {
+             accounts::openItemTableEditor(QStringLiteral("统计分组"), QStringLiteral("BBLB_FZ"), QStringLiteral("报表类别"));
+         }},
         {QStringLiteral("mnuTZMBch"), reportWindow(3, reports::ReportMode::Design)},
         {QStringLiteral("mnuTZSCch"), reportWindow(3, reports::ReportMode::Generate)},
         {QStringLiteral("mnuTotalReportch"), reportWindow(3, reports::ReportMode::Consolidate)},

@@ -53,15 +53,12 @@ void MDIMain::buildWindow()
         bar->hide();
         row->addWidget(bar);
     }
-    connect(ctListBarCW, &ui::ListBar::itemClick, this, ui::guarded(this, [this](int g, int i) {
-                ctListBarCW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i));
-            }));
-    connect(ctListBarYW, &ui::ListBar::itemClick, this, ui::guarded(this, [this](int g, int i) {
-                ctListBarYW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i));
-            }));
-    connect(ctListBarTZ, &ui::ListBar::itemClick, this, ui::guarded(this, [this](int g, int i) {
-                ctListBarTZ_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i));
-            }));
+    connect(ctListBarCW, &ui::ListBar::itemClick, this,
+            ui::guarded(this, [this](int g, int i) { ctListBarCW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); }));
+    connect(ctListBarYW, &ui::ListBar::itemClick, this,
+            ui::guarded(this, [this](int g, int i) { ctListBarYW_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); }));
+    connect(ctListBarTZ, &ui::ListBar::itemClick, this,
+            ui::guarded(this, [this](int g, int i) { ctListBarTZ_ItemClick(static_cast<qint16>(g), static_cast<qint16>(i)); }));
 
     mdiArea = new QMdiArea(centre);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -158,8 +155,10 @@ void MDIMain::buildViewAndAreaMenus()
                 mnuVTool->setChecked(!mnuVTool->isChecked());
                 mnuVTool_Click();
             }));
-    connect(mnuVStatus, &QAction::triggered, this,
-            ui::guarded(this, [this] { mnuVStatus->setChecked(!mnuVStatus->isChecked()); mnuVStatus_Click(); }));
+    connect(mnuVStatus, &QAction::triggered, this, ui::guarded(this, [this] {
+                mnuVStatus->setChecked(!mnuVStatus->isChecked());
+                mnuVStatus_Click();
+            }));
     connect(mnuJCCW, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuJCCW_Click));
     connect(mnuYWJS, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuYWJS_Click));
     connect(mnuSLdg, &QAction::triggered, this, ui::guarded(this, &MDIMain::mnuSLdg_Click));
@@ -200,10 +199,9 @@ void MDIMain::buildToolAndHelpMenus()
 }
 
 ui::KeyedToolBar* MDIMain::makeToolbar(const QString& name, std::span<const ui::ToolButton> buttons,
-                                      void (MDIMain::*handler)(const QString&))
+                                       void (MDIMain::*handler)(const QString&))
 {
-    auto* bar =
-        new ui::KeyedToolBar(this, name, buttons, [this, handler](const QString& key) { (this->*handler)(key); });
+    auto* bar = new ui::KeyedToolBar(this, name, buttons, [this, handler](const QString& key) { (this->*handler)(key); });
     bar->setWindowTitle(name);
     bar->setMovable(false);
     addToolBar(bar);

@@ -20,7 +20,7 @@ namespace qm::ui {
 class KeyedToolBar;
 class ListBar;
 struct ToolButton;
-}
+} // namespace qm::ui
 
 namespace qm::shell {
 
@@ -126,8 +126,7 @@ private:
     // The account-set initialisation, step by step.
     void stepCaption();
     void stepMenuRights();
-    void fillListBar(ui::ListBar& bar, const QString& groups, const QString& items, bool dimensions,
-                     bool groupings);
+    void fillListBar(ui::ListBar& bar, const QString& groups, const QString& items, bool dimensions, bool groupings);
     void addGrownItems(ui::ListBar& bar, bool groupings);
     void enableByRight(const QVector<QAction*>& family);
     void stepWorkArea(const QString& area);

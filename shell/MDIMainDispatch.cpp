@@ -70,12 +70,8 @@ void MDIMain::ctListBarTZ_ItemClick(qint16 group, qint16 item)
 void MDIMain::mnuFZHS_Click(int Index)
 {
     switch (Index) {
-    case 0:
-        accounts::showCashFlowItems();
-        break;
-    case 1:
-        accounts::openProjects();
-        break;
+    case 0: accounts::showCashFlowItems(); break;
+    case 1: accounts::openProjects(); break;
     case 2:
         accounts::openItemTableEditor(QStringLiteral("辅助核算"), QStringLiteral("DBck_ID"), QStringLiteral("仓库管理"));
         break;
@@ -144,8 +140,10 @@ void MDIMain::inputDJ()
 
 void MDIMain::handOverBillType(const QString& code, const QString& className)
 {
-    static const QHash<QString, qint16> items{{QStringLiteral("应收"), 1}, {QStringLiteral("收款"), 2},
-                                              {QStringLiteral("应付"), 4}, {QStringLiteral("付款"), 5},
+    static const QHash<QString, qint16> items{{QStringLiteral("应收"), 1},
+                                              {QStringLiteral("收款"), 2},
+                                              {QStringLiteral("应付"), 4},
+                                              {QStringLiteral("付款"), 5},
                                               {QStringLiteral("其他"), 5}};
     m_selMbbh = code;
     m_selDJlx = className;

@@ -58,8 +58,7 @@ bool MDIMain::HasRight(const QString& text) const
     return core::holdsRight(gQX, text);
 }
 
-void MDIMain::fillListBar(ui::ListBar& bar, const QString& groups, const QString& items, bool dimensions,
-                          bool groupings)
+void MDIMain::fillListBar(ui::ListBar& bar, const QString& groups, const QString& items, bool dimensions, bool groupings)
 {
     bar.removeAll();
     QVector<qint16> ids;
@@ -159,7 +158,7 @@ void MDIMain::stepStatusBar()
 void MDIMain::mnuFReset_Click()
 {
     if (!ui::WindowRegistry::instance().unloadAllBut<FrmBack>())
-        return;   // a window kept its unsaved work
+        return; // a window kept its unsaved work
 
     SetChoice choice;
     {

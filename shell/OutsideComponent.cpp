@@ -10,8 +10,7 @@ namespace {
 // component.
 class RegisteredComponent final : public OutsideComponent {
 public:
-    explicit RegisteredComponent(std::unique_ptr<accounts::CustomerDataComponent> component)
-        : m_component(std::move(component))
+    explicit RegisteredComponent(std::unique_ptr<accounts::CustomerDataComponent> component) : m_component(std::move(component))
     {
     }
     void OpenSource(QString& connectionText) override { m_component->OpenSource(connectionText); }

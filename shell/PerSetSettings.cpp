@@ -13,11 +13,10 @@ QString OutsideSource::connectionString(const QString& setCredential) const
 {
     if (access)
         return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + pathOrServer
-            + QStringLiteral(";Persist Security Info=False");
-    const QString credential = user.isEmpty() && password.isEmpty() ? setCredential
-                                                                     : user + QStringLiteral(";pwd=") + password;
+               + QStringLiteral(";Persist Security Info=False");
+    const QString credential = user.isEmpty() && password.isEmpty() ? setCredential : user + QStringLiteral(";pwd=") + password;
     return QStringLiteral("driver={sql server};database=") + database + QStringLiteral(";uid=") + credential
-        + QStringLiteral(";server=") + pathOrServer;
+           + QStringLiteral(";server=") + pathOrServer;
 }
 
 OutsideSource PerSetSettings::outsideSource(const QString& set)
@@ -26,8 +25,8 @@ OutsideSource PerSetSettings::outsideSource(const QString& set)
     s.access = appSetting(set, QStringLiteral("DataType"), QStringLiteral("0")) == u"0";
     s.pathOrServer = appSetting(set, QStringLiteral("DataPath/Server"));
     s.user = appSetting(set, QStringLiteral("DataUser"), QStringLiteral("0"));
-    s.password = core::JiaMiMod::UnscrambleText(core::SiteOptions::load().scramblerKey,
-                                                appSetting(set, QStringLiteral("DataPassword")));
+    s.password =
+        core::JiaMiMod::UnscrambleText(core::SiteOptions::load().scramblerKey, appSetting(set, QStringLiteral("DataPassword")));
     s.database = appSetting(set, QStringLiteral("DataTable"));
     return s;
 }

@@ -6,11 +6,11 @@ namespace qm::shell {
 
 // The outside data source of an account set as its settings describe it.
 struct OutsideSource {
-    bool access = true;        // "DataType" exactly "0" (or absent): a file; anything else: a server
-    QString pathOrServer;      // "DataPath/Server"
-    QString user;              // "DataUser"
-    QString password;          // "DataPassword", unscrambled
-    QString database;          // "DataTable"
+    bool access = true;   // "DataType" exactly "0" (or absent): a file; anything else: a server
+    QString pathOrServer; // "DataPath/Server"
+    QString user;         // "DataUser"
+    QString password;     // "DataPassword", unscrambled
+    QString database;     // "DataTable"
 
     // The connection text the windows of the outside source open. A server source without user
     // and password uses the account set's own credential part (gUidPwd).

@@ -24,12 +24,9 @@ Refusal PeriodChecks::monthEnd(db::Connection& set, const QDate& workDate)
     if (closing::MonthEndChecks(set).hasUnpostedVouchers(workDate.year(), workDate.month()))
         return {closing::MonthEndChecks::kUnposted, true};
     switch (core::PeriodGuard(set).read().state()) {
-    case core::PeriodState::NoRow:
-        return {QStringLiteral("未正确建账,不能进行月结!"), true};
-    case core::PeriodState::MonthChosen:
-        return {QStringLiteral("未建账,不能进行月结!"), true};
-    default:
-        break;
+    case core::PeriodState::NoRow: return {QStringLiteral("未正确建账,不能进行月结!"), true};
+    case core::PeriodState::MonthChosen: return {QStringLiteral("未建账,不能进行月结!"), true};
+    default: break;
     }
     return {};
 }

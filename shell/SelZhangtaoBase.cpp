@@ -115,12 +115,9 @@ void SelZhangtaoBase::Form_Load()
 db::Connection* SelZhangtaoBase::connection() const
 {
     switch (m_kind.use) {
-    case SetDialogKind::Use::StartUp:
-        return gConn.get();
-    case SetDialogKind::Use::Switch:
-        return m_own.get();
-    case SetDialogKind::Use::PreviousYear:
-        return gConnWN.get();
+    case SetDialogKind::Use::StartUp: return gConn.get();
+    case SetDialogKind::Use::Switch: return m_own.get();
+    case SetDialogKind::Use::PreviousYear: return gConnWN.get();
     }
     return nullptr;
 }
@@ -128,12 +125,9 @@ db::Connection* SelZhangtaoBase::connection() const
 bool SelZhangtaoBase::openOn(const QString& connectionString)
 {
     switch (m_kind.use) {
-    case SetDialogKind::Use::StartUp:
-        return core::OpenDataConnection(connectionString);
-    case SetDialogKind::Use::Switch:
-        return core::OpenConnection(m_own, connectionString);
-    case SetDialogKind::Use::PreviousYear:
-        return core::OpenConnection(gConnWN, connectionString);
+    case SetDialogKind::Use::StartUp: return core::OpenDataConnection(connectionString);
+    case SetDialogKind::Use::Switch: return core::OpenConnection(m_own, connectionString);
+    case SetDialogKind::Use::PreviousYear: return core::OpenConnection(gConnWN, connectionString);
     }
     return false;
 }
@@ -197,8 +191,8 @@ void SelZhangtaoBase::clearDateGrid()
 void SelZhangtaoBase::showOpening(const std::optional<QDate>& opening, bool presetDate)
 {
     if (presetDate) {
-        const QDate preset = AccountSetStore::defaultDate(opening, QDate::currentDate(),
-                                                          m_kind.use == SetDialogKind::Use::PreviousYear);
+        const QDate preset =
+            AccountSetStore::defaultDate(opening, QDate::currentDate(), m_kind.use == SetDialogKind::Use::PreviousYear);
         if (preset.isValid())
             DtpLogin->setDate(preset);
     }

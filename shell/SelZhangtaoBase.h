@@ -15,19 +15,19 @@ class QPushButton;
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::shell {
 
 // What tells the three account-set dialogs apart.
 struct SetDialogKind {
     enum class Use {
-        StartUp,       // the set the program works on: gConn and the sign-in context
-        Switch,        // another set to switch to: a connection of its own; the switch commits it
-        PreviousYear,  // a second set to read: gConnWN and the previous-year values
+        StartUp,      // the set the program works on: gConn and the sign-in context
+        Switch,       // another set to switch to: a connection of its own; the switch commits it
+        PreviousYear, // a second set to read: gConnWN and the previous-year values
     };
     Use use;
     const char* objectName;
@@ -68,8 +68,8 @@ public:
     ui::FlexGrid* GridZt;
     ui::FlexGrid* GridQX;
     QDateEdit* DtpLogin;
-    QLabel* dateLabel;      // Label1(0)
-    QLabel* currentLabel;   // Label1(1)
+    QLabel* dateLabel;    // Label1(0)
+    QLabel* currentLabel; // Label1(1)
     QPushButton* btnSure;
     QPushButton* btnCancel;
 
@@ -91,7 +91,7 @@ private:
     void end(bool ok);
 
     SetDialogKind m_kind;
-    std::unique_ptr<db::Connection> m_own;   // gConnQH of the switch dialog
+    std::unique_ptr<db::Connection> m_own; // gConnQH of the switch dialog
     bool m_ended = false;
     SetChoice m_choice;
     // Brenvio's answers for the highlighted set; they reach the sign-in context only at start-up.

@@ -25,7 +25,7 @@ struct ProgramVersion {
     int revision = 0;
 
     static ProgramVersion current();
-    QString text() const;   // "major.minor.revision"
+    QString text() const; // "major.minor.revision"
 };
 
 // Reads and writes a per-user setting under the application title.

@@ -120,9 +120,10 @@ MDIMain* Main(const StartUpSetup& setup)
     // A program ended from outside (its display gone) closes its connections before the
     // database layer's own statics go.
     static const bool closesAtExit = std::atexit([] {
-        gConn.reset();
-        gConnWN.reset();
-    }) == 0;
+                                         gConn.reset();
+                                         gConnWN.reset();
+                                     })
+                                     == 0;
     Q_UNUSED(closesAtExit);
 
     auto* main = new MDIMain();

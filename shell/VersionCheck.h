@@ -8,7 +8,7 @@
 
 namespace qm::net {
 class SoapClient;
-}
+} // namespace qm::net
 
 namespace qm::shell {
 

@@ -50,15 +50,15 @@ using Items = QHash<QString, std::pair<qint16, qint16>>;
 
 const Items& itemsOf(const QString& area)
 {
-    static const Items finance{
-        {QStringLiteral("cate"), {1, 1}},   {QStringLiteral("inputpz"), {3, 2}}, {QStringLiteral("checkpz"), {3, 3}},
-        {QStringLiteral("jizhang"), {3, 4}}, {QStringLiteral("report"), {7, 1}}, {QStringLiteral("printbb"), {7, 2}}};
-    static const Items business{
-        {QStringLiteral("pjlb"), {1, 1}},     {QStringLiteral("pjpz"), {1, 2}},      {QStringLiteral("SKsh"), {2, 3}},
-        {QStringLiteral("FKsh"), {2, 6}}, {QStringLiteral("YWreport"), {4, 1}}, {QStringLiteral("printYWBB"), {4, 2}}};
-    static const Items statistics{
-        {QStringLiteral("Tzbs"), {1, 1}}, {QStringLiteral("Tjzb"), {1, 2}}, {QStringLiteral("Bblr"), {3, 1}},
-        {QStringLiteral("BBsh"), {3, 2}}, {QStringLiteral("Tzmb"), {4, 1}}, {QStringLiteral("Tzsc"), {4, 2}}};
+    static const Items finance{{QStringLiteral("cate"), {1, 1}},    {QStringLiteral("inputpz"), {3, 2}},
+                               {QStringLiteral("checkpz"), {3, 3}}, {QStringLiteral("jizhang"), {3, 4}},
+                               {QStringLiteral("report"), {7, 1}},  {QStringLiteral("printbb"), {7, 2}}};
+    static const Items business{{QStringLiteral("pjlb"), {1, 1}},     {QStringLiteral("pjpz"), {1, 2}},
+                                {QStringLiteral("SKsh"), {2, 3}},     {QStringLiteral("FKsh"), {2, 6}},
+                                {QStringLiteral("YWreport"), {4, 1}}, {QStringLiteral("printYWBB"), {4, 2}}};
+    static const Items statistics{{QStringLiteral("Tzbs"), {1, 1}}, {QStringLiteral("Tjzb"), {1, 2}},
+                                  {QStringLiteral("Bblr"), {3, 1}}, {QStringLiteral("BBsh"), {3, 2}},
+                                  {QStringLiteral("Tzmb"), {4, 1}}, {QStringLiteral("Tzsc"), {4, 2}}};
     if (area == u"YW")
         return business;
     if (area == u"TZ")

@@ -29,8 +29,10 @@ QString menuTable(const db::Connection& conn, const QString& name)
 // The rights rows of the user in the current set, joined to an item table.
 QString rightsJoin(const QString& items)
 {
-    return QStringLiteral(" FROM ") + items + QStringLiteral(" i INNER JOIN popedom p ON i.MenuItem = p.QX"
-                                                             " WHERE p.ZT = ? AND ") + userMatch(QStringLiteral("p.AccountID"));
+    return QStringLiteral(" FROM ") + items
+           + QStringLiteral(" i INNER JOIN popedom p ON i.MenuItem = p.QX"
+                            " WHERE p.ZT = ? AND ")
+           + userMatch(QStringLiteral("p.AccountID"));
 }
 
 // The current set as a bound value: an empty text, never null.
@@ -68,8 +70,7 @@ void clsSysLogin::MenuGroup(const QString& YWXZ, QVector<qint16>& MenuI, QString
     }
 }
 
-void clsSysLogin::MenuItem(const QString& YWXZ, const QString& MenuGroupID,
-                           std::vector<std::optional<clsMenuItem>>& MenuI)
+void clsSysLogin::MenuItem(const QString& YWXZ, const QString& MenuGroupID, std::vector<std::optional<clsMenuItem>>& MenuI)
 {
     MenuI.clear();
     if (!m_conn)
@@ -97,14 +98,15 @@ void clsSysLogin::MenuItem(const QString& YWXZ, const QString& MenuGroupID,
                 item->MenuOpt = true;
         return;
     }
-    db::RowSet held = m_conn->query(QStringLiteral("SELECT i.MenuItem") + rightsJoin(items)
-                                        + QStringLiteral(" AND i.MenuGroupID = ?"),
-                                    {setName(), signInCode(gUserCode), group});
+    db::RowSet held =
+        m_conn->query(QStringLiteral("SELECT i.MenuItem") + rightsJoin(items) + QStringLiteral(" AND i.MenuGroupID = ?"),
+                      {setName(), signInCode(gUserCode), group});
     for (; !held.eof(); held.moveNext()) {
         const QString right = held.text(QStringLiteral("MenuItem"));
         for (auto& item : MenuI)
-            if (item && (item->MenuItem == right || item->MenuItem == QStringLiteral("修改密码")
-                         || item->MenuItem == QStringLiteral("退出系统")))
+            if (item
+                && (item->MenuItem == right || item->MenuItem == QStringLiteral("修改密码")
+                    || item->MenuItem == QStringLiteral("退出系统")))
                 item->MenuOpt = true;
     }
 }
@@ -113,10 +115,10 @@ QString clsSysLogin::GetMenuItem(const QString& YWXZ, qint16 MGID, qint16 MIID)
 {
     if (!m_conn)
         return {};
-    const db::RowSet rs = m_conn->query(QStringLiteral("SELECT i.MenuItemID, i.MenuItem, i.pl")
-                                            + rightsJoin(menuTable(*m_conn, YWXZ))
-                                            + QStringLiteral(" AND i.MenuGroupID = ? AND i.MenuItemID = ?"),
-                                        {setName(), signInCode(gUserCode), int(MGID), int(MIID)});
+    const db::RowSet rs =
+        m_conn->query(QStringLiteral("SELECT i.MenuItemID, i.MenuItem, i.pl") + rightsJoin(menuTable(*m_conn, YWXZ))
+                          + QStringLiteral(" AND i.MenuGroupID = ? AND i.MenuItemID = ?"),
+                      {setName(), signInCode(gUserCode), int(MGID), int(MIID)});
     if (rs.eof())
         return {};
     gMenuCaption = rs.text(QStringLiteral("MenuItem"));
@@ -127,11 +129,12 @@ bool clsSysLogin::holdsKey(const QString& YWXZ, const QString& key)
 {
     if (!m_conn || key.isEmpty())
         return false;
-    return m_conn->scalar(QStringLiteral("SELECT count(*)") + rightsJoin(menuTable(*m_conn, YWXZ))
-                              + QStringLiteral(" AND i.pl = ?"),
-                          {setName(), signInCode(gUserCode), key})
+    return m_conn
+               ->scalar(QStringLiteral("SELECT count(*)") + rightsJoin(menuTable(*m_conn, YWXZ))
+                            + QStringLiteral(" AND i.pl = ?"),
+                        {setName(), signInCode(gUserCode), key})
                .toInt()
-        > 0;
+           > 0;
 }
 
 bool clsSysLogin::ChangePassword(const QString& OldPass, const QString& NewPass)
@@ -139,16 +142,15 @@ bool clsSysLogin::ChangePassword(const QString& OldPass, const QString& NewPass)
     if (!m_conn)
         return false;
     db::Transaction tx(*m_conn, db::Transaction::WriteLock);
-    const db::RowSet rs = m_conn->query(QStringLiteral("SELECT Code, PassWord FROM S_Acc_User WHERE ")
-                                            + userMatch(QStringLiteral("Code")),
-                                        {signInCode(gUserCode)});
+    const db::RowSet rs =
+        m_conn->query(QStringLiteral("SELECT Code, PassWord FROM S_Acc_User WHERE ") + userMatch(QStringLiteral("Code")),
+                      {signInCode(gUserCode)});
     if (rs.eof() || !core::PasswordHash::verify(rs.text(QStringLiteral("PassWord")), OldPass))
         return false;
     // Written only while the row still holds the hash that was checked.
     const bool written =
         m_conn->execute(QStringLiteral("UPDATE S_Acc_User SET PassWord = ? WHERE Code = ? AND PassWord = ?"),
-                        {core::PasswordHash::make(NewPass), rs.text(QStringLiteral("Code")),
-                         rs.text(QStringLiteral("PassWord"))})
+                        {core::PasswordHash::make(NewPass), rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("PassWord"))})
         == 1;
     tx.commit();
     return written;

@@ -83,8 +83,8 @@ void frmLogin::cmdOK_Click()
         return;
     }
     gUserCode = txtUserName->text();
-    const QString answer = LinkAnswer::checkUser(txtUserName->text(), gUserName, txtPassword->text(),
-                                                 txtZhangtao->text(), gQX, gKJZG);
+    const QString answer =
+        LinkAnswer::checkUser(txtUserName->text(), gUserName, txtPassword->text(), txtZhangtao->text(), gQX, gKJZG);
     gCentralConnStr = answer;
     if (const QString refused = LinkAnswer::refusal(answer); !refused.isEmpty()) {
         core::ShowMessage(refused);

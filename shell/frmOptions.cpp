@@ -268,8 +268,8 @@ void frmOptions::Form_Activate()
     SJQR->setChecked(gSJQRsk);
     Text1[1]->setText(appSetting(gZT, QStringLiteral("DataPath/Server")));
     tUserName->setText(appSetting(gZT, QStringLiteral("DataUser")));
-    tPassWord->setText(core::JiaMiMod::UnscrambleText(core::SiteOptions::load().scramblerKey,
-                                                      appSetting(gZT, QStringLiteral("DataPassword"))));
+    tPassWord->setText(
+        core::JiaMiMod::UnscrambleText(core::SiteOptions::load().scramblerKey, appSetting(gZT, QStringLiteral("DataPassword"))));
     tTableName->setText(appSetting(gZT, QStringLiteral("DataTable")));
     Text3->setText(appSetting(kSettingSection, QStringLiteral("Path")));
     showServer(numericValue(appSetting(gZT, QStringLiteral("DataType"), QStringLiteral("0"))) != 0, true);

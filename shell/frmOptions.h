@@ -15,7 +15,7 @@ class QTabWidget;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::shell {
 
@@ -84,7 +84,7 @@ private:
     bool applyCompany();
 
     std::unique_ptr<OutsideComponent> m_component;
-    std::optional<CompanyRecord> m_company;   // the company row the boxes were filled from
+    std::optional<CompanyRecord> m_company; // the company row the boxes were filled from
 };
 
 } // namespace qm::shell

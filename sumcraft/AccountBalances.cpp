@@ -28,7 +28,7 @@ Measure requiredMeasure(const db::RowSet& rs, const QString& column, bool amount
 } // namespace
 
 Measure AccountBalances::balance(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
-                                        const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+                                 const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
     const std::optional<qint16> opening = FunQueries::openingMonth(m_reads);
     if (!opening)
@@ -58,9 +58,10 @@ Measure AccountBalances::balance(AccountSide side, qint16 Month, const QString& 
 
 Measure AccountBalances::openingBalance(qint16 baseMonth, const QString& code, bool amount, bool debitAccount)
 {
-    const db::RowSet rs = m_reads.codeRows(
-        QStringLiteral("CateQCSurplus"), {LedgerSums::surplusColumn(amount), LedgerSums::debitColumn(amount), LedgerSums::creditColumn(amount)},
-        code, false, {{QStringLiteral("fzType"), QStringLiteral("Default")}});
+    const db::RowSet rs =
+        m_reads.codeRows(QStringLiteral("CateQCSurplus"),
+                         {LedgerSums::surplusColumn(amount), LedgerSums::debitColumn(amount), LedgerSums::creditColumn(amount)},
+                         code, false, {{QStringLiteral("fzType"), QStringLiteral("Default")}});
     if (rs.eof())
         return {};
     const Measure surplus = requiredMeasure(rs, LedgerSums::surplusColumn(amount), amount);
@@ -70,15 +71,15 @@ Measure AccountBalances::openingBalance(qint16 baseMonth, const QString& code, b
                        requiredMeasure(rs, LedgerSums::creditColumn(amount), amount), debitAccount);
 }
 
-Measure AccountBalances::OpeningBalanceByAux(const AuxFilter& filter, qint16 baseMonth, const QString& code,
-                                                    bool amount, bool debitAccount)
+Measure AccountBalances::OpeningBalanceByAux(const AuxFilter& filter, qint16 baseMonth, const QString& code, bool amount,
+                                             bool debitAccount)
 {
     const LedgerSums::OpeningTotals t = LedgerSums::openingRows(m_reads, filter, code, amount);
     return baseMonth == 1 ? t.surplus : startOfYear(t.surplus, t.debit, t.credit, debitAccount);
 }
 
 Measure AccountBalances::CumulativeByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
-                                                bool debitAccount, bool postedOnly)
+                                         bool debitAccount, bool postedOnly)
 {
     const LedgerSums::VoucherTotals totals =
         LedgerSums::vouchers(m_reads, amount, LedgerSums::Months::UpTo, Month, code, postedOnly, filter);

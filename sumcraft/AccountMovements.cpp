@@ -18,7 +18,7 @@ QString movementOpeningColumn(AccountSide side, bool amount)
 } // namespace
 
 Measure AccountMovements::movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
-                                          const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+                                   const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
     const std::optional<qint16> opening = FunQueries::openingMonth(m_reads);
     if (!opening)
@@ -45,8 +45,7 @@ Measure AccountMovements::SumVoucherByAux(const AuxFilter* filter, qint16 Month,
     return side == AccountSide::Debit ? totals.debit : totals.credit;
 }
 
-Measure AccountMovements::SumOpeningByAux(const AuxFilter& filter, const QString& code, bool amount,
-                                                 AccountSide side)
+Measure AccountMovements::SumOpeningByAux(const AuxFilter& filter, const QString& code, bool amount, AccountSide side)
 {
     const LedgerSums::OpeningTotals totals = LedgerSums::openingRows(m_reads, filter, code, amount);
     return side == AccountSide::Debit ? totals.debit : totals.credit;

@@ -16,16 +16,14 @@ class ItemResolver;
 // the book opening is answered from the movement entered with the opening balances.
 class AccountMovements {
 public:
-    AccountMovements(HeldReads& reads, ItemResolver& resolver) : m_reads(reads), m_resolver(resolver)
-    {
-    }
+    AccountMovements(HeldReads& reads, ItemResolver& resolver) : m_reads(reads), m_resolver(resolver) {}
 
-    Measure movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB,
-                            const QString& FZHSName, const QString& FZHSValue, bool PzFw);
+    Measure movement(AccountSide side, qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
+                     const QString& FZHSValue, bool PzFw);
 
 private:
-    Measure SumVoucherByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount,
-                                   AccountSide side, bool postedOnly);
+    Measure SumVoucherByAux(const AuxFilter* filter, qint16 Month, const QString& code, bool amount, AccountSide side,
+                            bool postedOnly);
     Measure SumOpeningByAux(const AuxFilter& filter, const QString& code, bool amount, AccountSide side);
 
     HeldReads& m_reads;

@@ -22,14 +22,21 @@ public:
     static constexpr qsizetype kMostArguments = 8;
 
     // Throw DbError for a text beyond the bounds; other arguments pass.
-    template <class... Args> static void checkArguments(const Args&... args) { (checkArgument(args), ...); }
+    template <class... Args>
+    static void checkArguments(const Args&... args)
+    {
+        (checkArgument(args), ...);
+    }
     static void checkText(const QString& text);
     // A batch's calls, their arguments (`kinds`, one each) and each of its texts.
     static void checkBatch(const QList<int>& members, const QByteArray& kinds, const QStringList& texts);
 
 private:
     static void checkArgument(const QString& text) { checkText(text); }
-    template <class T> static void checkArgument(const T&) {}
+    template <class T>
+    static void checkArgument(const T&)
+    {
+    }
 };
 
 } // namespace qm::sumcraft

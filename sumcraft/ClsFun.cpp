@@ -81,7 +81,8 @@ void ClsFun::ReadVouchers(const QList<int>& AutoNums)
     });
 }
 
-template <class T, class Body> T ClsFun::trapped(const QString& tag, T failure, Body&& body)
+template <class T, class Body>
+T ClsFun::trapped(const QString& tag, T failure, Body&& body)
 {
     m_lastError.clear();
     int number = db::DbError::kGenericFailure;
@@ -99,7 +100,8 @@ template <class T, class Body> T ClsFun::trapped(const QString& tag, T failure, 
     return failure;
 }
 
-template <class Body> auto ClsFun::untrapped(Body&& body) -> decltype(body())
+template <class Body>
+auto ClsFun::untrapped(Body&& body) -> decltype(body())
 {
     m_lastError.clear();
     try {
@@ -222,28 +224,28 @@ double ClsFun::periodValue(const QString& member, qint16 Year, qint16 Month, con
     return onTheBus(PeriodTotals(reads(), resolver, kind).total(Year, Month, CateCode, measure, item, names, values, flag));
 }
 
-double ClsFun::JF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                  const QString& FZHSValue, bool PzFw)
+double ClsFun::JF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName, const QString& FZHSValue,
+                  bool PzFw)
 {
     return trapped(QStringLiteral("(JF)"), 0.0,
                    [&] { return accountValue(QStringLiteral("JF"), Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
 }
 
-double ClsFun::DF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                  const QString& FZHSValue, bool PzFw)
+double ClsFun::DF(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName, const QString& FZHSValue,
+                  bool PzFw)
 {
     return untrapped([&] { return accountValue(QStringLiteral("DF"), Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
 }
 
-double ClsFun::MJ(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                  const QString& FZHSValue, bool PzFw)
+double ClsFun::MJ(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName, const QString& FZHSValue,
+                  bool PzFw)
 {
     return trapped(QStringLiteral("(MJ)"), 0.0,
                    [&] { return accountValue(QStringLiteral("MJ"), Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
 }
 
-double ClsFun::MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
-                  const QString& FZHSValue, bool PzFw)
+double ClsFun::MD(qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName, const QString& FZHSValue,
+                  bool PzFw)
 {
     return trapped(kNoTag, 0.0,
                    [&] { return accountValue(QStringLiteral("MD"), Month, CateCode, RMB, FZHSName, FZHSValue, PzFw); });
@@ -259,7 +261,8 @@ double ClsFun::GF(qint16 Year, qint16 Month, const QString& CateCode, const QStr
 double ClsFun::XF(qint16 Year, qint16 Month, const QString& CateCode, const QString& RMB, const QString& PZ,
                   const QString& FZHSName, const QString& FZHSValue, bool PzFw)
 {
-    return untrapped([&] { return periodValue(QStringLiteral("XF"), Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw); });
+    return untrapped(
+        [&] { return periodValue(QStringLiteral("XF"), Year, Month, CateCode, RMB, PZ, FZHSName, FZHSValue, PzFw); });
 }
 
 double ClsFun::GDB(qint16 Year, qint16 Month, const QString& CateCode, const QString& SZLX, const QString& tjZBMC,
@@ -278,8 +281,10 @@ double ClsFun::ZYB(qint16 Year, qint16 Month, const QString& CateCode, const QSt
 
 std::optional<double> ClsFun::answer(const FunCall& call)
 {
-    static const QStringList accountMembers{QStringLiteral("JF"), QStringLiteral("DF"), QStringLiteral("MJ"), QStringLiteral("MD")};
-    static const QStringList periodMembers{QStringLiteral("GF"), QStringLiteral("XF"), QStringLiteral("GDB"), QStringLiteral("ZYB")};
+    static const QStringList accountMembers{QStringLiteral("JF"), QStringLiteral("DF"), QStringLiteral("MJ"),
+                                            QStringLiteral("MD")};
+    static const QStringList periodMembers{QStringLiteral("GF"), QStringLiteral("XF"), QStringLiteral("GDB"),
+                                           QStringLiteral("ZYB")};
     const QVariantList& a = call.args;
     const auto int16 = [&](int i) {
         bool ok = false;

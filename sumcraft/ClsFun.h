@@ -12,7 +12,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::sumcraft {
 
@@ -60,11 +60,13 @@ private:
     HeldReads& reads();
     // The item columns the dimension names of the lists stand for, those that resolve.
     QStringList itemColumns(const QSet<QString>& nameLists);
-    template <class T, class Body> T trapped(const QString& tag, T failure, Body&& body);
-    template <class Body> auto untrapped(Body&& body) -> decltype(body());
+    template <class T, class Body>
+    T trapped(const QString& tag, T failure, Body&& body);
+    template <class Body>
+    auto untrapped(Body&& body) -> decltype(body());
     QString lookup(const QString& table, const QString& column, const QString& code);
-    double accountValue(const QString& member, qint16 Month, const QString& CateCode, const QString& RMB,
-                        const QString& FZHSName, const QString& FZHSValue, bool PzFw);
+    double accountValue(const QString& member, qint16 Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
+                        const QString& FZHSValue, bool PzFw);
     double periodValue(const QString& member, qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
                        const QString& item, const QString& names, const QString& values, bool flag);
     std::optional<double> answer(const FunCall& call);

@@ -27,7 +27,8 @@ bool ClsFunObject::fromOwner()
     return false;
 }
 
-template <class Body> auto ClsFunObject::serve(Body&& body) -> decltype(body())
+template <class Body>
+auto ClsFunObject::serve(Body&& body) -> decltype(body())
 {
     using Result = decltype(body());
     if (!fromOwner())
@@ -41,19 +42,19 @@ template <class Body> auto ClsFunObject::serve(Body&& body) -> decltype(body())
 }
 
 // Each function for the object's owner, its failure and texts beyond the bounds an error reply.
-#define QM_CLSFUN_SERVE(result, name, parameters, defaulted, arguments) \
-    result ClsFunObject::name parameters \
-    { \
-        return serve([&] { \
-            CallBounds::checkArguments arguments; \
-            return m_fun.name arguments; \
-        }); \
+#define QM_CLSFUN_SERVE(result, name, parameters, defaulted, arguments)                                                          \
+    result ClsFunObject::name parameters                                                                                         \
+    {                                                                                                                            \
+        return serve([&] {                                                                                                       \
+            CallBounds::checkArguments arguments;                                                                                \
+            return m_fun.name arguments;                                                                                         \
+        });                                                                                                                      \
     }
 QM_CLSFUN_MEMBERS(QM_CLSFUN_SERVE)
 #undef QM_CLSFUN_SERVE
 
 QList<double> ClsFunObject::Answers(const QList<int>& Members, const QList<int>& ArgumentCounts, const QByteArray& Kinds,
-                                   const QList<int>& Arguments, const QStringList& Texts, QList<bool>& Answered)
+                                    const QList<int>& Arguments, const QStringList& Texts, QList<bool>& Answered)
 {
     return serve([&] {
         CallBounds::checkBatch(Members, Kinds, Texts);

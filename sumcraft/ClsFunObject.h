@@ -37,7 +37,8 @@ public:
 
 private:
     // Runs a member for its owner; anyone else, and a failure, get an error reply.
-    template <class Body> auto serve(Body&& body) -> decltype(body());
+    template <class Body>
+    auto serve(Body&& body) -> decltype(body());
     bool fromOwner();
 
     ClsFun m_fun;

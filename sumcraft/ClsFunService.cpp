@@ -64,7 +64,7 @@ void ClsFunService::remove(quint32 id)
     if (!object)
         return;
     m_bus.unregisterObject(SumcraftBus::objectPath(id));
-    object->deleteLater();   // its connection closes with it
+    object->deleteLater(); // its connection closes with it
     idleWhenEmpty();
 }
 

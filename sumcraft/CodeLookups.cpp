@@ -16,8 +16,8 @@ QString CodeLookups::CateName(const QString& CateCode)
     const QString name = FunQueries::requiredText(account.value(QStringLiteral("Name"))).trimmed();
     if (!account.flag(QStringLiteral("wldw")))
         return name;
-    const db::RowSet partner = m_connection.query(QStringLiteral("SELECT Name FROM IDWldw WHERE ID = ?"),
-                                                  {FunQueries::leadingNumber(name)});
+    const db::RowSet partner =
+        m_connection.query(QStringLiteral("SELECT Name FROM IDWldw WHERE ID = ?"), {FunQueries::leadingNumber(name)});
     if (partner.eof())
         throw FunErrors::noCurrentRow();
     return FunQueries::requiredText(partner.value(QStringLiteral("Name"))).trimmed();
@@ -25,7 +25,8 @@ QString CodeLookups::CateName(const QString& CateCode)
 
 QString CodeLookups::lookup(const QString& table, const QString& column, const QString& code)
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS Name FROM %2 WHERE Code = ?").arg(column, table), {code});
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT %1 AS Name FROM %2 WHERE Code = ?").arg(column, table), {code});
     return rs.eof() ? kNotFound : FunQueries::requiredText(rs.value(QStringLiteral("Name"))).trimmed();
 }
 

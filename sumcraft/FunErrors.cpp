@@ -9,7 +9,8 @@ db::DbError notOpen()
 
 db::DbError noCurrentRow()
 {
-    return db::DbError(db::DbError::kNoCurrentRecord, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除，所要求的操作需要一个当前记录。"));
+    return db::DbError(db::DbError::kNoCurrentRecord,
+                       QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除，所要求的操作需要一个当前记录。"));
 }
 
 db::DbError nullValue()

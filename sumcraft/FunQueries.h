@@ -10,7 +10,7 @@
 
 namespace qm::sumcraft {
 class HeldReads;
-}
+} // namespace qm::sumcraft
 
 // Reads shared by the report functions.
 namespace qm::sumcraft::FunQueries {

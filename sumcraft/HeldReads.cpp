@@ -92,7 +92,9 @@ HeldReads::Parts HeldReads::machineParts()
     return {std::min(kMostParts, QThread::idealThreadCount()), kVouchersPerPart};
 }
 
-HeldReads::HeldReads(db::Connection& connection, Parts parts) : m_connection(connection), m_parts(parts) {}
+HeldReads::HeldReads(db::Connection& connection, Parts parts) : m_connection(connection), m_parts(parts)
+{
+}
 
 HeldReads::~HeldReads() = default;
 
@@ -136,7 +138,8 @@ std::optional<QVariant> HeldReads::openingMonth()
     if (m_openingMonth)
         return *m_openingMonth;
     const db::RowSet rs = query(QStringLiteral("SELECT JianZhang, JianZhangM, JieZhangM FROM JZOption"));
-    const std::optional<QVariant> month = rs.eof() ? std::nullopt : std::optional<QVariant>(rs.value(QStringLiteral("JianZhangM")));
+    const std::optional<QVariant> month =
+        rs.eof() ? std::nullopt : std::optional<QVariant>(rs.value(QStringLiteral("JianZhangM")));
     if (m_held)
         m_openingMonth = month;
     return month;
@@ -237,15 +240,15 @@ db::RowSet HeldReads::codeRows(const QString& table, const QStringList& columns,
                                             : core::SqlCondition{QStringLiteral("Code = ?"), {code}};
         for (const Equal& e : equal)
             where &= {e.column + QStringLiteral(" = ?"), {e.text}};
-        return m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns.join(QStringLiteral(", ")), table, where.sql),
-                                  where.params);
+        return m_connection.query(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns.join(QStringLiteral(", ")), table, where.sql), where.params);
     }
     const QString key = table + QChar(0x1f) + read.join(QChar(0x1f));
     auto whole = m_tables.find(key);
     if (whole == m_tables.end()) {
         QMap<QString, QVector<QVector<QVariant>>> byCode;
-        const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, %1 FROM %2 WHERE Code IS NOT NULL")
-                                                     .arg(read.join(QStringLiteral(", ")), table));
+        const db::RowSet rs = m_connection.query(
+            QStringLiteral("SELECT Code, %1 FROM %2 WHERE Code IS NOT NULL").arg(read.join(QStringLiteral(", ")), table));
         for (int r = 0; r < rs.recordCount(); ++r) {
             const QVector<QVariant>& row = rs.row(r);
             byCode[db::RowSet::toText(row.at(0))].push_back(row.mid(1));
@@ -366,9 +369,8 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
                                                      const QList<int>& vouchers, bool itemless)
 {
     const db::Engine engine = m_connection.engine();
-    core::SqlCondition where =
-        code ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), *code))
-             : core::SqlCondition::always();
+    core::SqlCondition where = code ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), *code))
+                                    : core::SqlCondition::always();
     if (!vouchers.isEmpty())
         where &= core::SqlCondition::inList(QStringLiteral("g.AutoNum"), QVariantList(vouchers.cbegin(), vouchers.cend()));
     // A line without an item in a column passes no filter on it.
@@ -377,8 +379,9 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
             where &= {QStringLiteral("d.") + db::quoteIdentifier(engine, c) + QStringLiteral(" IS NOT NULL"), {}};
     // The parts of every account's read are taken as they are: a group that several parts hold
     // is added up where the groups are gathered.
-    const QVector<db::RowSet> read = !code && vouchers.isEmpty() ? readEveryLine(columns, where)
-                                                                 : QVector<db::RowSet>{pass(columns, code, where).read(m_connection)};
+    const QVector<db::RowSet> read = !code && vouchers.isEmpty()
+                                         ? readEveryLine(columns, where)
+                                         : QVector<db::RowSet>{pass(columns, code, where).read(m_connection)};
     const int first = code ? 0 : 1;
     QVector<CodedGroup> groups;
     qsizetype rows = 0;

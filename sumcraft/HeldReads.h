@@ -17,13 +17,13 @@
 
 namespace qm::core {
 struct SqlCondition;
-}
+} // namespace qm::core
 
 namespace qm::db {
 class Connection;
 class ConnectionThread;
 class GroupedUnitSums;
-}
+} // namespace qm::db
 
 namespace qm::sumcraft {
 
@@ -102,7 +102,7 @@ public:
     // The item columns a batch's account functions filter on, told before every account's lines
     // are first read at once: one read by them, lines without an item kept, then serves every
     // set of them and the functions without a filter alike, instead of a read for each set.
-    static constexpr qsizetype kSharedItemColumns = 2;  // at most: beyond, the groups near the lines
+    static constexpr qsizetype kSharedItemColumns = 2; // at most: beyond, the groups near the lines
     void expectItemColumns(const QStringList& columns);
 
 private:
@@ -132,17 +132,17 @@ private:
     Parts m_parts;
     // The parts' connections but the first, which is m_connection: open while held.
     std::vector<std::unique_ptr<db::ConnectionThread>> m_partConnections;
-    bool m_partsRefused = false;  // a part failed: one connection reads until released
+    bool m_partsRefused = false; // a part failed: one connection reads until released
     bool m_held = false;
     bool m_manyAccounts = false;
     QHash<QString, db::RowSet> m_rows;
     std::optional<std::optional<QVariant>> m_openingMonth;
-    QHash<QString, QHash<QString, QVector<LineGroup>>> m_groups;  // by columns, by code
-    QHash<QString, int> m_singleReads;               // by columns
-    QHash<QString, EveryAccount> m_everyAccount;     // by columns
+    QHash<QString, QHash<QString, QVector<LineGroup>>> m_groups; // by columns, by code
+    QHash<QString, int> m_singleReads;                           // by columns
+    QHash<QString, EveryAccount> m_everyAccount;                 // by columns
     QStringList m_sharedColumns;
-    std::optional<EveryAccount> m_shared;            // by m_sharedColumns, lines without an item kept
-    QHash<QString, QMap<QString, QVector<QVector<QVariant>>>> m_tables;  // by table and columns, by code
+    std::optional<EveryAccount> m_shared;                               // by m_sharedColumns, lines without an item kept
+    QHash<QString, QMap<QString, QVector<QVector<QVariant>>>> m_tables; // by table and columns, by code
 };
 
 } // namespace qm::sumcraft

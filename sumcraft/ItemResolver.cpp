@@ -52,9 +52,10 @@ QVariantList ItemResolver::ResolveAuxIds(const QString& table, const QString& na
 QVariantList ItemResolver::resolveIds(const QString& table, const QString& name, QSet<int>& seen)
 {
     const QString key = table.toUpper();
-    const QString sql = key == kCashFlowKey
-        ? QStringLiteral("SELECT cashRunoffID AS ID FROM cashrunoffName WHERE rtrim(cashRunoffName) = ?")
-        : QStringLiteral("SELECT ID FROM %1 WHERE rtrim(Name) = ?").arg(db::quoteIdentifier(m_connection.engine(), table));
+    const QString sql =
+        key == kCashFlowKey
+            ? QStringLiteral("SELECT cashRunoffID AS ID FROM cashrunoffName WHERE rtrim(cashRunoffName) = ?")
+            : QStringLiteral("SELECT ID FROM %1 WHERE rtrim(Name) = ?").arg(db::quoteIdentifier(m_connection.engine(), table));
     const db::RowSet rs = m_connection.query(sql, {name});
     if (rs.eof())
         return {0};
@@ -151,9 +152,8 @@ QVariantList ItemResolver::CollectIndicatorLeaves(int groupId)
 void ItemResolver::collectLeaves(const QString& table, int groupId, bool byName, QVariantList& out, QSet<int>& seen)
 {
     // `table` is one of the two trees above.
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Code, Name, Detail FROM %1 WHERE PreItem = ? ORDER BY ID")
-                                                .arg(table),
-                                            {groupId});
+    for (db::RowSet rs = m_connection.query(
+             QStringLiteral("SELECT ID, Code, Name, Detail FROM %1 WHERE PreItem = ? ORDER BY ID").arg(table), {groupId});
          !rs.eof(); rs.moveNext()) {
         const int id = rs.integer(QStringLiteral("ID"));
         if (rs.flag(QStringLiteral("Detail"))) {

@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::sumcraft {
 
@@ -46,8 +46,8 @@ private:
 
     db::Connection& m_connection;
     QHash<QString, std::optional<QString>> m_auxColumns;
-    QHash<QString, QVariantList> m_auxIds;        // by table and name
-    QHash<QString, QVariantList> m_accountCodes;  // by path
+    QHash<QString, QVariantList> m_auxIds;       // by table and name
+    QHash<QString, QVariantList> m_accountCodes; // by path
 };
 
 } // namespace qm::sumcraft

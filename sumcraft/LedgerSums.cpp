@@ -57,7 +57,8 @@ VoucherTotals fromQuery(HeldReads& reads, bool amount, Months months, qint16 mon
     core::SqlCondition where;
     if (postedOnly)
         where &= {QStringLiteral("g.JiZhangFlag = 1"), {}};
-    where &= {db::monthOfDate(engine, QStringLiteral("g.CerDate")) + (months == Months::Only ? QStringLiteral(" = ?") : QStringLiteral(" <= ?")),
+    where &= {db::monthOfDate(engine, QStringLiteral("g.CerDate"))
+                  + (months == Months::Only ? QStringLiteral(" = ?") : QStringLiteral(" <= ?")),
               {static_cast<int>(month)}};
     where &= core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), code);
     if (filter)
@@ -65,10 +66,12 @@ VoucherTotals fromQuery(HeldReads& reads, bool amount, Months months, qint16 mon
     // The two sides are summed apart, so that a line with one side Null still counts its other.
     const QString debit = amount ? QStringLiteral("d.Debit_fs") : QStringLiteral("d.DQuantity");
     const QString credit = amount ? QStringLiteral("d.Credit_fs") : QStringLiteral("d.CQuantity");
-    const db::RowSet rs = reads.query(QStringLiteral("SELECT %1 AS DFS, %2 AS CFS FROM CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE %3")
-                                          .arg(FunQueries::sumOf(engine, debit, amount), FunQueries::sumOf(engine, credit, amount), where.sql),
-                                      where.params);
-    return {FunQueries::summed(rs.value(QStringLiteral("DFS")), amount), FunQueries::summed(rs.value(QStringLiteral("CFS")), amount)};
+    const db::RowSet rs = reads.query(
+        QStringLiteral("SELECT %1 AS DFS, %2 AS CFS FROM CerGather g INNER JOIN CerDetail d ON d.AutoNum = g.AutoNum WHERE %3")
+            .arg(FunQueries::sumOf(engine, debit, amount), FunQueries::sumOf(engine, credit, amount), where.sql),
+        where.params);
+    return {FunQueries::summed(rs.value(QStringLiteral("DFS")), amount),
+            FunQueries::summed(rs.value(QStringLiteral("CFS")), amount)};
 }
 
 } // namespace

@@ -16,10 +16,12 @@ double Measure::toDouble() const
 Measure Measure::operator-() const
 {
     Measure negated;
-    std::visit([&](const auto& v) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
-            negated.m_value = -v;
-    }, m_value);
+    std::visit(
+        [&](const auto& v) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                negated.m_value = -v;
+        },
+        m_value);
     return negated;
 }
 

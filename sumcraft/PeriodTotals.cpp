@@ -50,22 +50,39 @@ QVector<BuiltInFilter> documentFilters()
 
 QVector<BuiltInFilter> sheetFilters()
 {
-    return {{QStringLiteral("报表类别"), QStringLiteral("BBLB_FZ"), QStringLiteral("BBLB_FZ"), QStringLiteral("BBLB_FZ"), false},
-            {QStringLiteral("统计标志"), QStringLiteral("TJBZ_FZ"), QStringLiteral("TJBZ_FZ"), QStringLiteral("sldgZHiBiao"), false}};
+    return {
+        {QStringLiteral("报表类别"), QStringLiteral("BBLB_FZ"), QStringLiteral("BBLB_FZ"), QStringLiteral("BBLB_FZ"), false},
+        {QStringLiteral("统计标志"), QStringLiteral("TJBZ_FZ"), QStringLiteral("TJBZ_FZ"), QStringLiteral("sldgZHiBiao"), false}};
 }
 
 TotalsKind documentKind(const QString& prefix)
 {
-    return {prefix + QStringLiteral("Master"), prefix + QStringLiteral("Child"), QStringLiteral("danjuDate"), std::nullopt,
-            QStringLiteral("jxcPiaojuLX"), QStringLiteral("FZHS"), documentFilters(), documentMeasures(),
-            QStringLiteral("jxcPingZhong"), QStringLiteral("PingZhong"), true};
+    return {prefix + QStringLiteral("Master"),
+            prefix + QStringLiteral("Child"),
+            QStringLiteral("danjuDate"),
+            std::nullopt,
+            QStringLiteral("jxcPiaojuLX"),
+            QStringLiteral("FZHS"),
+            documentFilters(),
+            documentMeasures(),
+            QStringLiteral("jxcPingZhong"),
+            QStringLiteral("PingZhong"),
+            true};
 }
 
 TotalsKind sheetKind(int part)
 {
-    return {QStringLiteral("sldgjichubiaoMaster"), QStringLiteral("sldgjichubiaoChild"), QStringLiteral("baobiaoDate"), part,
-            QStringLiteral("sldgJiChuBiaoLX"), QStringLiteral("FZBZ"), sheetFilters(), sheetMeasures(),
-            QStringLiteral("sldgZHiBiao"), QStringLiteral("ZBID"), false};
+    return {QStringLiteral("sldgjichubiaoMaster"),
+            QStringLiteral("sldgjichubiaoChild"),
+            QStringLiteral("baobiaoDate"),
+            part,
+            QStringLiteral("sldgJiChuBiaoLX"),
+            QStringLiteral("FZBZ"),
+            sheetFilters(),
+            sheetMeasures(),
+            QStringLiteral("sldgZHiBiao"),
+            QStringLiteral("ZBID"),
+            false};
 }
 
 // The measure over the rows: an exact sum of an amount or a quantity, or a count.
@@ -115,19 +132,19 @@ const TotalsKind& TotalsKind::freeSheets()
     return kind;
 }
 
-Measure PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
-                                   const QString& item, const QString& names, const QString& values, bool auditedOnly)
+Measure PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure, const QString& item,
+                            const QString& names, const QString& values, bool auditedOnly)
 {
     const std::optional<qint16> opening = FunQueries::openingMonth(m_reads);
     if (!opening)
         return {};
     const core::SqlCondition tree = treeCondition(item);
-    const auto m = std::find_if(m_kind.measures.begin(), m_kind.measures.end(),
-                                [&](const TotalMeasure& t) { return t.name == measure; });
+    const auto m =
+        std::find_if(m_kind.measures.begin(), m_kind.measures.end(), [&](const TotalMeasure& t) { return t.name == measure; });
     if (m == m_kind.measures.end() || Month < *opening)
         return {};
     if (Month > 12 || !QDate(Year, Month, 1).isValid())
-        return {};   // no date of that month
+        return {}; // no date of that month
     const core::MonthRange month = core::MonthRange::month(Year, Month);
 
     // Table and column names come from the family's descriptor.
@@ -143,9 +160,10 @@ Measure PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, 
         where &= {u'(' + filters.sql + u')', filters.params};
     }
     where &= {u'(' + tree.sql + u')', tree.params};
-    const db::RowSet rs = m_reads.query(QStringLiteral("SELECT %1 AS FS FROM %2 m INNER JOIN %3 c ON c.AutoNum = m.AutoNum WHERE %4")
-                                                 .arg(aggregateOf(m_reads.connection().engine(), *m), m_kind.master, m_kind.rows, where.sql),
-                                             where.params);
+    const db::RowSet rs =
+        m_reads.query(QStringLiteral("SELECT %1 AS FS FROM %2 m INNER JOIN %3 c ON c.AutoNum = m.AutoNum WHERE %4")
+                          .arg(aggregateOf(m_reads.connection().engine(), *m), m_kind.master, m_kind.rows, where.sql),
+                      where.params);
     return rs.eof() ? Measure() : measuredTotal(rs.value(QStringLiteral("FS")), m->kind);
 }
 
@@ -154,19 +172,21 @@ core::SqlCondition PeriodTotals::treeCondition(const QString& item)
     if (item == QStringLiteral("无"))
         return core::SqlCondition::always();
     const db::RowSet rs = m_reads.query(
-        QStringLiteral("SELECT ID, Code, Name, PreItem, Detail FROM %1 WHERE Name = ? ORDER BY Code").arg(m_kind.treeTable), {item});
+        QStringLiteral("SELECT ID, Code, Name, PreItem, Detail FROM %1 WHERE Name = ? ORDER BY Code").arg(m_kind.treeTable),
+        {item});
     if (rs.eof())
         return core::SqlCondition::never();
     const QString column = QStringLiteral("c.") + m_kind.treeColumn;
     if (!rs.isNull(QStringLiteral("Detail")) && !rs.flag(QStringLiteral("Detail"))) {
         const int group = rs.integer(QStringLiteral("ID"));
-        const QVariantList leaves = m_kind.treeByName ? m_resolver.CollectGoodsLeaves(group)
-                                                      : m_resolver.CollectIndicatorLeaves(group);
+        const QVariantList leaves =
+            m_kind.treeByName ? m_resolver.CollectGoodsLeaves(group) : m_resolver.CollectIndicatorLeaves(group);
         if (leaves.isEmpty())
             throw FunErrors::emptyGroup();
         return core::SqlCondition::inList(column, leaves);
     }
-    return {column + QStringLiteral(" = ?"), {m_kind.treeByName ? rs.value(QStringLiteral("Name")) : rs.value(QStringLiteral("ID"))}};
+    return {column + QStringLiteral(" = ?"),
+            {m_kind.treeByName ? rs.value(QStringLiteral("Name")) : rs.value(QStringLiteral("ID"))}};
 }
 
 std::optional<BuiltInFilter> PeriodTotals::filterOf(const QString& name)
@@ -175,7 +195,8 @@ std::optional<BuiltInFilter> PeriodTotals::filterOf(const QString& name)
         if (f.name == name)
             return f;
     // `registry` is the family's own: FZHS or FZBZ.
-    const db::RowSet rs = m_reads.query(QStringLiteral("SELECT Field FROM %1 WHERE Name = ? ORDER BY ID").arg(m_kind.registry), {name});
+    const db::RowSet rs =
+        m_reads.query(QStringLiteral("SELECT Field FROM %1 WHERE Name = ? ORDER BY ID").arg(m_kind.registry), {name});
     if (rs.eof())
         return std::nullopt;
     const QString field = rs.text(QStringLiteral("Field")).trimmed();
@@ -199,15 +220,17 @@ core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const
             continue;
         const QString switchColumn = db::quoteIdentifier(engine, f->switchColumn);
         const QString placement = db::quoteIdentifier(engine, f->switchColumn + QStringLiteral("_dir"));
-        const db::RowSet type = m_reads.query(
-            QStringLiteral("SELECT Code, %1 AS OnSwitch, %2 AS OnHeader FROM %3 WHERE Code = ?").arg(switchColumn, placement, m_kind.typeTable),
-            {CateCode});
+        const db::RowSet type = m_reads.query(QStringLiteral("SELECT Code, %1 AS OnSwitch, %2 AS OnHeader FROM %3 WHERE Code = ?")
+                                                  .arg(switchColumn, placement, m_kind.typeTable),
+                                              {CateCode});
         if (type.eof())
             throw FunErrors::missingSwitchRow(CateCode);
         const bool onHeader = type.flag(QStringLiteral("OnSwitch")) && type.flag(QStringLiteral("OnHeader"));
         const QString value = valueItems.value(i);
-        const QVariantList ids = f->accountCodes ? m_resolver.ResolveAccountCodes(value) : m_resolver.ResolveAuxIds(f->itemTable, value);
-        all &= core::SqlCondition::inList((onHeader ? QStringLiteral("m.") : QStringLiteral("c.")) + db::quoteIdentifier(engine, f->column), ids);
+        const QVariantList ids =
+            f->accountCodes ? m_resolver.ResolveAccountCodes(value) : m_resolver.ResolveAuxIds(f->itemTable, value);
+        all &= core::SqlCondition::inList(
+            (onHeader ? QStringLiteral("m.") : QStringLiteral("c.")) + db::quoteIdentifier(engine, f->column), ids);
     }
     if (all.isEmpty())
         throw FunErrors::emptyCondition();

@@ -21,13 +21,13 @@ struct BuiltInFilter {
     QString column;
     QString switchColumn;
     QString itemTable;
-    bool accountCodes = false;   // the column holds account codes (resolved by account path)
+    bool accountCodes = false; // the column holds account codes (resolved by account path)
 };
 
 // What one value of a family sums, and how it is read.
 struct TotalMeasure {
     QString name;
-    QString column;   // of the rows table (alias c), or an expression over it
+    QString column; // of the rows table (alias c), or an expression over it
     enum class Kind { Amount, Quantity, Count } kind;
 };
 
@@ -42,8 +42,8 @@ struct TotalsKind {
     QString registry;        // the registry of data-defined names: FZHS, FZBZ
     QVector<BuiltInFilter> builtIns;
     QVector<TotalMeasure> measures;
-    QString treeTable;       // jxcPingZhong, sldgZHiBiao
-    QString treeColumn;      // rows column the tree filters: PingZhong (by name), ZBID (by ID)
+    QString treeTable;  // jxcPingZhong, sldgZHiBiao
+    QString treeColumn; // rows column the tree filters: PingZhong (by name), ZBID (by ID)
     bool treeByName = false;
 
     static const TotalsKind& purchases();
@@ -63,7 +63,7 @@ public:
     }
 
     Measure total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure, const QString& item,
-                         const QString& names, const QString& values, bool auditedOnly);
+                  const QString& names, const QString& values, bool auditedOnly);
 
 private:
     core::SqlCondition treeCondition(const QString& item);

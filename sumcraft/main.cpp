@@ -35,7 +35,7 @@ int main(int argc, char** argv)
         return 1;
     qm::sumcraft::ClsFunService service(bus);
     if (!service.start())
-        return 0;   // another Sumcraft serves this session
+        return 0; // another Sumcraft serves this session
     QObject::connect(&service, &qm::sumcraft::ClsFunService::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return QCoreApplication::exec();
 }

@@ -5,14 +5,14 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
 // An account class (a row of IDCateType).
 struct AccountClass {
     int id = 0;
-    QString name;   // trimmed
+    QString name; // trimmed
 };
 
 // The classes in ID order, the order every list of classes keeps.

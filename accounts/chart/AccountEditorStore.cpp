@@ -23,7 +23,8 @@ const common::CodedTableKind& chartTable()
 
 // The columns a save writes: the identity columns always, the others only where their part of
 // the editor was enabled.
-Assignments assignments(const AccountDraft& draft, const QString& name, const QString& path, const QVector<schema::Dimension>& dims)
+Assignments assignments(const AccountDraft& draft, const QString& name, const QString& path,
+                        const QVector<schema::Dimension>& dims)
 {
     const AccountSettings& s = draft.settings;
     const EditorParts& p = draft.parts;
@@ -86,8 +87,7 @@ QVector<AccountClass> AccountEditorStore::classes()
 
 std::optional<QString> AccountEditorStore::draftAccount()
 {
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT Code FROM Category WHERE HPGL = 1 ORDER BY CodeXH LIMIT 1"));
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code FROM Category WHERE HPGL = 1 ORDER BY CodeXH LIMIT 1"));
     if (rs.recordCount() == 0)
         return std::nullopt;
     return rs.text(QStringLiteral("Code")).trimmed();
@@ -108,8 +108,8 @@ EditorPreparation AccountEditorStore::prepare(const QString& cateCode, EditMode 
     if (!prep.row)
         return prep;
     const AccountRow& row = *prep.row;
-    const common::CodedOpening opening =
-        common::CodedEditorStore(m_connection, chartTable()).opening(mode, row.code(), row.name(), row.codeXH, AccountCode::counterTables());
+    const common::CodedOpening opening = common::CodedEditorStore(m_connection, chartTable())
+                                             .opening(mode, row.code(), row.name(), row.codeXH, AccountCode::counterTables());
     prep.caption = opening.caption;
     prep.proposedCode = opening.proposedCode;
     if (mode == EditMode::Edit)
@@ -121,9 +121,7 @@ EditorLocks AccountEditorStore::usageLocks(const AccountRow& account)
 {
     const QString& code = account.code();
     EditorLocks locks;
-    const auto lockSettings = [&locks] {
-        locks.quantity = locks.journal = locks.draft = locks.accounting = locks.detail = true;
-    };
+    const auto lockSettings = [&locks] { locks.quantity = locks.journal = locks.draft = locks.accounting = locks.detail = true; };
     const auto lockDirection = [&locks] { locks.direction = locks.accounting = true; };
     auto& c = m_connection;
     if (account.settings.detail) {
@@ -164,8 +162,8 @@ SaveResult AccountEditorStore::save(const AccountDraft& draft)
     const AccountSettings& s = draft.settings;
     const bool firstLevelAdd = draft.mode == EditMode::Add && draft.cateCode.isEmpty();
     const QString name = s.name.trimmed();
-    if (const common::StoreResult r = common::CodedEditorStore::checkBoxes(
-            chartTable(), firstLevelAdd ? s.code : draft.cateCode, name, s.type.has_value(), s.quantity, s.unit);
+    if (const common::StoreResult r = common::CodedEditorStore::checkBoxes(chartTable(), firstLevelAdd ? s.code : draft.cateCode,
+                                                                           name, s.type.has_value(), s.quantity, s.unit);
         !r)
         return SaveResult::refused(r);
     // The chart lists only 4-character codes at the first level, and the class follows the first
@@ -203,7 +201,8 @@ SaveResult AccountEditorStore::add(const AccountDraft& draft, const QString& nam
         if (parent->isPartnerControlAccount())
             return refuse(QStringLiteral("此科目 [%1] 为往来单位科目，不能在此增加下级科目!,请到往来单位管理中使用此科目")
                               .arg(parent->name()));
-        const std::optional<int> number = common::SubCodeCounter(m_connection, AccountCode::counterTables()).take(parent->code(), parent->codeXH);
+        const std::optional<int> number =
+            common::SubCodeCounter(m_connection, AccountCode::counterTables()).take(parent->code(), parent->codeXH);
         if (!number)
             return refuse(QStringLiteral("科目 [%1] 的下级科目编号已用完，不能再增加!").arg(parent->code()));
         code = AccountCode::childCode(parent->code(), *number);
@@ -247,11 +246,13 @@ SaveResult AccountEditorStore::edit(const AccountDraft& draft, const QString& na
     effective.parts.removeLocked(usageLocks(*row));
     const bool detail = effective.parts.detail ? draft.settings.detail : row->settings.detail;
     const bool projects = effective.parts.accounting ? draft.settings.xmhs : row->settings.xmhs;
-    if (detail && AccountScope::anyRow(m_connection, QStringLiteral("Category"),
-                                       AccountScope::subAccounts(QStringLiteral("Code"), code)))
+    if (detail
+        && AccountScope::anyRow(m_connection, QStringLiteral("Category"),
+                                AccountScope::subAccounts(QStringLiteral("Code"), code)))
         return refuse(QStringLiteral("此科目存在下级科目，不能设置为明细科目！"));
     if (detail && !projects
-        && AccountScope::anyRow(m_connection, QStringLiteral("ItemCate"), AccountScope::account(QStringLiteral("CateCode"), code)))
+        && AccountScope::anyRow(m_connection, QStringLiteral("ItemCate"),
+                                AccountScope::account(QStringLiteral("CateCode"), code)))
         return refuse(QStringLiteral("此科目已有项目开户！"));
     if (common::StoreResult r = checkDraftFlag(effective, code); !r)
         return SaveResult::refused(r);

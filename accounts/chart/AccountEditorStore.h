@@ -11,7 +11,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -20,13 +20,13 @@ using common::EditMode;
 // Parts of the editor that the use of an account locks, so that its stored settings stay as they
 // are (true = locked).
 struct EditorLocks {
-    bool quantity = false;     // frame FNumber
-    bool journal = false;      // frame fraReJiZ
-    bool draft = false;        // frame fraFuZhuKZ
-    bool accounting = false;   // frame Fpro
-    bool detail = false;       // box Detail
-    bool direction = false;    // frame FSurDir
-    bool partner = false;      // box Cpro(0)
+    bool quantity = false;   // frame FNumber
+    bool journal = false;    // frame fraReJiZ
+    bool draft = false;      // frame fraFuZhuKZ
+    bool accounting = false; // frame Fpro
+    bool detail = false;     // box Detail
+    bool direction = false;  // frame FSurDir
+    bool partner = false;    // box Cpro(0)
 };
 
 // The parts of the editor that were enabled when the user saved; only these are written.
@@ -37,7 +37,7 @@ struct EditorParts {
     bool journal = true;
     bool draft = true;
     bool accounting = true;
-    bool partner = true;       // box Cpro(0), written with the accounting part
+    bool partner = true; // box Cpro(0), written with the accounting part
 
     void removeLocked(const EditorLocks& locks);
 };
@@ -46,20 +46,20 @@ struct EditorParts {
 struct EditorPreparation {
     QString caption;
     bool codeEditable = true;
-    int codeMaxLength = 0;               // 0: no limit
-    std::optional<AccountRow> row;       // the parent (add) or the account (edit)
-    QString proposedCode;                // add under a parent: shown, not reserved
-    bool draftAvailable = true;          // "汇票管理" may be ticked
+    int codeMaxLength = 0;         // 0: no limit
+    std::optional<AccountRow> row; // the parent (add) or the account (edit)
+    QString proposedCode;          // add under a parent: shown, not reserved
+    bool draftAvailable = true;    // "汇票管理" may be ticked
     EditorLocks locks;
 };
 
 // A save request: the mode, the SetCateCode code and what the boxes hold.
 struct AccountDraft {
     EditMode mode = EditMode::Add;
-    QString cateCode;            // the parent (add), the account (edit), empty for a first-level add
-    AccountSettings settings;    // settings.code is read for a first-level add only
+    QString cateCode;         // the parent (add), the account (edit), empty for a first-level add
+    AccountSettings settings; // settings.code is read for a first-level add only
     EditorParts parts;
-    db::ReadStamp read;          // an edit: the account as the editor read it (CodedEditorStore::asRead)
+    db::ReadStamp read; // an edit: the account as the editor read it (CodedEditorStore::asRead)
 };
 
 // The code the account was saved under, or the refusal.

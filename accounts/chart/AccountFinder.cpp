@@ -32,8 +32,7 @@ SqlCondition finderScope(const FinderCondition& c)
             return known && AccountScope::beginsWith(QStringLiteral("Code"), c.code);
         return known && AccountScope::subAccounts(QStringLiteral("Code"), c.code);
     }
-    case FinderCondition::None:
-        break;
+    case FinderCondition::None: break;
     }
     return {};
 }
@@ -79,10 +78,9 @@ bool AccountFinder::matches(const FinderRow& row, const QString& text, bool fuzz
         return row.name.contains(text) || row.zjm.contains(text) || row.code.contains(text);
     const QString pattern = text + u'*';
     try {
-        return core::likeMatch(row.code, pattern) || core::likeMatch(row.name, pattern)
-               || core::likeMatch(row.zjm, pattern);
+        return core::likeMatch(row.code, pattern) || core::likeMatch(row.name, pattern) || core::likeMatch(row.zjm, pattern);
     } catch (const std::invalid_argument&) {
-        return false;   // a text that is no pattern ("[" unclosed) finds nothing
+        return false; // a text that is no pattern ("[" unclosed) finds nothing
     }
 }
 
@@ -107,7 +105,7 @@ bool AccountFinder::findNext(const QString& text, bool fuzzy)
 bool AccountFinder::findAsTyped(const QString& text, bool fuzzy)
 {
     if (m_current < 0)
-        return true;   // nothing listed: no search runs
+        return true; // nothing listed: no search runs
     return search(m_found ? m_current : 0, text, fuzzy);
 }
 

@@ -7,7 +7,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -39,13 +39,13 @@ struct FinderRow {
 // Rows are 0-based; -1 stands for no current row.
 class AccountFinder {
 public:
-    static const QString kNothingFurther;   // "以下已没有要查找的内容!"
+    static const QString kNothingFurther; // "以下已没有要查找的内容!"
 
     // GridRef: fills the list on the caller's connection; the first row becomes current.
     void load(db::Connection& connection, const FinderCondition& condition);
     const QVector<FinderRow>& rows() const { return m_rows; }
     int current() const { return m_current; }
-    void setCurrent(int row);              // a click in the list
+    void setCurrent(int row); // a click in the list
     bool canChoose() const { return m_current >= 0; }
 
     // The find button and Enter in the find box: from the row below the last hit, else from the

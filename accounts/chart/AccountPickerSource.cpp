@@ -64,8 +64,8 @@ QVector<AccountNode> AccountPickerSource::firstLevel(int classId)
 
 QVector<AccountNode> AccountPickerSource::children(const QString& code, int level)
 {
-    const SqlCondition below = AccountScope::subAccounts(QStringLiteral("Code"), code)
-                               && SqlCondition{QStringLiteral("Layering = ?"), {level + 1}};
+    const SqlCondition below =
+        AccountScope::subAccounts(QStringLiteral("Code"), code) && SqlCondition{QStringLiteral("Layering = ?"), {level + 1}};
     return nodes(below.sql, below.params);
 }
 

@@ -9,18 +9,18 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
 // An account node of the account picker's tree.
 struct AccountNode {
-    QString key;       // "K" + code
+    QString key; // "K" + code
     QString code;
-    QString text;      // code, a blank and the name (the partner's name for a partner sub-account)
+    QString text; // code, a blank and the name (the partner's name for a partner sub-account)
     bool detail = false;
     int level = 1;
-    QString zjm;       // the partner's mnemonic for a partner sub-account
+    QString zjm; // the partner's mnemonic for a partner sub-account
 
     QString tag() const { return QString::number(level) + u'@' + zjm; }
 };

@@ -12,7 +12,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QMdiArea> // WindowRegistry.h hands out a QPointer<QMdiArea>
 #include <QPushButton>
 
 namespace qm::accounts {
@@ -55,7 +55,7 @@ std::optional<AccountChoice> choosePreviousYearAccount(const QString& preselect)
 }
 
 std::optional<common::ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName,
-                                     common::ProjectList projects)
+                                             common::ProjectList projects)
 {
     common::FrmSupport& picker = ui::form<common::FrmSupport>();
     picker.button(QStringLiteral("xz"))->setEnabled(true);
@@ -67,7 +67,7 @@ std::optional<common::ItemChoice> chooseItem(const QString& index, const QString
         if (picker.button(QStringLiteral("xz"))->isEnabled()) {
             const int row = picker.Grid->row();
             choice = common::ItemChoice{picker.Grid->textMatrix(row, 0), picker.Grid->textMatrix(row, 1),
-                                picker.Grid->cols() > 2 ? picker.Grid->textMatrix(row, 2) : QString()};
+                                        picker.Grid->cols() > 2 ? picker.Grid->textMatrix(row, 2) : QString()};
         }
     } catch (...) {
         ui::unload(picker);

@@ -26,7 +26,7 @@ std::optional<AccountChoice> choosePreviousYearAccount(const QString& preselect 
 // FrmSupport for a key ("xmhs_id", "DBck_id", "cashrun", a dimension's field...), the line's
 // account code and the display name.
 std::optional<common::ItemChoice> chooseItem(const QString& index, const QString& cateCode, const QString& indexName,
-                                     common::ProjectList projects = common::ProjectList::OfCode);
+                                             common::ProjectList projects = common::ProjectList::OfCode);
 
 // frmQuantityInput opened with the plain texts of a voucher line's amount, quantity and unit
 // price.

@@ -5,6 +5,7 @@ namespace qm::accounts {
 const QVector<CategoryColumn>& CategoryColumns::fixed()
 {
     using C = CategoryColumn;
+    // clang-format off
     static const QVector<CategoryColumn> columns = {
         {QStringLiteral("ID"), C::Number},       {QStringLiteral("Code"), C::Text},
         {QStringLiteral("CodeXH"), C::Text},     {QStringLiteral("Name"), C::Text},
@@ -18,6 +19,7 @@ const QVector<CategoryColumn>& CategoryColumns::fixed()
         {QStringLiteral("cashrun_ID"), C::Flag}, {QStringLiteral("XMHS_ID"), C::Flag},
         {QStringLiteral("CKGL"), C::Flag},
     };
+    // clang-format on
     return columns;
 }
 

@@ -5,19 +5,19 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
 // One printed line of the chart: the cells A to G of a row of the sheet "科目表".
 struct ChartPrintRow {
-    QString typeName;    // A: the class
-    int layering = 1;    // B
-    QString code;        // C
-    QString name;        // D: two blanks a level below the first, then the name
-    QString zjm;         // E
-    QString unit;        // F
-    QString surDir;      // G
+    QString typeName; // A: the class
+    int layering = 1; // B
+    QString code;     // C
+    QString name;     // D: two blanks a level below the first, then the name
+    QString zjm;      // E
+    QString unit;     // F
+    QString surDir;   // G
 };
 
 // What the chart printing fills in, without the spreadsheet: the accounts of the whole chart, of
@@ -27,7 +27,7 @@ class ChartPrintSource {
 public:
     enum Scope { All, Class, Cate };
     static constexpr int kRowsPerPage = 40;
-    static const QString kNoAccounts;    // "无科目明细记录!"
+    static const QString kNoAccounts; // "无科目明细记录!"
 
     explicit ChartPrintSource(db::Connection& connection) : m_connection(connection) {}
 
@@ -35,7 +35,7 @@ public:
     QVector<ChartPrintRow> rows(Scope scope, const QString& argument);
 
     static int pageCount(int rows);
-    static QString pageLine(int pages, int page);   // the line in A44
+    static QString pageLine(int pages, int page); // the line in A44
 
 private:
     db::Connection& m_connection;

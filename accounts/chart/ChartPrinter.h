@@ -15,7 +15,7 @@ namespace qm::accounts {
 // line in A44.
 class ChartPrinter {
 public:
-    static const QString kSheet;   // "科目表"
+    static const QString kSheet; // "科目表"
 
     static core::ListSheet listSheet(const QVector<ChartPrintRow>& rows, const QString& yearText);
 

@@ -73,7 +73,9 @@ const common::CodeTreeTable& ChartStore::table()
     return chart;
 }
 
-ChartStore::ChartStore(db::Connection& connection) : m_connection(connection), m_codes(connection, table()) {}
+ChartStore::ChartStore(db::Connection& connection) : m_connection(connection), m_codes(connection, table())
+{
+}
 
 QVector<AccountClass> ChartStore::classes()
 {
@@ -112,8 +114,7 @@ common::StoreResult ChartStore::checkExists(const QString& code)
 
 common::StoreResult ChartStore::checkParent(const QString& code)
 {
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT Name, Detail, wldw FROM Category WHERE Code = ?"), {code});
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Name, Detail, wldw FROM Category WHERE Code = ?"), {code});
     if (rs.recordCount() == 0)
         return common::StoreResult::refused(kGone, ui::Icon::Question);
     const QString name = rs.text(QStringLiteral("Name")).trimmed();

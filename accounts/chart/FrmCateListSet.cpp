@@ -4,6 +4,8 @@
 
 namespace qm::accounts {
 
-FrmCateListSet::FrmCateListSet() : ListLayoutDialog(CategoryColumns::listSource(), QStringLiteral("FrmCateListSet")) {}
+FrmCateListSet::FrmCateListSet() : ListLayoutDialog(CategoryColumns::listSource(), QStringLiteral("FrmCateListSet"))
+{
+}
 
 } // namespace qm::accounts

@@ -23,15 +23,17 @@ db::Connection& previousYearConnection()
 
 } // namespace
 
-FrmCateSelect::FrmCateSelect() : FrmCateSelect(AccountSet::Current) {}
+FrmCateSelect::FrmCateSelect() : FrmCateSelect(AccountSet::Current)
+{
+}
 
 FrmCateSelect::FrmCateSelect(AccountSet set)
     : common::TreePicker(set == AccountSet::Current ? QStringLiteral("FrmCateSelect") : QStringLiteral("FrmCateSelect_WN"),
-                 QStringLiteral("科目选择")),
+                         QStringLiteral("科目选择")),
       m_set(set)
 {
-    CateTree->setPictures({common::TreePictures::root(), common::TreePictures::accountClass(), common::TreePictures::detailAccount(),
-                           common::TreePictures::summaryAccount()});
+    CateTree->setPictures({common::TreePictures::root(), common::TreePictures::accountClass(),
+                           common::TreePictures::detailAccount(), common::TreePictures::summaryAccount()});
     connect(CateTree, &QTreeWidget::currentItemChanged, this, ui::guarded(this, &FrmCateSelect::updateChooseButton));
 }
 

@@ -14,7 +14,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QMdiArea> // WindowRegistry.h hands out a QPointer<QMdiArea>
 
 namespace qm::accounts {
 
@@ -30,12 +30,17 @@ const common::CodeTreeKind& chartKind()
         .rootCaption = QStringLiteral("会计科目"),
         .buttons = {{"add", u"增加", u"增加科目"},
                     {"del", u"删除", u"删除科目"},
-                    {"edit", u"编辑", u"编辑科目"}, ui::separator,
-                    {"ref", u"刷新", u"刷新科目"}, ui::separator,
-                    {"set", u"设置", u"设置科目显示内容"}, ui::separator,
+                    {"edit", u"编辑", u"编辑科目"},
+                    ui::separator,
+                    {"ref", u"刷新", u"刷新科目"},
+                    ui::separator,
+                    {"set", u"设置", u"设置科目显示内容"},
+                    ui::separator,
                     {"copy", u"复制", u"复制次级全部科目"},
-                    {"paste", u"粘贴", u"粘贴已复制的科目"}, ui::separator,
-                    {"print", u"打印", u"打印当前所选择范围内的科目"}, ui::separator,
+                    {"paste", u"粘贴", u"粘贴已复制的科目"},
+                    ui::separator,
+                    {"print", u"打印", u"打印当前所选择范围内的科目"},
+                    ui::separator,
                     {"close", u"关闭", u"关闭当前窗口"}},
         .treeWidth = 3000,
         .listWidth = 8000,
@@ -54,21 +59,23 @@ const common::CodeTreeKind& chartKind()
         .editor = common::freshEditor<FrmCategoryChild>,
         .listLayout = common::runModalWindow<FrmCateListSet>,
         // A first-level account under a class needs no parent; any other parent is checked.
-        .checkParent = [](const QString& parentCode, bool fromList) {
-            if (!fromList && parentCode.isEmpty())
-                return common::StoreResult::done();
-            return ChartStore(core::SharedConnection()).checkParent(parentCode);
-        },
-        .remove = [](const QString& code, const ChartStore::Confirm& ask) {
-            return ChartStore(core::SharedConnection()).remove(code, ask);
-        },
+        .checkParent =
+            [](const QString& parentCode, bool fromList) {
+                if (!fromList && parentCode.isEmpty())
+                    return common::StoreResult::done();
+                return ChartStore(core::SharedConnection()).checkParent(parentCode);
+            },
+        .remove = [](const QString& code,
+                     const ChartStore::Confirm& ask) { return ChartStore(core::SharedConnection()).remove(code, ask); },
     };
     return kind;
 }
 
 } // namespace
 
-FrmCategory::FrmCategory() : CodeTreeWindow(chartKind()), CateTree(tree()), CateList(list()) {}
+FrmCategory::FrmCategory() : CodeTreeWindow(chartKind()), CateTree(tree()), CateList(list())
+{
+}
 
 FrmCategory::~FrmCategory() = default;
 
@@ -96,9 +103,9 @@ void FrmCategory::print()
 // Where no printer is installed the pages go into one PDF file of the user's choice.
 void FrmCategory::PrintCategoryList(const QString& mode, const QString& argument)
 {
-    const ChartPrintSource::Scope scope = mode == u"Class" ? ChartPrintSource::Class
-                                          : mode == u"Cate"  ? ChartPrintSource::Cate
-                                                             : ChartPrintSource::All;
+    const ChartPrintSource::Scope scope = mode == u"Class"  ? ChartPrintSource::Class
+                                          : mode == u"Cate" ? ChartPrintSource::Cate
+                                                            : ChartPrintSource::All;
     const QVector<ChartPrintRow> rows = ChartPrintSource(core::SharedConnection()).rows(scope, argument);
     if (rows.isEmpty()) {
         ui::message(ChartPrintSource::kNoAccounts, ui::Icon::Exclamation);

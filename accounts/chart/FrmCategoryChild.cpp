@@ -254,8 +254,7 @@ void FrmCategoryChild::SetCateCode(const QString& CateCode, const QString& OperF
     cbHuiPiao->setChecked(s.hpgl);
     const bool flags[kFixedAccountingRows] = {s.wldw, s.cashrun, s.xmhs, s.ckgl};
     for (int i = 0; i < Cpro.size(); ++i) {
-        Cpro[i]->setChecked(i < kFixedAccountingRows ? flags[i]
-                                                     : s.dimensions.value(rowTag(i)));
+        Cpro[i]->setChecked(i < kFixedAccountingRows ? flags[i] : s.dimensions.value(rowTag(i)));
         Cpro_Click(i);
     }
     fraFuZhuKZ->setEnabled(false);
@@ -264,10 +263,12 @@ void FrmCategoryChild::SetCateCode(const QString& CateCode, const QString& OperF
 
 void FrmCategoryChild::applyLocks(const EditorLocks& locks)
 {
+    // clang-format off
     const std::pair<bool, QWidget*> parts[] = {
         {locks.quantity, FNumber}, {locks.journal, fraReJiZ}, {locks.draft, fraFuZhuKZ}, {locks.accounting, Fpro},
         {locks.detail, Detail},    {locks.direction, FSurDir}, {locks.partner, Cpro[0]},
     };
+    // clang-format on
     for (const auto& [locked, part] : parts)
         if (locked)
             part->setEnabled(false);

@@ -5,7 +5,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -13,8 +13,8 @@ namespace qm::accounts {
 struct StandardAccount {
     const char* code;
     const char16_t* name;
-    int classId;          // IDCateType: 1 assets, 2 liabilities, 3 equity, 4 costs, 5 profit and loss
-    bool credit;          // balance direction 贷
+    int classId; // IDCateType: 1 assets, 2 liabilities, 3 equity, 4 costs, 5 profit and loss
+    bool credit; // balance direction 贷
 };
 
 // The first-level accounts of the chart of accounts for small enterprises, with which a new

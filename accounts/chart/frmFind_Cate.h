@@ -13,7 +13,7 @@ class QRadioButton;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 

@@ -22,7 +22,7 @@ public:
 
     static QString childCode(const QString& parent, int number);
     static QString childSortKey(const QString& parentSortKey, int number);
-    static bool isValidFirstLevel(const QString& code);          // 4 digits
+    static bool isValidFirstLevel(const QString& code); // 4 digits
 
     // The chart's counter of sub-account numbers (CateCodeXH over Category).
     static common::CounterTables counterTables() { return {QStringLiteral("CateCodeXH"), QStringLiteral("Category")}; }

@@ -21,7 +21,8 @@ CashFlowStore::Name nameOf(const db::RowSet& rs)
             rs.integer(QStringLiteral("Lock"))};
 }
 
-const QString kNameColumns = QStringLiteral("SELECT cashItemID, cashRunoffID, cashRunoffName, direction, Lock FROM cashrunoffName");
+const QString kNameColumns =
+    QStringLiteral("SELECT cashItemID, cashRunoffID, cashRunoffName, direction, Lock FROM cashrunoffName");
 
 } // namespace
 
@@ -33,7 +34,8 @@ QString CashFlowStore::directionText(bool outflow)
 QVector<CashFlowStore::Item> CashFlowStore::items()
 {
     QVector<Item> out;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT cashItemID, cashItemName, Lock FROM cashItemName ORDER BY cashItemID"));
+    for (db::RowSet rs =
+             m_connection.query(QStringLiteral("SELECT cashItemID, cashItemName, Lock FROM cashItemName ORDER BY cashItemID"));
          !rs.eof(); rs.moveNext())
         out.push_back({rs.integer(QStringLiteral("cashItemID")), rs.text(QStringLiteral("cashItemName")),
                        rs.integer(QStringLiteral("Lock"))});
@@ -43,8 +45,9 @@ QVector<CashFlowStore::Item> CashFlowStore::items()
 QVector<CashFlowStore::Name> CashFlowStore::names(std::optional<int> itemId)
 {
     QVector<Name> out;
-    db::RowSet rs = itemId ? m_connection.query(kNameColumns + QStringLiteral(" WHERE cashItemID = ? ORDER BY cashRunoffID"), {*itemId})
-                           : m_connection.query(kNameColumns + QStringLiteral(" ORDER BY cashRunoffID"));
+    db::RowSet rs =
+        itemId ? m_connection.query(kNameColumns + QStringLiteral(" WHERE cashItemID = ? ORDER BY cashRunoffID"), {*itemId})
+               : m_connection.query(kNameColumns + QStringLiteral(" ORDER BY cashRunoffID"));
     for (; !rs.eof(); rs.moveNext())
         out.push_back(nameOf(rs));
     return out;
@@ -52,7 +55,8 @@ QVector<CashFlowStore::Name> CashFlowStore::names(std::optional<int> itemId)
 
 std::optional<CashFlowStore::Item> CashFlowStore::item(int id)
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT cashItemID, cashItemName, Lock FROM cashItemName WHERE cashItemID = ?"), {id});
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT cashItemID, cashItemName, Lock FROM cashItemName WHERE cashItemID = ?"), {id});
     if (rs.eof())
         return std::nullopt;
     return Item{id, rs.text(QStringLiteral("cashItemName")), rs.integer(QStringLiteral("Lock"))};
@@ -60,7 +64,8 @@ std::optional<CashFlowStore::Item> CashFlowStore::item(int id)
 
 std::optional<CashFlowStore::Name> CashFlowStore::name(int itemId, int id)
 {
-    const db::RowSet rs = m_connection.query(kNameColumns + QStringLiteral(" WHERE cashItemID = ? AND cashRunoffID = ?"), {itemId, id});
+    const db::RowSet rs =
+        m_connection.query(kNameColumns + QStringLiteral(" WHERE cashItemID = ? AND cashRunoffID = ?"), {itemId, id});
     if (rs.eof())
         return std::nullopt;
     return nameOf(rs);
@@ -83,7 +88,8 @@ common::StoreResult CashFlowStore::addItem(int id, const QString& name)
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (item(id))
         return common::StoreResult::refused(kTaken);
-    m_connection.execute(QStringLiteral("INSERT INTO cashItemName (cashItemID, cashItemName, Lock) VALUES (?, ?, 0)"), {id, name});
+    m_connection.execute(QStringLiteral("INSERT INTO cashItemName (cashItemID, cashItemName, Lock) VALUES (?, ?, 0)"),
+                         {id, name});
     tx.commit();
     return common::StoreResult::done();
 }
@@ -163,7 +169,8 @@ common::StoreResult CashFlowStore::removeItem(int id)
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("DELETE FROM cashItemName WHERE cashItemID = ? AND NOT EXISTS "
                                             "(SELECT 1 FROM cashrunoffName WHERE cashrunoffName.cashItemID = ?)"),
-                             {id, id}) == 0)
+                             {id, id})
+        == 0)
         return common::StoreResult::refused(kHasNames);
     tx.commit();
     return common::StoreResult::done();

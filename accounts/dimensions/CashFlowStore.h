@@ -9,7 +9,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -20,7 +20,7 @@ class CashFlowStore {
 public:
     struct Item {
         int id = 0;
-        QString name;    // as stored
+        QString name; // as stored
         int lock = 0;
 
         bool operator==(const Item&) const = default;
@@ -28,7 +28,7 @@ public:
     struct Name {
         int itemId = 0;
         int id = 0;
-        QString name;    // as stored
+        QString name; // as stored
         bool outflow = false;
         int lock = 0;
 
@@ -37,7 +37,7 @@ public:
 
     explicit CashFlowStore(db::Connection& connection) : m_connection(connection) {}
 
-    static QString directionText(bool outflow);   // "流出" / "流入"
+    static QString directionText(bool outflow); // "流出" / "流入"
 
     QVector<Item> items();
     // Every name, or those of one item; in the order the database keeps them.
@@ -64,10 +64,10 @@ public:
     common::StoreResult removeItem(int id);
     void removeName(int itemId, int id);
 
-    static const QString kTaken;       // "此编号已经使用，增加未成功，请重试！"
-    static const QString kGone;        // "此项目已经不存在，请退出重试！"
-    static const QString kEditGone;    // "此编号不存在，请退出，重试！"
-    static const QString kHasNames;    // "此项目存在子名称，不能删除!"
+    static const QString kTaken;    // "此编号已经使用，增加未成功，请重试！"
+    static const QString kGone;     // "此项目已经不存在，请退出重试！"
+    static const QString kEditGone; // "此编号不存在，请退出，重试！"
+    static const QString kHasNames; // "此项目存在子名称，不能删除!"
 
 private:
     db::Connection& m_connection;

@@ -25,8 +25,8 @@ QString CashRunOffSaveResult::failureText() const
         parts << QStringLiteral("%1 行凭证分录已经不存在").arg(gone);
     if (changedMeanwhile > 0)
         parts << QStringLiteral("%1 行已被其他用户修改").arg(changedMeanwhile);
-    return QStringLiteral("保存未全部成功：") + parts.join(QStringLiteral("，")) +
-           QStringLiteral("，这些行没有保存，请取消后重试！");
+    return QStringLiteral("保存未全部成功：") + parts.join(QStringLiteral("，"))
+           + QStringLiteral("，这些行没有保存，请取消后重试！");
 }
 
 QVector<CashRunOffLine> CashRunOffStore::lines(int year, int month)
@@ -55,8 +55,8 @@ QVector<CashRunOffLine> CashRunOffStore::lines(int year, int month)
         line.picked = line.listed;
         const bool named = !rs.value(QStringLiteral("cashRunoffName")).isNull();
         line.cashName = rs.text(QStringLiteral("cashRunoffName")).trimmed();
-        line.direction = named ? (rs.integer(QStringLiteral("direction")) != 0 ? QStringLiteral("流出") : QStringLiteral("流入"))
-                               : QString();
+        line.direction =
+            named ? (rs.integer(QStringLiteral("direction")) != 0 ? QStringLiteral("流出") : QStringLiteral("流入")) : QString();
         line.autoNum = rs.integer(QStringLiteral("AutoNum"));
         line.rowsCount = rs.integer(QStringLiteral("RowsCount"));
         out.push_back(line);
@@ -72,20 +72,23 @@ CashRunOffSaveResult CashRunOffStore::save(QVector<CashRunOffLine>& lines)
     for (CashRunOffLine& line : lines) {
         if (!line.changed() || line.autoNum == 0)
             continue;
-        const db::RowSet rs = m_connection.query(
-            QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE AutoNum = ? AND RowsCount = ?"),
-            {line.autoNum, line.rowsCount});
+        const db::RowSet rs =
+            m_connection.query(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE AutoNum = ? AND RowsCount = ?"),
+                               {line.autoNum, line.rowsCount});
         if (rs.eof()) {
             ++result.gone;
             continue;
         }
         // Written only while the line still holds what was listed: another user's name stays.
         const QVariant value = line.picked ? QVariant(*line.picked) : QVariant(QMetaType(QMetaType::Int));
-        const int n = line.listed
-            ? m_connection.execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = ? WHERE AutoNum = ? AND RowsCount = ? AND CashRun_ID = ?"),
-                                   {value, line.autoNum, line.rowsCount, *line.listed})
-            : m_connection.execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = ? WHERE AutoNum = ? AND RowsCount = ? AND CashRun_ID IS NULL"),
-                                   {value, line.autoNum, line.rowsCount});
+        const int n =
+            line.listed ? m_connection.execute(
+                QStringLiteral("UPDATE CerDetail SET CashRun_ID = ? WHERE AutoNum = ? AND RowsCount = ? AND CashRun_ID = ?"),
+                {value, line.autoNum, line.rowsCount, *line.listed})
+                        : m_connection.execute(
+                            QStringLiteral(
+                                "UPDATE CerDetail SET CashRun_ID = ? WHERE AutoNum = ? AND RowsCount = ? AND CashRun_ID IS NULL"),
+                            {value, line.autoNum, line.rowsCount});
         if (n == 0) {
             ++result.changedMeanwhile;
             continue;

@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -24,10 +24,10 @@ struct CashRunOffLine {
     QString pathName;
     core::Money debit;
     core::Money credit;
-    std::optional<int> listed;    // CashRun_ID when listed
-    std::optional<int> picked;    // CashRun_ID to write
-    QString cashName;             // of `picked`; empty when there is no such name
-    QString direction;            // "流入" / "流出", empty when there is no such name
+    std::optional<int> listed; // CashRun_ID when listed
+    std::optional<int> picked; // CashRun_ID to write
+    QString cashName;          // of `picked`; empty when there is no such name
+    QString direction;         // "流入" / "流出", empty when there is no such name
     int autoNum = 0;
     int rowsCount = 0;
 
@@ -37,8 +37,8 @@ struct CashRunOffLine {
 // What a save did: the lines written and those it left, each kind counted.
 struct CashRunOffSaveResult {
     int written = 0;
-    int gone = 0;              // the line was deleted meanwhile
-    int changedMeanwhile = 0;  // another user gave the line another name since it was listed
+    int gone = 0;             // the line was deleted meanwhile
+    int changedMeanwhile = 0; // another user gave the line another name since it was listed
 
     bool complete() const { return gone == 0 && changedMeanwhile == 0; }
     QString failureText() const;

@@ -148,7 +148,8 @@ void FrmCashRunOff::Grid_DblClick()
     if (!m_editing || !line)
         return;
     const int r = Grid->row();
-    const std::optional<common::ItemChoice> choice = chooseItem(QStringLiteral("cashrun"), line->code, QStringLiteral("现金流量"));
+    const std::optional<common::ItemChoice> choice =
+        chooseItem(QStringLiteral("cashrun"), line->code, QStringLiteral("现金流量"));
     if (!choice)
         return;
     line->picked = choice->number.toInt();

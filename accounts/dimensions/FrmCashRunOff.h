@@ -9,7 +9,7 @@ class QAction;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 
@@ -34,7 +34,21 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum Column { Date, CerID, Summary, Code, PathName, Debit, Credit, CashID, CashName, Direction, AutoNum, RowsCount, ColumnCount };
+    enum Column {
+        Date,
+        CerID,
+        Summary,
+        Code,
+        PathName,
+        Debit,
+        Credit,
+        CashID,
+        CashName,
+        Direction,
+        AutoNum,
+        RowsCount,
+        ColumnCount
+    };
 
     void resetGrid();
     // The listed line of the selected row; nullptr when none is selected or the list is empty.
@@ -42,7 +56,7 @@ private:
     void setEditing(bool on);
     void save();
 
-    QVector<CashRunOffLine> m_lines;   // row r of the grid is m_lines[r - 1]
+    QVector<CashRunOffLine> m_lines; // row r of the grid is m_lines[r - 1]
     qint16 m_month = 0;
     bool m_editing = false;
 };

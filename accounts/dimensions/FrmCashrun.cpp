@@ -23,7 +23,6 @@ namespace qm::accounts {
 
 namespace {
 
-
 } // namespace
 
 FrmCashrun::FrmCashrun()
@@ -44,8 +43,8 @@ FrmCashrun::FrmCashrun()
             ui::guarded(this, [this](QTreeWidgetItem* node) { CashrunTree_NodeClick(node); }));
     connect(CashrunTree, &common::KeyedTree::keyboardMove, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { CashrunTree_NodeClick(node); }));
-    CashrunGrid = listGrid(this, QStringLiteral("CashrunGrid"), {QStringLiteral("编码"), QStringLiteral("现金流量名称"), QStringLiteral("现金流向")},
-                           {60, 260, 80});
+    CashrunGrid = listGrid(this, QStringLiteral("CashrunGrid"),
+                           {QStringLiteral("编码"), QStringLiteral("现金流量名称"), QStringLiteral("现金流向")}, {60, 260, 80});
 
     auto* body = new QGridLayout;
     body->addWidget(Label1, 0, 0);
@@ -57,7 +56,7 @@ FrmCashrun::FrmCashrun()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar);
     layout->addLayout(body);
-    resize(932, 486);   // 13980 x 7290 twips
+    resize(932, 486); // 13980 x 7290 twips
     m_store = std::make_unique<CashFlowStore>(*gConn);
 }
 
@@ -72,7 +71,8 @@ void FrmCashrun::Form_Load()
 {
     CashrunTree->removeAll();
     CashrunGrid->setRows(1);
-    QTreeWidgetItem* root = CashrunTree->add(common::KeyedTree::kRootKey, gYearText + QStringLiteral("现金流量项目"), RootPicture);
+    QTreeWidgetItem* root =
+        CashrunTree->add(common::KeyedTree::kRootKey, gYearText + QStringLiteral("现金流量项目"), RootPicture);
     for (const CashFlowStore::Item& item : m_store->items())
         CashrunTree->add(QStringLiteral("K%1").arg(item.id), item.name.trimmed(), ItemPicture, common::KeyedTree::kRootKey);
     // A name whose item is gone has no place in the tree.
@@ -134,8 +134,8 @@ void FrmCashrun::fillGrid(const NodeRef& ref)
         return;
     const auto names = m_store->names(ref.kind == Kind::Item ? std::optional<int>(ref.itemId) : std::nullopt);
     for (const CashFlowStore::Name& n : names)
-        CashrunGrid->addItem(QString::number(n.id) + QLatin1Char('\t') + n.name.trimmed() + QLatin1Char('\t') +
-                             CashFlowStore::directionText(n.outflow));
+        CashrunGrid->addItem(QString::number(n.id) + QLatin1Char('\t') + n.name.trimmed() + QLatin1Char('\t')
+                             + CashFlowStore::directionText(n.outflow));
 }
 
 // One add or edit through the dialog: the code shown, the name and, for a name, the direction;
@@ -243,8 +243,9 @@ void FrmCashrun::editClicked()
         warn(CashFlowStore::kEditGone);
         return;
     }
-    const auto answer = item ? askDialog(QStringLiteral("编辑现金流量项目"), itemRow->id, itemRow->name.trimmed(), std::nullopt)
-                             : askDialog(QStringLiteral("编辑现金流量名称"), nameRow->id, nameRow->name.trimmed(), nameRow->outflow);
+    const auto answer =
+        item ? askDialog(QStringLiteral("编辑现金流量项目"), itemRow->id, itemRow->name.trimmed(), std::nullopt)
+             : askDialog(QStringLiteral("编辑现金流量名称"), nameRow->id, nameRow->name.trimmed(), nameRow->outflow);
     if (!answer)
         return;
     // What the dialog was opened on is what the save compares.

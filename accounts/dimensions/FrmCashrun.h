@@ -10,11 +10,11 @@ class QTreeWidgetItem;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::accounts {
 
@@ -66,8 +66,7 @@ private:
         bool outflow = false;
     };
     // `outflow` none: an item, without the direction row.
-    std::optional<DialogAnswer> askDialog(const QString& caption, int code, const QString& name,
-                                          std::optional<bool> outflow);
+    std::optional<DialogAnswer> askDialog(const QString& caption, int code, const QString& name, std::optional<bool> outflow);
 
     std::unique_ptr<CashFlowStore> m_store;
 };

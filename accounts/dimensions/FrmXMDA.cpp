@@ -27,7 +27,6 @@ namespace qm::accounts {
 
 namespace {
 
-
 QString projectKey(int id)
 {
     return QStringLiteral("K%1").arg(id);
@@ -97,13 +96,13 @@ void FrmXMDA::buildTabs()
     SSTab1->addTab(accounts, QStringLiteral("科目项目管理"));
 
     auto* projects = new QWidget;
-    XMGrid = listGrid(projects, QStringLiteral("XMGrid"), {QStringLiteral(" 编码"), QStringLiteral("项  目  名  称"), QStringLiteral("助记符")},
-                      {60, 260, 120});
+    XMGrid = listGrid(projects, QStringLiteral("XMGrid"),
+                      {QStringLiteral(" 编码"), QStringLiteral("项  目  名  称"), QStringLiteral("助记符")}, {60, 260, 120});
     connect(XMGrid, &ui::FlexGrid::click, this, ui::guarded(this, [this] { XMGrid_Click(); }));
     connect(XMGrid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] {
-        if (XMGrid->isEnabled())
-            XMGrid_Click();
-    }));
+                if (XMGrid->isEnabled())
+                    XMGrid_Click();
+            }));
     Frame1 = new QGroupBox(QStringLiteral("属性"), projects);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* form = new QFormLayout(Frame1);
@@ -116,10 +115,10 @@ void FrmXMDA::buildTabs()
     }
     // Letters typed into the mnemonic come out in upper case.
     connect(TxtXM[2], &QLineEdit::textEdited, this, ui::guarded(this, [this](const QString& text) {
-        const int at = TxtXM[2]->cursorPosition();
-        TxtXM[2]->setText(text.toUpper());
-        TxtXM[2]->setCursorPosition(at);
-    }));
+                const int at = TxtXM[2]->cursorPosition();
+                TxtXM[2]->setText(text.toUpper());
+                TxtXM[2]->setCursorPosition(at);
+            }));
     auto* column = new QVBoxLayout(projects);
     column->addWidget(XMGrid, 1);
     column->addWidget(Frame1);
@@ -393,8 +392,8 @@ void FrmXMDA::CMDkh_Click(int Index)
             ui::message(free.message, free.icon);
             return;
         }
-        if (confirm(QStringLiteral("您真的要把 科目 [") + node->text(0) + QStringLiteral("] 从项目 [") + parent->text(0) +
-                    QStringLiteral("]中移除吗?"))) {
+        if (confirm(QStringLiteral("您真的要把 科目 [") + node->text(0) + QStringLiteral("] 从项目 [") + parent->text(0)
+                    + QStringLiteral("]中移除吗?"))) {
             m_store->detach(id, code);
             XMCate->removeNode(common::KeyedTree::key(node));
         }

@@ -14,11 +14,11 @@ class QTreeWidgetItem;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::accounts {
 
@@ -71,7 +71,7 @@ private:
     void setTabButtons(bool attach, bool detach);
 
     std::unique_ptr<ProjectStore> m_store;
-    ProjectStore::Project m_loaded;   // the project being edited as it was read, what the save compares
+    ProjectStore::Project m_loaded; // the project being edited as it was read, what the save compares
 };
 
 } // namespace qm::accounts

@@ -16,8 +16,7 @@ const QString kProjectTable = QStringLiteral("XMHS_ID");
 } // namespace
 
 ItemTableStore::ItemTableStore(db::Connection& connection, const QString& table, bool probeUse)
-    : m_connection(connection), m_probeUse(probeUse),
-      m_projects(table.trimmed().compare(kProjectTable, Qt::CaseInsensitive) == 0)
+    : m_connection(connection), m_probeUse(probeUse), m_projects(table.trimmed().compare(kProjectTable, Qt::CaseInsensitive) == 0)
 {
     schema::DimensionRegistry registry(connection);
     m_column = m_projects ? kProjectTable : registry.itemTable(table).value_or(QString());
@@ -43,7 +42,7 @@ void ItemTableStore::addChildren(QVector<Item>& out, int parent)
                          rs.text(QStringLiteral("BeiZhu"))});
     for (const Item& item : level) {
         out.push_back(item);
-        if (item.id != parent)   // a row that names itself as parent would never end
+        if (item.id != parent) // a row that names itself as parent would never end
             addChildren(out, item.id);
     }
 }

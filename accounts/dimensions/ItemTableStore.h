@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -22,9 +22,9 @@ class ItemTableStore {
 public:
     struct Item {
         int id = 0;
-        int parent = 0;   // 0: top level
-        QString name;     // trimmed
-        QString remark;   // BeiZhu
+        int parent = 0; // 0: top level
+        QString name;   // trimmed
+        QString remark; // BeiZhu
 
         bool operator==(const Item&) const = default;
     };
@@ -71,8 +71,8 @@ private:
     void addChildren(QVector<Item>& out, int parent);
 
     db::Connection& m_connection;
-    QString m_table;    // quoted
-    QString m_column;   // the table's name as the column that carries it, unquoted
+    QString m_table;  // quoted
+    QString m_column; // the table's name as the column that carries it, unquoted
     bool m_probeUse;
     bool m_projects;
 };

@@ -17,7 +17,8 @@ bool ProjectStore::exists(const QString& sql, const QVariantList& params)
 QVector<ProjectStore::Project> ProjectStore::projects()
 {
     QVector<Project> out;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name, ZJM FROM XMHS_ID ORDER BY ID")); !rs.eof(); rs.moveNext())
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name, ZJM FROM XMHS_ID ORDER BY ID")); !rs.eof();
+         rs.moveNext())
         out.push_back({rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed(),
                        rs.text(QStringLiteral("ZJM")).trimmed()});
     return out;
@@ -26,7 +27,8 @@ QVector<ProjectStore::Project> ProjectStore::projects()
 QVector<ProjectStore::Account> ProjectStore::projectAccounts()
 {
     QVector<Account> out;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, Name FROM Category WHERE xmhs_ID = 1 ORDER BY CodeXH, Code"));
+    for (db::RowSet rs =
+             m_connection.query(QStringLiteral("SELECT Code, Name FROM Category WHERE xmhs_ID = 1 ORDER BY CodeXH, Code"));
          !rs.eof(); rs.moveNext())
         out.push_back({rs.text(QStringLiteral("Code")).trimmed(), rs.text(QStringLiteral("Name")).trimmed()});
     return out;
@@ -79,7 +81,8 @@ std::optional<ProjectStore::Project> ProjectStore::project(int id)
     const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name, ZJM FROM XMHS_ID WHERE ID = ?"), {id});
     if (rs.eof())
         return std::nullopt;
-    return Project{rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed(), rs.text(QStringLiteral("ZJM")).trimmed()};
+    return Project{rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed(),
+                   rs.text(QStringLiteral("ZJM")).trimmed()};
 }
 
 common::StoreResult ProjectStore::edit(const Project& read, const QString& name, const QString& zjm)
@@ -119,11 +122,11 @@ ProjectStore::DeleteCheck ProjectStore::checkDelete(int id, const QString& name,
 bool ProjectStore::remove(int id)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const bool removed = m_connection.execute(
-               QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ? AND coalesce(Lock, 0) <> 1 "
-                              "AND NOT EXISTS (SELECT 1 FROM CerDetail WHERE xmhs_ID = ?) "
-                              "AND NOT EXISTS (SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ?)"),
-               {id, id, id}) > 0;
+    const bool removed = m_connection.execute(QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ? AND coalesce(Lock, 0) <> 1 "
+                                                             "AND NOT EXISTS (SELECT 1 FROM CerDetail WHERE xmhs_ID = ?) "
+                                                             "AND NOT EXISTS (SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ?)"),
+                                              {id, id, id})
+                         > 0;
     tx.commit();
     return removed;
 }
@@ -148,10 +151,12 @@ common::StoreResult ProjectStore::checkDetach(int id, const QString& code, const
         return common::StoreResult::refused(QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [")
                                             + projectText + QStringLiteral("] 中不存在！"));
     const QString pattern = code + QStringLiteral("-%");
-    if (exists(QStringLiteral("SELECT 1 FROM CerDetail WHERE xmhs_ID = ? AND (trim(ClassCate) = ? OR trim(ClassCate) LIKE ?) LIMIT 1"),
-               {id, code, pattern}) ||
-        exists(QStringLiteral("SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ? AND (trim(ClassCode) = ? OR trim(ClassCode) LIKE ?) LIMIT 1"),
-               {id, code, pattern}))
+    if (exists(QStringLiteral(
+                   "SELECT 1 FROM CerDetail WHERE xmhs_ID = ? AND (trim(ClassCate) = ? OR trim(ClassCate) LIKE ?) LIMIT 1"),
+               {id, code, pattern})
+        || exists(QStringLiteral(
+                      "SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ? AND (trim(ClassCode) = ? OR trim(ClassCode) LIKE ?) LIMIT 1"),
+                  {id, code, pattern}))
         return common::StoreResult::refused(QStringLiteral("此科目 [") + accountText + QStringLiteral("] 在项目 [") + projectText
                                             + QStringLiteral("] 中已经在凭证中使用,不能移除!"));
     return common::StoreResult::done();

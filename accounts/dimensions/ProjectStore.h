@@ -8,7 +8,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -18,19 +18,19 @@ class ProjectStore {
 public:
     struct Project {
         int id = 0;
-        QString name;   // trimmed
-        QString zjm;    // trimmed
+        QString name; // trimmed
+        QString zjm;  // trimmed
 
         bool operator==(const Project&) const = default;
     };
     struct Account {
-        QString code;   // trimmed
-        QString name;   // trimmed
+        QString code; // trimmed
+        QString name; // trimmed
     };
     struct Attachment {
         int projectId = 0;
-        QString code;   // trimmed
-        QString name;   // the account's name, trimmed
+        QString code; // trimmed
+        QString name; // the account's name, trimmed
     };
 
     explicit ProjectStore(db::Connection& connection) : m_connection(connection) {}
@@ -68,7 +68,7 @@ public:
     common::StoreResult checkDetach(int id, const QString& code, const QString& accountText, const QString& projectText);
     void detach(int id, const QString& code);
 
-    static const QString kGone;   // "此项目已经不存在,将刷新数据!"
+    static const QString kGone; // "此项目已经不存在,将刷新数据!"
 
 private:
     bool exists(const QString& sql, const QVariantList& params);

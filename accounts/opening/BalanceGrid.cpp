@@ -109,8 +109,7 @@ void BalanceGrid::deriveYearOpening(int row, bool quantity)
     const QString direction = m_grid.textMatrix(row, m_layout.direction);
     const auto derive = [&](auto zero) {
         using T = decltype(zero);
-        return core::BalanceByDirection(direction, value<T>(row, debit()), value<T>(row, credit()),
-                                        value<T>(row, balance()));
+        return core::BalanceByDirection(direction, value<T>(row, debit()), value<T>(row, credit()), value<T>(row, balance()));
     };
     const core::Money opening = quantity ? derive(core::Quantity()).to<2>() : derive(core::Money());
     m_grid.setCell(row, m_layout.yearOpening, opening.plainText(), opening);
@@ -119,7 +118,7 @@ void BalanceGrid::deriveYearOpening(int row, bool quantity)
 bool BalanceGrid::typedColumn(int month) const
 {
     return m_grid.row() >= 1 && m_grid.col() >= (month == 1 ? m_layout.yearOpening : debit())
-        && m_grid.col() <= (month == 1 ? m_layout.yearOpening : balance());
+           && m_grid.col() <= (month == 1 ? m_layout.yearOpening : balance());
 }
 
 void BalanceGrid::typeKey(int keyAscii, int month, bool& editFlag)
@@ -171,8 +170,8 @@ std::optional<BalanceCell> BalanceGrid::takeCell(int month, bool quantity)
         } else {
             cell.column =
                 col == debit() ? BalanceColumn::Debit : (col == credit() ? BalanceColumn::Credit : BalanceColumn::Surplus);
-            cell.rowNonZero = !isZero(row, debit(), quantity) || !isZero(row, credit(), quantity)
-                || !isZero(row, balance(), quantity);
+            cell.rowNonZero =
+                !isZero(row, debit(), quantity) || !isZero(row, credit(), quantity) || !isZero(row, balance(), quantity);
         }
     } catch (const core::MoneyError& e) {
         m_grid.setTextMatrix(row, col, QString());

@@ -11,7 +11,7 @@ class QObject;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 
@@ -32,7 +32,7 @@ public:
 
     struct Heading {
         const char16_t* text;
-        int width;   // twips
+        int width; // twips
     };
 
     explicit BalanceGrid(ui::FlexGrid& grid) : m_grid(grid) {}

@@ -29,7 +29,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QMdiArea> // WindowRegistry.h hands out a QPointer<QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,11 +97,14 @@ FrmSurplus::~FrmSurplus() = default;
 QWidget* FrmSurplus::buildToolBar()
 {
     ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
-                                   {{"edit", u"编辑", u"编辑期初余额"}, ui::separator,
+                                   {{"edit", u"编辑", u"编辑期初余额"},
+                                    ui::separator,
                                     {"clear", u"清零", u"全部科目余额清零"},
-                                    {"trial", u"试算", u"汇总并试算平衡"}, ui::separator,
+                                    {"trial", u"试算", u"汇总并试算平衡"},
+                                    ui::separator,
                                     {"dir", u"方向", u"更改一级科目的余额方向"},
-                                    {"print", u"打印", u"打印或导出余额表"}, ui::separator,
+                                    {"print", u"打印", u"打印或导出余额表"},
+                                    ui::separator,
                                     {"close", u"关闭", u"关闭当前窗口"}},
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
     button(QStringLiteral("edit"))->setCheckable(true);
@@ -147,8 +150,7 @@ QWidget* FrmSurplus::buildOptions()
     return box;
 }
 
-QLabel* FrmSurplus::legendBox(const char* name, const QColor& colour, const char* textName, const char16_t* text,
-                              QWidget* parent)
+QLabel* FrmSurplus::legendBox(const char* name, const QColor& colour, const char* textName, const char16_t* text, QWidget* parent)
 {
     auto* box = new QLabel(parent);
     box->setObjectName(QLatin1String(name));
@@ -235,8 +237,7 @@ void FrmSurplus::LoadCateTree()
         const QString classKey = QStringLiteral("K%1").arg(c.id);
         CateTree->add(classKey, c.name, ClassPicture, common::KeyedTree::kRootKey);
         for (const ChartAccount& a : chart.firstLevelAccounts(c.id)) {
-            CateTree->add(u'K' + a.code, a.code + u' ' + a.name,
-                          a.detail ? DetailPicture : SummaryPicture, classKey);
+            CateTree->add(u'K' + a.code, a.code + u' ' + a.name, a.detail ? DetailPicture : SummaryPicture, classKey);
             AddSubAccountNodes(a.code);
         }
     }
@@ -247,8 +248,7 @@ void FrmSurplus::LoadCateTree()
 void FrmSurplus::AddSubAccountNodes(const QString& code)
 {
     for (const ChartAccount& a : ChartStore(core::SharedConnection()).lowerAccounts(code))
-        CateTree->add(u'K' + a.code, a.code + u' ' + a.name,
-                      a.detail ? DetailPicture : SummaryPicture,
+        CateTree->add(u'K' + a.code, a.code + u' ' + a.name, a.detail ? DetailPicture : SummaryPicture,
                       core::ParentNodeKey(a.code));
 }
 
@@ -485,9 +485,10 @@ void FrmSurplus::changeDirection()
     if (code.size() != 4 || gridRow(row).kind != SurplusRowKind::Detail)
         return;
     const QString direction = CateList->textMatrix(row, 2) == QStringLiteral("借") ? QStringLiteral("贷") : QStringLiteral("借");
-    const QString arrow = direction == QStringLiteral("贷") ? QStringLiteral("  贷  <--- 借   吗？ ")
-                                                           : QStringLiteral("  借  <--- 贷   吗？ ");
-    const QString question = QStringLiteral("您真的要把 [") + CateList->textMatrix(row, 1) + QStringLiteral("] 及所有的子科目 由 ") + arrow;
+    const QString arrow =
+        direction == QStringLiteral("贷") ? QStringLiteral("  贷  <--- 借   吗？ ") : QStringLiteral("  借  <--- 贷   吗？ ");
+    const QString question =
+        QStringLiteral("您真的要把 [") + CateList->textMatrix(row, 1) + QStringLiteral("] 及所有的子科目 由 ") + arrow;
     if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
     try {
@@ -533,7 +534,7 @@ void FrmSurplus::openDetail(FrmSurplusDetail& window, const GridRow& row, int mo
     window.JzMonth = month;
     window.setAccount(row.code, row.name);
     const QAction* edit = button(QStringLiteral("edit"));
-    window.setMode(!edit->isEnabled() ? FrmSurplusDetail::Mode::ReadOnly
+    window.setMode(!edit->isEnabled()  ? FrmSurplusDetail::Mode::ReadOnly
                    : edit->isChecked() ? FrmSurplusDetail::Mode::Edit
                                        : FrmSurplusDetail::Mode::Browse);
     showAndUnload(window);

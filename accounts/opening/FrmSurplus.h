@@ -20,11 +20,11 @@ class QTreeWidgetItem;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::accounts {
 
@@ -88,8 +88,7 @@ private:
     QWidget* buildToolBar();
     QWidget* buildOptions();
     QWidget* buildLegend();
-    QLabel* legendBox(const char* name, const QColor& colour, const char* textName, const char16_t* text,
-                      QWidget* parent);
+    QLabel* legendBox(const char* name, const QColor& colour, const char* textName, const char16_t* text, QWidget* parent);
     void LoadCateTree();
     void AddSubAccountNodes(const QString& code);
     void SetupCateList();
@@ -110,7 +109,7 @@ private:
 
     std::unique_ptr<OpeningBalanceStore> m_store;
     QVector<GridRow> m_rows;
-    int m_gridMonth = 0;   // the build month the list was laid out for
+    int m_gridMonth = 0; // the build month the list was laid out for
 };
 
 } // namespace qm::accounts

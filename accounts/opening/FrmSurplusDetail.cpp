@@ -21,13 +21,17 @@ namespace qm::accounts {
 
 namespace {
 
-
 } // namespace
 
 FrmSurplusDetail::FrmSurplusDetail(const SurplusDetailKind& kind) : m_kind(kind)
 {
     setWindowTitle(QString::fromUtf16(kind.caption));
-    buildFrame({{"Edit", u"编辑"}, ui::separator, {"Clear", u"清零"}, ui::separator, {"Print", u"打印"}, ui::separator,
+    buildFrame({{"Edit", u"编辑"},
+                ui::separator,
+                {"Clear", u"清零"},
+                ui::separator,
+                {"Print", u"打印"},
+                ui::separator,
                 {"Close", u"关闭"}});
     connect(DetailGrid, &ui::FlexGrid::selChange, this, [this] { InputFalg = false; });
 

@@ -11,10 +11,9 @@ class QTreeWidgetItem;
 
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::accounts {
-
 
 // What tells the per-project and the per-partner balance windows apart.
 struct SurplusDetailKind {
@@ -22,7 +21,7 @@ struct SurplusDetailKind {
     const char16_t* caption;
     const char16_t* treeLabel;
     const char16_t* gridLabel;
-    const char16_t* rootSuffix;   // after the year text
+    const char16_t* rootSuffix; // after the year text
     int nodePicture;
     BalanceGrid::Heading headings[8];
     bool nameLeftAligned;

@@ -30,11 +30,17 @@ FrmSurplusFZHS::FrmSurplusFZHS()
 {
     setObjectName(QStringLiteral("FrmSurplusFZHS"));
     setWindowTitle(QStringLiteral("辅助核算余额表"));
-    buildFrame({{"Edit", u"编辑"}, ui::separator,
-                {"AddNew", u"增加", u"增加行"}, {"Delete", u"删除"}, ui::separator,
-                {"Clear", u"清零"}, ui::separator,
-                {"Sort", u"排序"}, ui::separator,
-                {"Print", u"打印"}, ui::separator,
+    buildFrame({{"Edit", u"编辑"},
+                ui::separator,
+                {"AddNew", u"增加", u"增加行"},
+                {"Delete", u"删除"},
+                ui::separator,
+                {"Clear", u"清零"},
+                ui::separator,
+                {"Sort", u"排序"},
+                ui::separator,
+                {"Print", u"打印"},
+                ui::separator,
                 {"Close", u"关闭"}});
     connect(DetailGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { DetailGrid_DblClick(); }));
 
@@ -253,9 +259,9 @@ void FrmSurplusFZHS::DetailGrid_LeaveCell()
     const CombinationKey key = keyOf(moneyRow);
     std::optional<BalanceCell> cell = grid.takeCell(JzMonth, quantity);
     if (!cell) {
-        grid.fill(row, JzMonth, quantity,
-                  OpeningBalanceStore(core::SharedConnection())
-                      .storedRow(LblCateCode->text(), JzMonth, key.fztype, key.idNumber));
+        grid.fill(
+            row, JzMonth, quantity,
+            OpeningBalanceStore(core::SharedConnection()).storedRow(LblCateCode->text(), JzMonth, key.fztype, key.idNumber));
         return;
     }
     cell->code = LblCateCode->text();

@@ -54,12 +54,12 @@ void printPages(const QString& sheetName, const QVector<PrintedRow>& rows, const
 void OpeningBalanceOutput::printAccounts(const ui::FlexGrid& grid, int month, const QString& monthText, QWidget* parent)
 {
     const QString year = gYearText;
-    printPages(OpeningBalancePrintSource::kAccountSheet, OpeningBalancePrintSource::accountRows(grid, month),
-               [year, monthText](office::Worksheet& sheet, int pages, int page) {
-                   sheet.range(QStringLiteral("B2")).setValue(
-                       OpeningBalancePrintSource::accountPageTitle(year, monthText, pages, page));
-               },
-               parent);
+    printPages(
+        OpeningBalancePrintSource::kAccountSheet, OpeningBalancePrintSource::accountRows(grid, month),
+        [year, monthText](office::Worksheet& sheet, int pages, int page) {
+            sheet.range(QStringLiteral("B2")).setValue(OpeningBalancePrintSource::accountPageTitle(year, monthText, pages, page));
+        },
+        parent);
 }
 
 void OpeningBalanceOutput::exportAccounts(const ui::FlexGrid& grid, int month, const QString& monthText, QWidget* parent)
@@ -80,13 +80,14 @@ void OpeningBalanceOutput::exportAccounts(const ui::FlexGrid& grid, int month, c
 void OpeningBalanceOutput::printDetails(const QString& sheetName, const QVector<PrintedRow>& rows, int month, QWidget* parent)
 {
     const QString title = OpeningBalancePrintSource::detailTitle(gYearText, month);
-    printPages(sheetName, rows,
-               [title](office::Worksheet& sheet, int pages, int page) {
-                   if (page == 1)
-                       sheet.range(QStringLiteral("B2")).setValue(title);
-                   sheet.range(QStringLiteral("A29")).setValue(OpeningBalancePrintSource::detailPageLine(pages, page));
-               },
-               parent);
+    printPages(
+        sheetName, rows,
+        [title](office::Worksheet& sheet, int pages, int page) {
+            if (page == 1)
+                sheet.range(QStringLiteral("B2")).setValue(title);
+            sheet.range(QStringLiteral("A29")).setValue(OpeningBalancePrintSource::detailPageLine(pages, page));
+        },
+        parent);
 }
 
 void OpeningBalanceOutput::exportDetails(const ui::FlexGrid& grid, const QString& code, const QString& name, QWidget* parent)

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 

@@ -52,8 +52,8 @@ QVector<PrintedRow> OpeningBalancePrintSource::combinationRows(const ui::FlexGri
 
 // Sheet columns A to D take the grid's first four columns, or for combinations the direction,
 // the unit and the joined items; E to H take the amounts from `firstAmount` on.
-QVector<PrintedRow> OpeningBalancePrintSource::mapped(const ui::FlexGrid& grid, int month, int firstAmount,
-                                                      bool openingInE, int dimensions)
+QVector<PrintedRow> OpeningBalancePrintSource::mapped(const ui::FlexGrid& grid, int month, int firstAmount, bool openingInE,
+                                                      int dimensions)
 {
     QVector<PrintedRow> out;
     for (int r = 1; r < grid.rows(); ++r) {

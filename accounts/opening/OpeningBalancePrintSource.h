@@ -8,7 +8,7 @@
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 
@@ -22,8 +22,8 @@ class OpeningBalancePrintSource {
 public:
     static constexpr int kRowsPerPage = 25;
     static constexpr int kFirstRow = 4;
-    static const QString kAccountSheet;       // "期初余额表"
-    static const QString kCombinationSheet;   // "期初余额表辅助"
+    static const QString kAccountSheet;     // "期初余额表"
+    static const QString kCombinationSheet; // "期初余额表辅助"
 
     static int pageCount(int rows);
     static QString accountTitle(const QString& yearText, const QString& monthText);
@@ -43,8 +43,7 @@ public:
     static QVector<PrintedRow> combinationRows(const ui::FlexGrid& grid, int month, int dimensions);
 
 private:
-    static QVector<PrintedRow> mapped(const ui::FlexGrid& grid, int month, int firstAmount, bool openingInE,
-                                      int dimensions);
+    static QVector<PrintedRow> mapped(const ui::FlexGrid& grid, int month, int firstAmount, bool openingInE, int dimensions);
 };
 
 } // namespace qm::accounts

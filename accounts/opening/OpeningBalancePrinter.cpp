@@ -15,7 +15,7 @@ namespace qm::accounts {
 
 namespace {
 
-constexpr int kFirstAmount = 4;   // E: the year opening, then debits, credits and the balance
+constexpr int kFirstAmount = 4; // E: the year opening, then debits, credits and the balance
 
 // The amount columns take numbers, which the template shows "#,##0.00"; a text that is no number
 // stays text.
@@ -31,10 +31,15 @@ QVariant cellValue(int column, const QString& text)
 } // namespace
 
 core::ListSheet OpeningBalancePrinter::listSheet(const QString& sheetName, const QVector<PrintedRow>& rows,
-                                                const PageHeader& header)
+                                                 const PageHeader& header)
 {
-    core::ListSheet list{sheetName, OpeningBalancePrintSource::kFirstRow, OpeningBalancePrintSource::kRowsPerPage,
-                         static_cast<int>(std::tuple_size_v<PrintedRow>), {}, {}, {}};
+    core::ListSheet list{sheetName,
+                         OpeningBalancePrintSource::kFirstRow,
+                         OpeningBalancePrintSource::kRowsPerPage,
+                         static_cast<int>(std::tuple_size_v<PrintedRow>),
+                         {},
+                         {},
+                         {}};
     for (const PrintedRow& row : rows) {
         core::ListLine cells;
         for (const std::optional<QString>& cell : row)
@@ -46,14 +51,14 @@ core::ListSheet OpeningBalancePrinter::listSheet(const QString& sheetName, const
     return list;
 }
 
-void OpeningBalancePrinter::fillPages(const QString& sheetName, const QVector<PrintedRow>& rows,
-                                      const PageHeader& header, const PageDone& pageDone)
+void OpeningBalancePrinter::fillPages(const QString& sheetName, const QVector<PrintedRow>& rows, const PageHeader& header,
+                                      const PageDone& pageDone)
 {
-    core::ListSheetPrinter(m_application).fillPages(listSheet(sheetName, rows, header),
-                                                    [&pageDone](office::Worksheet& sheet, int, int) {
-                                                        pageDone(sheet);
-                                                        return true;
-                                                    });
+    core::ListSheetPrinter(m_application)
+        .fillPages(listSheet(sheetName, rows, header), [&pageDone](office::Worksheet& sheet, int, int) {
+            pageDone(sheet);
+            return true;
+        });
 }
 
 void OpeningBalancePrinter::saveAll(const QString& sheetName, const QVector<PrintedRow>& rows, const QString& title,

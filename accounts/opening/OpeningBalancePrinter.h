@@ -11,11 +11,11 @@
 namespace qm::office {
 class Application;
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 
@@ -31,12 +31,10 @@ public:
 
     // A table's rows on its sheet, 25 a page from row 4 in columns A to H; a cell the grid
     // leaves out keeps the template's text.
-    static core::ListSheet listSheet(const QString& sheetName, const QVector<PrintedRow>& rows,
-                                     const PageHeader& header = {});
+    static core::ListSheet listSheet(const QString& sheetName, const QVector<PrintedRow>& rows, const PageHeader& header = {});
 
     // Fills the sheet page by page; `pageDone` puts each page out.
-    void fillPages(const QString& sheetName, const QVector<PrintedRow>& rows, const PageHeader& header,
-                   const PageDone& pageDone);
+    void fillPages(const QString& sheetName, const QVector<PrintedRow>& rows, const PageHeader& header, const PageDone& pageDone);
     // Every page one under another from row 4, the title in B2, saved as `path`.
     void saveAll(const QString& sheetName, const QVector<PrintedRow>& rows, const QString& title, const QString& path);
     // A new workbook: A1 the account set, A2 the account, row 3 the grid's heading and every grid

@@ -45,8 +45,7 @@ ValueColumns columnsFor(const QVariant& unit)
 const QVariant& arg(const db::ProcParams& params, int position, const char* procedure)
 {
     if (params.size() <= position)
-        throw db::DbError(db::DbError::kGenericFailure,
-                          QStringLiteral("%1: 参数不足").arg(QString::fromLatin1(procedure)));
+        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("%1: 参数不足").arg(QString::fromLatin1(procedure)));
     return params.at(position).value;
 }
 
@@ -86,16 +85,19 @@ db::RowSet surplusToSum1(db::Connection& c, db::ProcParams& p)
     const QString direction = arg(p, 2, "SurplusToSum1").toString().trimmed();
     const int month = arg(p, 3, "SurplusToSum1").toInt();
     const SqlCondition below = AccountScope::subAccounts(QStringLiteral("q.Code"), parent);
-    return totalsOrNothing(c.query(
-        QStringLiteral("SELECT %1, %2, %3, count(*) "
-                       "FROM CateQCSurplus q JOIN Category c ON c.Code = q.Code CROSS JOIN (SELECT CAST(? AS VARCHAR(10)) AS dir) p "
-                       "WHERE %4 AND c.Detail = 1 AND q.fztype = 'Default' AND q.IDNumber = '0' AND q.JZMonth = ?")
-            .arg(v.sum(c.engine(), QStringLiteral("q.") + QLatin1String(v.debit)),
-                 v.sum(c.engine(), QStringLiteral("q.") + QLatin1String(v.credit)),
-                 // The direction comes in through p, so that the summed expression binds nothing.
-                 v.sum(c.engine(), QStringLiteral("CASE WHEN trim(c.SurDir) = p.dir THEN q.%1 ELSE -q.%1 END").arg(QLatin1String(v.surplus))),
-                 below.sql),
-        QVariantList{direction} + below.params + QVariantList{month}), v);
+    return totalsOrNothing(
+        c.query(QStringLiteral(
+                    "SELECT %1, %2, %3, count(*) "
+                    "FROM CateQCSurplus q JOIN Category c ON c.Code = q.Code CROSS JOIN (SELECT CAST(? AS VARCHAR(10)) AS dir) p "
+                    "WHERE %4 AND c.Detail = 1 AND q.fztype = 'Default' AND q.IDNumber = '0' AND q.JZMonth = ?")
+                    .arg(v.sum(c.engine(), QStringLiteral("q.") + QLatin1String(v.debit)),
+                         v.sum(c.engine(), QStringLiteral("q.") + QLatin1String(v.credit)),
+                         // The direction comes in through p, so that the summed expression binds nothing.
+                         v.sum(c.engine(), QStringLiteral("CASE WHEN trim(c.SurDir) = p.dir THEN q.%1 ELSE -q.%1 END")
+                                               .arg(QLatin1String(v.surplus))),
+                         below.sql),
+                QVariantList{direction} + below.params + QVariantList{month}),
+        v);
 }
 
 db::RowSet updateCateSurplus(db::Connection& c, db::ProcParams& p)

@@ -26,8 +26,8 @@ QString valueColumn(bool quantity, BalanceColumn column)
 
 const QStringList& valueColumns()
 {
-    static const QStringList columns = {QStringLiteral("DebitSum"),      QStringLiteral("CreditSum"),
-                                        QStringLiteral("Surplus"),       QStringLiteral("QuantityDebit"),
+    static const QStringList columns = {QStringLiteral("DebitSum"),       QStringLiteral("CreditSum"),
+                                        QStringLiteral("Surplus"),        QStringLiteral("QuantityDebit"),
                                         QStringLiteral("QuantityCredit"), QStringLiteral("QuantitySurplus")};
     return columns;
 }
@@ -36,15 +36,11 @@ SqlCondition condition(const SurplusSelection& s)
 {
     const QString firstLevel = QStringLiteral("length(rtrim(v.Code)) = %1").arg(AccountCode::kFirstLevelLength);
     switch (s.kind) {
-    case SurplusSelection::Root:
-        return {s.nextLevelOnly ? firstLevel : QStringLiteral("1 = 1"), {}};
+    case SurplusSelection::Root: return {s.nextLevelOnly ? firstLevel : QStringLiteral("1 = 1"), {}};
     case SurplusSelection::Class:
-        return {QStringLiteral("v.Type = ?") + (s.nextLevelOnly ? QStringLiteral(" AND ") + firstLevel : QString()),
-                {s.classId}};
-    case SurplusSelection::AccountAlone:
-        return AccountScope::account(QStringLiteral("v.Code"), s.code);
-    case SurplusSelection::BelowAccount:
-        break;
+        return {QStringLiteral("v.Type = ?") + (s.nextLevelOnly ? QStringLiteral(" AND ") + firstLevel : QString()), {s.classId}};
+    case SurplusSelection::AccountAlone: return AccountScope::account(QStringLiteral("v.Code"), s.code);
+    case SurplusSelection::BelowAccount: break;
     }
     SqlCondition below = AccountScope::subAccounts(QStringLiteral("v.Code"), s.code);
     if (s.nextLevelOnly)
@@ -114,8 +110,8 @@ QVector<SurplusAccount> OpeningBalanceStore::accounts(const SurplusSelection& se
     QString flagColumns;
     for (const schema::Dimension& d : registry.dimensions()) {
         flags << QStringLiteral("dim_") + d.field;
-        flagColumns += QStringLiteral(", c.%1 AS %2").arg(registry.quotedColumn(QStringLiteral("Category"), d.field),
-                                                          flags.constLast());
+        flagColumns +=
+            QStringLiteral(", c.%1 AS %2").arg(registry.quotedColumn(QStringLiteral("Category"), d.field), flags.constLast());
     }
     const SqlCondition where = condition(selection);
     QVector<SurplusAccount> out;

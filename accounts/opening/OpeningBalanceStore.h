@@ -10,7 +10,7 @@
 namespace qm::db {
 class Connection;
 class RowSet;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -75,8 +75,8 @@ struct BalanceCell {
     int month = 1;
     bool quantity = false;
     BalanceColumn column = BalanceColumn::Surplus;
-    core::Money amount;            // the value of a money cell
-    core::Quantity quantityValue;  // the value of a quantity cell
+    core::Money amount;           // the value of a money cell
+    core::Quantity quantityValue; // the value of a quantity cell
     bool rowNonZero = false;
     QString fztype = QStringLiteral("Default");
     QString idNumber = QStringLiteral("0");
@@ -99,8 +99,7 @@ public:
     // counts as missing.
     std::optional<BalanceValues> ownBalance(const QString& code, int month, bool nonZeroOnly = false);
     // One stored row of the month, by its full key.
-    std::optional<BalanceValues> storedRow(const QString& code, int month, const QString& fztype,
-                                           const QString& idNumber);
+    std::optional<BalanceValues> storedRow(const QString& code, int month, const QString& fztype, const QString& idNumber);
 
     // Stores a typed cell: its row is added on the first non-zero value and deleted when its
     // values are typed back to zero; an own row takes the nearest ancestor's own row of the month

@@ -10,7 +10,6 @@ namespace qm::accounts {
 
 namespace {
 
-
 db::RowSet totals(db::Connection& c, const QString& procedure, const QVariantList& args)
 {
     db::ProcParams params;
@@ -21,9 +20,12 @@ db::RowSet totals(db::Connection& c, const QString& procedure, const QVariantLis
 
 void writeOwnRow(db::Connection& c, const QString& code, const QString& unit, int month, const db::RowSet& row)
 {
-    db::ProcParams params = {{QStringLiteral("CateCode"), code},       {QStringLiteral("Unit"), unit},
-                             {QStringLiteral("JZMonth"), month},       {QStringLiteral("Debit"), row.valueAt(0, 0)},
-                             {QStringLiteral("Credit"), row.valueAt(0, 1)}, {QStringLiteral("Surplus"), row.valueAt(0, 2)}};
+    db::ProcParams params = {{QStringLiteral("CateCode"), code},
+                             {QStringLiteral("Unit"), unit},
+                             {QStringLiteral("JZMonth"), month},
+                             {QStringLiteral("Debit"), row.valueAt(0, 0)},
+                             {QStringLiteral("Credit"), row.valueAt(0, 1)},
+                             {QStringLiteral("Surplus"), row.valueAt(0, 2)}};
     c.call(QStringLiteral("update_CateSurplus"), params);
 }
 
@@ -55,8 +57,8 @@ void OpeningRollUp::dimensionAccounts(int month, bool keepWhenNone)
     QString kept = QStringLiteral("XMHS_ID = 1 OR CKGL = 1");
     for (const schema::Dimension& d : registry.dimensions())
         kept += QStringLiteral(" OR %1 = 1").arg(registry.quotedColumn(QStringLiteral("Category"), d.field));
-    const db::RowSet accounts = m_connection.query(
-        QStringLiteral("SELECT Code FROM Category WHERE Detail = 1 AND (%1) ORDER BY Code").arg(kept));
+    const db::RowSet accounts =
+        m_connection.query(QStringLiteral("SELECT Code FROM Category WHERE Detail = 1 AND (%1) ORDER BY Code").arg(kept));
     for (int r = 0; r < accounts.recordCount(); ++r) {
         const QString code = db::RowSet::toText(accounts.valueAt(r, 0)).trimmed();
         for (const QString& unit : {kMoneyUnit, QString()}) {
@@ -93,8 +95,8 @@ void OpeningRollUp::parentAccounts(int month, bool moneyOnly)
 
 void OpeningRollUp::deleteOwnRow(const QString& code, int month)
 {
-    m_connection.execute(
-        QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? AND fztype = 'Default'"), {code, month});
+    m_connection.execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? AND fztype = 'Default'"),
+                         {code, month});
 }
 
 } // namespace qm::accounts

@@ -8,9 +8,8 @@ namespace qm::accounts {
 
 namespace {
 
-const QString kFirstLevelOwnRows = QStringLiteral(
-    "FROM Category JOIN CateQCSurplus ON Category.Code = CateQCSurplus.Code "
-    "WHERE CateQCSurplus.fztype = 'Default' AND length(CateQCSurplus.Code) = %1")
+const QString kFirstLevelOwnRows = QStringLiteral("FROM Category JOIN CateQCSurplus ON Category.Code = CateQCSurplus.Code "
+                                                  "WHERE CateQCSurplus.fztype = 'Default' AND length(CateQCSurplus.Code) = %1")
                                        .arg(AccountCode::kFirstLevelLength);
 
 // An exact SQL sum to the fen (each value's halves to even, as the checks have always rounded).
@@ -35,8 +34,9 @@ TrialFigures OpeningTrialBalance::figures(TrialAsAt asAt)
 {
     const QString balance = asAt == TrialAsAt::OpeningMonth ? kTrialBalanceAsStored : kTrialBalanceAtYearStart;
     TrialFigures f;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS Surplus, Category.Type, Category.SurDir ").arg(core::exactSum(m_connection.engine(), balance)) +
-                                            kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.Type, Category.SurDir"));
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS Surplus, Category.Type, Category.SurDir ")
+                                                .arg(core::exactSum(m_connection.engine(), balance))
+                                            + kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.Type, Category.SurDir"));
          !rs.eof(); rs.moveNext()) {
         const core::Money s = cents(rs);
         const QString direction = rs.text(QStringLiteral("SurDir")).trimmed();
@@ -47,23 +47,16 @@ TrialFigures OpeningTrialBalance::figures(TrialAsAt asAt)
         if (credit)
             f.credit += s;
         switch (rs.text(QStringLiteral("Type")).trimmed().toInt()) {
-        case 1:
-            f.assets += debit ? s : (credit ? -s : core::Money());
-            break;
-        case 2:
-            f.liabilities += credit ? s : (debit ? -s : core::Money());
-            break;
-        case 3:
-            f.equity += credit ? s : (debit ? -s : core::Money());
-            break;
-        default:
-            break;
+        case 1: f.assets += debit ? s : (credit ? -s : core::Money()); break;
+        case 2: f.liabilities += credit ? s : (debit ? -s : core::Money()); break;
+        case 3: f.equity += credit ? s : (debit ? -s : core::Money()); break;
+        default: break;
         }
     }
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT %1 AS Surplus FROM Category JOIN CateQCSurplus "
-                       "ON Category.Code = CateQCSurplus.Code WHERE Category.Type = 4 OR Category.Type = 5")
-            .arg(core::exactSum(m_connection.engine(), QStringLiteral("abs(%1)").arg(balance))));
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT %1 AS Surplus FROM Category JOIN CateQCSurplus "
+                                          "ON Category.Code = CateQCSurplus.Code WHERE Category.Type = 4 OR Category.Type = 5")
+                               .arg(core::exactSum(m_connection.engine(), QStringLiteral("abs(%1)").arg(balance))));
     f.costAndProfit = rs.recordCount() > 0 ? cents(rs) : core::Money();
     return f;
 }
@@ -72,9 +65,10 @@ TrialCheck OpeningTrialBalance::directionCheck()
 {
     core::Money debit;
     core::Money credit;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS Surplus, Category.SurDir ")
-                                                .arg(core::exactSum(m_connection.engine(), QStringLiteral("CateQCSurplus.Surplus"))) +
-                                            kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.SurDir"));
+    for (db::RowSet rs =
+             m_connection.query(QStringLiteral("SELECT %1 AS Surplus, Category.SurDir ")
+                                    .arg(core::exactSum(m_connection.engine(), QStringLiteral("CateQCSurplus.Surplus")))
+                                + kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.SurDir"));
          !rs.eof(); rs.moveNext()) {
         const QString direction = rs.text(QStringLiteral("SurDir")).trimmed();
         if (direction == QStringLiteral("借"))
@@ -84,8 +78,9 @@ TrialCheck OpeningTrialBalance::directionCheck()
     }
     if (debit == credit)
         return {QStringLiteral("1、余额方向检查： √ 借(%1) ＝ 贷(%2)").arg(shown(debit), shown(credit)), true};
-    return {QStringLiteral("1、余额方向检查： × 借(%1) ≠ 贷(%2)  相差(%3)").arg(shown(debit), shown(credit), shown(debit - credit)),
-            false};
+    return {
+        QStringLiteral("1、余额方向检查： × 借(%1) ≠ 贷(%2)  相差(%3)").arg(shown(debit), shown(credit), shown(debit - credit)),
+        false};
 }
 
 TrialCheck OpeningTrialBalance::identityCheck()
@@ -93,25 +88,19 @@ TrialCheck OpeningTrialBalance::identityCheck()
     core::Money assets;
     core::Money liabilities;
     core::Money equity;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 AS Surplus, Category.Type, Category.SurDir ")
-                                                .arg(core::exactSum(m_connection.engine(), QStringLiteral("CateQCSurplus.Surplus"))) +
-                                            kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.Type, Category.SurDir"));
+    for (db::RowSet rs =
+             m_connection.query(QStringLiteral("SELECT %1 AS Surplus, Category.Type, Category.SurDir ")
+                                    .arg(core::exactSum(m_connection.engine(), QStringLiteral("CateQCSurplus.Surplus")))
+                                + kFirstLevelOwnRows + QStringLiteral(" GROUP BY Category.Type, Category.SurDir"));
          !rs.eof(); rs.moveNext()) {
         const core::Money s = cents(rs);
         const bool debit = rs.text(QStringLiteral("SurDir")).trimmed() == QStringLiteral("借");
         const bool credit = rs.text(QStringLiteral("SurDir")).trimmed() == QStringLiteral("贷");
         switch (rs.integer(QStringLiteral("Type"))) {
-        case 1:
-            assets += debit ? s : (credit ? -s : core::Money());
-            break;
-        case 2:
-            liabilities += credit ? s : (debit ? -s : core::Money());
-            break;
-        case 3:
-            equity += credit ? s : (debit ? -s : core::Money());
-            break;
-        default:
-            break;
+        case 1: assets += debit ? s : (credit ? -s : core::Money()); break;
+        case 2: liabilities += credit ? s : (debit ? -s : core::Money()); break;
+        case 3: equity += credit ? s : (debit ? -s : core::Money()); break;
+        default: break;
         }
     }
     if (assets == liabilities + equity)
@@ -125,10 +114,10 @@ TrialCheck OpeningTrialBalance::identityCheck()
 
 TrialCheck OpeningTrialBalance::profitAndLossCheck()
 {
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT %1 AS Surplus FROM Category JOIN CateQCSurplus "
-                       "ON Category.Code = CateQCSurplus.Code WHERE Category.Type = 4 OR Category.Type = 5")
-            .arg(core::exactSum(m_connection.engine(), QStringLiteral("abs(CateQCSurplus.Surplus)"))));
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT %1 AS Surplus FROM Category JOIN CateQCSurplus "
+                                          "ON Category.Code = CateQCSurplus.Code WHERE Category.Type = 4 OR Category.Type = 5")
+                               .arg(core::exactSum(m_connection.engine(), QStringLiteral("abs(CateQCSurplus.Surplus)"))));
     const core::Money sum = rs.recordCount() > 0 ? cents(rs) : core::Money();
     if (!sum.isZero())
         return {QStringLiteral("3、损益科目有值： ×  绝对值之和值为（%1)").arg(shown(sum)), false};

@@ -11,14 +11,14 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QMdiArea> // WindowRegistry.h hands out a QPointer<QMdiArea>
 
 namespace qm::accounts {
 
 void SurplusBalanceDialog::buildFrame(std::initializer_list<ui::ToolButton> buttons)
 {
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), buttons,
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar =
+        new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), buttons, [this](const QString& key) { ToolBar_ButtonClick(key); });
     button(QStringLiteral("Edit"))->setCheckable(true);
     OpeningBalanceOutput::addPrintMenu(*button(QStringLiteral("Print")), this,
                                        [this](const QString& key) { ToolBar_ButtonMenuClick(key); });

@@ -14,7 +14,7 @@ namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
 struct ToolButton;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 

@@ -32,7 +32,8 @@ CombinationAccount SurplusCombinationStore::account()
     const QVector<schema::Dimension> registered = registry.dimensions();
     QString flags;
     for (int i = 0; i < registered.size(); ++i)
-        flags += QStringLiteral(", %1 AS dim%2").arg(registry.quotedColumn(QStringLiteral("Category"), registered[i].field)).arg(i);
+        flags +=
+            QStringLiteral(", %1 AS dim%2").arg(registry.quotedColumn(QStringLiteral("Category"), registered[i].field)).arg(i);
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT SurDir, Unit, Quantity, XMHS_ID, CKGL%1 FROM Category WHERE Code = ?").arg(flags), {m_code});
     CombinationAccount a;

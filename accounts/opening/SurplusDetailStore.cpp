@@ -61,8 +61,8 @@ QVector<DetailItem> SurplusDetailStore::projects(const std::optional<QString>& k
     }
     QVector<DetailItem> out;
     for (db::RowSet rs = m_connection.query(sql + QStringLiteral(" ORDER BY x.ID"), params); !rs.eof(); rs.moveNext())
-        out.push_back({rs.text(QStringLiteral("ID")).trimmed(), rs.text(QStringLiteral("Name")).trimmed(), surDir, unit,
-                       quantity});
+        out.push_back(
+            {rs.text(QStringLiteral("ID")).trimmed(), rs.text(QStringLiteral("Name")).trimmed(), surDir, unit, quantity});
     return out;
 }
 

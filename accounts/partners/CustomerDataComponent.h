@@ -30,7 +30,7 @@ class CustomerDataComponents {
 public:
     using Factory = std::function<std::unique_ptr<CustomerDataComponent>()>;
 
-    static const QString kDefaultIdentifier;   // "Ferrowick.clsCostmer"
+    static const QString kDefaultIdentifier; // "Ferrowick.clsCostmer"
 
     // Throws DbError 429 naming the identifier when no component is registered under it.
     static std::unique_ptr<CustomerDataComponent> create(const QString& identifier);

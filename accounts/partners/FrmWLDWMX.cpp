@@ -51,8 +51,8 @@ void FrmWLDWMX::layOutGrid(const QVector<schema::Dimension>& dimensions)
     for (const schema::Dimension& d : dimensions)
         headers << d.name.trimmed();
     headers << QStringLiteral("期初余额") << QStringLiteral("本期借方") << QStringLiteral("本期贷方")
-            << QStringLiteral("期末余额") << QStringLiteral("备注") << QStringLiteral("借方发生")
-            << QStringLiteral("贷方发生") << QStringLiteral("年初余额");
+            << QStringLiteral("期末余额") << QStringLiteral("备注") << QStringLiteral("借方发生") << QStringLiteral("贷方发生")
+            << QStringLiteral("年初余额");
     for (int c = 0; c < headers.size(); ++c) {
         Grid->setTextMatrix(0, c, headers.at(c));
         Grid->setFixedAlignment(c, Qt::AlignCenter);
@@ -159,8 +159,9 @@ void FrmWLDWMX::print()
     }
     core::WaitCursor wait;
     office::Application application;
-    PartnerDetailPrinter(application).fill(gWorkDate, gCompanyName, gZT, lines(printedColumns()),
-                                           [](office::Worksheet& sheet) { sheet.printPreview(); });
+    PartnerDetailPrinter(application).fill(gWorkDate, gCompanyName, gZT, lines(printedColumns()), [](office::Worksheet& sheet) {
+        sheet.printPreview();
+    });
 }
 
 } // namespace qm::accounts

@@ -7,7 +7,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -27,8 +27,7 @@ public:
     explicit PartnerBalanceTable(db::Connection& connection) : m_connection(connection) {}
 
     // `allVouchers` false counts only posted vouchers.
-    QVector<PartnerAccountBalance> query(const QString& partnerCode, int firstMonth, int lastMonth,
-                                         bool allVouchers = true);
+    QVector<PartnerAccountBalance> query(const QString& partnerCode, int firstMonth, int lastMonth, bool allVouchers = true);
 
 private:
     db::Connection& m_connection;

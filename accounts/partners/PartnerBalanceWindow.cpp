@@ -19,7 +19,7 @@ namespace qm::accounts {
 
 namespace {
 const char* const kKeyProperty = "qmKey";
-}
+} // namespace
 
 PartnerBalanceWindow::PartnerBalanceWindow(const QString& objectName, const QString& caption)
 {

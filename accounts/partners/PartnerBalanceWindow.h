@@ -12,12 +12,12 @@ class QLineEdit;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
 struct ToolButton;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 

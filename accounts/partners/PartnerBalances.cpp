@@ -31,8 +31,7 @@ QVector<PartnerBalances::SubAccount> PartnerBalances::subAccounts(const QString&
         flags += QStringLiteral(", ") + db::quoteIdentifier(m_connection.engine(), d.field);
     const SqlCondition below = AccountScope::subAccounts(QStringLiteral("Code"), controlCode);
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT Code, Name, SurDir%1 FROM Category WHERE %2 AND Detail = 1 ORDER BY CodeXH")
-            .arg(flags, below.sql),
+        QStringLiteral("SELECT Code, Name, SurDir%1 FROM Category WHERE %2 AND Detail = 1 ORDER BY CodeXH").arg(flags, below.sql),
         below.params);
     QVector<SubAccount> out;
     for (int i = 0; i < rs.recordCount(); ++i)
@@ -61,8 +60,8 @@ std::optional<QString> PartnerBalances::partnerName(const QString& name)
 QString PartnerBalances::itemName(const QString& field, int id)
 {
     schema::DimensionRegistry registry(m_connection);
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(registry.quotedItemTable(field)), {id});
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(registry.quotedItemTable(field)), {id});
     return rs.recordCount() == 0 ? QString() : rs.valueAt(0, 0).toString().trimmed();
 }
 

@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -19,12 +19,12 @@ namespace qm::accounts {
 struct PartnerBalanceRow {
     QString code;
     QString partner;
-    QStringList items;    // item names, one per dimension column
+    QStringList items; // item names, one per dimension column
     PeriodTotals totals;
 };
 
 struct PartnerBalanceList {
-    QVector<schema::Dimension> dimensions;   // the dimension columns, in registry order
+    QVector<schema::Dimension> dimensions; // the dimension columns, in registry order
     QVector<PartnerBalanceRow> rows;
 };
 

@@ -40,8 +40,8 @@ std::optional<PartnerType> PartnerTypes::find(const QString& userLB)
 void PartnerTypes::addEmpty()
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    m_connection.execute(QStringLiteral(
-        "INSERT INTO InCostmer (UserLB, TablName, FildName_ZJM, FildName_MingCheng) VALUES ('', '', '', '')"));
+    m_connection.execute(
+        QStringLiteral("INSERT INTO InCostmer (UserLB, TablName, FildName_ZJM, FildName_MingCheng) VALUES ('', '', '', '')"));
     tx.commit();
 }
 
@@ -95,8 +95,7 @@ bool isDuplicateRow(const db::DbError& error)
 }
 
 PartnerImportRun::PartnerImportRun(db::Connection& connection, const QString& firstName)
-    : m_connection(connection),
-      m_firstLine(QStringLiteral("本次导入从<") + firstName + QStringLiteral(">开始，"))
+    : m_connection(connection), m_firstLine(QStringLiteral("本次导入从<") + firstName + QStringLiteral(">开始，"))
 {
 }
 

@@ -12,7 +12,7 @@
 namespace qm::db {
 class Connection;
 class DbError;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -37,7 +37,7 @@ class PartnerTypes {
 public:
     explicit PartnerTypes(db::Connection& connection) : m_connection(connection) {}
 
-    QVector<PartnerType> all();   // by UserLB
+    QVector<PartnerType> all(); // by UserLB
     std::optional<PartnerType> find(const QString& userLB);
     // A row of empty texts, filled in by editing it; a second one is a duplicate row.
     void addEmpty();
@@ -81,7 +81,7 @@ private:
     QString m_firstLine;
     QString m_log;
     QString m_message;
-    QStringList m_failed;   // a log line for each row the database failed on
+    QStringList m_failed; // a log line for each row the database failed on
     Partner m_imported;
     int m_count = 0;
     bool m_ended = false;

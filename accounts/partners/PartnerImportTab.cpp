@@ -141,9 +141,9 @@ PartnerImportTab::~PartnerImportTab() = default;
 
 void PartnerImportTab::load()
 {
-    core::limitToColumns(*gConn, QStringLiteral("InCostmer"),
-                         {{Text2[0], "UserLB"}, {Text2[1], "TablName"}, {Text2[2], "FildName_ZJM"},
-                          {Text2[3], "FildName_MingCheng"}});
+    core::limitToColumns(
+        *gConn, QStringLiteral("InCostmer"),
+        {{Text2[0], "UserLB"}, {Text2[1], "TablName"}, {Text2[2], "FildName_ZJM"}, {Text2[3], "FildName_MingCheng"}});
     resetWBGrid();
     renewComponent(true);
     Frame1->setVisible(false);
@@ -205,9 +205,7 @@ void PartnerImportTab::ComboWbdr_Click()
 void PartnerImportTab::CMDwbdr_Click(int index)
 {
     switch (index) {
-    case ConnectButton:
-        connectSource();
-        break;
+    case ConnectButton: connectSource(); break;
     case FindButton:
         if (Txtwbdr->text().isEmpty()) {
             ui::message(QStringLiteral("查找内容为空!"), ui::Icon::Exclamation);
@@ -216,14 +214,9 @@ void PartnerImportTab::CMDwbdr_Click(int index)
         findOutside(WBGrid->row() + 1, true);
         break;
     case ImportOne:
-    case ImportRun:
-        importRows(index == ImportRun);
-        break;
-    case TypesButton:
-        showTypes();
-        break;
-    default:
-        break;
+    case ImportRun: importRows(index == ImportRun); break;
+    case TypesButton: showTypes(); break;
+    default: break;
     }
 }
 

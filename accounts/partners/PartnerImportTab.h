@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 

@@ -30,7 +30,8 @@ PartnerOpenTab::PartnerOpenTab(QWidget* parent) : QWidget(parent)
     treeLabel->setObjectName(QStringLiteral("Label2"));
     WldwCate = new common::KeyedTree(this);
     WldwCate->setObjectName(QStringLiteral("WldwCate"));
-    WldwCate->setPictures({common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(), common::TreePictures::root()});
+    WldwCate->setPictures(
+        {common::TreePictures::summaryAccount(), common::TreePictures::detailAccount(), common::TreePictures::root()});
     connect(WldwCate, &QTreeWidget::itemClicked, this,
             ui::guarded(this, [this](QTreeWidgetItem* node) { WldwCate_NodeClick(node); }));
     connect(WldwCate, &common::KeyedTree::keyboardMove, this,

@@ -14,10 +14,9 @@ class QTreeWidgetItem;
 
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::accounts {
-
 
 // Tab 0 of the partner window (往来单位开户): opens partners as sub-accounts of the partner
 // control accounts. The partner list beside the tree follows the register tab.

@@ -16,8 +16,8 @@ namespace qm::accounts {
 
 const QString PartnerDetailPrinter::kSheet = QStringLiteral("往来单位明细表");
 
-void PartnerDetailPrinter::fill(const QDate& date, const QString& company, const QString& accountSet,
-                                const GridRows& lines, const std::function<void(office::Worksheet&)>& done)
+void PartnerDetailPrinter::fill(const QDate& date, const QString& company, const QString& accountSet, const GridRows& lines,
+                                const std::function<void(office::Worksheet&)>& done)
 {
     core::TemplateWorkbook book(m_application, QStringLiteral("Report"), kSheet);
     office::Worksheet sheet = book.worksheet(kSheet);

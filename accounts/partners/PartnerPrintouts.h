@@ -18,18 +18,18 @@
 namespace qm::office {
 class Application;
 class Worksheet;
-}
+} // namespace qm::office
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 
+using common::ExportGridToWorkbook;
 using common::GridRows;
 using common::gridRows;
 using common::valueRows;
 using common::writeRowsToWorkbook;
-using common::ExportGridToWorkbook;
 
 using common::BalanceTablePrinter;
 

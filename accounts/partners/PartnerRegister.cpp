@@ -12,7 +12,7 @@ namespace qm::accounts {
 namespace {
 
 struct UsageProbe {
-    const char* sql;   // one row at most, the partner's code bound to every "?"
+    const char* sql; // one row at most, the partner's code bound to every "?"
     const char16_t* message;
 };
 
@@ -79,7 +79,8 @@ QString PartnerRegister::takenMessage(const QString& code, const QString& name)
 bool PartnerRegister::exists(const QString& where, const QVariantList& params)
 {
     return m_connection.query(QStringLiteral("SELECT 1 FROM IDWldw WHERE ") + where + QStringLiteral(" LIMIT 1"), params)
-               .recordCount() > 0;
+               .recordCount()
+           > 0;
 }
 
 common::StoreResult PartnerRegister::add(const Partner& partner)
@@ -109,7 +110,7 @@ common::StoreResult PartnerRegister::edit(const Partner& read, const Partner& ed
     const std::optional<Partner> old = this->partner(partner.id);
     if (!old)
         return common::StoreResult::refused(QStringLiteral("此 ") + partner.name
-                                    + QStringLiteral(" 单位已经不存在，请退出以便刷新数据!"));
+                                            + QStringLiteral(" 单位已经不存在，请退出以便刷新数据!"));
     if (*old != read)
         return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     if (exists(QStringLiteral("Name = ? AND ID <> ?"), {name, partner.id}))
@@ -125,8 +126,8 @@ common::StoreResult PartnerRegister::edit(const Partner& read, const Partner& ed
 // The last segment of each sub-account's path is the partner's name.
 void PartnerRegister::renamePaths(int id, const QString& oldName, const QString& newName)
 {
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT Code, PathName FROM Category WHERE wldw = 1 AND Name = ?"), {QString::number(id)});
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, PathName FROM Category WHERE wldw = 1 AND Name = ?"),
+                                             {QString::number(id)});
     for (int i = 0; i < rs.recordCount(); ++i) {
         const QString path = rs.valueAt(i, 1).toString().trimmed();
         m_connection.execute(QStringLiteral("UPDATE Category SET PathName = ? WHERE Code = ?"),

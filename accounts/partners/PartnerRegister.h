@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -33,7 +33,7 @@ public:
 
     explicit PartnerRegister(db::Connection& connection) : m_connection(connection) {}
 
-    QVector<Partner> partners();                // by name
+    QVector<Partner> partners(); // by name
     std::optional<Partner> partner(int id);
     // The code a new partner gets: the largest so far plus 1 (QWldwMax).
     int proposeCode();

@@ -68,9 +68,9 @@ PartnerRegisterTab::PartnerRegisterTab(QWidget* parent) : QWidget(parent)
     WldwList->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     connect(WldwList, &ui::FlexGrid::click, this, ui::guarded(this, [this] { WldwList_Click(); }));
     connect(WldwList, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] {
-        if (WldwList->isEnabled())
-            selectionRefresh();
-    }));
+                if (WldwList->isEnabled())
+                    selectionRefresh();
+            }));
 
     FPro = new QGroupBox(QStringLiteral("属性"), this);
     FPro->setObjectName(QStringLiteral("FPro"));
@@ -208,8 +208,8 @@ void PartnerRegisterTab::remove()
         ui::message(used.message, ui::Icon::Exclamation);
         return;
     }
-    if (ui::message(QStringLiteral("您真的要删除 ") + name + QStringLiteral(" 吗?"), ui::Icon::Question,
-                    ui::Buttons::YesNo, ui::Answer::No)
+    if (ui::message(QStringLiteral("您真的要删除 ") + name + QStringLiteral(" 吗?"), ui::Icon::Question, ui::Buttons::YesNo,
+                    ui::Answer::No)
         != ui::Answer::Yes)
         return;
     if (const common::StoreResult removed = reg.remove(id); !removed) {

@@ -12,7 +12,7 @@ class QLineEdit;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::accounts {
 
@@ -44,7 +44,7 @@ public:
     ui::FlexGrid* WldwList = nullptr;
     QGroupBox* FPro = nullptr;
     std::array<QLineEdit*, 3> Text1{};
-    Partner m_loaded;   // the partner being edited as it was read, what the save compares
+    Partner m_loaded; // the partner being edited as it was read, what the save compares
 
 signals:
     // The register changed: the partner list of the sub-account tab follows it.

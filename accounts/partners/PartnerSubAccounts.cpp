@@ -16,20 +16,18 @@ namespace {
 
 struct DetachProbe {
     const char* table;
-    const char* condition;   // the code bound to every "?"
+    const char* condition; // the code bound to every "?"
     const char16_t* head;
-    const char16_t* tail;    // with a tail, the message is head, the code, tail
+    const char16_t* tail; // with a tail, the message is head, the code, tail
     ui::Icon icon;
 };
 
 const DetachProbe kDetachProbes[] = {
     {"CateQCSurplus", "Code = ?", u"此科目已经在期初余额中使用！ 不能删除此科目!", nullptr, ui::Icon::Question},
     {"CerTempChild", "ClassCode = ?", u"此科目已经在模板凭证中使用！ 不能删除此科目!", nullptr, ui::Icon::Question},
-    {"AutoCerChild", "ClassCode = ?", u"此科目已经在期末自定义凭证中使用！ 不能删除此科目!", nullptr,
-     ui::Icon::Question},
+    {"AutoCerChild", "ClassCode = ?", u"此科目已经在期末自定义凭证中使用！ 不能删除此科目!", nullptr, ui::Icon::Question},
     {"CerDetail", "rtrim(ClassCate) = ?", u"此科目 ", u" 已生成凭证，不能删除！", ui::Icon::Exclamation},
-    {"Receipt", "ZF = 0 AND (SDKM = ? OR ZFKM = ?)", u"此科目 ", u" 已在收据中使用，不能删除！",
-     ui::Icon::Exclamation},
+    {"Receipt", "ZF = 0 AND (SDKM = ? OR ZFKM = ?)", u"此科目 ", u" 已在收据中使用，不能删除！", ui::Icon::Exclamation},
 };
 
 // Columns the database numbers itself.
@@ -51,8 +49,8 @@ const QString PartnerSubAccounts::kAccountGone = QStringLiteral("此科目已经
 
 QVector<ControlAccount> PartnerSubAccounts::controlAccounts()
 {
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT Code, Name FROM Category WHERE Detail = 0 AND wldw = 1 ORDER BY Name, CodeXH"));
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT Code, Name FROM Category WHERE Detail = 0 AND wldw = 1 ORDER BY Name, CodeXH"));
     QVector<ControlAccount> out;
     for (int i = 0; i < rs.recordCount(); ++i)
         out.append({rs.valueAt(i, 0).toString().trimmed(), rs.valueAt(i, 1).toString().trimmed()});
@@ -62,9 +60,9 @@ QVector<ControlAccount> PartnerSubAccounts::controlAccounts()
 QVector<PartnerSubAccount> PartnerSubAccounts::subAccounts()
 {
     // Category.Name holds the code as text; the join compares texts on both engines.
-    const db::RowSet rs = m_connection.query(QStringLiteral(
-        "SELECT c.Code, w.Name FROM Category c LEFT OUTER JOIN IDWldw w ON c.Name = CAST(w.ID AS VARCHAR(20)) "
-        "WHERE c.wldw = 1 AND c.Detail = 1 ORDER BY w.Name NULLS FIRST, c.CodeXH"));
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT c.Code, w.Name FROM Category c LEFT OUTER JOIN IDWldw w ON c.Name = CAST(w.ID AS VARCHAR(20)) "
+                       "WHERE c.wldw = 1 AND c.Detail = 1 ORDER BY w.Name NULLS FIRST, c.CodeXH"));
     QVector<PartnerSubAccount> out;
     for (int i = 0; i < rs.recordCount(); ++i)
         out.append({rs.valueAt(i, 0).toString().trimmed(), db::RowSet::toText(rs.valueAt(i, 1)).trimmed()});
@@ -87,13 +85,13 @@ PartnerSubAccounts::Attached PartnerSubAccounts::attach(const QString& controlCo
     const db::RowSet control = m_connection.query(QStringLiteral("SELECT * FROM Category WHERE Code = ?"), {controlCode});
     if (control.recordCount() == 0)
         return {common::StoreResult::refused(kAccountGone, ui::Icon::Question), {}};
-    const db::RowSet partner =
-        m_connection.query(QStringLiteral("SELECT Name, Zjm FROM IDWldw WHERE ID = ?"), {partnerId});
+    const db::RowSet partner = m_connection.query(QStringLiteral("SELECT Name, Zjm FROM IDWldw WHERE ID = ?"), {partnerId});
     if (partner.recordCount() == 0)
         return {common::StoreResult::refused(QStringLiteral("此单位已经不存在，将刷新数据！")), {}};
 
     const QString sortKey = control.text(QStringLiteral("CodeXH")).trimmed();
-    const std::optional<int> number = common::SubCodeCounter(m_connection, AccountCode::counterTables()).take(controlCode, sortKey);
+    const std::optional<int> number =
+        common::SubCodeCounter(m_connection, AccountCode::counterTables()).take(controlCode, sortKey);
     if (!number)
         return {common::StoreResult::refused(QStringLiteral("此科目的明细科目编号已经用完!")), {}};
     const QString code = AccountCode::childCode(controlCode, *number);

@@ -7,7 +7,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::accounts {
 
@@ -20,7 +20,7 @@ struct ControlAccount {
 // A partner sub-account: a leaf under a control account whose Name holds the partner's code.
 struct PartnerSubAccount {
     QString code;
-    QString partnerName;   // empty when no partner bears the code any more
+    QString partnerName; // empty when no partner bears the code any more
 };
 
 // Opening (attach) and closing (detach) partners as sub-accounts of the partner control
@@ -30,12 +30,12 @@ class PartnerSubAccounts {
 public:
     explicit PartnerSubAccounts(db::Connection& connection) : m_connection(connection) {}
 
-    QVector<ControlAccount> controlAccounts();     // by name
-    QVector<PartnerSubAccount> subAccounts();      // by partner name
+    QVector<ControlAccount> controlAccounts(); // by name
+    QVector<PartnerSubAccount> subAccounts();  // by partner name
 
     struct Attached {
         common::StoreResult result;
-        QString code;   // the new sub-account's code
+        QString code; // the new sub-account's code
     };
     // All or nothing: the counter, the new account and the partner's Lock.
     Attached attach(const QString& controlCode, int partnerId);

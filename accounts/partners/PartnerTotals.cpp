@@ -68,10 +68,10 @@ void PartnerTotals::close(PeriodTotals& t, const QString& direction)
 PeriodTotals PartnerTotals::account(const QString& code, const QString& direction, int firstMonth, int lastMonth)
 {
     PeriodTotals t;
-    t.recorded = core::storedAmount(
-        m_connection.scalar(QStringLiteral("SELECT Surplus FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? "
-                                           "AND fztype = 'Default'"),
-                            {code, m_openingMonth}));
+    t.recorded =
+        core::storedAmount(m_connection.scalar(QStringLiteral("SELECT Surplus FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? "
+                                                              "AND fztype = 'Default'"),
+                                               {code, m_openingMonth}));
     t.opening = t.recorded;
     for (const Line& line : lines(code, {}))
         addLine(t, direction, line, firstMonth, lastMonth);
@@ -83,9 +83,9 @@ QMap<ItemCombination, PeriodTotals> PartnerTotals::byItems(const QString& code, 
                                                            const QStringList& fields, int firstMonth, int lastMonth)
 {
     QMap<ItemCombination, PeriodTotals> out;
-    const db::RowSet opening = m_connection.query(
-        QStringLiteral("SELECT fztype, IDNumber, Surplus FROM CateQCSurplus WHERE Code = ? AND JZMonth = ?"),
-        {code, m_openingMonth});
+    const db::RowSet opening =
+        m_connection.query(QStringLiteral("SELECT fztype, IDNumber, Surplus FROM CateQCSurplus WHERE Code = ? AND JZMonth = ?"),
+                           {code, m_openingMonth});
     for (int i = 0; i < opening.recordCount(); ++i) {
         const QString fzType = opening.valueAt(i, 0).toString();
         const QString idNumber = opening.valueAt(i, 1).toString();

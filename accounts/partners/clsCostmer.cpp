@@ -5,7 +5,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 
-
 namespace qm::accounts {
 
 clsCostmer::clsCostmer() = default;

@@ -11,7 +11,7 @@ public:
     clsWLDW();
     explicit clsWLDW(db::Connection& connection);
 
-    QString ZJM;   // the mnemonic
+    QString ZJM; // the mnemonic
 
 protected:
     void refreshExtra() override;

@@ -31,12 +31,12 @@ frmWLDW::frmWLDW()
     SSTab1->addTab(ImportPage, QStringLiteral("外部往来单位导入"));
     SSTab1->setCurrentIndex(RegisterTab);
     connect(SSTab1->tabBar(), &QTabBar::tabBarClicked, this, ui::guarded(this, [this](int index) {
-        const int previous = SSTab1->currentIndex();
-        if (index < 0 || !SSTab1->isTabEnabled(index))
-            return;
-        SSTab1->setCurrentIndex(index);
-        SSTab1_Click(previous);
-    }));
+                const int previous = SSTab1->currentIndex();
+                if (index < 0 || !SSTab1->isTabEnabled(index))
+                    return;
+                SSTab1->setCurrentIndex(index);
+                SSTab1_Click(previous);
+            }));
     connectTabs();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar);

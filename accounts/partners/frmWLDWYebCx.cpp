@@ -47,14 +47,11 @@ QString keptWords(int col, const QVariant& kept)
 
 frmWLDWYebCx::frmWLDWYebCx() : PartnerBalanceWindow(QStringLiteral("frmWLDWYebCx"), QStringLiteral("往来单位余额表查询"))
 {
-    build(QStringLiteral("单位名称"), {{"sezhi", u"设置"},
-                                       {"daying", u"打印"},
-                                       {"yulan", u"预览"},
-                                       {"daochu", u"导出"},
-                                       {"guanbi", u"关闭"}});
+    build(QStringLiteral("单位名称"),
+          {{"sezhi", u"设置"}, {"daying", u"打印"}, {"yulan", u"预览"}, {"daochu", u"导出"}, {"guanbi", u"关闭"}});
     findChild<QLabel*>(QStringLiteral("lblQJ"))->setText(QStringLiteral("查询期间"));
     endDate->setObjectName(QStringLiteral("endDate"));
-    tDW->setReadOnly(true);   // the partner changes only through the picker
+    tDW->setReadOnly(true); // the partner changes only through the picker
 }
 
 void frmWLDWYebCx::layOutGrid()
@@ -65,9 +62,9 @@ void frmWLDWYebCx::layOutGrid()
     Grid->setFixedRows(1);
     Grid->setFixedCols(2);
     Grid->setRowHeight(0, ui::twips(700));
-    const QStringList headers = {QStringLiteral("科目代码"),     QStringLiteral("科目名称"),     QStringLiteral("方向"),
-                                 QStringLiteral("期初余额"),     QStringLiteral("本期借方发生"), QStringLiteral("本期贷方发生"),
-                                 QStringLiteral("方向"),         QStringLiteral("期末余额"),     QStringLiteral("级次")};
+    const QStringList headers = {QStringLiteral("科目代码"), QStringLiteral("科目名称"),     QStringLiteral("方向"),
+                                 QStringLiteral("期初余额"), QStringLiteral("本期借方发生"), QStringLiteral("本期贷方发生"),
+                                 QStringLiteral("方向"),     QStringLiteral("期末余额"),     QStringLiteral("级次")};
     const int widths[] = {1000, 5000, 250, 1800, 1800, 1800, 250, 1500, 0};
     for (int c = 0; c < headers.size(); ++c) {
         Grid->setTextMatrix(0, c, headers.at(c));
@@ -158,8 +155,7 @@ void frmWLDWYebCx::printPages(bool preview)
     BalanceTablePrinter(application).fillPages(heading, lines, [](office::Worksheet& sheet, int page, int pages) {
         sheet.printPreview();
         return page == pages
-            || ui::message(QStringLiteral("是否继续查看下一页?"), ui::Icon::Question, ui::Buttons::YesNo)
-                   == ui::Answer::Yes;
+               || ui::message(QStringLiteral("是否继续查看下一页?"), ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes;
     });
 }
 

@@ -19,8 +19,8 @@ TEST(AccountCode, CodesSortKeysPathsAndLevelsOfThreeLevels)
     EXPECT_EQ(qm::core::ParentCode(QStringLiteral("1001")), QString());
     EXPECT_EQ(qm::core::ParentCode(QStringLiteral("-1")), QString());
 
-    const QString path = AccountCode::childPath(AccountCode::childPath(QString(), QStringLiteral("银行存款")),
-                                                QStringLiteral("工商银行"));
+    const QString path =
+        AccountCode::childPath(AccountCode::childPath(QString(), QStringLiteral("银行存款")), QStringLiteral("工商银行"));
     EXPECT_EQ(path, QStringLiteral("银行存款\\工商银行"));
     EXPECT_EQ(qm::core::PathLevelCount(path), 2);
     EXPECT_EQ(qm::core::PathLevelCount(QStringLiteral("库存现金")), 1);
@@ -37,9 +37,10 @@ TEST(AccountCode, ClassAndDirectionFollowTheFirstDigit)
     struct Row {
         const char* name;
         QString code;
-        int position;       // -1: no class selected
+        int position; // -1: no class selected
         QString direction;
     };
+    // clang-format off
     const Row rows[] = {
         {"assets", QStringLiteral("1"), 0, kDebit},        {"liabilities", QStringLiteral("2201"), 1, kCredit},
         {"equity", QStringLiteral("3"), 2, kCredit},        {"costs", QStringLiteral("4001"), 3, kCredit},
@@ -47,6 +48,7 @@ TEST(AccountCode, ClassAndDirectionFollowTheFirstDigit)
         {"zero", QStringLiteral("0"), -1, {}},             {"letter", QStringLiteral("A"), -1, {}},
         {"empty", QString(), -1, {}},
     };
+    // clang-format on
     for (const Row& r : rows) {
         const std::optional<ClassRule> rule = classRuleForCode(r.code);
         ASSERT_EQ(rule.has_value(), r.position >= 0) << r.name;
@@ -95,7 +97,7 @@ TEST(QuantityInput, FiltersAndReadsTheBoxes)
     EXPECT_TRUE(qm::common::QuantityInput::showsEmptyOnFocus(qm::common::QuantityInput::kInitial));
     EXPECT_TRUE(qm::common::QuantityInput::showsEmptyOnFocus(QStringLiteral("0.00")));
     EXPECT_FALSE(qm::common::QuantityInput::showsEmptyOnFocus(QStringLiteral("2.5")));
-    EXPECT_TRUE(qm::common::QuantityInput::read(QString()).isZero());          // an emptied zero quantity
+    EXPECT_TRUE(qm::common::QuantityInput::read(QString()).isZero()); // an emptied zero quantity
     EXPECT_EQ(qm::common::QuantityInput::read(QStringLiteral("1.5.2")).plainText(), QStringLiteral("1.5"));
     EXPECT_EQ(qm::common::QuantityInput::read(QStringLiteral("5-3")).plainText(), QStringLiteral("5"));
     EXPECT_EQ(qm::common::QuantityInput::read(QStringLiteral("2.0005")).plainText(), QStringLiteral("2.001"));

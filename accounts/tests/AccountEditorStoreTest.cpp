@@ -41,10 +41,7 @@ protected:
         return d;
     }
 
-    int nextXH(const QString& code)
-    {
-        return count(QStringLiteral("SELECT NextXH FROM CateCodeXH WHERE Code = ?"), {code});
-    }
+    int nextXH(const QString& code) { return count(QStringLiteral("SELECT NextXH FROM CateCodeXH WHERE Code = ?"), {code}); }
 };
 
 } // namespace
@@ -71,7 +68,7 @@ TEST_P(AccountEditorStoreTest, NumbersFromTheCountOfDirectSubAccountsWithoutACou
     addAccount({QStringLiteral("1002-2"), QStringLiteral("建设银行")});
     addAccount({QStringLiteral("1002-1-1"), QStringLiteral("基本户")});
     addAccount({QStringLiteral("1002-1-2"), QStringLiteral("一般户"), false});
-    addAccount({QStringLiteral("1002-1-2-1"), QStringLiteral("美元")});   // not a direct sub-account
+    addAccount({QStringLiteral("1002-1-2-1"), QStringLiteral("美元")}); // not a direct sub-account
 
     AccountEditorStore store(db());
     SaveResult first = store.save(subAccount(QStringLiteral("1002"), QStringLiteral("农业银行")));
@@ -93,7 +90,7 @@ TEST_P(AccountEditorStoreTest, ANumberTakenMeanwhileIsPassedOver)
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1001', 3)"));
     AccountEditorStore store(db());
     const QString proposed = store.prepare(QStringLiteral("1001"), EditMode::Add).proposedCode;
-    addAccount({QStringLiteral("1001-3"), QStringLiteral("别人加的")});   // another workstation
+    addAccount({QStringLiteral("1001-3"), QStringLiteral("别人加的")}); // another workstation
 
     const SaveResult r = store.save(subAccount(QStringLiteral("1001"), QStringLiteral("零用金")));
     ASSERT_TRUE(r.result.ok) << r.result.message.toStdString();
@@ -120,7 +117,7 @@ TEST_P(AccountEditorStoreTest, NumberingAndSavingAreOneTransaction)
 TEST_P(AccountEditorStoreTest, SaveChecksInOrderWithTheirMessages)
 {
     addAccount({QStringLiteral("1001-1"), QStringLiteral("零用金")});
-    addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), false, 0, true});   // partner control account
+    addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), false, 0, true}); // partner control account
 
     const auto firstLevel = [](const QString& code, const QString& name) {
         AccountDraft d;
@@ -250,7 +247,8 @@ TEST_P(AccountEditorStoreTest, EditRefusals)
 TEST_P(AccountEditorStoreTest, UsageLocksKeepTheStoredSettings)
 {
     addAccount({QStringLiteral("1002-1"), QStringLiteral("工商银行")});
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '1002-1')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '1002-1')"));
     AccountEditorStore store(db());
     const EditorPreparation prep = store.prepare(QStringLiteral("1002-1"), EditMode::Edit);
     EXPECT_EQ(prep.caption, QStringLiteral("编辑 1002-1 [工商银行] 科目"));
@@ -271,9 +269,10 @@ TEST_P(AccountEditorStoreTest, UsageLocksKeepTheStoredSettings)
     EXPECT_FALSE(row.settings.quantity);
     EXPECT_EQ(row.settings.journal, Journal::None);
     EXPECT_TRUE(row.settings.detail);
-    EXPECT_EQ(row.settings.surDir, kCredit);   // no opening balance: the direction may change
+    EXPECT_EQ(row.settings.surDir, kCredit); // no opening balance: the direction may change
 
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1002-1', 1, 100)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1002-1', 1, 100)"));
     EXPECT_TRUE(store.prepare(QStringLiteral("1002-1"), EditMode::Edit).locks.direction);
     // A parent: voucher lines and opening balances of the accounts below it lock it as well.
     const EditorLocks parent = store.usageLocks(store.find(QStringLiteral("1002")).value());
@@ -351,7 +350,7 @@ TEST_P(AccountEditorStoreTest, PreparationCaptions)
     EXPECT_EQ(sub.caption, QStringLiteral("增加 1001 [库存现金] 子科目"));
     EXPECT_FALSE(sub.codeEditable);
     EXPECT_EQ(sub.proposedCode, QStringLiteral("1001-1"));
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateCodeXH")), 0);   // nothing reserved
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateCodeXH")), 0); // nothing reserved
 
     const EditorPreparation gone = store.prepare(QStringLiteral("1009"), EditMode::Edit);
     EXPECT_EQ(gone.caption, QStringLiteral("科目编辑"));

@@ -41,7 +41,7 @@ TEST_P(AccountEditorWindowTest, TheFirstDigitPicksClassAndDirection)
     EXPECT_FALSE(e.FLCombo->isEnabled());
     EXPECT_TRUE(e.OptSurDir[1]->isChecked());
     QTest::keyClicks(e.txtCate[0], "1");
-    QTest::keyClick(e.txtCate[0], Qt::Key_Left);   // arrows are swallowed: the caret stays at the end
+    QTest::keyClick(e.txtCate[0], Qt::Key_Left); // arrows are swallowed: the caret stays at the end
     QTest::keyClicks(e.txtCate[0], "0");
     EXPECT_EQ(e.txtCate[0]->text(), QStringLiteral("510"));
 
@@ -135,7 +135,8 @@ TEST_P(AccountEditorWindowTest, AnAccountInUseKeepsItsSettings)
     addAccount(bank);
     addAccount({"1002-1", "工商银行"});
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET yhrjz = 1, Quantity = 0 WHERE Code = '1002-1'"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '1002-1')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '1002-1')"));
 
     FrmCategoryChild& e = editor(QStringLiteral("1002-1"), QStringLiteral("Edit"));
     EXPECT_EQ(e.windowTitle(), QStringLiteral("编辑 1002-1 [工商银行] 科目"));

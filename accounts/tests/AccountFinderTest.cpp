@@ -43,7 +43,7 @@ TEST_P(AccountFinderTest, ListsPerMode)
     ASSERT_EQ(f.rows().size(), 2);
     EXPECT_EQ(f.rows().at(0).name, QStringLiteral("华东公司"));
     EXPECT_EQ(f.rows().at(0).zjm, QStringLiteral("HDGS"));
-    EXPECT_TRUE(f.rows().at(1).name.isEmpty());   // a missing partner: the code alone
+    EXPECT_TRUE(f.rows().at(1).name.isEmpty()); // a missing partner: the code alone
     EXPECT_EQ(f.rows().at(1).code, QStringLiteral("1122-2"));
 
     f.load(db(), {FinderCondition::None, QString()});
@@ -54,8 +54,9 @@ TEST_P(AccountFinderTest, ListsPerMode)
 TEST_P(AccountFinderTest, PreviousYearModeReadsThePreviousYearSet)
 {
     auto wn = openOtherSet(QStringLiteral("previous"));
-    qm::testing::locked(*wn).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) VALUES "
-                               "('1002', '1002', '银行', '银行', 1, 1, 0), ('1002-1', '10020001', '农行', '银行\\农行', 2, 1, 1)"));
+    qm::testing::locked(*wn).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) VALUES "
+                       "('1002', '1002', '银行', '银行', 1, 1, 0), ('1002-1', '10020001', '农行', '银行\\农行', 2, 1, 1)"));
     AccountFinder f;
     f.load(*wn, {FinderCondition::WN, QStringLiteral("1002")});
     EXPECT_EQ(codes(f), (QStringList{"1002", "1002-1"}));
@@ -76,7 +77,7 @@ TEST_P(AccountFinderTest, FindButtonMovesDownAndStartsOverAfterTheLast)
     }
     const int last = f.current();
     EXPECT_FALSE(f.findNext(QStringLiteral("银行"), true));
-    EXPECT_EQ(f.current(), last);   // the current row stays
+    EXPECT_EQ(f.current(), last); // the current row stays
     ASSERT_TRUE(f.findNext(QStringLiteral("银行"), true));
     EXPECT_EQ(f.rows().at(f.current()).code, QStringLiteral("1002"));
 }

@@ -41,11 +41,13 @@ TEST_P(AccountListLayoutTest, TheShippedLayoutStartsWithTheCode)
 TEST_P(AccountListLayoutTest, SavingKeepsCodeNameAndDetailShown)
 {
     AccountListLayout store(db());
-    ASSERT_TRUE(store.save({{QStringLiteral("Code"), false}, {QStringLiteral("Name"), false},
-                            {QStringLiteral("Detail"), false}, {QStringLiteral("pathname"), true}})
+    ASSERT_TRUE(store
+                    .save({{QStringLiteral("Code"), false},
+                           {QStringLiteral("Name"), false},
+                           {QStringLiteral("Detail"), false},
+                           {QStringLiteral("pathname"), true}})
                     .ok);
-    EXPECT_EQ(fields(AccountListLayout::gridColumns(layout())),
-              (QStringList{"Code", "Name", "PathName", "Detail"}));
+    EXPECT_EQ(fields(AccountListLayout::gridColumns(layout())), (QStringList{"Code", "Name", "PathName", "Detail"}));
     // Saving without a change writes the same flags back.
     QMap<QString, bool> same;
     for (const ListColumn& c : layout())

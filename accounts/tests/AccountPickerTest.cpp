@@ -26,7 +26,7 @@ protected:
         addAccount({QStringLiteral("1122"), QStringLiteral("应收账款"), false, 0, true});
         addPartner(7, QStringLiteral("华东公司"), QStringLiteral("HDGS"));
         addAccount({QStringLiteral("1122-1"), QStringLiteral("7"), true, 0, true});
-        addAccount({QStringLiteral("1122-2"), QStringLiteral("8"), true, 0, true});   // no such partner
+        addAccount({QStringLiteral("1122-2"), QStringLiteral("8"), true, 0, true}); // no such partner
     }
 
     static QStringList texts(const QVector<AccountNode>& nodes) { return collect(nodes, &AccountNode::text); }
@@ -73,7 +73,7 @@ TEST_P(AccountPickerTest, PreviousYearPickerReadsItsOwnConnection)
 {
     auto wn = openOtherSet(QStringLiteral("previous"));
     qm::testing::locked(*wn).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) "
-                               "VALUES ('1001', '1001', '现金', '现金', 1, 1, 1)"));
+                                                    "VALUES ('1001', '1001', '现金', '现金', 1, 1, 1)"));
     AccountPickerSource source(*wn, QStringLiteral("2023年"));
     EXPECT_EQ(source.rootText(), QStringLiteral("2023年度会计科目"));
     EXPECT_EQ(texts(source.firstLevel(1)), QStringList{"1001 现金"});
@@ -103,7 +103,7 @@ TEST(TreePickerSearch, TypedKeysSelectAChild)
     QString typed;
     EXPECT_TRUE(common::TreePickerSearch::append(Mode::Code, '1', typed));
     EXPECT_TRUE(common::TreePickerSearch::append(Mode::Code, '0', typed));
-    EXPECT_FALSE(common::TreePickerSearch::append(Mode::Code, 189, typed));   // the minus key
+    EXPECT_FALSE(common::TreePickerSearch::append(Mode::Code, 189, typed)); // the minus key
     EXPECT_FALSE(common::TreePickerSearch::append(Mode::Code, 'A', typed));
     EXPECT_EQ(typed, QStringLiteral("10"));
 

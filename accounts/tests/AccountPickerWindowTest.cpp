@@ -126,7 +126,7 @@ TEST_P(AccountPickerWindowTest, CodeModeTypingF3AndEnter)
         p.Option1[0]->click();
         clickNode(*p.CateTree, node(p, "K1"));
         type(p, "10");
-        QTest::keyClick(p.CateTree, Qt::Key_Minus);   // not taken into the typed text
+        QTest::keyClick(p.CateTree, Qt::Key_Minus); // not taken into the typed text
         EXPECT_EQ(p.Text1->text(), QStringLiteral("10"));
         EXPECT_EQ(selectedKey(p), QStringLiteral("K1001"));
         EXPECT_TRUE(canChoose(p));
@@ -153,7 +153,7 @@ TEST_P(AccountPickerWindowTest, CodeModeTypingF3AndEnter)
 TEST_P(AccountPickerWindowTest, MnemonicModeTypingAndF3)
 {
     FrmCateSelect& p = picker();
-    QTest::keyClick(p.CateTree, Qt::Key_F3);   // nothing typed: nothing happens
+    QTest::keyClick(p.CateTree, Qt::Key_F3); // nothing typed: nothing happens
     EXPECT_EQ(selectedKey(p), QStringLiteral("K0"));
     clickNode(*p.CateTree, node(p, "K1"));
     type(p, "Y");
@@ -247,8 +247,9 @@ TEST_P(AccountPickerWindowTest, ThePreviousYearPickerReadsThePreviousYearSet)
 {
     gConnWN = openOtherSet(QStringLiteral("previous"));
     gYearTextWN = QStringLiteral("2023年");
-    qm::testing::locked(*gConnWN).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, ZJM) "
-                                    "VALUES ('1003', '1003', '旧科目', '旧科目', 1, 1, 1, 'JKM')"));
+    qm::testing::locked(*gConnWN).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, ZJM) "
+                       "VALUES ('1003', '1003', '旧科目', '旧科目', 1, 1, 1, 'JKM')"));
     whenShown<FrmCateSelect_WN>([](FrmCateSelect_WN& p) {
         EXPECT_EQ(p.CateTree->node("K0")->text(0), QStringLiteral("2023年度会计科目"));
         clickNode(*p.CateTree, p.CateTree->node("K1"));

@@ -31,10 +31,10 @@ void AccountsTest::addAccount(const TestAccount& a)
         path = AccountCode::childPath(p.text(QStringLiteral("PathName")), a.name);
     }
     const int type = a.type ? a.type : a.code.left(1).toInt();
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
-                                "SurDir) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {a.code, sortKey, a.name, path, core::CodeLevelCount(a.code), a.zjm, type, a.detail ? 1 : 0,
-                  a.wldw ? 1 : 0, a.surDir});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+                       "SurDir) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {a.code, sortKey, a.name, path, core::CodeLevelCount(a.code), a.zjm, type, a.detail ? 1 : 0, a.wldw ? 1 : 0, a.surDir});
 }
 
 void AccountsTest::addAccount(const char* code, const char* name, const char* zjm, bool detail, bool wldw)
@@ -68,7 +68,8 @@ void AccountsTest::addDimension(const QString& field, const QString& name)
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (?, ?)"), {name, field});
     schema::DimensionColumns::add(db(), field);
     qm::testing::locked(db()).execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, "
-                                "Name VARCHAR(200), BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)").arg(field));
+                                                     "Name VARCHAR(200), BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)")
+                                          .arg(field));
 }
 
 std::unique_ptr<db::Connection> AccountsTest::openOtherSet(const QString& base, bool withSchema)

@@ -24,7 +24,7 @@ struct TestAccount {
     QString code;
     QString name;
     bool detail = true;
-    int type = 0;                // 0: the class of the code's first digit
+    int type = 0; // 0: the class of the code's first digit
     bool wldw = false;
     QString zjm;
     QString surDir = QStringLiteral("借");

@@ -11,16 +11,17 @@ namespace {
 
 class BillTypeQueryTest : public AccountsTest {
 protected:
-    void addType(const QString& code, const QString& codeXH, const QString& name, bool detail, int type,
-                 const QString& typeName)
+    void addType(const QString& code, const QString& codeXH, const QString& name, bool detail, int type, const QString& typeName)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {code, codeXH, name, code + u'\\' + name, detail ? 1 : 0, type, typeName});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {code, codeXH, name, code + u'\\' + name, detail ? 1 : 0, type, typeName});
     }
     void grant(const QString& user, const QString& code, int lx = 0)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES (?, ?, ?)"), {user, code, lx});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES (?, ?, ?)"),
+                                          {user, code, lx});
     }
     static QStringList codes(const QVector<common::BillTypeRow>& rows) { return collect(rows, &common::BillTypeRow::code); }
 };
@@ -35,7 +36,7 @@ TEST_P(BillTypeQueryTest, ThePickerListsTheLeafTypesTheUserMayMake)
     addType(QStringLiteral("4001"), QStringLiteral("4001"), QStringLiteral("付款"), true, 4, QStringLiteral("付款"));
     addType(QStringLiteral("5001"), QStringLiteral("5001"), QStringLiteral("费用"), true, 5, QStringLiteral("其他"));
     grant(QStringLiteral("ZS"), QStringLiteral("1001-2"));
-    grant(QStringLiteral("ZS"), QStringLiteral("1001-1"), 1);   // audit only
+    grant(QStringLiteral("ZS"), QStringLiteral("1001-1"), 1); // audit only
     grant(QStringLiteral("ZS"), QStringLiteral("4001"));
     grant(QStringLiteral("ZS"), QStringLiteral("5001"));
     grant(QStringLiteral("LS"), QStringLiteral("1001-1"));

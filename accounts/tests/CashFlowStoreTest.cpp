@@ -12,8 +12,9 @@ class CashFlowStoreTest : public AccountsTest {
 protected:
     void addLine(int autoNum, int row, const QVariant& cashRun)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, CashRun_ID) VALUES (?, ?, '1001', ?)"),
-                     {autoNum, row, cashRun});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, CashRun_ID) VALUES (?, ?, '1001', ?)"),
+            {autoNum, row, cashRun});
     }
 };
 

@@ -38,20 +38,24 @@ protected:
 
     void addVoucher(int autoNum, int cerId, const QDate& date)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) VALUES (?, ?, ?, 1, 1)"),
-                     {autoNum, cerId, date});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) VALUES (?, ?, ?, 1, 1)"),
+            {autoNum, cerId, date});
     }
-    void addLine(int autoNum, int row, const char* code, const QString& summary, double debit, double credit, const QVariant& cashRun)
+    void addLine(int autoNum, int row, const char* code, const QString& summary, double debit, double credit,
+                 const QVariant& cashRun)
     {
         // Codes are kept padded with blanks, as the voucher tables store them.
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs, CashRun_ID) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {autoNum, row, QString::fromLatin1(code).leftJustified(10), summary, debit, credit,
-                      cashRun.isValid() ? cashRun : QVariant(QMetaType(QMetaType::Int))});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs, CashRun_ID) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {autoNum, row, QString::fromLatin1(code).leftJustified(10), summary, debit, credit,
+             cashRun.isValid() ? cashRun : QVariant(QMetaType(QMetaType::Int))});
     }
     QVariant stored(int autoNum, int row)
     {
-        return db().scalar(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE AutoNum = ? AND RowsCount = ?"), {autoNum, row});
+        return db().scalar(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE AutoNum = ? AND RowsCount = ?"),
+                           {autoNum, row});
     }
 };
 
@@ -107,7 +111,8 @@ TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile
 
 TEST_P(CashRunOffStoreTest, LinesOfClosedMonthsTakeTheirName)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = 3"), {QDate(2024, 1, 1)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = 3"),
+                                      {QDate(2024, 1, 1)});
     CashRunOffStore store(db());
     QVector<CashRunOffLine> lines = store.lines(2024, 3);
     lines[0].picked = 1;
@@ -121,13 +126,14 @@ TEST_P(CashRunOffStoreTest, AFailedSaveWritesNoLine)
 {
     // The database refuses the second line's name, after the first line was written.
     if (db().engine() == qm::db::Engine::Sqlite) {
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER RefuseName BEFORE UPDATE ON CerDetail WHEN NEW.AutoNum = 2 "
-                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE TRIGGER RefuseName BEFORE UPDATE ON CerDetail WHEN NEW.AutoNum = 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
         qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION RefuseName() RETURNS trigger LANGUAGE plpgsql AS "
-                                    "'BEGIN RAISE EXCEPTION ''refused''; END'"));
+                                                         "'BEGIN RAISE EXCEPTION ''refused''; END'"));
         qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER RefuseName BEFORE UPDATE ON CerDetail FOR EACH ROW "
-                                    "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION RefuseName()"));
+                                                         "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION RefuseName()"));
     }
     CashRunOffStore store(db());
     QVector<CashRunOffLine> lines = store.lines(2024, 3);

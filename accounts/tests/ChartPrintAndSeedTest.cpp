@@ -24,7 +24,7 @@ TEST_P(ChartPrintAndSeedTest, PrintRowsIndentNamesAndShowPartners)
 
     ChartPrintSource source(db());
     const QVector<ChartPrintRow> all = source.rows(ChartPrintSource::All, {});
-    ASSERT_EQ(all.size(), 6);   // the account without a class is neither printed nor counted
+    ASSERT_EQ(all.size(), 6); // the account without a class is neither printed nor counted
     EXPECT_EQ(all.at(0).typeName, QStringLiteral("资产类"));
     EXPECT_EQ(all.at(0).name, QStringLiteral("银行存款"));
     EXPECT_EQ(all.at(2).name, QStringLiteral("    基本户"));
@@ -45,7 +45,7 @@ TEST_P(ChartPrintAndSeedTest, SmallEnterpriseChartSeedsFirstLevelAccounts)
 {
     const int added = SmallEnterpriseChart::install(db());
     EXPECT_EQ(added, SmallEnterpriseChart::accounts().size());
-    EXPECT_EQ(SmallEnterpriseChart::install(db()), 0);   // a second run adds nothing
+    EXPECT_EQ(SmallEnterpriseChart::install(db()), 0); // a second run adds nothing
 
     ChartStore chart(db());
     for (const AccountClass& c : chart.classes())

@@ -72,15 +72,15 @@ TEST_P(ChartStoreTest, ListPerKindOfNode)
     const qm::db::RowSet one = store.listAccount(QStringLiteral("1002-2"), fields);
     ASSERT_EQ(one.fieldCount(), 3);
     EXPECT_EQ(one.text(QStringLiteral("Name")), QStringLiteral("建设银行"));
-    EXPECT_THROW(store.listAccounts(ChartSelection::root(), {QStringLiteral("Code; DROP TABLE Category")}),
-                 qm::db::DbError);
+    EXPECT_THROW(store.listAccounts(ChartSelection::root(), {QStringLiteral("Code; DROP TABLE Category")}), qm::db::DbError);
 }
 
 TEST_P(ChartStoreTest, ParentCheckBeforeAddingASubAccount)
 {
     ChartStore store(db());
     EXPECT_TRUE(store.checkParent(QStringLiteral("1002")).ok);
-    EXPECT_EQ(store.checkParent(QStringLiteral("1001")).message, QStringLiteral("此科目 [库存现金] 为明细科目，不能增加下级科目!"));
+    EXPECT_EQ(store.checkParent(QStringLiteral("1001")).message,
+              QStringLiteral("此科目 [库存现金] 为明细科目，不能增加下级科目!"));
     EXPECT_EQ(store.checkParent(QStringLiteral("1122")).message,
               QStringLiteral("此科目 [应收账款] 为往来单位科目，不能在此增加下级科目!,请到往来单位管理中使用此科目"));
     const common::StoreResult gone = store.checkParent(QStringLiteral("1003"));
@@ -93,7 +93,7 @@ TEST_P(ChartStoreTest, DeleteProbesInOrderWithTheirMessages)
     using qm::ui::Icon;
     struct Row {
         const char* name;
-        QString setup;     // a statement that puts the account to use
+        QString setup; // a statement that puts the account to use
         QString message;
         Icon icon;
     };
@@ -112,8 +112,9 @@ TEST_P(ChartStoreTest, DeleteProbesInOrderWithTheirMessages)
          QStringLiteral("此科目已经在模板凭证中使用！ 不能删除此科目!"), Icon::Question},
         {"opening balance", QStringLiteral("INSERT INTO CateQCSurplus (Code, Surplus) VALUES ('2202', 5)"),
          QStringLiteral("此科目已经在期初余客表中使用！ 不能删除此科目!"), Icon::Question},
-        {"sub-account", QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, wldw) "
-                                       "VALUES ('2202-1', '22020001', '8', '应付账款\\8', 2, 2, 1, 1)"),
+        {"sub-account",
+         QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, wldw) "
+                        "VALUES ('2202-1', '22020001', '8', '应付账款\\8', 2, 2, 1, 1)"),
          QStringLiteral("此科目存在下级科目，不能删除！"), Icon::Exclamation},
     };
     ChartStore store(db());
@@ -136,7 +137,8 @@ TEST_P(ChartStoreTest, UsesThatDoNotBlockADelete)
     // Void receipts, lines of other accounts and codes that merely begin alike.
     addAccount({QStringLiteral("2203"), QStringLiteral("预收账款")});
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDKM, ZF) VALUES ('1', '2203', 1)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '22031')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (1, 1, '22031')"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, Surplus) VALUES ('22030', 5)"));
     ChartStore store(db());
     QStringList asked;
@@ -151,7 +153,8 @@ TEST_P(ChartStoreTest, UseArisingWhileTheQuestionIsOpenStopsTheDelete)
 {
     ChartStore store(db());
     const common::StoreResult r = store.remove(QStringLiteral("2202"), [this](const QString&) {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (9, 1, '2202')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate) VALUES (9, 1, '2202')"));
         return true;
     });
     EXPECT_EQ(r.message, QStringLiteral("此科目 2202 已生成凭证，不能删除！"));

@@ -38,7 +38,7 @@ protected:
         addPartner(7, QStringLiteral("华东公司"));
         addAccount({"1122-1", "7", true, 0, true});
         addAccount({"2202", "应付账款"});
-        addAccount({"8001", "无类科目", true, 9});   // its class is not in IDCateType
+        addAccount({"8001", "无类科目", true, 9}); // its class is not in IDCateType
     }
 
     FrmCategory& open()
@@ -274,7 +274,7 @@ TEST_P(ChartWindowTest, RefreshKeepsTheSelectedNode)
     FrmCategory& chart = open();
     common::KeyedTree& tree = *chart.CateTree;
     clickNode(tree, tree.node("K1002-2"));
-    addAccount({"1002-2-2", "专用户"});   // another workstation
+    addAccount({"1002-2-2", "专用户"}); // another workstation
     press(chart, "ref");
     ASSERT_NE(tree.selectedNode(), nullptr);
     EXPECT_EQ(common::KeyedTree::key(tree.selectedNode()), QStringLiteral("K1002-2"));

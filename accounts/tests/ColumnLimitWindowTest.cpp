@@ -54,9 +54,8 @@ TEST_P(ColumnLimitWindowTest, TextBoxesTakeNoMoreThanTheirColumn)
 
     FrmCategoryChild& account = ui::form<FrmCategoryChild>();
     account.SetCateCode(QStringLiteral("1001"), QStringLiteral("Edit"));
-    expectLimits({{"account name", account.txtCate[1], 200},
-                  {"account mnemonic", account.txtCate[2], 60},
-                  {"unit", account.TxtUnit, 20}});
+    expectLimits(
+        {{"account name", account.txtCate[1], 200}, {"account mnemonic", account.txtCate[2], 60}, {"unit", account.TxtUnit, 20}});
     ui::unload(account);
 
     FrmFZHSGL& items = ui::form<FrmFZHSGL>();

@@ -28,11 +28,13 @@ protected:
         addAccount({"1403", "原材料"});
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1, FZ_Region = 1 WHERE Code = '1403'"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '甲工程'), (4, '乙工程')"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '1403'), (4, '1403')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '1403'), (4, '1403')"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (12, '华东'), (13, '华北')"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
-                                    "('1403', 1, ?, '3,12', 100)"),
-                     {kType});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
+                           "('1403', 1, ?, '3,12', 100)"),
+            {kType});
     }
 
     FrmSurplusFZHS& open()
@@ -91,14 +93,15 @@ TEST_P(CombinationWindowTest, NewRowsNeedAllItemsAndAUniqueCombination)
     choose(w, 2, 3, QStringLiteral("甲工程"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE IDNumber = '3,'")), 1);
     dialogs.clearShown();
-    choose(w, 2, 5, QStringLiteral("华东"));   // the combination of row 1
+    choose(w, 2, 5, QStringLiteral("华东")); // the combination of row 1
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("存在, 相同辅助核算的数据!")});
     EXPECT_TRUE(w.DetailGrid->textMatrix(2, 5).isEmpty());
 
     // Stored meanwhile, though no grid row shows it.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
-                                "('1403', 1, ?, '3,13', 50)"),
-                 {kType});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
+                       "('1403', 1, ?, '3,13', 50)"),
+        {kType});
     dialogs.clearShown();
     choose(w, 2, 5, QStringLiteral("华北"));
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("存在, 相同辅助核算的数据!")});
@@ -115,11 +118,13 @@ TEST_P(CombinationWindowTest, NewRowsNeedAllItemsAndAUniqueCombination)
 TEST_P(CombinationWindowTest, RowsStoredUnderAnEarlierFieldListAreTypedMovedAndDeletedAlone)
 {
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
-                                "('1403', 1, 'XMHS_ID', '3', 100), ('1403', 1, 'XMHS_ID', '4', 50)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
+                       "('1403', 1, 'XMHS_ID', '3', 100), ('1403', 1, 'XMHS_ID', '4', 50)"));
     const auto rolledUp = [this] {
         OpeningRollUp(db()).run(1);
-        return db().scalar(QStringLiteral("SELECT Surplus FROM CateQCSurplus WHERE Code = '1403' AND fztype = 'Default'"))
+        return db()
+            .scalar(QStringLiteral("SELECT Surplus FROM CateQCSurplus WHERE Code = '1403' AND fztype = 'Default'"))
             .toDouble();
     };
     const auto typeInto = [](FrmSurplusFZHS& w, int row, const QString& amount) {
@@ -157,8 +162,10 @@ TEST_P(CombinationWindowTest, RowsStoredUnderAnEarlierFieldListAreTypedMovedAndD
 TEST_P(CombinationWindowTest, ClearEmptiesTheMonthAndTheGrid)
 {
     FrmSurplusFZHS& w = open();
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 1, 100)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 2, 100)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 1, 100)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 2, 100)"));
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要清零吗？"));
     w.button(QStringLiteral("Clear"))->trigger();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 1);

@@ -44,10 +44,11 @@ TEST_P(DimensionFunctionsTest, PickOneDimensionsItemOutOfACombination)
 
 TEST_P(DimensionFunctionsTest, OpeningBalanceRowsOfADimensionByWholeFields)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JzMonth, fztype, IDNumber) VALUES "
-                                "('1001', 1, 'BMHS_ID', '4'), ('1001', 1, 'XMHS_ID,BM', '1,2'), ('1001', 1, 'Default', '0')"));
-    const QString sql = QStringLiteral("SELECT IDNumber FROM CateQCSurplus WHERE ") +
-                        qm::accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("fztype"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JzMonth, fztype, IDNumber) VALUES "
+                       "('1001', 1, 'BMHS_ID', '4'), ('1001', 1, 'XMHS_ID,BM', '1,2'), ('1001', 1, 'Default', '0')"));
+    const QString sql = QStringLiteral("SELECT IDNumber FROM CateQCSurplus WHERE ")
+                        + qm::accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("fztype"));
     EXPECT_EQ(db().query(sql, {QStringLiteral("BM")}).recordCount(), 1) << "BM is not a part of BMHS_ID";
     EXPECT_EQ(db().query(sql, {QStringLiteral("BMHS_ID")}).recordCount(), 1);
 }
@@ -57,7 +58,8 @@ TEST_P(DimensionFunctionsTest, LargestProjectAndCashItemKeys)
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT * FROM Qitemmax")).isNull());
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT * FROM QcashItemMax")).isNull());
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, 'A'), (12, 'B')"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashItemName (cashItemID, cashItemName) VALUES (7, '经营活动')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO cashItemName (cashItemID, cashItemName) VALUES (7, '经营活动')"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT * FROM Qitemmax")).toInt(), 12);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT * FROM QcashItemMax")).toInt(), 7);
 }

@@ -39,29 +39,34 @@ protected:
         WindowsTest::SetUp();
         gWorkDate = QDate(2024, 3, 15);
         addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, PreItem, Name, BeiZhu, Lock) VALUES "
-                                    "(1, NULL, '华东', '东部', 0), (2, 1, '上海', '', 0), (3, NULL, '华北', '', 1)"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO FZ_Region (ID, PreItem, Name, BeiZhu, Lock) VALUES "
+                           "(1, NULL, '华东', '东部', 0), (2, 1, '上海', '', 0), (3, NULL, '华北', '', 1)"));
         addAccount("1001", "库存现金", "KCXJ");
         addAccount("5001", "生产成本", "SCCB");
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET cashrun_ID = 1 WHERE Code = '1001'"));
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET xmhs_ID = 1 WHERE Code = '5001'"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '一号楼', 'YHL'), (2, '二号楼', 'EHL')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '一号楼', 'YHL'), (2, '二号楼', 'EHL')"));
         CashFlowStore cash(db());
         cash.addItem(1, QStringLiteral("经营活动"));
         cash.addItem(11, QStringLiteral("投资活动"));
         cash.addName(1, 12, QStringLiteral("销售收款"), false);
         cash.addName(11, 2, QStringLiteral("购建资产"), true);
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"), {QDate(2024, 3, 5)});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs) "
-                                    "VALUES (1, 1, '1001', '收货款', 100)"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"),
+                                          {QDate(2024, 3, 5)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs) "
+                           "VALUES (1, 1, '1001', '收货款', 100)"));
     }
 
     static QString states(const common::MasterDataEditor& e)
     {
         QString out;
-        for (const QLatin1String key : {common::MasterDataEditor::Add, common::MasterDataEditor::Delete, common::MasterDataEditor::Edit,
-                                        common::MasterDataEditor::Save, common::MasterDataEditor::Cancel, common::MasterDataEditor::Print,
-                                        common::MasterDataEditor::Close})
+        for (const QLatin1String key :
+             {common::MasterDataEditor::Add, common::MasterDataEditor::Delete, common::MasterDataEditor::Edit,
+              common::MasterDataEditor::Save, common::MasterDataEditor::Cancel, common::MasterDataEditor::Print,
+              common::MasterDataEditor::Close})
             out += e.button(key)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
     }
@@ -116,11 +121,12 @@ TEST_P(DimensionWindowsTest, ItemEditorAddsEditsAndDeletesThroughItsStates)
     clickNode(tree, tree.node("K1"));
     e.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET FZ_Region = 4"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, FZ_Region) VALUES (1, '1', 1, 4)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, FZ_Region) VALUES (1, '1', 1, 4)"));
     clickNode(tree, tree.node("K4"));
     e.ToolBar_ButtonClick(common::MasterDataEditor::Delete);
-    EXPECT_EQ(dialogs.texts(), (QStringList{"名称不能为空！", "此项 华北 已经被当底层使用！不能增加子项", "此项目 华北 已经被锁定！",
-                                            "存在子结点,不能删除,请先删除其子结点后,再删除本结点!",
+    EXPECT_EQ(dialogs.texts(), (QStringList{"名称不能为空！", "此项 华北 已经被当底层使用！不能增加子项",
+                                            "此项目 华北 已经被锁定！", "存在子结点,不能删除,请先删除其子结点后,再删除本结点!",
                                             "此项目 已经在期末自定义凭证中使用,不能执行删除操作!",
                                             "此项 [杭州] 已经在凭证中使用,不能执行删除操作!"}));
 
@@ -138,7 +144,7 @@ TEST_P(DimensionWindowsTest, ItemEditorOnProjectsRefreshesTheLockBeforeEveryButt
     FrmFZHSGL& e = openEditor(QStringLiteral("辅助核算"), QStringLiteral("xmhs_id"), QStringLiteral("项目"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET xmhs_ID = 2"));
     clickNode(*e.GridTree, e.GridTree->node("K2"));
-    e.ToolBar_ButtonClick(common::MasterDataEditor::Cancel);   // a button that does nothing here still refreshes
+    e.ToolBar_ButtonClick(common::MasterDataEditor::Cancel); // a button that does nothing here still refreshes
     EXPECT_EQ(lockOfProject(2), 1);
     e.ToolBar_ButtonClick(common::MasterDataEditor::Edit);
     EXPECT_EQ(dialogs.texts(), (QStringList{"此项目 二号楼 已经被锁定！"}));
@@ -254,7 +260,7 @@ TEST_P(DimensionWindowsTest, CashFlowAssignmentPicksAndSavesAChangedLine)
     EXPECT_EQ(w.Grid->textMatrix(1, 2), QStringLiteral("收货款"));
     EXPECT_FALSE(w.button(QStringLiteral("save"))->isVisible());
 
-    doubleClickCell(*w.Grid, 1, 2);   // browsing: nothing happens
+    doubleClickCell(*w.Grid, 1, 2); // browsing: nothing happens
     w.ToolBar_ButtonClick(QStringLiteral("edit"));
     ASSERT_TRUE(w.editing());
     whenShown<common::FrmSupport>([this](common::FrmSupport& p) {

@@ -15,10 +15,12 @@ protected:
     {
         AccountsTest::SetUp();
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, PreItem, Name) VALUES (3, NULL, '财务部'), "
-                                    "(5, 3, '出纳'), (8, NULL, '财务部')"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashItemName (cashItemID, cashItemName) VALUES (1, '经营活动')"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) "
-                                    "VALUES (11, 1, '销售商品收到的现金', 0), (12, 1, '购买商品支付的现金', 1)"));
+                                                         "(5, 3, '出纳'), (8, NULL, '财务部')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO cashItemName (cashItemID, cashItemName) VALUES (1, '经营活动')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) "
+                           "VALUES (11, 1, '销售商品收到的现金', 0), (12, 1, '购买商品支付的现金', 1)"));
     }
 };
 

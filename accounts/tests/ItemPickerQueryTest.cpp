@@ -32,10 +32,12 @@ protected:
 
 TEST_P(ItemPickerQueryTest, StockMovementMethodsByDirection)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBCRK_FS (ID, NAME, PreItem) VALUES (1, '销售出库', 2), (2, '采购入库', 1), "
-                                "(3, '调拨出库', 2)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO DBCRK_FS (ID, NAME, PreItem) VALUES (1, '销售出库', 2), (2, '采购入库', 1), "
+                       "(3, '调拨出库', 2)"));
     qm::common::ItemPickerQuery q(db());
-    const qm::common::ItemPickerContent out = q.load(QStringLiteral("DBCRK_FS"), QStringLiteral("出库"), QStringLiteral("DBCRK_FS"));
+    const qm::common::ItemPickerContent out =
+        q.load(QStringLiteral("DBCRK_FS"), QStringLiteral("出库"), QStringLiteral("DBCRK_FS"));
     EXPECT_EQ(titles(out.list), (QStringList{"编号", "出库方式"}));
     EXPECT_EQ(column(out.list, 1), (QStringList{"调拨出库", "销售出库"}));
     EXPECT_EQ(out.caption, QStringLiteral("出库 [ DBCRK_FS]  选择"));
@@ -46,10 +48,12 @@ TEST_P(ItemPickerQueryTest, StockMovementMethodsByDirection)
 
 TEST_P(ItemPickerQueryTest, OpenSettlementDocumentsOfTheRelatedTable)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, bianhao, Code, jsren) VALUES "
-                                "(1, 'XS-2', '1001-1', NULL), (2, 'XS-1', '1001-1', NULL), (3, 'XS-3', '1001-1', '张三'), "
-                                "(4, 'XS-4', '1001-2', NULL)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, bianhao, Code, jsren) VALUES (1, 'CG-1', '1001-1', NULL)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, bianhao, Code, jsren) VALUES "
+                       "(1, 'XS-2', '1001-1', NULL), (2, 'XS-1', '1001-1', NULL), (3, 'XS-3', '1001-1', '张三'), "
+                       "(4, 'XS-4', '1001-2', NULL)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, bianhao, Code, jsren) VALUES (1, 'CG-1', '1001-1', NULL)"));
     qm::common::ItemPickerQuery q(db());
     const qm::common::ItemPickerContent sales =
         q.load(QStringLiteral("jxcCaiGouMaster"), QStringLiteral("1001-1"), QStringLiteral("销售收款"));
@@ -63,7 +67,8 @@ TEST_P(ItemPickerQueryTest, OpenSettlementDocumentsOfTheRelatedTable)
 
 TEST_P(ItemPickerQueryTest, ProjectsOfAnAccountOrAll)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (1, '乙工程'), (2, '甲工程'), (3, '丙工程')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (1, '乙工程'), (2, '甲工程'), (3, '丙工程')"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (3, '4001'), (1, '4001')"));
     qm::common::ItemPickerQuery q(db());
     EXPECT_EQ(column(q.load(QStringLiteral("xmhs_id"), QString(), QStringLiteral("项目核算")).list, 1).size(), 3);
@@ -74,9 +79,12 @@ TEST_P(ItemPickerQueryTest, ProjectsOfAnAccountOrAll)
 
 TEST_P(ItemPickerQueryTest, CashFlowNamesWithTheirDirection)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
-                                "(1, 2, '支付工资', 1), (2, 1, '销售收到', 0), (3, 1, '购买支付', 1)"));
-    const qm::common::PickerList list = qm::common::ItemPickerQuery(db()).load(QStringLiteral("cashrun"), QStringLiteral("1001"), QStringLiteral("现金流量")).list;
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
+                       "(1, 2, '支付工资', 1), (2, 1, '销售收到', 0), (3, 1, '购买支付', 1)"));
+    const qm::common::PickerList list = qm::common::ItemPickerQuery(db())
+                                            .load(QStringLiteral("cashrun"), QStringLiteral("1001"), QStringLiteral("现金流量"))
+                                            .list;
     EXPECT_EQ(column(list, 1), (QStringList{"销售收到", "购买支付", "支付工资"}));
     EXPECT_EQ(column(list, 2), (QStringList{"流入", "流出", "流出"}));
     EXPECT_EQ(list.columns.at(2).align, qm::common::PickerColumn::Default);
@@ -91,14 +99,16 @@ TEST_P(ItemPickerQueryTest, BankAccountsPartnersAndStatisticalFlags)
     addAccount({QStringLiteral("1122"), QStringLiteral("应收账款")});
     addPartner(2, QStringLiteral("乙公司"), QStringLiteral("YGS"));
     addPartner(1, QStringLiteral("丙公司"), QStringLiteral("BGS"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, TJBM, Tjzb, Detail) VALUES "
-                                "('A', '分组', '', 0, 0), ('A0001', '产品', 'T1', 0, 1), ('A0002', '产量', 'T2', 1, 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, TJBM, Tjzb, Detail) VALUES "
+                       "('A', '分组', '', 0, 0), ('A0001', '产品', 'T1', 0, 1), ('A0002', '产量', 'T2', 1, 1)"));
     qm::common::ItemPickerQuery q(db());
     const qm::common::PickerList banks = q.load(QStringLiteral("Category"), QString(), QStringLiteral("银行科目")).list;
     EXPECT_EQ(column(banks, 2), (QStringList{"1001", "1002-1"}));
     EXPECT_EQ(column(banks, 1).at(1), QStringLiteral("银行存款\\工商银行"));
     EXPECT_EQ(column(q.load(QStringLiteral("IDWldw"), QString(), QString()).list, 2), (QStringList{"BGS", "YGS"}));
-    const qm::common::PickerList flags = q.load(QStringLiteral("sldgZHiBiao"), QStringLiteral("报表分组"), QStringLiteral("统计标志")).list;
+    const qm::common::PickerList flags =
+        q.load(QStringLiteral("sldgZHiBiao"), QStringLiteral("报表分组"), QStringLiteral("统计标志")).list;
     EXPECT_EQ(column(flags, 1), QStringList{"产品"});
     EXPECT_EQ(column(flags, 2), QStringList{"T1"});
 }
@@ -108,7 +118,7 @@ TEST_P(ItemPickerQueryTest, DimensionItemTableAsTreeAndLeafList)
     addDimension(QStringLiteral("FZ_Dept"), QStringLiteral("部门"));
     // A has B and C, C has D; E stands alone.
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name, BeiZhu) VALUES (1, NULL, 'A', ''), "
-                                "(2, 1, 'B', ' b '), (3, 1, 'C', ''), (4, 3, 'D', ''), (5, NULL, 'E', '')"));
+                                                     "(2, 1, 'B', ' b '), (3, 1, 'C', ''), (4, 3, 'D', ''), (5, NULL, 'E', '')"));
     qm::common::ItemPickerQuery q(db());
     const qm::common::ItemPickerContent c = q.load(QStringLiteral("fz_dept"), QStringLiteral("1001"), QStringLiteral("部门"));
     EXPECT_EQ(column(c.list, 1), (QStringList{"B", "D", "E"}));
@@ -143,16 +153,16 @@ TEST(ItemTypeAhead, LettersSearchNamesDigitsSearchNumbers)
     const QVector<QStringList> rows = {{"3", "ABGS1"}, {"12", "甲公司"}, {"5", "XGSY"}, {"1", "乙"}};
     qm::common::ItemTypeAhead t;
     EXPECT_EQ(t.press('G', rows), 2);
-    EXPECT_EQ(t.press('S', rows), 2);   // the last row containing GS
+    EXPECT_EQ(t.press('S', rows), 2); // the last row containing GS
     EXPECT_EQ(t.buffer(), QStringLiteral("GS"));
-    EXPECT_EQ(t.press('Q', rows), -1);  // no match: nothing moves
-    EXPECT_EQ(t.press(8, rows), -1);    // Backspace empties the buffer
+    EXPECT_EQ(t.press('Q', rows), -1); // no match: nothing moves
+    EXPECT_EQ(t.press(8, rows), -1);   // Backspace empties the buffer
     EXPECT_TRUE(t.buffer().isEmpty());
 
     EXPECT_EQ(t.press('1', rows), 3);
-    EXPECT_EQ(t.press(98, rows), 1);    // numeric pad 2: the row numbered 12
+    EXPECT_EQ(t.press(98, rows), 1); // numeric pad 2: the row numbered 12
     EXPECT_EQ(t.buffer(), QStringLiteral("12"));
-    EXPECT_EQ(t.press('A', rows), -1);  // a letter after digits only empties the buffer
+    EXPECT_EQ(t.press('A', rows), -1); // a letter after digits only empties the buffer
     EXPECT_TRUE(t.buffer().isEmpty());
 
     // A run of digits longer than any entry number starts over instead of growing without end.

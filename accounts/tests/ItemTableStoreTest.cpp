@@ -55,13 +55,13 @@ TEST_P(ItemTableStoreTest, RefusalsInOrderWithTheirMessages)
     store.add(4, 0, QStringLiteral("用过"), {});
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE FZ_Region SET Lock = 1 WHERE ID = 3"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, FZ_Region) VALUES (1, 1, 4)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, FZ_Region) VALUES (1, '1', 1, 4)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, FZ_Region) VALUES (1, '1', 1, 4)"));
 
-    EXPECT_EQ(store.refuseDelete(1, QStringLiteral("华东")),
-              QStringList{"存在子结点,不能删除,请先删除其子结点后,再删除本结点!"});
+    EXPECT_EQ(store.refuseDelete(1, QStringLiteral("华东")), QStringList{"存在子结点,不能删除,请先删除其子结点后,再删除本结点!"});
     EXPECT_EQ(store.refuseDelete(3, QStringLiteral("锁定")), QStringList{"此项 [锁定] 已经被使用！不能删除"});
-    EXPECT_EQ(store.refuseDelete(4, QStringLiteral("用过")),
-              (QStringList{"此项目 已经在期末自定义凭证中使用,不能执行删除操作!", "此项 [用过] 已经在凭证中使用,不能执行删除操作!"}));
+    EXPECT_EQ(store.refuseDelete(4, QStringLiteral("用过")), (QStringList{"此项目 已经在期末自定义凭证中使用,不能执行删除操作!",
+                                                                          "此项 [用过] 已经在凭证中使用,不能执行删除操作!"}));
     EXPECT_EQ(store.refuseDelete(99, QStringLiteral("无")), QStringList{"此项目已经不存在，请退出重新进入！"});
     EXPECT_TRUE(store.refuseDelete(2, QStringLiteral("上海")).isEmpty());
 

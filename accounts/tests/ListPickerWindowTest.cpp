@@ -44,18 +44,21 @@ protected:
     {
         addDimension(QStringLiteral("FZ_Dept"), QStringLiteral("部门"));
         // A has B and C, C has D; E stands alone.
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name, BeiZhu) VALUES (1, NULL, 'A', ''), "
-                                    "(2, 1, 'B', ''), (3, 1, 'C', ''), (4, 3, 'D', ''), (5, NULL, 'E', '')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name, BeiZhu) VALUES (1, NULL, 'A', ''), "
+                           "(2, 1, 'B', ''), (3, 1, 'C', ''), (4, 3, 'D', ''), (5, NULL, 'E', '')"));
     }
     void addType(const QString& code, const QString& name, bool detail, int type, const QString& typeName)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {code, QString(code).remove(u'-'), name, name, detail ? 1 : 0, type, typeName});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {code, QString(code).remove(u'-'), name, name, detail ? 1 : 0, type, typeName});
     }
     void grant(const QString& code)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES ('demo', ?, 0)"), {code});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES ('demo', ?, 0)"),
+                                          {code});
     }
     void addBillTypes()
     {
@@ -92,7 +95,8 @@ TEST_P(ListPickerWindowTest, ItemPickerShowsGroupsInTheTreeAndLeavesInTheList)
         EXPECT_EQ(column(*p.Grid, 1), (QStringList{"B", "D", "E"}));
         doubleClickCell(*p.Grid, rowNamed(p, "D"), 1);
     });
-    const std::optional<common::ItemChoice> choice = chooseItem(QStringLiteral("fz_dept"), QStringLiteral("1001"), QStringLiteral("部门"));
+    const std::optional<common::ItemChoice> choice =
+        chooseItem(QStringLiteral("fz_dept"), QStringLiteral("1001"), QStringLiteral("部门"));
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->number, QStringLiteral("4"));
     EXPECT_EQ(choice->name, QStringLiteral("D"));
@@ -101,7 +105,8 @@ TEST_P(ListPickerWindowTest, ItemPickerShowsGroupsInTheTreeAndLeavesInTheList)
 
 TEST_P(ListPickerWindowTest, ItemPickerTypeAheadThenEnter)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, 'ABGS1'), (12, '甲工程'), (5, 'XGSY'), (1, '乙工程')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, 'ABGS1'), (12, '甲工程'), (5, 'XGSY'), (1, '乙工程')"));
     whenShown<common::FrmSupport>([](common::FrmSupport& p) {
         QTest::keyClick(p.Grid, Qt::Key_G);
         QTest::keyClick(p.Grid, Qt::Key_S);
@@ -134,8 +139,9 @@ TEST_P(ListPickerWindowTest, ItemPickerEntriesKeepTheirIds)
     EXPECT_EQ(p.currentId(), 4);
     ui::unload<common::FrmSupport>();
 
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashRunoffName, cashItemID, direction) "
-                                "VALUES (17, '销售收款', 1, 0)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashRunoffName, cashItemID, direction) "
+                       "VALUES (17, '销售收款', 1, 0)"));
     common::FrmSupport& cash = ui::form<common::FrmSupport>();
     cash.GridInitialze(QStringLiteral("cashrun"), QString(), QStringLiteral("现金流量"));
     EXPECT_EQ(cash.currentId(), 17);
@@ -250,7 +256,7 @@ TEST_P(ListPickerWindowTest, EntryChooserBuildsItselfWhenShown)
     flush();
 
     addBillTypes();
-    addType(QStringLiteral("2001"), QStringLiteral("采购"), true, 2, QStringLiteral("应付"));   // no rights on it
+    addType(QStringLiteral("2001"), QStringLiteral("采购"), true, 2, QStringLiteral("应付")); // no rights on it
     whenShown<common::FrmSupportDJ>([](common::FrmSupportDJ& p) {
         EXPECT_EQ(p.windowTitle(), QStringLiteral("业务单据选择"));
         EXPECT_EQ(p.Tabl, QStringLiteral("jxcPiaojuLX"));

@@ -40,14 +40,14 @@ TEST_P(LookupListTest, KindsOfTheAccountSet)
 {
     qm::common::LookupList l;
     l.load(db(), QStringLiteral("往来单位"), 0);
-    EXPECT_EQ(column(l, 1), (QStringList{"北方公司", "华东公司"}));   // by name
+    EXPECT_EQ(column(l, 1), (QStringList{"北方公司", "华东公司"})); // by name
     EXPECT_EQ(l.ID(), 8);
     EXPECT_EQ(l.ZJM(), QStringLiteral("BFGS"));
 
     l.load(db(), QStringLiteral("收款科目"), 7);
     EXPECT_EQ(column(l, 1), (QStringList{"1122-1", "2202-1"}));
     l.load(db(), QStringLiteral("收款科目"), 8);
-    EXPECT_FALSE(l.hasCurrent());   // choosing reports kNothingToChoose
+    EXPECT_FALSE(l.hasCurrent()); // choosing reports kNothingToChoose
     l.load(db(), QStringLiteral("付款科目"), 0);
     EXPECT_EQ(column(l, 1), QStringList{"1002-1"});
     l.load(db(), QStringLiteral("付款科目"), 7);
@@ -58,10 +58,11 @@ TEST_P(LookupListTest, KindsOfTheAccountSet)
     EXPECT_EQ(l.MingCheng(), QStringLiteral("应收账款"));
     EXPECT_EQ(l.ZJM(), QStringLiteral("1122"));
 
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcJieSuanFS (ZJM, MingCheng) VALUES ('XJ', '现金'), ('ZZ', '转账')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcJieSuanFS (ZJM, MingCheng) VALUES ('XJ', '现金'), ('ZZ', '转账')"));
     l.load(db(), QStringLiteral("结算方式"), 0);
     EXPECT_EQ(column(l, 1).size(), 2);
-    l.load(db(), QStringLiteral("发站"), 0);   // only in the outside database
+    l.load(db(), QStringLiteral("发站"), 0); // only in the outside database
     EXPECT_EQ(l.rows().recordCount(), 0);
     EXPECT_EQ(l.rows().fieldCount(), 3);
     EXPECT_EQ(qm::common::LookupList::caption(QStringLiteral("往来单位")), QStringLiteral("  [ 往来单位 ]  选择"));
@@ -75,10 +76,8 @@ TEST(LookupListHeadings, SayWhatEachKindsColumnsHold)
         const char* kind;
         QStringList headings;
     } cases[] = {
-        {"往来单位", {"编码", "名称", "助记码"}},
-        {"结算方式", {"编码", "名称", "助记码"}},
-        {"收款科目", {"", "科目代码", "助记码"}},
-        {"付款科目", {"", "科目代码", "助记码"}},
+        {"往来单位", {"编码", "名称", "助记码"}},       {"结算方式", {"编码", "名称", "助记码"}},
+        {"收款科目", {"", "科目代码", "助记码"}},       {"付款科目", {"", "科目代码", "助记码"}},
         {"往来单位科目", {"", "科目名称", "科目代码"}},
     };
     for (const auto& c : cases)
@@ -91,20 +90,22 @@ TEST_P(LookupListTest, FindBoxSearchesTheMnemonics)
     l.load(db(), QStringLiteral("往来单位"), 0);
     l.find(QStringLiteral("dg"));
     EXPECT_EQ(l.MingCheng(), QStringLiteral("华东公司"));
-    l.find(QString());   // emptied: the row stays
+    l.find(QString()); // emptied: the row stays
     EXPECT_EQ(l.MingCheng(), QStringLiteral("华东公司"));
     l.find(QStringLiteral("XYZ"));
     EXPECT_FALSE(l.hasCurrent());
     EXPECT_EQ(l.ID(), 0);
-    l.setCurrent(0);   // a click
+    l.setCurrent(0); // a click
     EXPECT_EQ(l.MingCheng(), QStringLiteral("北方公司"));
 }
 
 TEST_P(LookupListTest, OutsideOperationsDatabase)
 {
     auto outside = openOtherSet(QStringLiteral("outside"), false);
-    qm::testing::locked(*outside).execute(QStringLiteral("CREATE TABLE DBBeginStation (ID INTEGER PRIMARY KEY, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
-    qm::testing::locked(*outside).execute(QStringLiteral("INSERT INTO DBBeginStation VALUES (2, '大同', 'DT'), (1, '包头', 'BT')"));
+    qm::testing::locked(*outside).execute(
+        QStringLiteral("CREATE TABLE DBBeginStation (ID INTEGER PRIMARY KEY, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
+    qm::testing::locked(*outside).execute(
+        QStringLiteral("INSERT INTO DBBeginStation VALUES (2, '大同', 'DT'), (1, '包头', 'BT')"));
     qm::common::LookupList l;
     l.loadOutside(*outside, QStringLiteral("发站"));
     EXPECT_EQ(column(l, 1), (QStringList{"包头", "大同"}));

@@ -52,9 +52,9 @@ protected:
 QString states(const SampleEditor& e)
 {
     QString out;
-    for (const QLatin1String key : {MasterDataEditor::Add, MasterDataEditor::Delete, MasterDataEditor::Edit,
-                                    MasterDataEditor::Save, MasterDataEditor::Cancel, MasterDataEditor::Print,
-                                    MasterDataEditor::Close})
+    for (const QLatin1String key :
+         {MasterDataEditor::Add, MasterDataEditor::Delete, MasterDataEditor::Edit, MasterDataEditor::Save,
+          MasterDataEditor::Cancel, MasterDataEditor::Print, MasterDataEditor::Close})
         out += e.button(key)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return out;
 }
@@ -114,6 +114,6 @@ TEST(MasterDataEditorTest, EveryButtonRunsTheStepBeforeItsAction)
     SampleEditor e;
     e.log.clear();
     e.ToolBar_ButtonClick(MasterDataEditor::Close);
-    e.ToolBar_ButtonClick(MasterDataEditor::Save);   // not editing: the save does nothing
+    e.ToolBar_ButtonClick(MasterDataEditor::Save); // not editing: the save does nothing
     EXPECT_EQ(e.log, (QStringList{"before close", "close", "before save"}));
 }

@@ -19,8 +19,8 @@ namespace {
 struct PageCells {
     QString title;
     QString pageLine;
-    QStringList numbers;   // column A of rows 4 to 40
-    QStringList names;     // column C
+    QStringList numbers; // column A of rows 4 to 40
+    QStringList names;   // column C
 };
 
 } // namespace

@@ -28,7 +28,7 @@ TEST(Mnemonic, PinyinInitialsOfNames)
     for (const Row& r : rows)
         EXPECT_EQ(common::Mnemonic::of(QString::fromUtf8(r.text)), QString::fromUtf8(r.mnemonic)) << r.name;
 
-    const QString longName = QString(40, QChar(0x6C34));   // 水 forty times
+    const QString longName = QString(40, QChar(0x6C34)); // 水 forty times
     EXPECT_EQ(common::Mnemonic::of(longName), QString(common::Mnemonic::kMaxLength, u'S'));
 }
 

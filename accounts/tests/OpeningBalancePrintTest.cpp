@@ -117,8 +117,7 @@ TEST(OpeningBalancePrinter, AmountsGoOutAsNumbersOfTheTemplatesFormat)
 {
     startOffice();
     const auto g = grid(1, 8);
-    const QStringList amounts = {QStringLiteral("1200.5"), QStringLiteral("30"), QStringLiteral("-10"),
-                                 QStringLiteral("1220.5")};
+    const QStringList amounts = {QStringLiteral("1200.5"), QStringLiteral("30"), QStringLiteral("-10"), QStringLiteral("1220.5")};
     for (int c = 4; c < 8; ++c)
         g->setTextMatrix(1, c, amounts.at(c - 4));
     QTemporaryDir dir;

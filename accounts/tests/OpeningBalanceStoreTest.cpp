@@ -13,10 +13,10 @@
 
 using namespace qm;
 using namespace qm::accounts;
-using qm::accounts::testing::money;
-using qm::accounts::testing::values;
 using qm::accounts::testing::collect;
+using qm::accounts::testing::money;
 using qm::accounts::testing::OpeningBalancesTest;
+using qm::accounts::testing::values;
 
 namespace {
 
@@ -43,7 +43,8 @@ protected:
 
 TEST_P(OpeningBalanceStoreTest, AddedRowTakesTheDefaultsAndMixedKindsCompareAsText)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 10)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 10)"));
     put(QStringLiteral("1405"), 1, money(5), QStringLiteral("XMHS_ID,BMHS_ID"), QStringLiteral("3,12"));
     const db::RowSet rs = db().query(QStringLiteral("SELECT * FROM CateQCSurplus WHERE IDNumber = '0'"));
     ASSERT_EQ(rs.recordCount(), 1);
@@ -86,8 +87,8 @@ TEST_P(OpeningBalanceStoreTest, SurplusToSum1TurnsBalancesIntoTheParentsDirectio
     put(QStringLiteral("1122-2"), 1, money(200, 0, 5));
     put(QStringLiteral("1122"), 1, money(12345));
 
-    const db::RowSet rs = call(QStringLiteral("SurplusToSum1"),
-                               {QStringLiteral("1122-%"), QStringLiteral("RMB"), QStringLiteral("借"), 1});
+    const db::RowSet rs =
+        call(QStringLiteral("SurplusToSum1"), {QStringLiteral("1122-%"), QStringLiteral("RMB"), QStringLiteral("借"), 1});
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.valueAt(0, 0).toDouble(), 20.0);
     EXPECT_EQ(rs.valueAt(0, 1).toDouble(), 5.0);
@@ -99,13 +100,19 @@ TEST_P(OpeningBalanceStoreTest, SurplusToSum1TurnsBalancesIntoTheParentsDirectio
 
 TEST_P(OpeningBalanceStoreTest, UpdateCateSurplusWritesOneHalfOfTheOwnRow)
 {
-    db::ProcParams money = {{QStringLiteral("CateCode"), QStringLiteral("1405")}, {QStringLiteral("Unit"), QStringLiteral("RMB")},
-                            {QStringLiteral("JZMonth"), 2},  {QStringLiteral("Debit"), 1.5},
-                            {QStringLiteral("Credit"), 2.5}, {QStringLiteral("Surplus"), 3.5}};
+    db::ProcParams money = {{QStringLiteral("CateCode"), QStringLiteral("1405")},
+                            {QStringLiteral("Unit"), QStringLiteral("RMB")},
+                            {QStringLiteral("JZMonth"), 2},
+                            {QStringLiteral("Debit"), 1.5},
+                            {QStringLiteral("Credit"), 2.5},
+                            {QStringLiteral("Surplus"), 3.5}};
     db().call(QStringLiteral("update_CateSurplus"), money);
-    db::ProcParams amount = {{QStringLiteral("Code_1"), QStringLiteral("1405")}, {QStringLiteral("Unit_2"), QString()},
-                             {QStringLiteral("JZMonth_3"), 2},  {QStringLiteral("DebitSum_4"), 4.0},
-                             {QStringLiteral("Creditsum_5"), 5.0}, {QStringLiteral("Surplus_6"), 6.0}};
+    db::ProcParams amount = {{QStringLiteral("Code_1"), QStringLiteral("1405")},
+                             {QStringLiteral("Unit_2"), QString()},
+                             {QStringLiteral("JZMonth_3"), 2},
+                             {QStringLiteral("DebitSum_4"), 4.0},
+                             {QStringLiteral("Creditsum_5"), 5.0},
+                             {QStringLiteral("Surplus_6"), 6.0}};
     db().call(QStringLiteral("update_CateSurplus"), amount);
     const auto r = row(QStringLiteral("1405"));
     ASSERT_TRUE(r);
@@ -131,9 +138,9 @@ TEST_P(OpeningBalanceStoreTest, RollUpTotalsThreeLevelsAndDimensionAccounts)
     put(QStringLiteral("1405"), 3, money(70), QStringLiteral("XMHS_ID"), QStringLiteral("3"));
     put(QStringLiteral("1405"), 3, money(30), QStringLiteral("XMHS_ID"), QStringLiteral("4"));
     put(QStringLiteral("1403"), 3, money(8), QStringLiteral("BMHS_ID"), QStringLiteral("12"));
-    put(QStringLiteral("1411"), 3, money(66));                      // stale: no warehouse rows
-    put(QStringLiteral("2202"), 3, money(50));                      // stale: no sub-account rows
-    put(QStringLiteral("1001"), 7, money(0));                       // all zero, another month
+    put(QStringLiteral("1411"), 3, money(66)); // stale: no warehouse rows
+    put(QStringLiteral("2202"), 3, money(50)); // stale: no sub-account rows
+    put(QStringLiteral("1001"), 7, money(0));  // all zero, another month
 
     OpeningRollUp(db()).run(3);
 
@@ -158,23 +165,26 @@ TEST_P(OpeningBalanceStoreTest, RollUpOfChildrenNettingToZeroIsExact)
     threeLevels();
     put(QStringLiteral("1002-1"), 1, values(0, 0, 0.1, 0, 0, 0.1));
     put(QStringLiteral("1002-2-1-1"), 1, values(0, 0, 0.2, 0, 0, 0.2));
-    put(QStringLiteral("1002-2-1-2"), 1, values(0, 0, 0.3, 0, 0, 0.3));   // a credit account
+    put(QStringLiteral("1002-2-1-2"), 1, values(0, 0, 0.3, 0, 0, 0.3)); // a credit account
     OpeningRollUp(db()).run(1);
     EXPECT_FALSE(has(QStringLiteral("1002")));
     EXPECT_EQ(surplus(QStringLiteral("1002-2")), -0.1);
     EXPECT_EQ(row(QStringLiteral("1002-2"))->quantitySurplus, qm::core::Quantity::fromText(QStringLiteral("-0.1")));
 
     // Sums handed to the writer of rolled-up rows are written exact.
-    db::ProcParams noisy = {{QStringLiteral("CateCode"), QStringLiteral("1002")}, {QStringLiteral("Unit"), QStringLiteral("RMB")},
-                            {QStringLiteral("JZMonth"), 1}, {QStringLiteral("Debit"), 0.1 + 0.2},
-                            {QStringLiteral("Credit"), 0.1 + 0.2 - 0.3}, {QStringLiteral("Surplus"), 100.004}};
+    db::ProcParams noisy = {{QStringLiteral("CateCode"), QStringLiteral("1002")},
+                            {QStringLiteral("Unit"), QStringLiteral("RMB")},
+                            {QStringLiteral("JZMonth"), 1},
+                            {QStringLiteral("Debit"), 0.1 + 0.2},
+                            {QStringLiteral("Credit"), 0.1 + 0.2 - 0.3},
+                            {QStringLiteral("Surplus"), 100.004}};
     db().call(QStringLiteral("update_CateSurplus"), noisy);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DebitSum FROM CateQCSurplus WHERE Code = '1002'")).toDouble(), 0.3);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT CreditSum FROM CateQCSurplus WHERE Code = '1002'")).toDouble(), 0.0);
     EXPECT_EQ(surplus(QStringLiteral("1002")), 100.0);
     // What no amount holds is refused, in any of the three values, and nothing is written.
-    const double beyond[] = {std::nan(""), std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity(), 1e308, 12345678901234567.89};
+    const double beyond[] = {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             1e308, 12345678901234567.89};
     for (int position : {3, 4, 5}) {
         for (double value : beyond) {
             SCOPED_TRACE(QStringLiteral("%1 at %2").arg(value).arg(position).toStdString());
@@ -218,10 +228,10 @@ struct CellCase {
     BalanceColumn column;
     double value;
     bool rowNonZero;
-    BalanceValues before;   // all zero with `exists` false: no row
+    BalanceValues before; // all zero with `exists` false: no row
     bool exists;
     OpeningBalanceStore::Stored stored;
-    std::optional<double> editedAfter;   // none: the row is gone
+    std::optional<double> editedAfter; // none: the row is gone
 };
 
 class OwnCellStoreTest : public OpeningBalanceStoreTest {};
@@ -232,17 +242,19 @@ TEST_P(OwnCellStoreTest, TypedValuesAddUpdateAndDeleteTheOwnRow)
     const CellCase cases[] = {
         {"first value adds the row", 1, false, BalanceColumn::Surplus, 1234.5, true, {}, false, S::Written, 1234.5},
         {"zero without a row writes nothing", 1, false, BalanceColumn::Surplus, 0, false, {}, false, S::Nothing, std::nullopt},
-        {"month 1 zero money deletes", 1, false, BalanceColumn::Surplus, 0, false, money(80, 5, 5), true, S::Deleted, std::nullopt},
+        {"month 1 zero money deletes", 1, false, BalanceColumn::Surplus, 0, false, money(80, 5, 5), true, S::Deleted,
+         std::nullopt},
         {"month 1 zero money keeps the quantity", 1, false, BalanceColumn::Surplus, 0, false, values(0, 0, 80, 0, 0, 200), true,
          S::Written, 0.0},
         {"month 1 zero quantity keeps the money", 1, true, BalanceColumn::Surplus, 0, false, values(0, 0, 80, 0, 0, 200), true,
          S::Written, 0.0},
-        {"later zero debit with credit left", 3, false, BalanceColumn::Debit, 0, true, money(500, 100, 30), true, S::Written, 0.0},
+        {"later zero debit with credit left", 3, false, BalanceColumn::Debit, 0, true, money(500, 100, 30), true, S::Written,
+         0.0},
         {"later all zero deletes", 3, false, BalanceColumn::Surplus, 0, false, money(500), true, S::Deleted, std::nullopt},
-        {"later all zero keeps the quantity", 3, false, BalanceColumn::Surplus, 0, false, values(0, 0, 500, 1, 0, 0), true, S::Written,
-         0.0},
-        {"later zero quantity with money left", 3, true, BalanceColumn::Credit, 0, false, values(0, 0, 500, 0, 4, 0), true, S::Written,
-         0.0},
+        {"later all zero keeps the quantity", 3, false, BalanceColumn::Surplus, 0, false, values(0, 0, 500, 1, 0, 0), true,
+         S::Written, 0.0},
+        {"later zero quantity with money left", 3, true, BalanceColumn::Credit, 0, false, values(0, 0, 500, 0, 4, 0), true,
+         S::Written, 0.0},
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,7 +292,7 @@ TEST_P(OwnCellStoreTest, DeletionTakesTheNearestAncestorsOwnRow)
     EXPECT_EQ(store.storeCell({QStringLiteral("1002-2-1-1"), 1, false, BalanceColumn::Surplus, {}, {}, false}),
               OpeningBalanceStore::Stored::Deleted);
     EXPECT_FALSE(has(QStringLiteral("1002-2-1-1")));
-    EXPECT_FALSE(has(QStringLiteral("1002-2")));   // the parent 1002-2-1 had none
+    EXPECT_FALSE(has(QStringLiteral("1002-2"))); // the parent 1002-2-1 had none
     EXPECT_TRUE(has(QStringLiteral("1002")));
 }
 
@@ -304,13 +316,14 @@ TEST_P(OpeningBalanceStoreTest, ListsAccountsWithTheKindOfEntry)
     auto k = [](const char* code, K kind, const char* q = "") {
         return QString::fromLatin1(code) + u':' + QString::number(static_cast<int>(kind)) + QString::fromLatin1(q);
     };
-    EXPECT_EQ(seen, (QStringList{k("1002", K::NotDetail), k("1002-1", K::Detail), k("1002-2", K::NotDetail),
-                                 k("1002-2-1", K::NotDetail), k("1002-2-1-1", K::Detail), k("1002-2-1-2", K::Detail),
-                                 k("1122", K::Partner), k("1403", K::Dimension, "q"), k("1405", K::Project),
-                                 k("1411", K::Dimension)}));
+    EXPECT_EQ(seen,
+              (QStringList{k("1002", K::NotDetail), k("1002-1", K::Detail), k("1002-2", K::NotDetail),
+                           k("1002-2-1", K::NotDetail), k("1002-2-1-1", K::Detail), k("1002-2-1-2", K::Detail),
+                           k("1122", K::Partner), k("1403", K::Dimension, "q"), k("1405", K::Project), k("1411", K::Dimension)}));
 
     SurplusSelection nextLevel{SurplusSelection::BelowAccount, 0, QStringLiteral("1002"), 1, true};
-    EXPECT_EQ(collect(store.accounts(nextLevel), &SurplusAccount::code), (QStringList{QStringLiteral("1002-1"), QStringLiteral("1002-2")}));
+    EXPECT_EQ(collect(store.accounts(nextLevel), &SurplusAccount::code),
+              (QStringList{QStringLiteral("1002-1"), QStringLiteral("1002-2")}));
     SurplusSelection root{SurplusSelection::Root, 0, {}, 0, true};
     EXPECT_EQ(store.accounts(root).size(), 5);
     SurplusSelection alone{SurplusSelection::AccountAlone, 0, QStringLiteral("1122"), 0, false};
@@ -326,7 +339,7 @@ TEST_P(OpeningBalanceStoreTest, ClearAndDirectionChange)
     store.changeDirection(QStringLiteral("1002"), QStringLiteral("贷"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category WHERE SurDir = '贷'")), 6);
     EXPECT_EQ(text(QStringLiteral("SELECT SurDir FROM Category WHERE Code = '1003'")), QStringLiteral("借"));
-    EXPECT_EQ(surplus(QStringLiteral("1002-1")), 100.0);   // balances are left as stored
+    EXPECT_EQ(surplus(QStringLiteral("1002-1")), 100.0); // balances are left as stored
 
     EXPECT_TRUE(store.hasAnyBalance());
     store.clearAll();
@@ -342,7 +355,8 @@ TEST_P(OpeningBalanceStoreTest, BuildMonthRow)
     store.setBuildMonth(4);
     EXPECT_EQ(store.bookOpening().buildMonth, 4);
     EXPECT_FALSE(store.bookOpening().booksOpened);
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhangM = 13, JianZhang = ?"), {QDateTime(QDate(2024, 1, 1), QTime())});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhangM = 13, JianZhang = ?"),
+                                      {QDateTime(QDate(2024, 1, 1), QTime())});
     EXPECT_FALSE(store.bookOpening().buildMonth);
     EXPECT_TRUE(store.bookOpening().booksOpened);
 }

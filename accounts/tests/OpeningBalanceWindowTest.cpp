@@ -83,17 +83,20 @@ protected:
     }
     double stored(const char* column, const QString& code = QStringLiteral("1001"))
     {
-        return db().scalar(QStringLiteral("SELECT %1 FROM CateQCSurplus WHERE Code = ? AND fztype = 'Default' AND IDNumber = '0'")
-                               .arg(QLatin1String(column)),
-                           {code})
+        return db()
+            .scalar(QStringLiteral("SELECT %1 FROM CateQCSurplus WHERE Code = ? AND fztype = 'Default' AND IDNumber = '0'")
+                        .arg(QLatin1String(column)),
+                    {code})
             .toDouble();
     }
 };
 
 TEST_P(OpeningBalanceWindowTest, ListsAccountsWithTheirKindAndOwnBalances)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, DebitSum, CreditSum, Surplus) VALUES ('1001', 3, 300, 100, 1000)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, DebitSum, CreditSum, Surplus) VALUES ('3001', 3, 300, 100, 1000)"));
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO CateQCSurplus (Code, JZMonth, DebitSum, CreditSum, Surplus) VALUES ('1001', 3, 300, 100, 1000)"));
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO CateQCSurplus (Code, JZMonth, DebitSum, CreditSum, Surplus) VALUES ('3001', 3, 300, 100, 1000)"));
     FrmSurplus& w = open(3);
     EXPECT_EQ(column(*w.CateList, 0), (QStringList{"1001", "1002", "1002-1", "", "1122", "1405", "3001"}));
     EXPECT_EQ(w.CateList->cols(), 8);
@@ -101,14 +104,14 @@ TEST_P(OpeningBalanceWindowTest, ListsAccountsWithTheirKindAndOwnBalances)
     EXPECT_EQ(w.CateList->textMatrix(1, 4), QStringLiteral("800"));
     EXPECT_EQ(w.CateList->textMatrix(7, 4), QStringLiteral("1200"));
     EXPECT_TRUE(w.CateList->textMatrix(2, 4).isEmpty());
-    const SurplusRowKind kinds[] = {SurplusRowKind::Detail,  SurplusRowKind::NotDetail, SurplusRowKind::Detail,
-                                    SurplusRowKind::Detail,  SurplusRowKind::Partner,   SurplusRowKind::Project,
+    const SurplusRowKind kinds[] = {SurplusRowKind::Detail, SurplusRowKind::NotDetail, SurplusRowKind::Detail,
+                                    SurplusRowKind::Detail, SurplusRowKind::Partner,   SurplusRowKind::Project,
                                     SurplusRowKind::Detail};
     for (int r = 1; r <= 7; ++r) {
         EXPECT_EQ(w.gridRow(r).kind, kinds[r - 1]) << r;
         EXPECT_EQ(w.CateList->cellBackColor(r, 0), w.colourOf(kinds[r - 1])) << r;
     }
-    EXPECT_FALSE(w.JzCombo->isEnabled());   // balances exist
+    EXPECT_FALSE(w.JzCombo->isEnabled()); // balances exist
 
     w.ChkZero->setChecked(true);
     w.CateFwCMD_Click();
@@ -183,7 +186,7 @@ TEST_P(OpeningBalanceWindowTest, RollUpOfChildrenNettingToZeroLeavesNoParentBala
     addAccount(credit);
     for (const auto& [code, amount] : {std::pair{"1002-1", 0.1}, std::pair{"1002-2", 0.2}, std::pair{"1002-3", 0.3}})
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES (?, 1, ?)"),
-                     {QString::fromLatin1(code), amount});
+                                          {QString::fromLatin1(code), amount});
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 5)"));
     FrmSurplus& w = open(1);
     whenShown<FrmEqualSum>([](FrmEqualSum& trial) { trial.close(); });
@@ -200,7 +203,7 @@ TEST_P(OpeningBalanceWindowTest, RollUpOfChildrenNettingToZeroLeavesNoParentBala
 TEST_P(OpeningBalanceWindowTest, OnlyPlainDetailRowsInEditModeTakeKeys)
 {
     FrmSurplus& w = open(1);
-    type(w, rowOf(w, QStringLiteral("1001")), 4, QStringLiteral("7"));   // browsing
+    type(w, rowOf(w, QStringLiteral("1001")), 4, QStringLiteral("7")); // browsing
     editing(w, true);
     for (const char* code : {"1002", "1122", "1405"})
         type(w, rowOf(w, QString::fromLatin1(code)), 4, QStringLiteral("7"));
@@ -242,9 +245,9 @@ TEST_P(OpeningBalanceWindowTest, DirectionChangeAsksForFirstLevelDetailRowsOnly)
 {
     FrmSurplus& w = open(1);
     clickCell(*w.CateList, rowOf(w, QStringLiteral("1002-1")), 4);
-    w.button(QStringLiteral("dir"))->trigger();   // a second-level account: no question
+    w.button(QStringLiteral("dir"))->trigger(); // a second-level account: no question
     clickCell(*w.CateList, rowOf(w, QStringLiteral("1405")), 4);
-    w.button(QStringLiteral("dir"))->trigger();   // kept by project: no question
+    w.button(QStringLiteral("dir"))->trigger(); // kept by project: no question
 
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要把 [库存现金] 及所有的子科目 由   贷  <--- 借   吗？ "));
     clickCell(*w.CateList, rowOf(w, QStringLiteral("1001")), 4);
@@ -256,8 +259,10 @@ TEST_P(OpeningBalanceWindowTest, DirectionChangeAsksForFirstLevelDetailRowsOnly)
 
 TEST_P(OpeningBalanceWindowTest, RollUpShowsTheTrialBalanceAndClearEmptiesTheTable)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1002-1', 1, 600)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('3001', 1, 600)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1002-1', 1, 600)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('3001', 1, 600)"));
     FrmSurplus& w = open(1);
     QStringList lines;
     whenShown<FrmEqualSum>([&lines](FrmEqualSum& trial) {
@@ -283,7 +288,8 @@ TEST_P(OpeningBalanceWindowTest, RollUpShowsTheTrialBalanceAndClearEmptiesTheTab
 
 TEST_P(OpeningBalanceWindowTest, OpenedBooksAreReadOnlyAndNoMonthRefusesEditing)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDateTime(QDate(2024, 1, 1), QTime())});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"),
+                                      {QDateTime(QDate(2024, 1, 1), QTime())});
     {
         FrmSurplus& w = open(1);
         for (const char* key : {"edit", "clear", "trial", "dir"})
@@ -337,7 +343,8 @@ TEST_P(OpeningBalanceWindowTest, ProjectRowOpensTheProjectWindowForTyping)
 
 TEST_P(OpeningBalanceWindowTest, PartnerRowOpensThePartnerWindowReadOnlyOnceBooksAreOpened)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {QDateTime(QDate(2024, 1, 1), QTime())});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"),
+                                      {QDateTime(QDate(2024, 1, 1), QTime())});
     FrmSurplus& w = open(1);
     QStringList state;
     whenShown<FrmSurplusWldw>([&](FrmSurplusWldw& partners) {
@@ -359,7 +366,8 @@ TEST_P(OpeningBalanceWindowTest, PrintNeedsTwoRowsAndPutsTheTitleOnEachPage)
     ASSERT_TRUE(jobs.isValid());
     office::OfficeSession::shared().setPrintFolder(jobs.path());
     const auto reset = qScopeGuard([] { office::OfficeSession::shared().setPrintFolder({}); });
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
     FrmSurplus& w = open(1);
     QAction* printer = w.button(QStringLiteral("print"))->menu()->findChild<QAction*>(QStringLiteral("Printer"));
     ASSERT_NE(printer, nullptr);
@@ -367,7 +375,8 @@ TEST_P(OpeningBalanceWindowTest, PrintNeedsTwoRowsAndPutsTheTitleOnEachPage)
     const QStringList pages = QDir(jobs.path()).entryList(QDir::Files);
     ASSERT_EQ(pages.size(), 1);
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(jobs.path()).filePath(pages.first()), QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QDir(jobs.path()).filePath(pages.first()), QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     EXPECT_TRUE(printed.contains(QStringLiteral("2024年年初 共 1 页 第 1 页"))) << printed.toStdString();
@@ -385,7 +394,8 @@ TEST_P(OpeningBalanceWindowTest, WithoutAPrinterTheTableGoesIntoThePdfNamedAmoun
     if (!ui::currentPrinter().isEmpty())
         GTEST_SKIP() << "this workstation has a printer";
     office::OfficeSession::shared().ensureStarted();
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234567.8)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234567.8)"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1405', 1, 5)"));
     FrmSurplus& w = open(1);
     QTemporaryDir out;
@@ -422,7 +432,8 @@ public slots:
 TEST_P(OpeningBalanceWindowTest, ExcelExportsTheTableToTheChosenFileAndOpensIt)
 {
     office::OfficeSession::shared().ensureStarted();
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1001', 1, 1234.5)"));
     FrmSurplus& w = open(1);
     QAction* excel = w.button(QStringLiteral("print"))->menu()->findChild<QAction*>(QStringLiteral("Excel"));
     ASSERT_NE(excel, nullptr);

@@ -13,19 +13,19 @@ void OpeningBalancesTest::account(const QString& code, const QString& name, bool
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET %1 = 1 WHERE Code = ?").arg(flag), {code});
 }
 
-void OpeningBalancesTest::put(const QString& code, int month, const BalanceValues& v, const QString& fztype,
-                              const QString& id)
+void OpeningBalancesTest::put(const QString& code, int month, const BalanceValues& v, const QString& fztype, const QString& id)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, "
-                                "QuantityDebit, QuantityCredit, QuantitySurplus) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {code, month, fztype, id, v.debit.toDouble(), v.credit.toDouble(), v.surplus.toDouble(),
-                  v.quantityDebit.toDouble(), v.quantityCredit.toDouble(), v.quantitySurplus.toDouble()});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, "
+                       "QuantityDebit, QuantityCredit, QuantitySurplus) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {code, month, fztype, id, v.debit.toDouble(), v.credit.toDouble(), v.surplus.toDouble(), v.quantityDebit.toDouble(),
+         v.quantityCredit.toDouble(), v.quantitySurplus.toDouble()});
 }
 
 std::optional<BalanceValues> OpeningBalancesTest::row(const QString& code, const QString& fztype, const QString& id)
 {
-    const db::RowSet rs = db().query(
-        QStringLiteral("SELECT * FROM CateQCSurplus WHERE Code = ? AND fztype = ? AND IDNumber = ?"), {code, fztype, id});
+    const db::RowSet rs = db().query(QStringLiteral("SELECT * FROM CateQCSurplus WHERE Code = ? AND fztype = ? AND IDNumber = ?"),
+                                     {code, fztype, id});
     if (rs.recordCount() == 0)
         return std::nullopt;
     return BalanceValues::of(rs);

@@ -22,12 +22,15 @@ protected:
     bool has(const QString& code) { return row(code).has_value(); }
 };
 
-inline BalanceValues values(double debit, double credit, double surplus, double quantityDebit = 0,
-                            double quantityCredit = 0, double quantitySurplus = 0)
+inline BalanceValues values(double debit, double credit, double surplus, double quantityDebit = 0, double quantityCredit = 0,
+                            double quantitySurplus = 0)
 {
-    return {core::Money::fromDouble(debit),           core::Money::fromDouble(credit),
-            core::Money::fromDouble(surplus),         core::Quantity::fromDouble(quantityDebit),
-            core::Quantity::fromDouble(quantityCredit), core::Quantity::fromDouble(quantitySurplus)};
+    return {core::Money::fromDouble(debit),
+            core::Money::fromDouble(credit),
+            core::Money::fromDouble(surplus),
+            core::Quantity::fromDouble(quantityDebit),
+            core::Quantity::fromDouble(quantityCredit),
+            core::Quantity::fromDouble(quantitySurplus)};
 }
 
 inline BalanceValues money(double surplus, double debit = 0, double credit = 0)

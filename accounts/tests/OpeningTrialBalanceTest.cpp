@@ -42,6 +42,7 @@ struct TrialCase {
 
 TEST_P(OpeningTrialBalanceTest, ThreeChecks)
 {
+    // clang-format off
     const TrialCase cases[] = {
         {"no balance at all", {}, {}, u"+ 1、余额方向检查： √ 借(0) ＝ 贷(0)", u"+ 2、恒等式检查：   √ 资产(0) ＝ 负债(0) ＋ 权益(0)",
          u"+ 3、损益科目为零： √ "},
@@ -57,6 +58,7 @@ TEST_P(OpeningTrialBalanceTest, ThreeChecks)
         {"equal at cents", {{"1001", 100.004}, {"3001", 100.001}}, {}, u"+ 1、余额方向检查： √ 借(100) ＝ 贷(100)",
          u"+ 2、恒等式检查：   √ 资产(100) ＝ 负债(0) ＋ 权益(100)", u"+ 3、损益科目为零： √ "},
     };
+    // clang-format on
     for (const TrialCase& c : cases) {
         SCOPED_TRACE(c.name);
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus"));

@@ -46,9 +46,10 @@ protected:
         addAccount("1122-2", "2", "", true, true);
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, Surplus) VALUES ('1122-1', 1000)"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"),
-                     {QDateTime(QDate(2024, 3, 5), QTime())});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES "
-                                    "(1, 1, '1122-1', 234.5, 0), (1, 2, '1122-2', 0, 80)"));
+                                          {QDateTime(QDate(2024, 3, 5), QTime())});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES "
+                           "(1, 1, '1122-1', 234.5, 0), (1, 2, '1122-2', 0, 80)"));
     }
     void TearDown() override
     {
@@ -92,7 +93,7 @@ TEST_P(PartnerBalanceWindowTest, ControlAccountWindowListsPartnersOfThePickedAcc
     EXPECT_EQ(column(*w.Grid, 3), (QStringList{"234.50", ".00"}));
     EXPECT_EQ(column(*w.Grid, 5), (QStringList{"1,234.50", "-80.00"}));
 
-    choose(w.startDate, 4);   // April after March
+    choose(w.startDate, 4); // April after March
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("查询区间错误"));
     EXPECT_EQ(column(*w.Grid, 5), (QStringList{"1,234.50", "-80.00"})) << "the grid keeps its content";
     choose(w.endDate, 12);
@@ -143,7 +144,10 @@ TEST_P(PartnerBalanceWindowTest, BothWindowsKeepTheirAmountsAndLevelsAsValues)
         const char* kept;
     };
     const Case detailCases[] = {
-        {1, 2, "1,000.00", "1000"}, {2, 2, ".00", "0"}, {1, 3, "234.50", "234.5"}, {2, 5, "-80.00", "-80"},
+        {1, 2, "1,000.00", "1000"},
+        {2, 2, ".00", "0"},
+        {1, 3, "234.50", "234.5"},
+        {2, 5, "-80.00", "-80"},
     };
     for (const Case& c : detailCases) {
         SCOPED_TRACE(c.shown);
@@ -155,7 +159,8 @@ TEST_P(PartnerBalanceWindowTest, BothWindowsKeepTheirAmountsAndLevelsAsValues)
     frmWLDWYebCx& partner = ui::form<frmWLDWYebCx>();
     partner.RefCateList(QStringLiteral("1"), QStringLiteral("华东公司"), 3, 3, 1);
     ASSERT_EQ(partner.Grid->rows(), 2);
-    const Case partnerCases[] = {{1, 3, "1000", "1000"}, {1, 4, "234.5", "234.5"}, {1, 5, "0", "0"}, {1, 7, "1,234.50", "1234.5"}};
+    const Case partnerCases[] = {
+        {1, 3, "1000", "1000"}, {1, 4, "234.5", "234.5"}, {1, 5, "0", "0"}, {1, 7, "1,234.50", "1234.5"}};
     for (const Case& c : partnerCases) {
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(partner.Grid->textMatrix(c.row, c.col), QString::fromLatin1(c.shown));

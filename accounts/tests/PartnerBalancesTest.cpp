@@ -32,22 +32,24 @@ protected:
     }
     void opening(const char* code, double surplus, int month = 1, const char* fzType = "Default", const char* ids = "0")
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
-                                    "VALUES (?, ?, ?, ?, ?)"),
-                     {QString::fromLatin1(code), month, QString::fromLatin1(fzType), QString::fromLatin1(ids), surplus});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {QString::fromLatin1(code), month, QString::fromLatin1(fzType), QString::fromLatin1(ids), surplus});
     }
     // One voucher a line; `items` fills the dimension column FZ_Region when given.
     void line(const char* code, const QDate& date, double debit, double credit, const QVariant& region = {})
     {
         ++m_voucher;
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (?, ?, ?)"),
-                     {m_voucher, m_voucher, date.startOfDay()});
+                                          {m_voucher, m_voucher, date.startOfDay()});
         const QString regionColumn = region.isValid() ? QStringLiteral(", FZ_Region") : QString();
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs%1) "
-                                    "VALUES (?, 1, ?, ?, ?%2)")
-                         .arg(regionColumn, region.isValid() ? QStringLiteral(", ?") : QString()),
-                     region.isValid() ? QVariantList{m_voucher, QString::fromLatin1(code), debit, credit, region}
-                                      : QVariantList{m_voucher, QString::fromLatin1(code), debit, credit});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs%1) "
+                           "VALUES (?, 1, ?, ?, ?%2)")
+                .arg(regionColumn, region.isValid() ? QStringLiteral(", ?") : QString()),
+            region.isValid() ? QVariantList{m_voucher, QString::fromLatin1(code), debit, credit, region}
+                             : QVariantList{m_voucher, QString::fromLatin1(code), debit, credit});
     }
     static QDate day(int month, int year = 2024) { return QDate(year, month, 15); }
 
@@ -71,13 +73,13 @@ void expectTotals(const PeriodTotals& t, const Expected& e)
 TEST_P(PartnerBalancesTest, BalanceTableByDirectionAndMonths)
 {
     opening("1122-1", 100);
-    opening("1122-1", 999, 2);                        // another month's row
-    opening("1122-1", 555, 1, "XMHS_ID", "3");        // a project combination
+    opening("1122-1", 999, 2);                 // another month's row
+    opening("1122-1", 555, 1, "XMHS_ID", "3"); // a project combination
     line("1122-1", day(1), 40, 0);
     line("1122-1", day(1), 0, 10);
     line("1122-1", day(2), 50, 0);
-    line("1122-1", day(3, 2023), 0, 30);             // another year, a month of the range
-    line("1122-1", day(5), 1000, 0);                 // after the range
+    line("1122-1", day(3, 2023), 0, 30); // another year, a month of the range
+    line("1122-1", day(5), 1000, 0);     // after the range
     opening("2202-1", 200);
     line("2202-1", day(2), 500, 0);
     line("2202-1", day(3), 0, 30);
@@ -124,8 +126,8 @@ TEST_P(PartnerBalancesTest, TheOpeningMonthOfTheBooksGivesTheRecordedBalance)
 TEST_P(PartnerBalancesTest, ControlAccountBalancesPartnerByPartner)
 {
     addPartner(3, QStringLiteral("西南公司"));
-    addAccount("1122-3", "8", "", true, true);     // partner 8 is gone: no row
-    addAccount("1122-4", "3", "", true, true);     // all zero: removed
+    addAccount("1122-3", "8", "", true, true); // partner 8 is gone: no row
+    addAccount("1122-4", "3", "", true, true); // all zero: removed
     opening("1122-1", 50);
     opening("1122-1", 999, 1, "XMHS_ID", "2");
     line("1122-1", day(2), 100, 300);
@@ -156,12 +158,12 @@ TEST_P(PartnerBalancesTest, DimensionLayoutSplitsByItemsAndTakesMatchingCombinat
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET FZ_Region = 1 WHERE Code = '1122-1'"));
     opening("1122-1", 80, 1, "XMHS_ID,FZ_Region", "5,1");
     opening("1122-1", 20, 1, "FZ_Region", "2");
-    opening("1122-1", 999, 2, "FZ_Region", "2");     // another month
-    opening("1122-1", 777, 1, "Default", "0");       // lacks the dimension
+    opening("1122-1", 999, 2, "FZ_Region", "2"); // another month
+    opening("1122-1", 777, 1, "Default", "0");   // lacks the dimension
     line("1122-1", day(1), 10, 0, 1);
     line("1122-1", day(2), 30, 5, 2);
-    line("1122-1", day(2), 400, 0);                  // no item: counts nowhere
-    line("1122-2", day(2), 0, 7, 9);                 // an item without a row in its table
+    line("1122-1", day(2), 400, 0);  // no item: counts nowhere
+    line("1122-2", day(2), 0, 7, 9); // an item without a row in its table
 
     const PartnerBalanceList list = PartnerBalances(db()).query(QStringLiteral("1122"), 2, 2);
     ASSERT_EQ(list.dimensions.size(), 1);

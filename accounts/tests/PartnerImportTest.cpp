@@ -27,10 +27,14 @@ protected:
         db::SiteSettings::setCurrent(site().settings());
         m_outside = openOtherSet(QStringLiteral("outside"), false);
         qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TABLE KeHu (KHDM VARCHAR(20), KHMC VARCHAR(100))"));
-        for (const auto& [code, name] : {std::pair{"hd01  ", "华东公司 "}, {"bf02", "北方公司"}, {"xn03", "西南公司"},
-                                          {"xb04", "西北公司"}, {"db05", "东北公司"}})
-            qm::testing::locked(*m_outside).execute(QStringLiteral("INSERT INTO KeHu (KHDM, KHMC) VALUES (?, ?)"),
-                               {QString::fromUtf8(code), QString::fromUtf8(name)});
+        for (const auto& [code, name] : {std::pair{"hd01  ", "华东公司 "},
+                                         {"bf02", "北方公司"},
+                                         {"xn03", "西南公司"},
+                                         {"xb04", "西北公司"},
+                                         {"db05", "东北公司"}})
+            qm::testing::locked(*m_outside)
+                .execute(QStringLiteral("INSERT INTO KeHu (KHDM, KHMC) VALUES (?, ?)"),
+                         {QString::fromUtf8(code), QString::fromUtf8(name)});
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
         m_component = CustomerDataComponents::create(QStringLiteral(" ferrowick.CLSCOSTMER "));
         QString source = core::OutsideSource::textOf(*m_outside, site().settings());
@@ -96,12 +100,14 @@ TEST_P(PartnerImportTest, TableAndFieldNamesMustNameRealColumnsOfTheSource)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE InCostmer SET TablName = ?, FildName_ZJM = ?, FildName_MingCheng = ?"),
-                     {QString::fromUtf8(c.table), QString::fromUtf8(c.code), QString::fromUtf8(c.field)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE InCostmer SET TablName = ?, FildName_ZJM = ?, FildName_MingCheng = ?"),
+            {QString::fromUtf8(c.table), QString::fromUtf8(c.code), QString::fromUtf8(c.field)});
         EXPECT_FALSE(PartnerTypes(db()).read(*m_component, QStringLiteral("客户")));
     }
     EXPECT_EQ(m_outside->scalar(QStringLiteral("SELECT count(*) FROM KeHu")).toInt(), 5);
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE InCostmer SET TablName = 'kehu', FildName_ZJM = 'khdm', FildName_MingCheng = 'KhMc'"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE InCostmer SET TablName = 'kehu', FildName_ZJM = 'khdm', FildName_MingCheng = 'KhMc'"));
     EXPECT_EQ(rows().size(), 5) << "names match whatever their letter case";
 }
 
@@ -119,7 +125,7 @@ TEST_P(PartnerImportTest, AnUnknownIdentifierIsNamedInTheFailure)
 
 TEST_P(PartnerImportTest, ARunStopsAtTheFirstNameTheRegisterHas)
 {
-    QVector<OutsidePartner> list = rows();   // 北方 东北 华东 西北 西南 in code order
+    QVector<OutsidePartner> list = rows(); // 北方 东北 华东 西北 西南 in code order
     addPartner(3, QStringLiteral("华东公司"));
     const PartnerImportRun r = run(list);
     EXPECT_EQ(r.count(), 2);
@@ -162,15 +168,16 @@ TEST_P(PartnerImportTest, ADatabaseFailureOnOneRowIsReportedAndTheRunGoesOn)
 {
     // The database refuses 华东公司, the third row of the run.
     if (db().engine() == db::Engine::Sqlite) {
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER RefusePartner BEFORE INSERT ON IDWldw WHEN NEW.Name = '华东公司' "
-                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE TRIGGER RefusePartner BEFORE INSERT ON IDWldw WHEN NEW.Name = '华东公司' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
         qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION RefusePartner() RETURNS trigger LANGUAGE plpgsql AS "
-                                    "'BEGIN RAISE EXCEPTION ''refused''; END'"));
+                                                         "'BEGIN RAISE EXCEPTION ''refused''; END'"));
         qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER RefusePartner BEFORE INSERT ON IDWldw FOR EACH ROW "
-                                    "WHEN (NEW.Name = '华东公司') EXECUTE FUNCTION RefusePartner()"));
+                                                         "WHEN (NEW.Name = '华东公司') EXECUTE FUNCTION RefusePartner()"));
     }
-    const QVector<OutsidePartner> list = rows();   // 北方 东北 华东 西北 西南
+    const QVector<OutsidePartner> list = rows(); // 北方 东北 华东 西北 西南
     PartnerImportRun r(db(), list.at(0).name);
     QVector<PartnerImportRun::Outcome> outcomes;
     for (int i = 0; i < list.size() && !r.ended(); ++i) {
@@ -198,7 +205,8 @@ TEST_P(PartnerImportTest, PartnerTypesAreKeyedByTheirName)
     } catch (const db::DbError& e) {
         EXPECT_TRUE(isDuplicateRow(e)) << e.number();
     }
-    EXPECT_TRUE(types.save(QString(), {QStringLiteral(" 供应商 "), QStringLiteral("GYS"), QStringLiteral("DM"), QStringLiteral("MC")}));
+    EXPECT_TRUE(
+        types.save(QString(), {QStringLiteral(" 供应商 "), QStringLiteral("GYS"), QStringLiteral("DM"), QStringLiteral("MC")}));
     EXPECT_EQ(collect(types.all(), &PartnerType::userLB), (QStringList{QStringLiteral("供应商"), QStringLiteral("客户")}));
     EXPECT_EQ(types.save(QStringLiteral("无此类"), {}).message, QStringLiteral("此 无此类 不存在"));
     EXPECT_TRUE(types.remove(QStringLiteral("供应商")));

@@ -49,9 +49,9 @@ TEST_P(PartnerPrintoutsTest, DimensionLayoutIsExportedAndPrintedByItsOwnColumns)
     addAccount("1122-1", "1", "", true, true);
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET FZ_Region = 1 WHERE Code = '1122-1'"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (1, 1, ?)"),
-                 {QDateTime(QDate(2024, 3, 5), QTime())});
+                                      {QDateTime(QDate(2024, 3, 5), QTime())});
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, FZ_Region) "
-                                "VALUES (1, 1, '1122-1', 1500, 1)"));
+                                                     "VALUES (1, 1, '1122-1', 1500, 1)"));
     FrmWLDWMX& w = ui::form<FrmWLDWMX>();
     w.RefData(QStringLiteral("1122"), QStringLiteral("03"), QStringLiteral("03"));
     ASSERT_EQ(w.dimensionColumns(), 1);
@@ -71,17 +71,15 @@ TEST_P(PartnerPrintoutsTest, DimensionLayoutIsExportedAndPrintedByItsOwnColumns)
 
     gCompanyName = QStringLiteral("示范商贸");
     gZT = QStringLiteral("示范账套");
-    PartnerDetailPrinter(application).fill(gWorkDate, gCompanyName, gZT, gridRows(*w.Grid, w.printedColumns()),
-                                           [](office::Worksheet& printed) {
-                                               EXPECT_TRUE(matchesReference(
-                                                   sheetCsv(printed),
-                                                   QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/partner-detail.csv")));
-                                               EXPECT_EQ(cell(printed, "A2"), QStringLiteral("2024-03-20"));
-                                               EXPECT_EQ(cell(printed, "A3"), QStringLiteral("编制单位:示范商贸"));
-                                               EXPECT_EQ(cell(printed, "B6"), QStringLiteral("地区"));
-                                               EXPECT_EQ(cell(printed, "A7"), QStringLiteral("华东公司"));
-                                               EXPECT_EQ(cell(printed, "F7"), QStringLiteral("1,500.00"));
-                                           });
+    PartnerDetailPrinter(application)
+        .fill(gWorkDate, gCompanyName, gZT, gridRows(*w.Grid, w.printedColumns()), [](office::Worksheet& printed) {
+            EXPECT_TRUE(matchesReference(sheetCsv(printed), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/partner-detail.csv")));
+            EXPECT_EQ(cell(printed, "A2"), QStringLiteral("2024-03-20"));
+            EXPECT_EQ(cell(printed, "A3"), QStringLiteral("编制单位:示范商贸"));
+            EXPECT_EQ(cell(printed, "B6"), QStringLiteral("地区"));
+            EXPECT_EQ(cell(printed, "A7"), QStringLiteral("华东公司"));
+            EXPECT_EQ(cell(printed, "F7"), QStringLiteral("1,500.00"));
+        });
     gCompanyName.clear();
     gZT.clear();
     gWorkDate = QDate();
@@ -99,11 +97,10 @@ TEST_P(PartnerPrintoutsTest, BalanceTablePagesHoldTwentyFiveLines)
     office::Application application;
     QStringList seen;
     QStringList csv;
-    BalanceTablePrinter(application).fillPages(
-        QStringLiteral("2024年 3月 "), lines, [&](office::Worksheet& sheet, int page, int pages) {
+    BalanceTablePrinter(application)
+        .fillPages(QStringLiteral("2024年 3月 "), lines, [&](office::Worksheet& sheet, int page, int pages) {
             csv << sheetCsv(sheet);
-            seen << cell(sheet, "A31") << cell(sheet, "A6") << cell(sheet, "B6") << cell(sheet, "D6")
-                 << cell(sheet, "A7");
+            seen << cell(sheet, "A31") << cell(sheet, "A6") << cell(sheet, "B6") << cell(sheet, "D6") << cell(sheet, "A7");
             EXPECT_EQ(pages, 2);
             EXPECT_EQ(cell(sheet, "A2"), QStringLiteral("2024年 3月 "));
             return page < pages;

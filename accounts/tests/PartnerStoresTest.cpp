@@ -24,10 +24,7 @@ protected:
         addPartner(2, QStringLiteral("xA贸易"), QStringLiteral("XAMY"));
         addPartner(5, QStringLiteral("北方公司"), QStringLiteral("BFGS"));
     }
-    QString path(const QString& code)
-    {
-        return text(QStringLiteral("SELECT PathName FROM Category WHERE Code = ?"), {code});
-    }
+    QString path(const QString& code) { return text(QStringLiteral("SELECT PathName FROM Category WHERE Code = ?"), {code}); }
 };
 
 } // namespace
@@ -72,7 +69,8 @@ TEST_P(PartnerStoresTest, EditRenamesThePathsOfEverySubAccountTogether)
     const common::StoreResult clash = reg.edit(*reg.partner(1), {1, QStringLiteral("北方公司"), {}});
     EXPECT_EQ(clash.message, QStringLiteral("此代码 <1> 或 名称 <北方公司> 已经存在!"));
     EXPECT_EQ(reg.partner(1)->name, QStringLiteral("华东集团有限公司"));
-    EXPECT_EQ(reg.edit({9, QStringLiteral("无名"), {}}, {9, QStringLiteral("无名"), {}}).message, QStringLiteral("此 无名 单位已经不存在，请退出以便刷新数据!"));
+    EXPECT_EQ(reg.edit({9, QStringLiteral("无名"), {}}, {9, QStringLiteral("无名"), {}}).message,
+              QStringLiteral("此 无名 单位已经不存在，请退出以便刷新数据!"));
     EXPECT_FALSE(reg.edit({5, QString(), {}}, {5, QString(), {}})) << "an empty name is refused on edit too";
 }
 
@@ -81,18 +79,20 @@ TEST_P(PartnerStoresTest, DeleteProbesSubAccountsDraftsReceiptsAndDocuments)
     PartnerRegister reg(db());
     struct Case {
         const char* name;
-        const char* use;         // a row that refers to partner 5
+        const char* use; // a row that refers to partner 5
         const char16_t* refusal;
     };
     const Case cases[] = {
-        {"sub-account", "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw) "
-                        "VALUES ('1122-9', '11220009', '5', '应收账款\\北方公司', 2, 1, 1)",
+        {"sub-account",
+         "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw) "
+         "VALUES ('1122-9', '11220009', '5', '应收账款\\北方公司', 2, 1, 1)",
          u"此单位已开户,不允许删除!"},
         {"draft endorser", "INSERT INTO HuiPiao (HuiPiaoHM, BeiShuR) VALUES ('H1', 5)", u"此单位已在汇票中登记使用,不允许删除!"},
         {"draft transfer", "INSERT INTO HuiPiao (HuiPiaoHM, ZuanZhangDW) VALUES ('H2', 5)",
          u"此单位已在汇票中登记使用,不允许删除!"},
         {"open receipt", "INSERT INTO Receipt (PJHM, ZFDW, ZF) VALUES ('R1', 5, 0)", u"此单位已在收据中登记使用,不允许删除!"},
-        {"sales document", "INSERT INTO jxcXiaoShouMaster (AutoNum, WLDW) VALUES (1, 5)", u"此单位已在单据中登记使用,不允许删除!"},
+        {"sales document", "INSERT INTO jxcXiaoShouMaster (AutoNum, WLDW) VALUES (1, 5)",
+         u"此单位已在单据中登记使用,不允许删除!"},
         {"purchase row", "INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, wldw) VALUES (1, 1, 5)",
          u"此单位已在单据中登记使用,不允许删除!"},
     };
@@ -122,8 +122,9 @@ TEST_P(PartnerStoresTest, FindIgnoresLetterCaseAndStepsThroughTheMatches)
 TEST_P(PartnerStoresTest, AttachNumbersCopiesEveryColumnAndNeverReusesNumbers)
 {
     addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET FZ_Region = 1, Quantity = 1, Unit = ' 吨 ', SurDir = '贷', yhrjz = 1 "
-                                "WHERE Code = '2202'"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE Category SET FZ_Region = 1, Quantity = 1, Unit = ' 吨 ', SurDir = '贷', yhrjz = 1 "
+                       "WHERE Code = '2202'"));
     PartnerSubAccounts subs(db());
 
     const auto first = subs.attach(QStringLiteral("2202"), 1);
@@ -184,6 +185,7 @@ TEST_P(PartnerStoresTest, DetachProbesEveryTableThatUsesTheCode)
         const char* use;
         const char16_t* refusal;
     };
+    // clang-format off
     const Case cases[] = {
         {"opening balance", "INSERT INTO CateQCSurplus (Code, Surplus) VALUES ('1122-1', 5)",
          u"此科目已经在期初余额中使用！ 不能删除此科目!"},
@@ -195,6 +197,7 @@ TEST_P(PartnerStoresTest, DetachProbesEveryTableThatUsesTheCode)
          u"此科目 1122-1 已生成凭证，不能删除！"},
         {"open receipt", "INSERT INTO Receipt (PJHM, ZFKM, ZF) VALUES ('R1', '1122-1', 0)", u"此科目 1122-1 已在收据中使用，不能删除！"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         qm::db::Transaction undo(db());

@@ -58,9 +58,10 @@ protected:
     static QString enabled(const frmWLDW& w)
     {
         QString out;
-        for (const QLatin1String key : {common::MasterDataEditor::Add, common::MasterDataEditor::Delete, common::MasterDataEditor::Edit,
-                                        common::MasterDataEditor::Save, common::MasterDataEditor::Cancel, common::MasterDataEditor::Print,
-                                        common::MasterDataEditor::Close})
+        for (const QLatin1String key :
+             {common::MasterDataEditor::Add, common::MasterDataEditor::Delete, common::MasterDataEditor::Edit,
+              common::MasterDataEditor::Save, common::MasterDataEditor::Cancel, common::MasterDataEditor::Print,
+              common::MasterDataEditor::Close})
             out += w.button(key)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
     }
@@ -154,7 +155,8 @@ TEST_P(PartnerWindowTest, ImportTabReadsTheOutsideSourceAndImportsARun)
     db::SiteSettings::setCurrent(site().settings());
     auto outside = openOtherSet(QStringLiteral("outside"), false);
     qm::testing::locked(*outside).execute(QStringLiteral("CREATE TABLE KeHu (KHDM VARCHAR(20), KHMC VARCHAR(100))"));
-    qm::testing::locked(*outside).execute(QStringLiteral("INSERT INTO KeHu VALUES ('n1', '南方公司'), ('x2', '西部公司'), ('z3', '华东公司')"));
+    qm::testing::locked(*outside).execute(
+        QStringLiteral("INSERT INTO KeHu VALUES ('n1', '南方公司'), ('x2', '西部公司'), ('z3', '华东公司')"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO InCostmer VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
     gWBConnStr = core::OutsideSource::textOf(*outside, site().settings());
 

@@ -60,7 +60,8 @@ TEST_P(ProjectStoreTest, AttachLocksDetachChecksVoucherUseAndTheLastDetachUnlock
     EXPECT_EQ(refusals, (QStringList{"该项目 [一号楼] 已经锁定，不能删除!"}));
 
     // A voucher books the project on the sub-account: the account stays attached.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '5001-1    ', 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '5001-1    ', 1)"));
     EXPECT_EQ(store.checkDetach(1, QStringLiteral("5001-1"), QStringLiteral("直接材料"), QStringLiteral("一号楼")).message,
               QStringLiteral("此科目 [直接材料] 在项目 [一号楼] 中已经在凭证中使用,不能移除!"));
     EXPECT_FALSE(store.checkDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")))
@@ -80,8 +81,10 @@ TEST_P(ProjectStoreTest, DeletionProbesBothVoucherKindsInOrder)
 {
     ProjectStore store(db());
     store.add(1, QStringLiteral("一号楼"), {});
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '6602', 1)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, XMHS_ID) VALUES (1, '1', 1, 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '6602', 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO AutoCerChild (pzlx, CerID, RowID, XMHS_ID) VALUES (1, '1', 1, 1)"));
     QStringList refusals;
     EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Refused);
     EXPECT_EQ(refusals, (QStringList{"此项目 [一号楼] 已经在凭证中使用,不能执行删除操作!",
@@ -91,7 +94,8 @@ TEST_P(ProjectStoreTest, DeletionProbesBothVoucherKindsInOrder)
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM AutoCerChild"));
     EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Free);
     // Booked on another workstation after the check: the delete itself keeps the project.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (2, 1, '6602', 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (2, 1, '6602', 1)"));
     EXPECT_FALSE(store.remove(1));
     EXPECT_EQ(store.projects().size(), 1);
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));

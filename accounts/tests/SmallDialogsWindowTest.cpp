@@ -115,8 +115,9 @@ TEST_P(SmallDialogsWindowTest, FinderModes)
     EXPECT_TRUE(column(*f.FindGrid, 0).join(QString()).isEmpty());
 
     gConnWN = openOtherSet(QStringLiteral("previous"));
-    qm::testing::locked(*gConnWN).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) VALUES "
-                                    "('1002', '1002', '银行', '银行', 1, 1, 0), ('1002-1', '10020001', '农行', '银行\\农行', 2, 1, 1)"));
+    qm::testing::locked(*gConnWN).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail) VALUES "
+                       "('1002', '1002', '银行', '银行', 1, 1, 0), ('1002-1', '10020001', '农行', '银行\\农行', 2, 1, 1)"));
     f.GridRef(QStringLiteral("WN"), {FinderCondition::None, QStringLiteral("1002")});
     EXPECT_EQ(column(*f.FindGrid, 2), (QStringList{"银行", "农行"}));
 
@@ -144,7 +145,7 @@ TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
     whenShown<common::frmQI>([this](common::frmQI& shown) {
         QTest::keyClicks(shown.txtFind, "hd");
         EXPECT_EQ(shown.dgMain->row(), 2);
-        QTest::keyClicks(shown.txtFind, "x");   // no code holds HDX: nothing left to choose
+        QTest::keyClicks(shown.txtFind, "x"); // no code holds HDX: nothing left to choose
         shown.cmdOK->click();
         EXPECT_EQ(dialogs.texts(), QStringList{"没有可选择的记录信息！"});
         EXPECT_EQ(dialogs.messages().back().caption, QStringLiteral("提示"));
@@ -179,7 +180,8 @@ TEST_P(SmallDialogsWindowTest, LookupPickerFindsByMnemonicCode)
 TEST_P(SmallDialogsWindowTest, LookupPickerOnTheOutsideOperationsDatabase)
 {
     auto outside = openOtherSet(QStringLiteral("outside"), false);
-    qm::testing::locked(*outside).execute(QStringLiteral("CREATE TABLE DBCoalYard (ID INTEGER, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
+    qm::testing::locked(*outside).execute(
+        QStringLiteral("CREATE TABLE DBCoalYard (ID INTEGER, MingCheng VARCHAR(50), ZJM VARCHAR(20))"));
     qm::testing::locked(*outside).execute(QStringLiteral("INSERT INTO DBCoalYard VALUES (1, '东场', 'DC'), (2, '西场', 'XC')"));
     common::frmQI& q = ui::form<common::frmQI>();
     q.RefGridFZ(QStringLiteral("装煤点"), std::move(outside));

@@ -54,14 +54,12 @@ TEST_P(SurplusCombinationStoreTest, ChoosingAnotherItemKeepsTheAmountsAndRefuses
 
     BalanceValues values;
     const auto key = [&type](const char* list) { return CombinationKey{type, QString::fromLatin1(list)}; };
-    EXPECT_EQ(store.choose(key("3,1,12"), key("4,1,12"), values),
-              SurplusCombinationStore::Choice::Stored);
+    EXPECT_EQ(store.choose(key("3,1,12"), key("4,1,12"), values), SurplusCombinationStore::Choice::Stored);
     EXPECT_EQ(values.surplus.toDouble(), 100.0);
     EXPECT_FALSE(row(QStringLiteral("1403"), type, QStringLiteral("3,1,12")));
     EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->debit.toDouble(), 30.0);
 
-    EXPECT_EQ(store.choose(key("4,1,12"), key("9,1,12"), values),
-              SurplusCombinationStore::Choice::Duplicate);
+    EXPECT_EQ(store.choose(key("4,1,12"), key("9,1,12"), values), SurplusCombinationStore::Choice::Duplicate);
     EXPECT_EQ(surplus(QStringLiteral("1403")), 0.0);
     EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->surplus.toDouble(), 100.0);
 

@@ -19,8 +19,10 @@ protected:
                 {QStringLiteral("XMHS_ID"), QStringLiteral("Quantity")});
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET Unit = '件' WHERE Code = '1405'"));
         for (const auto& [id, name] : {std::pair{3, "乙工程"}, std::pair{4, "甲工程"}, std::pair{5, "别处"}})
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (?, ?)"), {id, QString::fromUtf8(name)});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (4, '1405'), (3, '1405')"));
+            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (?, ?)"),
+                                              {id, QString::fromUtf8(name)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode) VALUES (4, '1405'), (3, '1405')"));
 
         account(QStringLiteral("1122"), QStringLiteral("应收账款"), false, QStringLiteral("借"), {QStringLiteral("wldw")});
         addPartner(7, QStringLiteral("华东公司"));
@@ -51,8 +53,8 @@ TEST_P(SurplusDetailStoreTest, ProjectsOfTheAccountAndTheirRows)
     EXPECT_EQ(store.stored(QStringLiteral("4"), 2)->debit.toDouble(), 30.0);
     EXPECT_FALSE(store.stored(QStringLiteral("4"), 1));
 
-    put(QStringLiteral("1405"), 2, money(9));                                              // own row
-    put(QStringLiteral("1405"), 1, money(9), QStringLiteral("XMHS_ID"), QStringLiteral("3"));   // other month
+    put(QStringLiteral("1405"), 2, money(9));                                                 // own row
+    put(QStringLiteral("1405"), 1, money(9), QStringLiteral("XMHS_ID"), QStringLiteral("3")); // other month
     store.clear(2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 2);
     EXPECT_FALSE(store.stored(QStringLiteral("4"), 2));
@@ -61,7 +63,8 @@ TEST_P(SurplusDetailStoreTest, ProjectsOfTheAccountAndTheirRows)
 TEST_P(SurplusDetailStoreTest, PartnerSubAccountsAndTheirClear)
 {
     SurplusDetailStore store(db(), SurplusDetailStore::Kind::Partner, QStringLiteral("1122"));
-    EXPECT_EQ(collect(store.treeItems(), &DetailItem::name), (QStringList{QStringLiteral("北方公司"), QStringLiteral("华东公司")}));
+    EXPECT_EQ(collect(store.treeItems(), &DetailItem::name),
+              (QStringList{QStringLiteral("北方公司"), QStringLiteral("华东公司")}));
     const QVector<DetailItem> grid = store.gridItems();
     EXPECT_EQ(keys(grid), (QStringList{QStringLiteral("1122-1"), QStringLiteral("1122-2")}));
     EXPECT_EQ(grid[1].surDir, QStringLiteral("贷"));
@@ -77,7 +80,7 @@ TEST_P(SurplusDetailStoreTest, PartnerSubAccountsAndTheirClear)
     put(QStringLiteral("11221"), 1, money(5));
     store.clear(1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code LIKE '1122-%'")), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code = '1122'")), 1);   // month 2 stays
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code = '1122'")), 1); // month 2 stays
     EXPECT_TRUE(has(QStringLiteral("11221")));
 
     EXPECT_FALSE(SurplusDetailStore::hasParentBelow(db(), QStringLiteral("1122")));

@@ -20,7 +20,7 @@ class QTreeWidgetItem;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::accounts::testing {
 

@@ -52,8 +52,8 @@ const QHash<QString, QString>& AssetCodes::namesOf(const QString& kind)
         return *found;
     const Source src = source(kind);
     QHash<QString, QString> names;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1, %2 FROM %3").arg(src.key, src.name, src.table));
-         !rs.eof(); rs.moveNext()) {
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1, %2 FROM %3").arg(src.key, src.name, src.table)); !rs.eof();
+         rs.moveNext()) {
         const QVariant key = rs.value(src.key);
         const QString text = src.byText ? key.toString().trimmed() : QString::number(key.toLongLong());
         names.insert(text, rs.text(src.name).trimmed());
@@ -90,7 +90,7 @@ QStringList AssetCodes::items(const QString& list)
     if (!list.contains(u','))
         return {list};
     QStringList out = list.split(u',');
-    out.removeLast();   // what follows the last comma is no item
+    out.removeLast(); // what follows the last comma is no item
     return out;
 }
 
@@ -114,9 +114,8 @@ QString AssetCodes::lookup(const QString& kind, const QString& code)
     const QString key = keyOf(code, src.byText);
     if (key.isEmpty())
         return QString();
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(src.name, src.table, src.key),
-        {src.byText ? QVariant(key) : QVariant(key.toLongLong())});
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(src.name, src.table, src.key),
+                                             {src.byText ? QVariant(key) : QVariant(key.toLongLong())});
     return rs.eof() ? QString() : rs.text(src.name).trimmed();
 }
 

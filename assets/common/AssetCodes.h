@@ -16,7 +16,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
@@ -42,7 +42,7 @@ public:
 
 private:
     struct Source {
-        QString table;     // quoted where it came from the registry
+        QString table; // quoted where it came from the registry
         QString key;
         QString name;
         bool byText = false;
@@ -54,7 +54,7 @@ private:
     static QString keyOf(const QString& code, bool byText);
 
     db::Connection& m_connection;
-    QHash<QString, QHash<QString, QString>> m_names;   // by the kind in lower case
+    QHash<QString, QHash<QString, QString>> m_names; // by the kind in lower case
 };
 
 // One name, read afresh.

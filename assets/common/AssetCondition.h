@@ -17,19 +17,19 @@ struct AssetCondition {
     enum class Voucher { Unmade, MadeOpen, Posted };
 
     struct Property {
-        QString column;   // LeiBieID, XiangMu, ZhenJiaFS, ShiYongQK, ZheJiuFF or GDZCSUB
+        QString column; // LeiBieID, XiangMu, ZhenJiaFS, ShiYongQK, ZheJiuFF or GDZCSUB
         int code = 0;
     };
     struct Range {
-        QString column;   // a date column
+        QString column; // a date column
         QDate begin;
-        QDate end;        // both days included; a range that runs backwards finds nothing
+        QDate end; // both days included; a range that runs backwards finds nothing
     };
 
     std::optional<Property> property;
     std::optional<Range> dates;
     std::optional<Voucher> voucher;
-    QDate firstOpen;      // D: the first day of the first month not closed
+    QDate firstOpen; // D: the first day of the first month not closed
 
     bool isEmpty() const { return !property && !dates && !voucher; }
 

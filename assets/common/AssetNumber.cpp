@@ -27,8 +27,8 @@ QString AssetNumber::next()
 {
     // Stored numbers are padded to 8 digits and longer ones are unpadded, so the longest text,
     // then the greatest text, is the greatest number.
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT BianHao FROM GDZCDJB ORDER BY length(BianHao) DESC, BianHao DESC LIMIT 1"));
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT BianHao FROM GDZCDJB ORDER BY length(BianHao) DESC, BianHao DESC LIMIT 1"));
     if (rs.eof())
         return format(1);
     return format(normalise(rs.text(QStringLiteral("BianHao"))).toLongLong() + 1);

@@ -6,6 +6,7 @@ namespace {
 
 using Cell = RecordCell;
 
+// clang-format off
 const RecordColumn kIncreases[] = {
     {u"编  号    ", Cell::Number, "BianHao"}, {u"<类  别    ", Cell::Category, "LeiBieID"},
     {u"<名     称  ", Cell::Text, "Name"}, {u"<规    格    ", Cell::Text, "GuiGe"},
@@ -20,7 +21,9 @@ const RecordColumn kIncreases[] = {
     {u"<备  注    ", Cell::Text, "BeiZhu"}, {u"凭证日期  ", Cell::Date, "PingZhengRQ"},
     {u"记帐员  ", Cell::Text, "JiZhangYuan"}, {u"凭证号", Cell::Id, "PingZhengHao"},
 };
+// clang-format on
 
+// clang-format off
 const RecordColumn kDecreases[] = {
     {u"编  号    ", Cell::Number, "BianHao"}, {u"<类  别    ", Cell::Category, "LeiBieID"},
     {u"<名     称  ", Cell::Text, "Name"}, {u"减少日期  ", Cell::Date, "JianShaoRQ"},
@@ -36,7 +39,9 @@ const RecordColumn kDecreases[] = {
     {u"折旧方法  ", Cell::Method, "ZheJiuFF"}, {u"凭证日期  ", Cell::Date, "PingZhengRQ"},
     {u"记帐员  ", Cell::Text, "JiZhangYuan"}, {u"凭证号    ", Cell::Id, "PingZhengHao"},
 };
+// clang-format on
 
+// clang-format off
 const RecordColumn kChanges[] = {
     {u"编  号    ", Cell::Number, "BianHao"}, {u"<类  别    ", Cell::Category, "LeiBieID"},
     {u"<名     称  ", Cell::Text, "Name"}, {u"变动日期  ", Cell::Date, "BianDongRQ"},
@@ -48,7 +53,9 @@ const RecordColumn kChanges[] = {
     {u"计量单位", Cell::Text, "JiLianDW"}, {u"数量 ", Cell::Quantity, "ShuLiang"},
     {u"<用  途   ", Cell::Text, "YongTu"},
 };
+// clang-format on
 
+// clang-format off
 const RecordColumn kDepreciation[] = {
     {u"编  号    ", Cell::Number, "BianHao"}, {u"<类  别    ", Cell::Category, "LeiBieID"},
     {u"<名     称  ", Cell::Text, "Name"}, {u"折旧日期  ", Cell::Date, "ZheJiuRQ"},
@@ -62,6 +69,7 @@ const RecordColumn kDepreciation[] = {
     {u"凭证日期  ", Cell::Date, "PingZhengRQ"}, {u"记帐员  ", Cell::Text, "JiZhangYuan"},
     {u"凭证号    ", Cell::Id, "PingZhengHao"},
 };
+// clang-format on
 
 } // namespace
 

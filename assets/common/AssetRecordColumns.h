@@ -15,8 +15,21 @@ enum class RecordKind { Increases, Decreases, Changes, Depreciation };
 // What a column holds: the store reads codes and list positions as their names, the list shows
 // numbers, dates and amounts as typed cells.
 enum class RecordCell {
-    Text, Number, Date, Quantity, Amount, AmountAlways, Category, IncreaseMethod, Project, ProjectAlways,
-    Disposal, ChangeMethod, UseState, Method, Id
+    Text,
+    Number,
+    Date,
+    Quantity,
+    Amount,
+    AmountAlways,
+    Category,
+    IncreaseMethod,
+    Project,
+    ProjectAlways,
+    Disposal,
+    ChangeMethod,
+    UseState,
+    Method,
+    Id
 };
 
 struct RecordColumn {

@@ -31,8 +31,7 @@ GridCell cellOf(Cell cell, const QVariant& value)
 {
     switch (cell) {
     case Cell::Date: return value.isNull() ? GridCell() : dateCell(value);
-    case Cell::Quantity:
-        return value.isNull() ? GridCell() : core::numberCell(value.value<core::Quantity>(), NumberForm::Plain);
+    case Cell::Quantity: return value.isNull() ? GridCell() : core::numberCell(value.value<core::Quantity>(), NumberForm::Plain);
     case Cell::Amount: return core::nonZeroCell(value.value<core::Money>(), NumberForm::Fixed);
     case Cell::AmountAlways: return core::numberCell(value.value<core::Money>(), NumberForm::Fixed);
     case Cell::Id: return core::idCell(value.isNull() ? std::nullopt : std::optional(value.toInt()));
@@ -96,8 +95,8 @@ QString AssetRecordLists::selectionRefusal(const TreeChoice& choice)
     return {};
 }
 
-void AssetRecordLists::show(ui::FlexGrid& grid, RecordKind kind, const QVector<AssetRecord>& records,
-                            bool depreciationTotals, QProgressBar* progress)
+void AssetRecordLists::show(ui::FlexGrid& grid, RecordKind kind, const QVector<AssetRecord>& records, bool depreciationTotals,
+                            QProgressBar* progress)
 {
     const Table& t = table(kind);
     if (kind == RecordKind::Depreciation) {

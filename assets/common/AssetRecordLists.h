@@ -13,13 +13,13 @@ class QProgressBar;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::assets {
 
 class AssetRecordLists {
 public:
-    static constexpr int kQuietLoad = 100;   // above this many rows the progress bar shows
+    static constexpr int kQuietLoad = 100; // above this many rows the progress bar shows
 
     // The kind's columns: each record's values as typed cells, the totals of 数量, 原值, 累计折旧,
     // 净值 and 净残值 (and 折旧额 for the depreciation rows).
@@ -35,8 +35,8 @@ public:
     // Cuts the grid back to its heading row (setting the heading of the movement kinds) and lists
     // the records. The depreciation rows get a totals row only with `depreciationTotals` (while
     // "未做凭证" is chosen); the changes never. `progress` may be null.
-    static void show(ui::FlexGrid& grid, RecordKind kind, const QVector<AssetRecord>& records,
-                     bool depreciationTotals = true, QProgressBar* progress = nullptr);
+    static void show(ui::FlexGrid& grid, RecordKind kind, const QVector<AssetRecord>& records, bool depreciationTotals = true,
+                     QProgressBar* progress = nullptr);
 };
 
 } // namespace qm::assets

@@ -15,15 +15,15 @@ using Cell = RecordCell;
 const QString kCardColumns = QStringLiteral(
     "c.BianHao AS BianHao, c.LeiBieID AS LeiBieID, c.Name AS Name, c.GuiGe AS GuiGe, c.ShengChanCJ AS ShengChanCJ, "
     "c.JiLianDW AS JiLianDW, c.ShuLiang AS ShuLiang, c.YongTu AS YongTu");
-const QString kCardDetail = QStringLiteral(
-    ", c.XiangMu AS XiangMu, c.GouJianRQ AS GouJianRQ, c.CunFangDD AS CunFangDD, c.ZhenJiaFS AS ZhenJiaFS, "
-    "c.DengJiYuan AS DengJiYuan, c.DengJiRQ AS DengJiRQ, c.ShiYongQK AS ShiYongQK, c.ZheJiuFF AS ZheJiuFF, "
-    "c.YuanZhi AS YuanZhi, c.YuJiJCZ AS YuJiJCZ");
+const QString kCardDetail =
+    QStringLiteral(", c.XiangMu AS XiangMu, c.GouJianRQ AS GouJianRQ, c.CunFangDD AS CunFangDD, c.ZhenJiaFS AS ZhenJiaFS, "
+                   "c.DengJiYuan AS DengJiYuan, c.DengJiRQ AS DengJiRQ, c.ShiYongQK AS ShiYongQK, c.ZheJiuFF AS ZheJiuFF, "
+                   "c.YuanZhi AS YuanZhi, c.YuJiJCZ AS YuJiJCZ");
 
 struct Source {
     QString select;
-    QString dateTable;      // where the condition's date column is
-    QString voucherTable;   // whose voucher stamps the condition reads
+    QString dateTable;    // where the condition's date column is
+    QString voucherTable; // whose voucher stamps the condition reads
 };
 
 Source source(RecordKind kind)
@@ -31,25 +31,25 @@ Source source(RecordKind kind)
     switch (kind) {
     case RecordKind::Increases: return {QStringLiteral("SELECT c.* FROM GDZCDJB c"), QStringLiteral("c"), QStringLiteral("c")};
     case RecordKind::Decreases:
-        return {QStringLiteral("SELECT ") + kCardColumns + kCardDetail +
-                    QStringLiteral(", c.LeiJiZJ AS LeiJiZJ, c.JingZhi AS JingZhi, j.JianShaoRQ AS JianShaoRQ, "
-                                   "j.JianShaoFF AS JianShaoFF, j.PingZhengHao AS PingZhengHao, j.PingZhengRQ AS PingZhengRQ, "
-                                   "j.JiZhangYuan AS JiZhangYuan, j.CaoZuoYuan AS CaoZuoYuan "
-                                   "FROM GDZCDJB c INNER JOIN GDZCjianshao j ON c.BianHao = j.BianHao"),
+        return {QStringLiteral("SELECT ") + kCardColumns + kCardDetail
+                    + QStringLiteral(", c.LeiJiZJ AS LeiJiZJ, c.JingZhi AS JingZhi, j.JianShaoRQ AS JianShaoRQ, "
+                                     "j.JianShaoFF AS JianShaoFF, j.PingZhengHao AS PingZhengHao, j.PingZhengRQ AS PingZhengRQ, "
+                                     "j.JiZhangYuan AS JiZhangYuan, j.CaoZuoYuan AS CaoZuoYuan "
+                                     "FROM GDZCDJB c INNER JOIN GDZCjianshao j ON c.BianHao = j.BianHao"),
                 QStringLiteral("j"), QStringLiteral("j")};
     case RecordKind::Changes:
-        return {QStringLiteral("SELECT ") + kCardColumns +
-                    QStringLiteral(", b.BianDongRQ AS BianDongRQ, b.BianDongFF AS BianDongFF, b.ShiYongQK AS BdShiYongQK, "
-                                   "b.CunFangDD AS BdCunFangDD, b.BuMen AS BuMen, b.KeMu AS KeMu, b.XiangMu AS BdXiangMu, "
-                                   "b.BeiZhu AS BdBeiZhu, b.CaoZuoYuan AS CaoZuoYuan "
-                                   "FROM GDZCDJB c INNER JOIN GDZCbiandong b ON c.BianHao = b.BianHao"),
+        return {QStringLiteral("SELECT ") + kCardColumns
+                    + QStringLiteral(", b.BianDongRQ AS BianDongRQ, b.BianDongFF AS BianDongFF, b.ShiYongQK AS BdShiYongQK, "
+                                     "b.CunFangDD AS BdCunFangDD, b.BuMen AS BuMen, b.KeMu AS KeMu, b.XiangMu AS BdXiangMu, "
+                                     "b.BeiZhu AS BdBeiZhu, b.CaoZuoYuan AS CaoZuoYuan "
+                                     "FROM GDZCDJB c INNER JOIN GDZCbiandong b ON c.BianHao = b.BianHao"),
                 QStringLiteral("b"), QStringLiteral("b")};
     case RecordKind::Depreciation: break;
     }
-    return {QStringLiteral("SELECT ") + kCardColumns + kCardDetail +
-                QStringLiteral(", z.LJZJ AS LeiJiZJ, z.JZ AS JingZhi, z.ZheJiuRQ AS ZheJiuRQ, z.ZheJiuJE AS ZheJiuJE, "
-                               "z.PingZhengHao AS PingZhengHao, z.PingZhengRQ AS PingZhengRQ, z.JiZhangYuan AS JiZhangYuan "
-                               "FROM GDZCDJB c INNER JOIN GDZCzhejiu z ON c.BianHao = z.BianHao"),
+    return {QStringLiteral("SELECT ") + kCardColumns + kCardDetail
+                + QStringLiteral(", z.LJZJ AS LeiJiZJ, z.JZ AS JingZhi, z.ZheJiuRQ AS ZheJiuRQ, z.ZheJiuJE AS ZheJiuJE, "
+                                 "z.PingZhengHao AS PingZhengHao, z.PingZhengRQ AS PingZhengRQ, z.JiZhangYuan AS JiZhangYuan "
+                                 "FROM GDZCDJB c INNER JOIN GDZCzhejiu z ON c.BianHao = z.BianHao"),
             QStringLiteral("z"), QStringLiteral("z")};
 }
 
@@ -90,8 +90,8 @@ QVariant valueOf(const RecordColumn& column, const db::RowSet& rs, AssetCodes& c
 QVector<AssetRecord> AssetRecordStore::load(RecordKind kind, const TreeChoice& choice, const AssetCondition& condition)
 {
     const Source s = source(kind);
-    const core::SqlCondition filter = choice.condition(QStringLiteral("c")) &&
-                                      condition.sql(QStringLiteral("c"), s.dateTable, s.voucherTable);
+    const core::SqlCondition filter =
+        choice.condition(QStringLiteral("c")) && condition.sql(QStringLiteral("c"), s.dateTable, s.voucherTable);
     QString sql = s.select;
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.sql;

@@ -15,12 +15,12 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
 struct AssetRecord {
-    QVector<QVariant> values;   // by the kind's columns; null for none
+    QVector<QVariant> values; // by the kind's columns; null for none
 };
 
 class AssetRecordStore {

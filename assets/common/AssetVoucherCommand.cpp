@@ -13,8 +13,7 @@ vouchers::WriteResult AssetVoucherCommand::run(AssetVoucherWriter& writer, std::
     result.result = common::StoreResult::refused(QString());
     if (lines.empty())
         return result;
-    if (ui::message(writer.question(), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No, {}, parent)
-        != ui::Answer::Yes)
+    if (ui::message(writer.question(), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No, {}, parent) != ui::Answer::Yes)
         return result;
 
     {

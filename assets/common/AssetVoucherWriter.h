@@ -18,24 +18,21 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
 class AssetVoucherWriter {
 public:
     // The first line of the question of each window.
-    static const QString kMovementWarning;       // "生成凭证后，固定资产记录关键信息不可修改和删除，请慎重！"
-    static const QString kDepreciationWarning;   // "生成凭证后，固定资产及折旧信息不可修改和删除！"
+    static const QString kMovementWarning; // "生成凭证后，固定资产记录关键信息不可修改和删除，请慎重！"
+    static const QString kDepreciationWarning; // "生成凭证后，固定资产及折旧信息不可修改和删除！"
 
     // Runs inside the voucher's transaction with what was written: stamps the records. It is
     // refused when a record moved since it was read, and throws DbError when a statement fails.
     using Stamp = std::function<common::StoreResult(const vouchers::WriteResult&)>;
 
-    AssetVoucherWriter(db::Connection& connection, QString warning)
-        : m_connection(connection), m_warning(std::move(warning))
-    {
-    }
+    AssetVoucherWriter(db::Connection& connection, QString warning) : m_connection(connection), m_warning(std::move(warning)) {}
 
     static const vouchers::WriterMessages& messages();
     // The question before writing: the window's first line, two line breaks, then "是否继续？".

@@ -12,8 +12,8 @@ namespace qm::assets {
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
-constexpr int kColumnRole = Qt::UserRole + 1;   // on branches
-constexpr int kValueRole = Qt::UserRole + 2;    // on value nodes
+constexpr int kColumnRole = Qt::UserRole + 1; // on branches
+constexpr int kValueRole = Qt::UserRole + 2;  // on value nodes
 
 QTreeWidgetItem* node(QTreeWidgetItem* parent, const QString& key, const QString& text)
 {
@@ -22,8 +22,7 @@ QTreeWidgetItem* node(QTreeWidgetItem* parent, const QString& key, const QString
     return item;
 }
 
-void addBranch(QTreeWidgetItem* root, const QString& text, AssetColumn column,
-               const QVector<std::pair<int, QString>>& values)
+void addBranch(QTreeWidgetItem* root, const QString& text, AssetColumn column, const QVector<std::pair<int, QString>>& values)
 {
     if (values.isEmpty())
         return;

@@ -17,7 +17,7 @@ class QTreeWidgetItem;
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
@@ -27,9 +27,9 @@ QString columnName(AssetColumn column);
 
 // The windows differ in the increase-method branch and the depreciation methods they offer.
 enum class TreeVariant {
-    Register,       // 增加方式, methods 0-4
-    Depreciation,   // no 增加方式, methods 1-4
-    Movement,       // 增加方式, methods 0-4
+    Register,     // 增加方式, methods 0-4
+    Depreciation, // no 增加方式, methods 1-4
+    Movement,     // 增加方式, methods 0-4
 };
 
 // What the selected node chooses.
@@ -55,7 +55,7 @@ struct TreeCodes {
 
 class ClassificationTree {
 public:
-    static const QString kAllRecords;   // "全部记录"
+    static const QString kAllRecords; // "全部记录"
 
     // Rebuilds `tree` from the code lists and the fixed name lists, every node expanded.
     static void build(QTreeWidget& tree, const TreeCodes& codes, TreeVariant variant);

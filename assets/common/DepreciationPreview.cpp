@@ -14,9 +14,8 @@ using Periods = core::Fixed<4>;
 
 std::optional<int> sixteenBit(double value)
 {
-    const double rounded = std::nearbyint(value);   // the default mode: halves to even
-    if (!std::isfinite(rounded) || rounded < std::numeric_limits<qint16>::min()
-        || rounded > std::numeric_limits<qint16>::max())
+    const double rounded = std::nearbyint(value); // the default mode: halves to even
+    if (!std::isfinite(rounded) || rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return static_cast<int>(rounded);
 }
@@ -91,8 +90,7 @@ std::optional<PreviewFigures> DepreciationPreview::compute(const PreviewInput& i
         const Money amount = Money::quotient((c - s) * (2 * *k), Periods::fromDouble(divisor));
         return PreviewFigures{amount, 2.0 * *k / divisor * 100};
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

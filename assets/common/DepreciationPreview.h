@@ -12,8 +12,8 @@
 namespace qm::assets {
 
 enum class PreviewGuard {
-    Editor,   // the card editor: a straight line needs non-zero figures
-    Detail,   // the detail view: every figure must be positive
+    Editor, // the card editor: a straight line needs non-zero figures
+    Detail, // the detail view: every figure must be positive
 };
 
 struct PreviewInput {
@@ -22,16 +22,16 @@ struct PreviewInput {
     core::Money net;
     double expectedPeriods = 0;
     double periodsDone = 0;
-    int method = -1;   // 0 none, 1 straight line, 2 workload, 3 double-declining, 4 sum of years
-    int basis = 1;     // straight line: 1 by cost over the expected life, 2 by net value over the rest
+    int method = -1; // 0 none, 1 straight line, 2 workload, 3 double-declining, 4 sum of years
+    int basis = 1;   // straight line: 1 by cost over the expected life, 2 by net value over the rest
 };
 
 struct PreviewFigures {
     core::Money perPeriod;
     double ratePercent = 0;
 
-    QString amountText() const;   // "0.00"
-    QString rateText() const;     // "0.0000%"
+    QString amountText() const; // "0.00"
+    QString rateText() const;   // "0.0000%"
 };
 
 class DepreciationPreview {

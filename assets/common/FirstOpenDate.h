@@ -7,13 +7,13 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
 struct FirstOpenDate {
     QDate date;
-    bool yearClosed = false;   // every month closed: the date is 31 December
+    bool yearClosed = false; // every month closed: the date is 31 December
 };
 
 // From the period row of `connection`, in the book year `year`.

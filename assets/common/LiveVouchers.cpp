@@ -6,7 +6,8 @@ namespace qm::assets {
 
 LiveVouchers::LiveVouchers(db::Connection& connection)
 {
-    for (db::RowSet r = connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE CerID > 0")); !r.eof(); r.moveNext())
+    for (db::RowSet r = connection.query(QStringLiteral("SELECT CerID, CerDate FROM CerGather WHERE CerID > 0")); !r.eof();
+         r.moveNext())
         m_vouchers.insert(key(r.integer(QStringLiteral("CerID")), r.value(QStringLiteral("CerDate"))));
 }
 

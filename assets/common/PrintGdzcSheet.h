@@ -15,7 +15,7 @@ class QWidget;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::assets {
 
@@ -27,9 +27,9 @@ struct GdzcSheetHeader {
 
 class GdzcSheet {
 public:
-    static const QString kWorkbook;   // "GdzcReport"
+    static const QString kWorkbook; // "GdzcReport"
     static constexpr int kTemplateRow = 4;
-    static constexpr int kFields = 33;   // a0 to a32
+    static constexpr int kFields = 33; // a0 to a32
 
     // The grid's data rows (below row 0) as one page of the sheet.
     static core::ListSheet listSheet(const QString& sheetName, const ui::FlexGrid& grid, const GdzcSheetHeader& header);

@@ -22,7 +22,8 @@ bool VoucherStates::mayMakeVouchers(QRadioButton* const (&buttons)[3], const ui:
 {
     const std::optional<AssetCondition::Voucher> state = chosen(buttons);
     if (state == AssetCondition::Voucher::Posted) {
-        ui::message(QStringLiteral("不能对已记帐的记录再次做凭证。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+        ui::message(QStringLiteral("不能对已记帐的记录再次做凭证。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {},
+                    parent);
         return false;
     }
     if (state == AssetCondition::Voucher::MadeOpen

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::assets {
 

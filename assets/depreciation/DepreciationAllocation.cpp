@@ -65,7 +65,8 @@ bool sharesTotalFull(Percent total)
 // The chosen depreciation rows with what their card says of their split.
 db::RowSet selectRows(db::Connection& connection, const TreeChoice& choice, const AssetCondition& condition)
 {
-    const core::SqlCondition filter = choice.condition(QStringLiteral("c")) && condition.sql(QStringLiteral("c"), QStringLiteral("z"), QStringLiteral("z"));
+    const core::SqlCondition filter =
+        choice.condition(QStringLiteral("c")) && condition.sql(QStringLiteral("c"), QStringLiteral("z"), QStringLiteral("z"));
     QString sql = QStringLiteral(
         "SELECT z.BianHao AS BianHao, z.ZheJiuRQ AS ZheJiuRQ, z.ZheJiuJE AS ZheJiuJE, z.LJZJ AS LJZJ, z.JZ AS JZ, "
         "z.PingZhengHao AS PingZhengHao, z.PingZhengRQ AS PingZhengRQ, c.ZheJiuFF AS ZheJiuFF, c.LeiJiZJKM AS LeiJiZJKM, "
@@ -85,9 +86,9 @@ struct Shares {
 Shares readShares(db::Connection& connection)
 {
     Shares shares;
-    for (db::RowSet r = connection.query(QStringLiteral(
-             "SELECT s.BianHao AS BianHao, s.BuMen AS BuMen, s.BiLi AS BiLi, d.ID AS Known, d.NAME AS NAME "
-             "FROM GDZCsybm s LEFT JOIN BMHS_ID d ON d.ID = s.BuMen ORDER BY s.BianHao, s.XuHao"));
+    for (db::RowSet r = connection.query(
+             QStringLiteral("SELECT s.BianHao AS BianHao, s.BuMen AS BuMen, s.BiLi AS BiLi, d.ID AS Known, d.NAME AS NAME "
+                            "FROM GDZCsybm s LEFT JOIN BMHS_ID d ON d.ID = s.BuMen ORDER BY s.BianHao, s.XuHao"));
          !r.eof(); r.moveNext())
         shares.departments[r.text(QStringLiteral("BianHao")).trimmed()].append(
             {r.integer(QStringLiteral("BuMen")), Percent::fromDouble(r.number(QStringLiteral("BiLi"))),
@@ -95,18 +96,23 @@ Shares readShares(db::Connection& connection)
     QSet<QString> registered;
     for (const schema::Dimension& d : schema::DimensionRegistry(connection).dimensions())
         registered.insert(d.field.toLower());
-    for (db::RowSet r = connection.query(QStringLiteral(
-             "SELECT h.BianHao AS BianHao, h.KeMuDM AS KeMuDM, h.BiLi AS BiLi, h.HeSuanXMLB AS HeSuanXMLB, "
-             "h.HeSuanID AS HeSuanID, k.Code AS Known, k.PathName AS PathName "
-             "FROM GDZChskm h LEFT JOIN Category k ON k.Code = h.KeMuDM ORDER BY h.BianHao, h.XuHao"));
+    for (db::RowSet r = connection.query(
+             QStringLiteral("SELECT h.BianHao AS BianHao, h.KeMuDM AS KeMuDM, h.BiLi AS BiLi, h.HeSuanXMLB AS HeSuanXMLB, "
+                            "h.HeSuanID AS HeSuanID, k.Code AS Known, k.PathName AS PathName "
+                            "FROM GDZChskm h LEFT JOIN Category k ON k.Code = h.KeMuDM ORDER BY h.BianHao, h.XuHao"));
          !r.eof(); r.moveNext()) {
-        AccountPart s{r.text(QStringLiteral("KeMuDM")).trimmed(), Percent::fromDouble(r.number(QStringLiteral("BiLi"))),
-                       r.text(QStringLiteral("HeSuanXMLB")), r.text(QStringLiteral("HeSuanID")),
-                       r.text(QStringLiteral("PathName")).trimmed(), !r.isNull(QStringLiteral("Known")), std::nullopt};
+        AccountPart s{r.text(QStringLiteral("KeMuDM")).trimmed(),
+                      Percent::fromDouble(r.number(QStringLiteral("BiLi"))),
+                      r.text(QStringLiteral("HeSuanXMLB")),
+                      r.text(QStringLiteral("HeSuanID")),
+                      r.text(QStringLiteral("PathName")).trimmed(),
+                      !r.isNull(QStringLiteral("Known")),
+                      std::nullopt};
         s.pairs = splitDimensionPairs(s.fields, s.ids);
         // A dimension that is no longer defined cannot be booked.
-        if (s.pairs && std::any_of(s.pairs->cbegin(), s.pairs->cend(),
-                                   [&registered](const vouchers::DimensionValue& v) { return !registered.contains(v.field.toLower()); }))
+        if (s.pairs && std::any_of(s.pairs->cbegin(), s.pairs->cend(), [&registered](const vouchers::DimensionValue& v) {
+                return !registered.contains(v.field.toLower());
+            }))
             s.pairs.reset();
         shares.accounts[r.text(QStringLiteral("BianHao")).trimmed()].append(s);
     }
@@ -149,7 +155,8 @@ QStringList refusals(const db::RowSet& selected, const Shares& shares, const Liv
     QSet<QString> told;
     for (db::RowSet r = selected; !r.eof(); r.moveNext()) {
         const QString number = r.text(QStringLiteral("BianHao")).trimmed();
-        if (const std::optional<int> cerID = stamps.liveVoucher(r.value(QStringLiteral("PingZhengHao")), r.value(QStringLiteral("PingZhengRQ"))))
+        if (const std::optional<int> cerID =
+                stamps.liveVoucher(r.value(QStringLiteral("PingZhengHao")), r.value(QStringLiteral("PingZhengRQ"))))
             refused << LiveVouchers::stillVouchered(number, *cerID);
         if (told.contains(number))
             continue;
@@ -181,10 +188,17 @@ SummarySums splitRows(const db::RowSet& selected, const Shares& shares, const QH
     SummarySums sums;
     for (db::RowSet r = selected; !r.eof(); r.moveNext()) {
         const QString number = r.text(QStringLiteral("BianHao")).trimmed();
-        AllocatedRow row{r.text(QStringLiteral("BianHao")), r.value(QStringLiteral("ZheJiuRQ")), r.value(QStringLiteral("PingZhengHao")),
-                         r.value(QStringLiteral("PingZhengRQ")), core::storedAmount(r, QStringLiteral("ZheJiuJE")),
-                         core::storedAmount(r, QStringLiteral("LJZJ")), core::storedAmount(r, QStringLiteral("JZ")), {},
-                         r.value(QStringLiteral("ZheJiuJE")), r.value(QStringLiteral("LJZJ")), r.value(QStringLiteral("JZ"))};
+        AllocatedRow row{r.text(QStringLiteral("BianHao")),
+                         r.value(QStringLiteral("ZheJiuRQ")),
+                         r.value(QStringLiteral("PingZhengHao")),
+                         r.value(QStringLiteral("PingZhengRQ")),
+                         core::storedAmount(r, QStringLiteral("ZheJiuJE")),
+                         core::storedAmount(r, QStringLiteral("LJZJ")),
+                         core::storedAmount(r, QStringLiteral("JZ")),
+                         {},
+                         r.value(QStringLiteral("ZheJiuJE")),
+                         r.value(QStringLiteral("LJZJ")),
+                         r.value(QStringLiteral("JZ"))};
         const int method = r.integer(QStringLiteral("ZheJiuFF"));
         const core::Money cost = core::storedAmount(r, QStringLiteral("YuanZhi"));
         const core::Quantity total = core::storedAmount<core::Quantity>(r, QStringLiteral("ZheJiuFFXG"));

@@ -23,7 +23,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
@@ -36,14 +36,14 @@ std::optional<DimensionPairs> splitDimensionPairs(const QString& fields, const Q
 
 // One depreciation row as the allocation read it, with the sum of its shares.
 struct AllocatedRow {
-    QString number;            // as stored
-    QVariant runDate;          // ZheJiuRQ as stored
-    QVariant stampNumber;      // PingZhengHao as read: Null, or a voucher that no longer exists
-    QVariant stampDate;        // PingZhengRQ as read
-    core::Money stored;        // ZheJiuJE
-    core::Money accumulated;   // LJZJ
-    core::Money net;           // JZ
-    core::Money allocated;     // the sum of its rounded shares
+    QString number;          // as stored
+    QVariant runDate;        // ZheJiuRQ as stored
+    QVariant stampNumber;    // PingZhengHao as read: Null, or a voucher that no longer exists
+    QVariant stampDate;      // PingZhengRQ as read
+    core::Money stored;      // ZheJiuJE
+    core::Money accumulated; // LJZJ
+    core::Money net;         // JZ
+    core::Money allocated;   // the sum of its rounded shares
     // ZheJiuJE, LJZJ and JZ as stored, for the settlement's comparison.
     QVariant storedRead;
     QVariant accumulatedRead;
@@ -53,7 +53,7 @@ struct AllocatedRow {
 struct SummaryRow {
     enum Kind { Detail, Subtotal, Total };
     Kind kind = Detail;
-    QString department;        // column 0 as shown: blank below a department's first row
+    QString department; // column 0 as shown: blank below a department's first row
     QString method;
     QString expenseCode;
     QString expenseName;
@@ -62,7 +62,7 @@ struct SummaryRow {
     core::Money cost;
     core::Quantity monthWorkload;
     core::Quantity totalWorkload;
-    bool plainWorkload = true;   // the workloads shown as plain numbers, else "0.00"
+    bool plainWorkload = true; // the workloads shown as plain numbers, else "0.00"
     QString dimensionNames;
 };
 
@@ -86,7 +86,7 @@ struct Allocation {
 
 class DepreciationAllocation {
 public:
-    static QString faultyShares(const QString& number);          // the asset's departments or accounts
+    static QString faultyShares(const QString& number); // the asset's departments or accounts
     static QString noneFound();
 
     DepreciationAllocation(db::Connection& connection, QStringList methodNames)

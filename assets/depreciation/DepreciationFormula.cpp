@@ -16,7 +16,7 @@ struct Fraction {
 
 std::int64_t wholeHalfEven(double value)
 {
-    return static_cast<std::int64_t>(std::nearbyint(value));   // the default rounding mode is to even
+    return static_cast<std::int64_t>(std::nearbyint(value)); // the default rounding mode is to even
 }
 
 std::int64_t roundedHalfEven(const Fraction& f)
@@ -73,8 +73,7 @@ Fraction byMethod(const DepreciationCard& card, core::Quantity workload, std::in
         const Wide yearsLeft = (left + 11) / 12;
         return {yearsLeft * 12 * (c - s) * 2, Wide(n) * (n + 12)};
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

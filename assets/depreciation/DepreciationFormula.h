@@ -12,11 +12,11 @@
 namespace qm::assets {
 
 struct DepreciationCard {
-    int method = 0;            // 0 none, 1 straight line, 2 workload, 3 double-declining, 4 sum of years
-    int basis = 1;             // straight line: 1 cost over the life, other net value over the rest
-    core::Money cost;          // C
-    core::Money residual;      // S
-    core::Money accumulated;   // A
+    int method = 0;               // 0 none, 1 straight line, 2 workload, 3 double-declining, 4 sum of years
+    int basis = 1;                // straight line: 1 cost over the life, other net value over the rest
+    core::Money cost;             // C
+    core::Money residual;         // S
+    core::Money accumulated;      // A
     double expectedPeriods = 0;   // N
     double periodsDone = 0;       // k
     core::Quantity totalWorkload; // T

@@ -18,11 +18,12 @@ namespace {
 // The cards due in the month: depreciated to before it, with periods left and not disposed of.
 db::RowSet dueCards(db::Connection& connection, const core::MonthRange& month)
 {
-    return connection.query(QStringLiteral(
-        "SELECT BianHao, Name, GuiGe, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, "
-        "YuJiSYQJS, ZheJiuFFXG, GDZCSUB FROM GDZCDJB "
-        "WHERE ZheJiuRQ < ? AND RZYiTiZJQJS < YuJiSYQJS "
-        "AND NOT EXISTS (SELECT 1 FROM GDZCjianshao j WHERE j.BianHao = GDZCDJB.BianHao) ORDER BY BianHao DESC"),
+    return connection.query(
+        QStringLiteral(
+            "SELECT BianHao, Name, GuiGe, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, "
+            "YuJiSYQJS, ZheJiuFFXG, GDZCSUB FROM GDZCDJB "
+            "WHERE ZheJiuRQ < ? AND RZYiTiZJQJS < YuJiSYQJS "
+            "AND NOT EXISTS (SELECT 1 FROM GDZCjianshao j WHERE j.BianHao = GDZCDJB.BianHao) ORDER BY BianHao DESC"),
         {month.first()});
 }
 
@@ -89,27 +90,35 @@ common::StoreValue<core::Quantity> monthWorkload(const DepreciationCard& card, c
 class RunWrites {
 public:
     RunWrites(db::Connection& connection, const QDate& runDate, const QString& user)
-        : m_connection(connection), m_runDate(runDate), m_user(user), m_history(connection, QStringLiteral("GDZCzhejiu")),
+        : m_connection(connection),
+          m_runDate(runDate),
+          m_user(user),
+          m_history(connection, QStringLiteral("GDZCzhejiu")),
           m_cards(connection, QStringLiteral("GDZCDJB"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}},
-                  {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}, {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}},
-                  {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")}, {QStringLiteral("LeiJiZJ"), QStringLiteral("DOUBLE PRECISION")},
-                   {QStringLiteral("JingZhi"), QStringLiteral("DOUBLE PRECISION")}, {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}})
+                  {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")},
+                   {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}},
+                  {{QStringLiteral("ZheJiuRQ"), QStringLiteral("TIMESTAMP")},
+                   {QStringLiteral("LeiJiZJ"), QStringLiteral("DOUBLE PRECISION")},
+                   {QStringLiteral("JingZhi"), QStringLiteral("DOUBLE PRECISION")},
+                   {QStringLiteral("RZYiTiZJQJS"), QStringLiteral("INTEGER")}})
     {
     }
 
     // The card's row written and the shown row given the card's new accumulated and net values.
     void add(const db::RowSet& r, const DepreciationCard& card, DepreciatedRow& row)
     {
-        static const QStringList kHistoryColumns{QStringLiteral("BianHao"), QStringLiteral("ZheJiuRQ"), QStringLiteral("ZheJiuJE"),
-                                                 QStringLiteral("LJZJ"), QStringLiteral("JZ"), QStringLiteral("CaoZuoYuan")};
+        static const QStringList kHistoryColumns{QStringLiteral("BianHao"),  QStringLiteral("ZheJiuRQ"),
+                                                 QStringLiteral("ZheJiuJE"), QStringLiteral("LJZJ"),
+                                                 QStringLiteral("JZ"),       QStringLiteral("CaoZuoYuan")};
         const QString number = r.text(QStringLiteral("BianHao"));
         const core::Money accumulated = card.accumulated + row.amount;
         const core::Money net = card.cost - accumulated;
         const bool disposed = r.integer(QStringLiteral("GDZCSUB")) == 1;
-        m_history.add(kHistoryColumns, {number, m_runDate, row.amount.toDouble(), accumulated.toDouble(), net.toDouble(), m_user});
+        m_history.add(kHistoryColumns,
+                      {number, m_runDate, row.amount.toDouble(), accumulated.toDouble(), net.toDouble(), m_user});
         m_cards.add({number}, {r.value(QStringLiteral("ZheJiuRQ")), r.value(QStringLiteral("RZYiTiZJQJS"))},
-                    {disposed ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(m_runDate), accumulated.toDouble(), net.toDouble(),
-                     r.integer(QStringLiteral("RZYiTiZJQJS")) + 1});
+                    {disposed ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(m_runDate), accumulated.toDouble(),
+                     net.toDouble(), r.integer(QStringLiteral("RZYiTiZJQJS")) + 1});
         if (card.method == 2)
             m_workloadCards << number;
         row.accumulated = accumulated;
@@ -121,7 +130,8 @@ public:
         if (m_cards.run() != m_cards.added())
             return common::StoreResult::refused(QStringLiteral("资产卡片已被其他用户修改，请重新计提折旧。"));
         m_history.flush();
-        db::KeyedUpdate workloads(m_connection, QStringLiteral("GDZCgzl"), {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}}, {},
+        db::KeyedUpdate workloads(m_connection, QStringLiteral("GDZCgzl"),
+                                  {{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")}}, {},
                                   {{QStringLiteral("Lock"), QStringLiteral("SMALLINT")}});
         for (const QString& number : std::as_const(m_workloadCards))
             workloads.add({number}, {}, {1});

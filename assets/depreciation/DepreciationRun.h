@@ -15,7 +15,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
@@ -36,9 +36,9 @@ struct SkippedCard {
 };
 
 struct DepreciationResult {
-    int due = 0;                          // n: the cards found due
-    std::vector<DepreciatedRow> rows;     // the cards that received an amount
-    std::vector<SkippedCard> log;         // the cards left alone, with the reason
+    int due = 0;                      // n: the cards found due
+    std::vector<DepreciatedRow> rows; // the cards that received an amount
+    std::vector<SkippedCard> log;     // the cards left alone, with the reason
 
     bool anyDepreciated() const { return !rows.empty(); }
     // The summary shown after a run with due cards.

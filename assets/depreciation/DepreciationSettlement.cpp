@@ -68,8 +68,12 @@ common::StoreValue<DepreciationSettlement::Moves> DepreciationSettlement::stampR
     // meanwhile leaves rows of the same key and stamp but other amounts.
     db::KeyedUpdate history(m_connection, QStringLiteral("GDZCzhejiu"), {kNumber, kRunDate},
                             {kStampNumber, kStampDate, money("ZheJiuJE"), money("LJZJ"), money("JZ")},
-                            {kStampDate, {QStringLiteral("JiZhangYuan"), QStringLiteral("VARCHAR(100)")}, kStampNumber,
-                             money("ZheJiuJE"), money("LJZJ"), money("JZ")});
+                            {kStampDate,
+                             {QStringLiteral("JiZhangYuan"), QStringLiteral("VARCHAR(100)")},
+                             kStampNumber,
+                             money("ZheJiuJE"),
+                             money("LJZJ"),
+                             money("JZ")});
     Moves moves;
     const int total = static_cast<int>(rows.size());
     int worked = 0;
@@ -98,7 +102,8 @@ common::StoreResult DepreciationSettlement::moveLaterRows(const Moves& moves)
 {
     db::KeyedUpdate later(m_connection, QStringLiteral("GDZCzhejiu"), {kNumber, kRunDate}, {money("LJZJ"), money("JZ")},
                           {money("LJZJ"), money("JZ")});
-    for (db::RowSet r = m_connection.query(QStringLiteral("SELECT BianHao, ZheJiuRQ, LJZJ, JZ FROM GDZCzhejiu")); !r.eof(); r.moveNext()) {
+    for (db::RowSet r = m_connection.query(QStringLiteral("SELECT BianHao, ZheJiuRQ, LJZJ, JZ FROM GDZCzhejiu")); !r.eof();
+         r.moveNext()) {
         const auto card = moves.differences.constFind(r.text(QStringLiteral("BianHao")));
         const QDateTime run = r.dateTime(QStringLiteral("ZheJiuRQ"));
         if (card == moves.differences.constEnd() || card->contains(run))
@@ -119,7 +124,8 @@ common::StoreResult DepreciationSettlement::moveLaterRows(const Moves& moves)
 common::StoreResult DepreciationSettlement::moveCards(const Moves& moves)
 {
     QHash<QString, std::pair<QVariant, QVariant>> cards;
-    for (db::RowSet r = m_connection.query(QStringLiteral("SELECT BianHao, LeiJiZJ, JingZhi FROM GDZCDJB")); !r.eof(); r.moveNext())
+    for (db::RowSet r = m_connection.query(QStringLiteral("SELECT BianHao, LeiJiZJ, JingZhi FROM GDZCDJB")); !r.eof();
+         r.moveNext())
         cards.insert(r.text(QStringLiteral("BianHao")), {r.value(QStringLiteral("LeiJiZJ")), r.value(QStringLiteral("JingZhi"))});
     db::KeyedUpdate cardUpdate(m_connection, QStringLiteral("GDZCDJB"), {kNumber}, {money("LeiJiZJ"), money("JingZhi")},
                                {money("LeiJiZJ"), money("JingZhi")});

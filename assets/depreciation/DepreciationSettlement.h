@@ -18,13 +18,13 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
 class DepreciationSettlement {
 public:
-    static QString movedMessage();   // "所选折旧记录已被修改，请重新生成凭证。"
+    static QString movedMessage(); // "所选折旧记录已被修改，请重新生成凭证。"
 
     using Progress = std::function<void(int worked, int total)>;
 

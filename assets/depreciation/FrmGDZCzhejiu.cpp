@@ -41,8 +41,9 @@ namespace qm::assets {
 
 const QString FrmGDZCzhejiu::kZjFormat = QStringLiteral(
     "编  号   |<名     称      |<规    格      |>折旧额     |>原    值     |>原累计折旧   |>原净值     |>净残值    ");
-const QString FrmGDZCzhejiu::kJsFormat = QStringLiteral(
-    "使用部门  |折旧方式        |<费用科目|<科目名称      |<折旧科目|本期折旧  |原    值    |本期工作量|总工作量  |辅助核算            ");
+const QString FrmGDZCzhejiu::kJsFormat =
+    QStringLiteral("使用部门  |折旧方式        |<费用科目|<科目名称      |<折旧科目|本期折旧  |原    值    |本期工作量|总工作量  "
+                   "|辅助核算            ");
 const QString FrmGDZCzhejiu::kPzFormat = QStringLiteral(
     "<摘    要            |<科目代码  |<科目名称            |借方金额      |贷方金额      |辅助核算            ||");
 const QString FrmGDZCzhejiu::kLogFormat =
@@ -84,8 +85,8 @@ FrmGDZCzhejiu::FrmGDZCzhejiu()
 
 void FrmGDZCzhejiu::buildTreeAndGrids()
 {
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kButtons,
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar =
+        new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), kButtons, [this](const QString& key) { ToolBar_ButtonClick(key); });
     FenleiTree = ui::named(new QTreeWidget(this), QStringLiteral("FenleiTree"));
     FenleiTree->setHeaderHidden(true);
     FenleiTree->setFixedWidth(160);
@@ -143,7 +144,8 @@ void FrmGDZCzhejiu::buildTabs()
         Command2[i] = nullptr;
         if (!voucherCommands[i])
             continue;
-        Command2[i] = ui::named(new QPushButton(QString::fromUtf16(voucherCommands[i]), this), QStringLiteral("Command2_%1").arg(i));
+        Command2[i] =
+            ui::named(new QPushButton(QString::fromUtf16(voucherCommands[i]), this), QStringLiteral("Command2_%1").arg(i));
         Command2[i]->setEnabled(false);
         connect(Command2[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command2_Click(i); }));
     }
@@ -196,8 +198,8 @@ void FrmGDZCzhejiu::ToolBar_ButtonClick(const QString& key)
         if (key == QLatin1String("close")) {
             ui::unload(*this);
         } else if (key == QLatin1String("zhejiu")) {
-            if (ui::message(QStringLiteral("您真的要对当月所有固定资产进行计提折旧吗？注意：每月只能计提一次。"), ui::Icon::Question,
-                            ui::Buttons::YesNo, ui::Answer::No, {}, this)
+            if (ui::message(QStringLiteral("您真的要对当月所有固定资产进行计提折旧吗？注意：每月只能计提一次。"),
+                            ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
                 != ui::Answer::Yes)
                 return;
             if (RunDepreciation(true)) {
@@ -256,7 +258,8 @@ void FrmGDZCzhejiu::showResult(const DepreciationResult& result)
         zjGrid->setTextMatrix(row, 2, r.spec);
         const std::array<core::Money, 5> amounts{r.amount, r.cost, r.accumulated, r.net, r.residual};
         for (int c = 0; c < 5; ++c)
-            zjGrid->setCell(row, c + kZjFirstAmount, amounts[static_cast<size_t>(c)].fixedText(), amounts[static_cast<size_t>(c)]);
+            zjGrid->setCell(row, c + kZjFirstAmount, amounts[static_cast<size_t>(c)].fixedText(),
+                            amounts[static_cast<size_t>(c)]);
     }
     fitAmounts();
 }
@@ -318,8 +321,7 @@ void FrmGDZCzhejiu::Command1_Click(int index)
         if (!AssetRecordLists::isEmpty(*zjGrid))
             AddPreviewTotals();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -435,12 +437,8 @@ void FrmGDZCzhejiu::showAllocation()
 void FrmGDZCzhejiu::Command2_Click(int index)
 {
     switch (index) {
-    case 0:
-        setVoucherMode(false, false);
-        break;
-    case 2:
-        writeVoucher();
-        break;
+    case 0: setVoucherMode(false, false); break;
+    case 2: writeVoucher(); break;
     case 3:
         for (int row = jsGrid->rows() - 1; row >= 1; --row)
             if (jsGrid->textMatrix(row, 0).endsWith(QStringLiteral("小计")))
@@ -455,8 +453,7 @@ void FrmGDZCzhejiu::Command2_Click(int index)
         PrintGdzcSheet(QStringLiteral("当月折旧汇总表"), *jsGrid, this);
         Command2[2]->setEnabled(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

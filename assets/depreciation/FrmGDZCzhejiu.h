@@ -22,7 +22,7 @@ class QTreeWidget;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::assets {
 
@@ -40,9 +40,9 @@ public:
 
     void Form_Load();
     void ToolBar_ButtonClick(const QString& key);
-    void Command1_Click(int index);   // 0 refresh, 1 打印明细, 2 preview
+    void Command1_Click(int index); // 0 refresh, 1 打印明细, 2 preview
     void Check1_Click();
-    void Command2_Click(int index);   // 0 返  回, 2 生成凭证, 3 取消小计, 4 打  印
+    void Command2_Click(int index); // 0 返  回, 2 生成凭证, 3 取消小计, 4 打  印
     // Splits the chosen rows for their voucher and turns to voucher mode; refusals keep browsing.
     void AllocateDepreciation();
     void MSGrid_DblClick(int row, int col);
@@ -54,10 +54,10 @@ public:
     QTabWidget* SSTab1;
     QTreeWidget* FenleiTree;
     QWidget* Frame1;
-    QCheckBox* Check1;          // 折旧日期: the range on the depreciation date
+    QCheckBox* Check1; // 折旧日期: the range on the depreciation date
     QDateEdit* DTPbegin;
     QDateEdit* DTPend;
-    QRadioButton* Option1[3];   // 未做凭证, 已做凭证未记帐, 已记帐
+    QRadioButton* Option1[3]; // 未做凭证, 已做凭证未记帐, 已记帐
     QPushButton* command1[3];
     ui::FlexGrid* MSGrid;
     ui::FlexGrid* logGrid;
@@ -65,7 +65,7 @@ public:
     ui::FlexGrid* jsGrid;
     ui::FlexGrid* pzGrid;
     QLabel* lblCreditSum;
-    QPushButton* Command2[5];   // no button 1
+    QPushButton* Command2[5]; // no button 1
     QProgressBar* ProgressBar1;
 
 private:

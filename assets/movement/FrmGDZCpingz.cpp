@@ -39,8 +39,8 @@
 
 namespace qm::assets {
 
-const QString FrmGDZCpingz::kPzFormat = QStringLiteral(
-    "资产编号  |<摘    要            |<科目代码|<科目名称            |借方金额    |贷方金额    ");
+const QString FrmGDZCpingz::kPzFormat =
+    QStringLiteral("资产编号  |<摘    要            |<科目代码|<科目名称            |借方金额    |贷方金额    ");
 
 namespace {
 
@@ -207,8 +207,8 @@ AssetCondition FrmGDZCpingz::compose() const
     AssetCondition c;
     c.firstOpen = m_firstOpen;
     if (Check1[0]->isChecked())
-        c.dates = AssetCondition::Range{QString::fromLatin1(kMovementDateColumns[std::max(0, Combo1->currentIndex())]), DTPbegin->date(),
-                                        DTPend->date()};
+        c.dates = AssetCondition::Range{QString::fromLatin1(kMovementDateColumns[std::max(0, Combo1->currentIndex())]),
+                                        DTPbegin->date(), DTPend->date()};
     if (Check1[1]->isChecked())
         c.voucher = VoucherStates::chosen(Option1);
     return c;
@@ -223,7 +223,7 @@ void FrmGDZCpingz::fill(const AssetCondition& condition)
         return;
     }
     const QString k = kind();
-    const RecordKind record = k == QLatin1String("sub") ? RecordKind::Decreases
+    const RecordKind record = k == QLatin1String("sub")  ? RecordKind::Decreases
                               : k == QLatin1String("bd") ? RecordKind::Changes
                                                          : RecordKind::Increases;
     AssetRecordLists::show(*MSGrid, record, AssetRecordStore(*gConn).load(record, choice, condition), true, ProgressBar1);
@@ -248,7 +248,8 @@ void FrmGDZCpingz::Check1_Click(int index)
     }
     const bool any = Check1[0]->isChecked() || Check1[1]->isChecked();
     Command1->setEnabled(any);
-    if (const TreeChoice::Kind k = ClassificationTree::selected(*FenleiTree).kind; !any && (k == TreeChoice::All || k == TreeChoice::Value)) {
+    if (const TreeChoice::Kind k = ClassificationTree::selected(*FenleiTree).kind;
+        !any && (k == TreeChoice::All || k == TreeChoice::Value)) {
         m_condition = {};
         fill(m_condition);
     }
@@ -298,7 +299,8 @@ void FrmGDZCpingz::ToolBar_ButtonClick(const QString& key)
         }
         if (key == QLatin1String("pingzheng")) {
             if (!Check1[1]->isChecked()) {
-                ui::message(QStringLiteral("请正确选择未做凭证的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+                ui::message(QStringLiteral("请正确选择未做凭证的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {},
+                            this);
                 return;
             }
             if (!VoucherStates::mayMakeVouchers(Option1, *MSGrid, this))
@@ -404,7 +406,8 @@ void FrmGDZCpingz::PrintVoucherDetail()
         return;
     dayinGrid->setRows(1);
     dayinGrid->setCols(MSGrid->cols());
-    dayinGrid->setFormatString(AssetRecordLists::format(kind() == QLatin1String("sub") ? RecordKind::Decreases : RecordKind::Increases));
+    dayinGrid->setFormatString(
+        AssetRecordLists::format(kind() == QLatin1String("sub") ? RecordKind::Decreases : RecordKind::Increases));
     QSet<QString> covered;
     for (const MovementLine& l : m_lines.lines)
         covered.insert(l.number);
@@ -447,26 +450,21 @@ void FrmGDZCpingz::writeVoucher()
 void FrmGDZCpingz::Command2_Click(int index)
 {
     switch (index) {
-    case 0:
-        leaveVoucherMode();
-        break;
+    case 0: leaveVoucherMode(); break;
     case 1:
         if (AssetRecordLists::isEmpty(*pzGrid)) {
             ui::message(QStringLiteral("没有可打印的记录。"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return;
         }
-        if (ui::message(QStringLiteral("您真的要打印 < 凭证用明细表 > 吗？"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No,
-                        {}, this)
+        if (ui::message(QStringLiteral("您真的要打印 < 凭证用明细表 > 吗？"), ui::Icon::Question, ui::Buttons::YesNo,
+                        ui::Answer::No, {}, this)
             != ui::Answer::Yes)
             return;
         PrintVoucherDetail();
         Command2[2]->setEnabled(true);
         break;
-    case 2:
-        writeVoucher();
-        break;
-    default:
-        break;
+    case 2: writeVoucher(); break;
+    default: break;
     }
 }
 

@@ -23,7 +23,7 @@ class QTreeWidget;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::assets {
 
@@ -36,10 +36,10 @@ public:
 
     void Form_Load();
     void ToolBar_ButtonClick(const QString& key);
-    void Command1_Click();             // 条件过滤
-    void Check1_Click(int index);      // 0 日期, 1 记帐
+    void Command1_Click();        // 条件过滤
+    void Check1_Click(int index); // 0 日期, 1 记帐
     void FenleiTree_Click();
-    void Command2_Click(int index);    // 0 返  回, 1 打  印, 2 生成凭证
+    void Command2_Click(int index); // 0 返  回, 1 打  印, 2 生成凭证
     void MSGrid_DblClick(int row, int col);
     // The pressed kind: "add", "sub" or "bd".
     QString kind() const;
@@ -49,8 +49,8 @@ public:
     QTabWidget* SSTab1;
     QWidget* Frame1;
     QCheckBox* Check1[2];
-    QRadioButton* Option1[3];    // 未做凭证, 已做凭证未记帐, 已记帐
-    QComboBox* Combo1;           // 登记日期, 减少日期, 变动日期
+    QRadioButton* Option1[3]; // 未做凭证, 已做凭证未记帐, 已记帐
+    QComboBox* Combo1;        // 登记日期, 减少日期, 变动日期
     QDateEdit* DTPbegin;
     QDateEdit* DTPend;
     QPushButton* Command1;
@@ -76,7 +76,7 @@ private:
     QString sheetName() const;
 
     QDate m_firstOpen;
-    AssetCondition m_condition;   // the last composed condition
+    AssetCondition m_condition; // the last composed condition
     MovementLines m_lines;
     MovementKind m_linesKind = MovementKind::Increases;
 };

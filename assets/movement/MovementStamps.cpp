@@ -41,9 +41,9 @@ common::StoreResult MovementStamps::stamp(MovementKind kind, const std::vector<M
     const db::KeyedUpdate::Column user{QStringLiteral("JiZhangYuan"), QStringLiteral("VARCHAR(100)")};
     const bool decreases = kind == MovementKind::Decreases;
     db::KeyedUpdate stamps(m_connection, decreases ? QStringLiteral("GDZCjianshao") : QStringLiteral("GDZCDJB"), {number},
-                       {stampNumber, stampDate}, {stampNumber, stampDate, user});
+                           {stampNumber, stampDate}, {stampNumber, stampDate, user});
     db::KeyedUpdate disposed(m_connection, QStringLiteral("GDZCDJB"), {number}, {},
-                         {{QStringLiteral("GDZCSUB"), QStringLiteral("SMALLINT")}});
+                             {{QStringLiteral("GDZCSUB"), QStringLiteral("SMALLINT")}});
     for (const MovementRecord& r : records) {
         stamps.add({r.number}, {r.stampNumber, r.stampDate}, {written.cerID, written.cerDate, m_user});
         disposed.add({r.number}, {}, {1});

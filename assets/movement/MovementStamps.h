@@ -15,14 +15,14 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
 class MovementStamps {
 public:
-    static QString movedMessage();   // "所选记录已被修改，请重新生成凭证。"
-    static QString movedMessage(const QString& number);   // the same after "[number] "
+    static QString movedMessage();                      // "所选记录已被修改，请重新生成凭证。"
+    static QString movedMessage(const QString& number); // the same after "[number] "
 
     MovementStamps(db::Connection& connection, QString user) : m_connection(connection), m_user(std::move(user)) {}
 

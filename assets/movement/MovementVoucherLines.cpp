@@ -13,7 +13,8 @@ QStringList stillVouchered(const db::RowSet& rs, const LiveVouchers& existing)
 {
     QStringList vouchered;
     for (db::RowSet r = rs; !r.eof(); r.moveNext())
-        if (const std::optional<int> cerID = existing.liveVoucher(r.value(QStringLiteral("PingZhengHao")), r.value(QStringLiteral("PingZhengRQ"))))
+        if (const std::optional<int> cerID =
+                existing.liveVoucher(r.value(QStringLiteral("PingZhengHao")), r.value(QStringLiteral("PingZhengRQ"))))
             vouchered << LiveVouchers::stillVouchered(r.text(QStringLiteral("BianHao")).trimmed(), *cerID);
     return vouchered;
 }
@@ -70,16 +71,18 @@ std::vector<vouchers::VoucherLineDraft> MovementLines::drafts() const
 QString MovementVoucherLines::sourceSql(MovementKind kind)
 {
     return kind == MovementKind::Increases
-               ? QStringLiteral("SELECT c.BianHao AS BianHao, c.GuDingZCKM AS GuDingZCKM, a.Name AS GZKMname, c.ZhenJiaFS AS ZhenJiaFS, "
-                                "m.dyCate AS zjkemu, k.Name AS zjkmmc, m.CerZY AS CerZY, c.YuanZhi AS YuanZhi, "
-                                "c.PingZhengHao AS PingZhengHao, c.PingZhengRQ AS PingZhengRQ FROM GDZCDJB c "
-                                "INNER JOIN GDZCbddm m ON m.ID = c.ZhenJiaFS INNER JOIN Category k ON k.Code = m.dyCate "
-                                "INNER JOIN Category a ON a.Code = c.GuDingZCKM")
-               : QStringLiteral("SELECT c.BianHao AS BianHao, c.YuanZhi AS YuanZhi, c.LeiJiZJ AS LeiJiZJ, c.JingZhi AS JingZhi, "
-                                "c.GuDingZCKM AS GuDingZCKM, c.LeiJiZJKM AS LeiJiZJKM, j.JianShaoFF AS JianShaoFF, "
-                                "j.PingZhengHao AS PingZhengHao, j.PingZhengRQ AS PingZhengRQ, m.dyCate AS JingZhiKM, m.CerZY AS CerZY "
-                                "FROM GDZCDJB c INNER JOIN GDZCjianshao j ON j.BianHao = c.BianHao "
-                                "INNER JOIN GDZCbddm m ON m.ID = j.JianShaoFF");
+               ? QStringLiteral(
+                   "SELECT c.BianHao AS BianHao, c.GuDingZCKM AS GuDingZCKM, a.Name AS GZKMname, c.ZhenJiaFS AS ZhenJiaFS, "
+                   "m.dyCate AS zjkemu, k.Name AS zjkmmc, m.CerZY AS CerZY, c.YuanZhi AS YuanZhi, "
+                   "c.PingZhengHao AS PingZhengHao, c.PingZhengRQ AS PingZhengRQ FROM GDZCDJB c "
+                   "INNER JOIN GDZCbddm m ON m.ID = c.ZhenJiaFS INNER JOIN Category k ON k.Code = m.dyCate "
+                   "INNER JOIN Category a ON a.Code = c.GuDingZCKM")
+               : QStringLiteral(
+                   "SELECT c.BianHao AS BianHao, c.YuanZhi AS YuanZhi, c.LeiJiZJ AS LeiJiZJ, c.JingZhi AS JingZhi, "
+                   "c.GuDingZCKM AS GuDingZCKM, c.LeiJiZJKM AS LeiJiZJKM, j.JianShaoFF AS JianShaoFF, "
+                   "j.PingZhengHao AS PingZhengHao, j.PingZhengRQ AS PingZhengRQ, m.dyCate AS JingZhiKM, m.CerZY AS CerZY "
+                   "FROM GDZCDJB c INNER JOIN GDZCjianshao j ON j.BianHao = c.BianHao "
+                   "INNER JOIN GDZCbddm m ON m.ID = j.JianShaoFF");
 }
 
 MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& choice, const AssetCondition& condition,
@@ -89,7 +92,8 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
     const bool increases = kind == MovementKind::Increases;
     const QString stampTable = increases ? QStringLiteral("c") : QStringLiteral("j");
     const core::SqlCondition filter =
-        choice.condition(QStringLiteral("c")) && condition.sql(QStringLiteral("c"), increases ? QStringLiteral("c") : QStringLiteral("j"), stampTable);
+        choice.condition(QStringLiteral("c"))
+        && condition.sql(QStringLiteral("c"), increases ? QStringLiteral("c") : QStringLiteral("j"), stampTable);
     QString sql = sourceSql(kind);
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.sql;
@@ -105,7 +109,9 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
 
     AssetCodes codes(m_connection);
     const auto add = [&out](const QString& number, const QString& summary, const QString& code, const QString& name,
-                            core::Money amount, bool debit) { addLine(out, {number, summary, code, name, {}, {}, debit}, amount); };
+                            core::Money amount, bool debit) {
+        addLine(out, {number, summary, code, name, {}, {}, debit}, amount);
+    };
     const int count = rs.recordCount();
     for (db::RowSet r = rs; !r.eof(); r.moveNext()) {
         const QString number = r.text(QStringLiteral("BianHao")).trimmed();
@@ -114,8 +120,10 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
         out.records.push_back({r.text(QStringLiteral("BianHao")), r.value(QStringLiteral("PingZhengHao")),
                                r.value(QStringLiteral("PingZhengRQ")), QVariantList(r.row(r.position()))});
         if (increases) {
-            add(number, summary, r.text(QStringLiteral("GuDingZCKM")).trimmed(), r.text(QStringLiteral("GZKMname")).trimmed(), cost, true);
-            add(number, summary, r.text(QStringLiteral("zjkemu")).trimmed(), r.text(QStringLiteral("zjkmmc")).trimmed(), cost, false);
+            add(number, summary, r.text(QStringLiteral("GuDingZCKM")).trimmed(), r.text(QStringLiteral("GZKMname")).trimmed(),
+                cost, true);
+            add(number, summary, r.text(QStringLiteral("zjkemu")).trimmed(), r.text(QStringLiteral("zjkmmc")).trimmed(), cost,
+                false);
         } else {
             addDecreaseLines(r, number, summary, codes, out);
         }
@@ -127,7 +135,9 @@ MovementLines MovementVoucherLines::build(MovementKind kind, const TreeChoice& c
     if (increases) {
         if (!out.found)
             out.messages << QStringLiteral("未找到合适记录，请检查原始记录的固定资产科目和增加方式对应的会计科目是否正确。");
-        out.messages << QStringLiteral("已处理< %1 >条记录,若有未处理的记录,请检查<固定资产科目><增加方方式中对应会计科目>是否正确。").arg(count);
+        out.messages << QStringLiteral(
+                            "已处理< %1 >条记录,若有未处理的记录,请检查<固定资产科目><增加方方式中对应会计科目>是否正确。")
+                            .arg(count);
     } else {
         if (!out.found)
             out.messages << QStringLiteral("未找到合适记录，请检查原始记录的固定资产科目和减少方式中对应的会计科目是否正确。");

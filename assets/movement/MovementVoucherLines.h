@@ -22,14 +22,14 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
 enum class MovementKind { Increases, Decreases };
 
 struct MovementLine {
-    QString number;     // the asset's, trimmed
+    QString number; // the asset's, trimmed
     QString summary;
     QString code;
     QString name;
@@ -41,10 +41,10 @@ struct MovementLine {
 // A record the lines cover, with its stamp as read (the card's for an increase, the disposal's
 // for a decrease) and every column its lines were built from.
 struct MovementRecord {
-    QString number;     // as stored
+    QString number; // as stored
     QVariant stampNumber;
     QVariant stampDate;
-    QVariantList source;   // its row of MovementVoucherLines::sourceSql as read
+    QVariantList source; // its row of MovementVoucherLines::sourceSql as read
 };
 
 struct MovementLines {
@@ -54,9 +54,9 @@ struct MovementLines {
     // The messages in the order shown: the account checks of decreases, nothing found, the count.
     QStringList messages;
     bool found = false;
-    bool accountsSound = true;   // no account check failed
+    bool accountsSound = true; // no account check failed
     // A record whose voucher still exists: nothing may be built.
-    common::StoreResult result;   // refused: records whose voucher still exists, each named
+    common::StoreResult result; // refused: records whose voucher still exists, each named
 
     bool printable() const { return found && accountsSound; }
     std::vector<vouchers::VoucherLineDraft> drafts() const;

@@ -10,14 +10,14 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
 struct AccountItems {
-    QString kinds;   // each dimension's field followed by ","
-    QString ids;     // each chosen item's ID followed by ","
-    QString names;   // each chosen item's name followed by ","
+    QString kinds; // each dimension's field followed by ","
+    QString ids;   // each chosen item's ID followed by ","
+    QString names; // each chosen item's name followed by ","
 };
 
 class AccountItemPick {

@@ -9,10 +9,10 @@
 namespace qm::assets {
 
 struct AccountShare {
-    QString code;    // the expense account
-    QString kinds;   // its dimension fields, each followed by ","
-    QString ids;     // the chosen item of each, each followed by ","
-    QString names;   // the items' names, for the eye
+    QString code;  // the expense account
+    QString kinds; // its dimension fields, each followed by ","
+    QString ids;   // the chosen item of each, each followed by ","
+    QString names; // the items' names, for the eye
     Share share;
 
     bool operator==(const AccountShare&) const = default;

@@ -59,7 +59,8 @@ AllocationFrames::AllocationFrames(QWidget* parent) : QWidget(parent)
 {
     const char16_t* buttonNames[] = {u"", u"…", u"分配", u"分配", u"…", u"…"};
     for (int i = 1; i < 6; ++i) {
-        UCCommand2[i] = ui::named(new QPushButton(QString::fromUtf16(buttonNames[i]), this), QStringLiteral("UCCommand2_%1").arg(i));
+        UCCommand2[i] =
+            ui::named(new QPushButton(QString::fromUtf16(buttonNames[i]), this), QStringLiteral("UCCommand2_%1").arg(i));
         connect(UCCommand2[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { UCCommand2_Click(i); }));
         if (buttonNames[i] == std::u16string_view(u"…"))
             UCCommand2[i]->setFixedWidth(28);
@@ -76,7 +77,8 @@ AllocationFrames::AllocationFrames(QWidget* parent) : QWidget(parent)
     m_departmentDialog = new FrmGDZCbmfpb(m_departments, this);
     m_accountDialog = new FrmGDZCkmfpb(m_accounts, this);
     // The window shows the dialogs' rows themselves, so its totals follow every change of them.
-    for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(&m_departments), static_cast<QAbstractItemModel*>(&m_accounts)}) {
+    for (QAbstractItemModel* model :
+         {static_cast<QAbstractItemModel*>(&m_departments), static_cast<QAbstractItemModel*>(&m_accounts)}) {
         connect(model, &QAbstractItemModel::modelReset, this, &AllocationFrames::showTotals);
         connect(model, &QAbstractItemModel::rowsInserted, this, &AllocationFrames::showTotals);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &AllocationFrames::showTotals);
@@ -220,8 +222,8 @@ QVector<DepartmentShare> AllocationFrames::departments() const
 QVector<AccountShare> AllocationFrames::accounts() const
 {
     if (Optzjfy[0]->isChecked()) {
-        return {{Text2_2->text().trimmed(), Text2_2->property(kAllocationTag).toString(), Text2_3->property(kAllocationTag).toString(),
-                 Text2_3->text(), ShareNumber::full()}};
+        return {{Text2_2->text().trimmed(), Text2_2->property(kAllocationTag).toString(),
+                 Text2_3->property(kAllocationTag).toString(), Text2_3->text(), ShareNumber::full()}};
     }
     return m_accounts.rows();
 }
@@ -312,8 +314,7 @@ void AllocationFrames::UCCommand2_Click(int index)
             Text2_3->setText(items->names);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -49,12 +49,12 @@ public:
     QGroupBox* Frame2[4];
     QRadioButton* Optsybm[2];
     QRadioButton* Optzjfy[2];
-    QLineEdit* Text2_1;   // the single department: its name, the ID in its tag
-    QLineEdit* Text2_2;   // the single account: its code, the dimension fields in its tag
-    QLineEdit* Text2_3;   // its items' names, the item IDs in its tag
+    QLineEdit* Text2_1; // the single department: its name, the ID in its tag
+    QLineEdit* Text2_2; // the single account: its code, the dimension fields in its tag
+    QLineEdit* Text2_3; // its items' names, the item IDs in its tag
     QLabel* Label2_1;
     QLabel* Label2_2;
-    QPushButton* UCCommand2[6];   // 1 department, 2 department list, 3 account list, 4 account, 5 items
+    QPushButton* UCCommand2[6]; // 1 department, 2 department list, 3 account list, 4 account, 5 items
     QTableView* BMList;
     QTableView* KMList;
     QLabel* Lblsum;

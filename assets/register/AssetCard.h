@@ -18,43 +18,43 @@ namespace qm::assets {
 
 struct AssetCard {
     // What the clerk enters on the first page.
-    QString number;            // BianHao, stored form
-    int category = 0;          // LeiBieID
+    QString number;   // BianHao, stored form
+    int category = 0; // LeiBieID
     QString name;
-    QString spec;              // GuiGe
-    QString maker;             // ShengChanCJ
-    QString unit;              // JiLianDW
-    core::Quantity quantity;   // ShuLiang
-    QString use;               // YongTu
-    int project = 0;           // XiangMu
-    QDate purchased;           // GouJianRQ
-    QString location;          // CunFangDD
-    int increaseMethod = 0;    // ZhenJiaFS
-    QString registrar;         // DengJiYuan
-    QDate registered;          // DengJiRQ
-    int useState = -1;         // ShiYongQK
-    QString remark;            // BeiZhu
-    QString assetAccount;      // GuDingZCKM
-    QString depreciationAccount;   // LeiJiZJKM
+    QString spec;                // GuiGe
+    QString maker;               // ShengChanCJ
+    QString unit;                // JiLianDW
+    core::Quantity quantity;     // ShuLiang
+    QString use;                 // YongTu
+    int project = 0;             // XiangMu
+    QDate purchased;             // GouJianRQ
+    QString location;            // CunFangDD
+    int increaseMethod = 0;      // ZhenJiaFS
+    QString registrar;           // DengJiYuan
+    QDate registered;            // DengJiRQ
+    int useState = -1;           // ShiYongQK
+    QString remark;              // BeiZhu
+    QString assetAccount;        // GuDingZCKM
+    QString depreciationAccount; // LeiJiZJKM
 
     // The book entry and the depreciation settings.
-    core::Money cost;          // YuanZhi
-    core::Money accumulated;   // LeiJiZJ
-    core::Money net;           // JingZhi
-    core::Money residual;      // YuJiJCZ
-    QDate startedUse;          // RZKaiShiSYRQ
-    std::optional<QDate> depreciatedTo;   // ZheJiuRQ, none for a card without depreciation
-    int periodsDone = 0;       // RZYiTiZJQJS
-    int method = -1;           // ZheJiuFF
-    int expectedPeriods = 0;   // YuJiSYQJS
-    std::optional<double> methodParameter;   // ZheJiuFFXG: last-period flag or total workload
-    int basis = 1;             // ZheJiuFS
+    core::Money cost;                      // YuanZhi
+    core::Money accumulated;               // LeiJiZJ
+    core::Money net;                       // JingZhi
+    core::Money residual;                  // YuJiJCZ
+    QDate startedUse;                      // RZKaiShiSYRQ
+    std::optional<QDate> depreciatedTo;    // ZheJiuRQ, none for a card without depreciation
+    int periodsDone = 0;                   // RZYiTiZJQJS
+    int method = -1;                       // ZheJiuFF
+    int expectedPeriods = 0;               // YuJiSYQJS
+    std::optional<double> methodParameter; // ZheJiuFFXG: last-period flag or total workload
+    int basis = 1;                         // ZheJiuFS
 
     // Set by the asset vouchers, never by the register.
-    std::optional<int> voucherNumber;   // PingZhengHao
+    std::optional<int> voucherNumber; // PingZhengHao
     QDate voucherDate;
-    QString bookkeeper;        // JiZhangYuan
-    bool disposed = false;     // GDZCSUB
+    QString bookkeeper;    // JiZhangYuan
+    bool disposed = false; // GDZCSUB
 
     QVector<DepartmentShare> departments;
     QVector<AccountShare> accounts;
@@ -66,7 +66,7 @@ struct AssetCard {
 struct LoadedAssetCard {
     AssetCard card;
     bool hasIncreaseVoucher = false;
-    bool hasDepreciation = false;   // a GDZCzhejiu row
+    bool hasDepreciation = false; // a GDZCzhejiu row
     // The names of the card's codes, empty for a code whose row is gone.
     QString categoryName;
     QString projectName;

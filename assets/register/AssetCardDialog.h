@@ -25,9 +25,9 @@ public:
     struct Design {
         QString objectName;
         QString title;
-        QString confirmCaption;   // Command1(2)
+        QString confirmCaption; // Command1(2)
         bool readOnlyCard = false;
-        int openingTab = 0;       // the page openFor shows
+        int openingTab = 0; // the page openFor shows
     };
     explicit AssetCardDialog(const Design& design);
     ~AssetCardDialog() override;

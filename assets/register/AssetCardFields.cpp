@@ -45,12 +45,14 @@ struct BasicBox {
     const char16_t* label;
     int limit;
 };
+// clang-format off
 constexpr BasicBox kBasicBoxes[] = {
     {0, u"类  别：", 0},      {1, u"编  号：", 0},  {2, u"名  称：", 50},      {13, u"项  目：", 0},
     {3, u"规  格：", 50},     {8, u"生产厂家：", 50}, {4, u"计量单位：", 10},  {5, u"数  量：", 8},
     {6, u"用  途：", 50},     {7, u"存放地点：", 50}, {12, u"备  注：", 50},   {9, u"固定资产科目：", 0},
     {10, u"累计折旧科目：", 0}, {11, u"增加方式：", 0},
 };
+// clang-format on
 
 // A date set by the window is no change by the clerk.
 void setQuietly(QDateEdit& box, const QDate& date)
@@ -64,18 +66,12 @@ void setQuietly(QDateEdit& box, const QDate& date)
 int AssetCardFields::pickerOf(int box)
 {
     switch (box) {
-    case 0:
-        return 0;
-    case 11:
-        return 1;
-    case 9:
-        return 2;
-    case 10:
-        return 3;
-    case 13:
-        return 4;
-    default:
-        return -1;
+    case 0: return 0;
+    case 11: return 1;
+    case 9: return 2;
+    case 10: return 3;
+    case 13: return 4;
+    default: return -1;
     }
 }
 
@@ -197,10 +193,12 @@ void AssetCardFields::buildEntryFrame()
     Frame3[0] = ui::named(new QGroupBox(QStringLiteral("入账信息"), m_entry), QStringLiteral("Frame3_0"));
     DTPkssyrq = ui::dateBox(Frame3[0], QStringLiteral("DTPkssyrq"));
     auto* entry = new QGridLayout(Frame3[0]);
+    // clang-format off
     const std::pair<const char16_t*, QWidget*> rows[] = {
         {u"原  值：", Text2[4]}, {u"累计折旧：", Text2[5]}, {u"净  值：", Text2[6]},
         {u"开始使用日期：", DTPkssyrq}, {u"已提折旧期间数：", periodBox(Text2[7], 1, Frame3[0])},
     };
+    // clang-format on
     int row = 0;
     for (const auto& [label, field] : rows) {
         entry->addWidget(new QLabel(QString::fromUtf16(label), Frame3[0]), row, 0);
@@ -258,8 +256,8 @@ std::optional<LoadedAssetCard> AssetCardFields::load(const QString& number, QWid
 {
     std::optional<LoadedAssetCard> loaded = AssetCardStore(*gConn).load(number);
     if (!loaded)
-        ui::message(number + QStringLiteral(" 编号不存在！请检查"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
-                    {}, parent);
+        ui::message(number + QStringLiteral(" 编号不存在！请检查"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
+                    parent);
     return loaded;
 }
 

@@ -63,12 +63,12 @@ public:
 
     QGroupBox* Frame1;
     QLineEdit* Text1[14];
-    QPushButton* UCCommand1[5];   // an editor's code pickers; none for a viewer
+    QPushButton* UCCommand1[5]; // an editor's code pickers; none for a viewer
     QDateEdit* DTPgjrq;
     QDateEdit* DTPdjrq;
     QLineEdit* DengJiYuan;
     QGroupBox* Frame3[2];
-    QLineEdit* Text2[12];   // 0 and 4 to 11
+    QLineEdit* Text2[12]; // 0 and 4 to 11
     QDateEdit* DTPkssyrq;
     QComboBox* ZJCombo;
     QLabel* Label2_12;

@@ -32,7 +32,8 @@ void fillFields(office::Worksheet& sheet, int firstRow, int lastRow, const QVari
         for (int c = 0; c < texts.at(r).size(); ++c) {
             const int k = GdzcSheet::fieldOf(texts.at(r).at(c));
             if (k >= 0)
-                sheet.cells(firstRow + r, c + 1).setValue(k < fields.size() ? core::printedContent(fields.at(k)) : QVariant(QString()));
+                sheet.cells(firstRow + r, c + 1)
+                    .setValue(k < fields.size() ? core::printedContent(fields.at(k)) : QVariant(QString()));
         }
     }
 }
@@ -45,7 +46,7 @@ int fillTemplateRows(office::Worksheet& sheet, int templateRow, const QVector<QV
     if (count > 0) {
         sheet.rows(QStringLiteral("%1:%2").arg(templateRow + 1).arg(templateRow + count)).insert();
         const QStringList names = sheet.range(templateRow, 1, templateRow, last).texts().value(0);
-        int lined = 1;   // the lines end with the row's last field, not with the sheet's widest row
+        int lined = 1; // the lines end with the row's last field, not with the sheet's widest row
         for (int i = 0; i < count; ++i) {
             for (int c = 0; c < names.size(); ++c) {
                 const int k = GdzcSheet::fieldOf(names.at(c));

@@ -14,19 +14,19 @@ class QWidget;
 
 namespace qm::office {
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::assets {
 
 struct AssetCardPrintout {
-    QVariantList fields;                 // a0 to a32
-    QVector<QVariantList> changes;       // a0 to a9 of each change row
-    QVector<QVariantList> depreciation;  // a0 to a8 of each depreciation row
+    QVariantList fields;                // a0 to a32
+    QVector<QVariantList> changes;      // a0 to a9 of each change row
+    QVector<QVariantList> depreciation; // a0 to a8 of each depreciation row
 };
 
 class AssetCardPrint {
 public:
-    static const QString kSheet;   // "固定资产卡片"
+    static const QString kSheet; // "固定资产卡片"
 
     // `today` goes into D2 as "yyyy年m月d日".
     static void fill(office::Worksheet& sheet, const AssetCardPrintout& card, const QDate& today);

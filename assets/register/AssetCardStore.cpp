@@ -33,28 +33,48 @@ std::optional<QDate> optionalDate(const db::RowSet& rs, const QString& field)
 }
 
 // The columns that every save writes from the first page.
-const QString kBasicColumns = QStringLiteral(
-    "LeiBieID = ?, Name = ?, GuiGe = ?, ShengChanCJ = ?, JiLianDW = ?, ShuLiang = ?, YongTu = ?, GouJianRQ = ?, "
-    "CunFangDD = ?, BeiZhu = ?, GuDingZCKM = ?, LeiJiZJKM = ?, DengJiRQ = ?, ZhenJiaFS = ?, ShiYongQK = ?, "
-    "XiangMu = ?, DengJiYuan = ?");
+const QString kBasicColumns =
+    QStringLiteral("LeiBieID = ?, Name = ?, GuiGe = ?, ShengChanCJ = ?, JiLianDW = ?, ShuLiang = ?, YongTu = ?, GouJianRQ = ?, "
+                   "CunFangDD = ?, BeiZhu = ?, GuDingZCKM = ?, LeiJiZJKM = ?, DengJiRQ = ?, ZhenJiaFS = ?, ShiYongQK = ?, "
+                   "XiangMu = ?, DengJiYuan = ?");
 // The book entry and the depreciation settings.
-const QString kEntryColumns = QStringLiteral(
-    "YuanZhi = ?, LeiJiZJ = ?, JingZhi = ?, RZYiTiZJQJS = ?, ZheJiuFF = ?, YuJiSYQJS = ?, ZheJiuRQ = ?, "
-    "ZheJiuFFXG = ?, YuJiJCZ = ?, ZheJiuFS = ?");
+const QString kEntryColumns =
+    QStringLiteral("YuanZhi = ?, LeiJiZJ = ?, JingZhi = ?, RZYiTiZJQJS = ?, ZheJiuFF = ?, YuJiSYQJS = ?, ZheJiuRQ = ?, "
+                   "ZheJiuFFXG = ?, YuJiJCZ = ?, ZheJiuFS = ?");
 
 QVariantList basicValues(const AssetCard& card, const QString& registrar)
 {
-    return {card.category, card.name.trimmed(), card.spec.trimmed(), card.maker.trimmed(), card.unit.trimmed(),
-            card.quantity.toDouble(), card.use.trimmed(), card.purchased, card.location.trimmed(), card.remark.trimmed(),
-            card.assetAccount.trimmed(), card.depreciationAccount.trimmed(), card.registered, card.increaseMethod,
-            card.useState, card.project, registrar};
+    return {card.category,
+            card.name.trimmed(),
+            card.spec.trimmed(),
+            card.maker.trimmed(),
+            card.unit.trimmed(),
+            card.quantity.toDouble(),
+            card.use.trimmed(),
+            card.purchased,
+            card.location.trimmed(),
+            card.remark.trimmed(),
+            card.assetAccount.trimmed(),
+            card.depreciationAccount.trimmed(),
+            card.registered,
+            card.increaseMethod,
+            card.useState,
+            card.project,
+            registrar};
 }
 
 QVariantList entryValues(const AssetCard& card)
 {
-    return {card.cost.toDouble(), card.accumulated.toDouble(), card.net.toDouble(), card.periodsDone, card.method,
-            card.expectedPeriods, dateValue(card.depreciatedTo), numberValue(card.methodParameter),
-            card.residual.toDouble(), card.basis};
+    return {card.cost.toDouble(),
+            card.accumulated.toDouble(),
+            card.net.toDouble(),
+            card.periodsDone,
+            card.method,
+            card.expectedPeriods,
+            dateValue(card.depreciatedTo),
+            numberValue(card.methodParameter),
+            card.residual.toDouble(),
+            card.basis};
 }
 
 QString columnNames(const QString& assignments)
@@ -129,8 +149,8 @@ std::optional<LoadedAssetCard> AssetCardStore::load(const QString& number)
     loaded.projectName = codes.name(QStringLiteral("GDZCbddm"), QString::number(c.project));
     loaded.increaseMethodName = codes.name(QStringLiteral("GDZCbddm"), QString::number(c.increaseMethod));
 
-    db::RowSet departments = m_connection.query(
-        QStringLiteral("SELECT BuMen, BiLi FROM GDZCsybm WHERE BianHao = ? ORDER BY XuHao"), {key});
+    db::RowSet departments =
+        m_connection.query(QStringLiteral("SELECT BuMen, BiLi FROM GDZCsybm WHERE BianHao = ? ORDER BY XuHao"), {key});
     for (; !departments.eof(); departments.moveNext()) {
         const int id = departments.integer(QStringLiteral("BuMen"));
         c.departments.append({id, codes.name(QStringLiteral("BMHS_ID"), QString::number(id)),
@@ -153,8 +173,8 @@ std::optional<LoadedAssetCard> AssetCardStore::load(const QString& number)
 QStringList AssetCardStore::numbers()
 {
     QStringList out;
-    db::RowSet rs = m_connection.query(QStringLiteral(
-        "SELECT BianHao FROM GDZCDJB WHERE GDZCSUB IS NULL OR GDZCSUB = 0 ORDER BY length(BianHao), BianHao"));
+    db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT BianHao FROM GDZCDJB WHERE GDZCSUB IS NULL OR GDZCSUB = 0 ORDER BY length(BianHao), BianHao"));
     for (; !rs.eof(); rs.moveNext())
         out << rs.text(QStringLiteral("BianHao")).trimmed();
     return out;
@@ -168,10 +188,10 @@ common::StoreValue<QString> AssetCardStore::add(const AssetCard& card, const QSt
         return common::StoreValue<QString>::refused(number + QStringLiteral(" 编号已经存在,请检查！"));
     QVariantList values{number, 0, card.startedUse};
     values << basicValues(card, registrar) << entryValues(card);
-    m_connection.execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, GDZCSUB, RZKaiShiSYRQ, %1, %2) VALUES (?, ?, ?, %3)")
-                             .arg(columnNames(kBasicColumns), columnNames(kEntryColumns),
-                                  placeholders(static_cast<int>(values.size()) - 3)),
-                         values);
+    m_connection.execute(
+        QStringLiteral("INSERT INTO GDZCDJB (BianHao, GDZCSUB, RZKaiShiSYRQ, %1, %2) VALUES (?, ?, ?, %3)")
+            .arg(columnNames(kBasicColumns), columnNames(kEntryColumns), placeholders(static_cast<int>(values.size()) - 3)),
+        values);
     AssetShareRows::replace(m_connection, number, card.departments, card.accounts);
     transaction.commit();
     return common::StoreValue<QString>::done(number);

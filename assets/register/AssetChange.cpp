@@ -43,8 +43,8 @@ ChangeCheck ValidateAssetChange(const AssetChangeEntry& e)
         return !typed.trimmed().isEmpty() && typed.trimmed() != card.trimmed();
     };
     check.changed = e.now.useState != e.loaded.useState || e.now.departments != e.loaded.departments
-        || e.now.accounts != e.loaded.accounts || differs(e.project, e.cardProject)
-        || differs(e.location, e.cardLocation) || differs(e.remark, e.cardRemark);
+                    || e.now.accounts != e.loaded.accounts || differs(e.project, e.cardProject)
+                    || differs(e.location, e.cardLocation) || differs(e.remark, e.cardRemark);
     return check;
 }
 

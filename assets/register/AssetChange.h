@@ -52,7 +52,7 @@ struct AssetChangeBasis : AssetChangeables {
 struct AssetChange : AssetChangeables {
     QString number;
     QDate date;
-    int method = 0;             // BianDongFF
+    int method = 0; // BianDongFF
     AllocationState now;
     // The card as loaded, for the starting row of its history.
     QString registrar;
@@ -79,7 +79,7 @@ struct AssetChangeEntry {
 };
 
 struct ChangeCheck {
-    QStringList failures;   // the completeness messages, in order
+    QStringList failures; // the completeness messages, in order
     bool changed = false;
 };
 

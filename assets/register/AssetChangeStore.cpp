@@ -20,10 +20,11 @@ QString AssetChangeStore::goneMessage(const QString& number)
 QVector<QVariantList> AssetChangeStore::history(const QString& number)
 {
     QVector<QVariantList> rows;
-    for (db::RowSet r = m_connection.query(QStringLiteral("SELECT BianDongRQ, BianDongFF, CaoZuoYuan, XiangMu, CunFangDD, BuMen, KeMu, "
-                                                          "BeiZhu, ShiYongQK FROM GDZCbiandong WHERE BianHao = ? "
-                                                          "ORDER BY BianDongRQ"),
-                                           {number});
+    for (db::RowSet r =
+             m_connection.query(QStringLiteral("SELECT BianDongRQ, BianDongFF, CaoZuoYuan, XiangMu, CunFangDD, BuMen, KeMu, "
+                                               "BeiZhu, ShiYongQK FROM GDZCbiandong WHERE BianHao = ? "
+                                               "ORDER BY BianDongRQ"),
+                                {number});
          !r.eof(); r.moveNext())
         rows.append(QVariantList(r.row(r.position())));
     return rows;
@@ -44,8 +45,10 @@ void AssetChangeStore::requireCodes(const AssetChange& c)
     if (c.project != 0 && c.project != c.basis.project)
         require("GDZCbddm", "ID", c.project, QStringLiteral("项目已被删除，请重新选择。"));
     for (const DepartmentShare& d : c.departments)
-        if (std::none_of(c.basis.departments.cbegin(), c.basis.departments.cend(), [&](const DepartmentShare& was) { return was.id == d.id; }))
-            require("BMHS_ID", "ID", d.id, QStringLiteral("使用部门 [") + d.name.trimmed() + QStringLiteral("] 已被删除，请重新选择。"));
+        if (std::none_of(c.basis.departments.cbegin(), c.basis.departments.cend(),
+                         [&](const DepartmentShare& was) { return was.id == d.id; }))
+            require("BMHS_ID", "ID", d.id,
+                    QStringLiteral("使用部门 [") + d.name.trimmed() + QStringLiteral("] 已被删除，请重新选择。"));
     for (const AccountShare& a : c.accounts)
         if (std::none_of(c.basis.accounts.cbegin(), c.basis.accounts.cend(),
                          [&](const AccountShare& was) { return was.code.trimmed() == a.code.trimmed(); }))
@@ -66,16 +69,17 @@ common::StoreValue<AssetChangeBasis> AssetChangeStore::save(const AssetChange& c
         return Saved::refused(AssetCardStore::changedMessage(now->card.number));
     if (const common::StoreResult codes = common::refusedWhenMoved([&] { requireCodes(c); }); !codes)
         return Saved::refused(codes);
-    m_connection.execute(QStringLiteral("UPDATE GDZCDJB SET XiangMu = ?, CunFangDD = ?, BeiZhu = ?, ShiYongQK = ? WHERE BianHao = ?"),
-                         {c.project, c.location.trimmed(), c.remark.trimmed(), c.useState, number});
+    m_connection.execute(
+        QStringLiteral("UPDATE GDZCDJB SET XiangMu = ?, CunFangDD = ?, BeiZhu = ?, ShiYongQK = ? WHERE BianHao = ?"),
+        {c.project, c.location.trimmed(), c.remark.trimmed(), c.useState, number});
     AssetShareRows::replace(m_connection, number, c.departments, c.accounts);
     const QString insert = QStringLiteral(
         "INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, CaoZuoYuan, XiangMu, CunFangDD, BuMen, KeMu, BeiZhu, "
         "ShiYongQK) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     if (c.basis.history.isEmpty()) {
-        m_connection.execute(insert, {number, QVariant(QMetaType(QMetaType::QDate)), c.method, c.registrar,
-                                      c.loadedProject, c.loadedLocation.trimmed(), c.loaded.departments,
-                                      c.loaded.accounts, c.loadedRemark.trimmed(), c.loaded.useState});
+        m_connection.execute(insert, {number, QVariant(QMetaType(QMetaType::QDate)), c.method, c.registrar, c.loadedProject,
+                                      c.loadedLocation.trimmed(), c.loaded.departments, c.loaded.accounts,
+                                      c.loadedRemark.trimmed(), c.loaded.useState});
     }
     // The history is as read, so a row of this date is this window's own or one it saw.
     m_connection.execute(QStringLiteral("DELETE FROM GDZCbiandong WHERE BianHao = ? AND BianDongRQ = ?"), {number, c.date});

@@ -30,7 +30,8 @@ QString AssetDisposalStore::redoQuestion(const QString& number, const QDate& dat
 std::optional<AssetDisposal> AssetDisposalStore::find(const QString& number)
 {
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT JianShaoRQ, JianShaoFF, CaoZuoYuan, PingZhengHao, PingZhengRQ FROM GDZCjianshao WHERE BianHao = ?"),
+        QStringLiteral(
+            "SELECT JianShaoRQ, JianShaoFF, CaoZuoYuan, PingZhengHao, PingZhengRQ FROM GDZCjianshao WHERE BianHao = ?"),
         {AssetNumber::normalise(number)});
     if (rs.eof())
         return std::nullopt;
@@ -59,11 +60,13 @@ common::StoreResult AssetDisposalStore::save(const QString& number, const QDate&
     if (now.has_value() != existing.has_value() || (now && (now->date != existing->date || now->method != existing->method)))
         return common::StoreResult::refused(AssetCardStore::changedMessage(number));
     if (now) {
-        m_connection.execute(QStringLiteral("UPDATE GDZCjianshao SET JianShaoRQ = ?, JianShaoFF = ?, CaoZuoYuan = ? WHERE BianHao = ?"),
-                             {date, method, user, key});
+        m_connection.execute(
+            QStringLiteral("UPDATE GDZCjianshao SET JianShaoRQ = ?, JianShaoFF = ?, CaoZuoYuan = ? WHERE BianHao = ?"),
+            {date, method, user, key});
     } else {
-        m_connection.execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, ?, ?)"),
-                             {key, date, method, user});
+        m_connection.execute(
+            QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, ?, ?)"),
+            {key, date, method, user});
     }
     transaction.commit();
     return common::StoreResult::done();

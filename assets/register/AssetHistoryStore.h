@@ -13,16 +13,16 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
 struct AssetChangeLine {
     QString number;
-    std::optional<QDateTime> date;   // none on the starting row
-    QString method;                  // the change method's name
-    QString project;                 // the project's name
-    std::optional<int> useState;     // a code of gSYZT
+    std::optional<QDateTime> date; // none on the starting row
+    QString method;                // the change method's name
+    QString project;               // the project's name
+    std::optional<int> useState;   // a code of gSYZT
     QString location;
     QString department;
     QString account;

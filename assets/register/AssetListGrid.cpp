@@ -59,9 +59,7 @@ const common::RecordTable<AssetListRow>& AssetListGrid::table()
             text(u"<生产厂家        ", &AssetListRow::maker),
             text(u"计量单位", &AssetListRow::unit),
             {QStringLiteral("数量 "),
-             [](const AssetListRow& r) {
-                 return r.quantity ? core::numberCell(*r.quantity, NumberForm::Plain) : GridCell();
-             },
+             [](const AssetListRow& r) { return r.quantity ? core::numberCell(*r.quantity, NumberForm::Plain) : GridCell(); },
              Sum::Quantity},
             text(u"<用  途  ", &AssetListRow::use),
             name(u"项  目    ", &AssetListRow::project),

@@ -11,18 +11,31 @@
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::assets {
 
 class AssetListGrid {
 public:
     enum Column {
-        Number = 0, Category = 1, Name = 2, Quantity = 6, Purchased = 9, Registered = 13, Cost = 16, Accumulated = 17,
-        Periods = 18, Net = 19, Residual = 20, StartedUse = 21, DepreciatedTo = 22, VoucherDate = 24,
-        VoucherNumber = 26, ColumnCount = 27
+        Number = 0,
+        Category = 1,
+        Name = 2,
+        Quantity = 6,
+        Purchased = 9,
+        Registered = 13,
+        Cost = 16,
+        Accumulated = 17,
+        Periods = 18,
+        Net = 19,
+        Residual = 20,
+        StartedUse = 21,
+        DepreciatedTo = 22,
+        VoucherDate = 24,
+        VoucherNumber = 26,
+        ColumnCount = 27
     };
-    static const QString kTotal;   // "合计"
+    static const QString kTotal; // "合计"
 
     // The list's columns: numbers, amounts and dates shown whole, the texts at their designed
     // widths.
@@ -31,8 +44,7 @@ public:
     // The grid cut back to its heading row.
     static void reset(ui::FlexGrid& grid);
     // Appends the rows and, for two or more, the totals; `progress` hears each row added.
-    static void fill(ui::FlexGrid& grid, const QVector<AssetListRow>& rows,
-                     const std::function<void(int)>& progress = {});
+    static void fill(ui::FlexGrid& grid, const QVector<AssetListRow>& rows, const std::function<void(int)>& progress = {});
 
     // A row below the heading whose 编号 is neither empty nor "合计".
     static bool isCardRow(const ui::FlexGrid& grid, int row);

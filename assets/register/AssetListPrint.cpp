@@ -31,8 +31,8 @@ core::ListSheet AssetListPrint::listSheet(const ui::FlexGrid& grid, const QDate&
     for (int r = 1; r < grid.rows(); ++r) {
         const QString name = grid.textMatrix(r, AssetListGrid::Name);
         const QDate registered = grid.cellValue(r, AssetListGrid::Registered).toDate();
-        const bool thisMonth = registered.isValid() && registered.year() == workDate.year() &&
-                               registered.month() == workDate.month();
+        const bool thisMonth =
+            registered.isValid() && registered.year() == workDate.year() && registered.month() == workDate.month();
         list.lines << core::ListLine{name, thisMonth ? name : QString(), amount(r, AssetListGrid::Cost),
                                      amount(r, AssetListGrid::Accumulated), content(r, AssetListGrid::Periods)};
     }

@@ -13,13 +13,13 @@ class QWidget;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::assets {
 
 class AssetListPrint {
 public:
-    static const QString kSheet;   // "固定资产明细表"
+    static const QString kSheet; // "固定资产明细表"
     static constexpr int kFirstRow = 5;
 
     static core::ListSheet listSheet(const ui::FlexGrid& grid, const QDate& workDate, const QString& company);

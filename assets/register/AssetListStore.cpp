@@ -108,7 +108,8 @@ common::StoreResult AssetListStore::remove(const QString& number)
     const QString key = AssetNumber::normalise(number);
     const core::SqlCondition same{QStringLiteral("BianHao = ?"), {key}};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (core::anyRow(m_connection, QStringLiteral("GDZCDJB"), same && core::SqlCondition{QStringLiteral("PingZhengHao IS NOT NULL"), {}}))
+    if (core::anyRow(m_connection, QStringLiteral("GDZCDJB"),
+                     same && core::SqlCondition{QStringLiteral("PingZhengHao IS NOT NULL"), {}}))
         return common::StoreResult::refused(voucherRefusal(number));
     for (const char* table : {"GDZCzhejiu", "GDZCgzl", "GDZCbiandong", "GDZCjianshao"})
         if (core::anyRow(m_connection, QString::fromLatin1(table), same))

@@ -15,7 +15,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
@@ -24,7 +24,7 @@ struct TreeChoice;
 // One card row as the list shows it; unset columns are empty or none.
 struct AssetListRow {
     QString number;
-    QString category;           // names, empty for an unknown code
+    QString category; // names, empty for an unknown code
     QString name;
     QString spec;
     QString maker;

@@ -4,8 +4,8 @@
 
 namespace qm::assets {
 
-void AssetShareRows::replace(db::Connection& connection, const QString& number,
-                             const QVector<DepartmentShare>& departments, const QVector<AccountShare>& accounts)
+void AssetShareRows::replace(db::Connection& connection, const QString& number, const QVector<DepartmentShare>& departments,
+                             const QVector<AccountShare>& accounts)
 {
     connection.execute(QStringLiteral("DELETE FROM GDZCsybm WHERE BianHao = ?"), {number});
     connection.execute(QStringLiteral("DELETE FROM GDZChskm WHERE BianHao = ?"), {number});

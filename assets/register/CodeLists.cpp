@@ -10,16 +10,11 @@ namespace {
 const char* kindOf(CodeList list)
 {
     switch (list) {
-    case CodeList::IncreaseMethods:
-        return "zengjia";
-    case CodeList::Projects:
-        return "xiangmu";
-    case CodeList::ChangeMethods:
-        return "biandong";
-    case CodeList::DisposalMethods:
-        return "jianshao";
-    case CodeList::Categories:
-        break;
+    case CodeList::IncreaseMethods: return "zengjia";
+    case CodeList::Projects: return "xiangmu";
+    case CodeList::ChangeMethods: return "biandong";
+    case CodeList::DisposalMethods: return "jianshao";
+    case CodeList::Categories: break;
     }
     return nullptr;
 }
@@ -29,16 +24,11 @@ const char* kindOf(CodeList list)
 QString CodeLists::caption(CodeList list)
 {
     switch (list) {
-    case CodeList::Categories:
-        return QStringLiteral("固定资产类别 选择");
-    case CodeList::IncreaseMethods:
-        return QStringLiteral("固定资产增加方式 选择");
-    case CodeList::Projects:
-        return QStringLiteral("固定资产项目 选择");
-    case CodeList::ChangeMethods:
-        return QStringLiteral("固定资产变动方式 选择");
-    case CodeList::DisposalMethods:
-        return QStringLiteral("固定资产减少方式 选择");
+    case CodeList::Categories: return QStringLiteral("固定资产类别 选择");
+    case CodeList::IncreaseMethods: return QStringLiteral("固定资产增加方式 选择");
+    case CodeList::Projects: return QStringLiteral("固定资产项目 选择");
+    case CodeList::ChangeMethods: return QStringLiteral("固定资产变动方式 选择");
+    case CodeList::DisposalMethods: return QStringLiteral("固定资产减少方式 选择");
     }
     return {};
 }

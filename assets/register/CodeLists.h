@@ -14,15 +14,15 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
 enum class CodeList { Categories, IncreaseMethods, Projects, ChangeMethods, DisposalMethods };
 
 struct CategoryDefaults {
-    int method = -1;   // the position of the default method in the method names; -1 for none
-    QString rate;      // the salvage rate in percent as a plain number; empty for none
+    int method = -1; // the position of the default method in the method names; -1 for none
+    QString rate;    // the salvage rate in percent as a plain number; empty for none
 };
 
 class CodeLists {

@@ -9,7 +9,7 @@
 namespace qm::assets {
 
 struct DepartmentShare {
-    int id = 0;          // the department's ID in BMHS_ID
+    int id = 0; // the department's ID in BMHS_ID
     QString name;
     Share share;
 

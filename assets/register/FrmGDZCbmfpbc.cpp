@@ -16,8 +16,7 @@
 
 namespace qm::assets {
 
-FrmGDZCbmfpbc::FrmGDZCbmfpbc(DepartmentShares& shares, int row, QWidget* parent)
-    : QDialog(parent), m_shares(shares), m_row(row)
+FrmGDZCbmfpbc::FrmGDZCbmfpbc(DepartmentShares& shares, int row, QWidget* parent) : QDialog(parent), m_shares(shares), m_row(row)
 {
     setObjectName(QStringLiteral("FrmGDZCbmfpbc"));
     setWindowTitle(QStringLiteral("固定资产使用部门"));
@@ -26,8 +25,8 @@ FrmGDZCbmfpbc::FrmGDZCbmfpbc(DepartmentShares& shares, int row, QWidget* parent)
     Text1[1] = ui::named(new QLineEdit(QStringLiteral("100"), this), QStringLiteral("Text1_1"));
     Text1[1]->setAlignment(Qt::AlignRight);
     UCCommand1 = ui::named(new QPushButton(QStringLiteral("…"), this), QStringLiteral("UCCommand1"));
-    Command1[0] = ui::named(new QPushButton(row < 0 ? QStringLiteral("增加") : QStringLiteral("保存"), this),
-                            QStringLiteral("Command1_0"));
+    Command1[0] =
+        ui::named(new QPushButton(row < 0 ? QStringLiteral("增加") : QStringLiteral("保存"), this), QStringLiteral("Command1_0"));
     Command1[1] = ui::named(new QPushButton(QStringLiteral("关闭"), this), QStringLiteral("Command1_1"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("部门："), this), 0, 0);

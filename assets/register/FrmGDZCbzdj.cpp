@@ -184,7 +184,7 @@ void FrmGDZCbzdj::add()
     FrmGDZCbzdjAdd& editor = ui::form<FrmGDZCbzdjAdd>();
     editor.openForAdd();
     ui::showModal(editor);
-    FenleiTree_Click();   // the cards just added
+    FenleiTree_Click(); // the cards just added
 }
 
 void FrmGDZCbzdj::edit()
@@ -239,8 +239,9 @@ void FrmGDZCbzdj::remove()
         say(AssetListStore::voucherRefusal(number));
         return;
     }
-    if (ui::message(QStringLiteral("您真的要删除编号 [") + number + QStringLiteral("] 的固定资产记录吗？"),
-                    ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) != ui::Answer::Yes)
+    if (ui::message(QStringLiteral("您真的要删除编号 [") + number + QStringLiteral("] 的固定资产记录吗？"), ui::Icon::Question,
+                    ui::Buttons::YesNo, ui::Answer::No, {}, this)
+        != ui::Answer::Yes)
         return;
     if (const common::StoreResult removed = AssetListStore(*gConn).remove(number); !removed) {
         ui::message(removed.message, removed.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);

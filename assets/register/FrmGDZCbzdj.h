@@ -17,7 +17,7 @@ class QTreeWidget;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::assets {
 

@@ -47,11 +47,23 @@ std::optional<Money> typedAmount(const QLineEdit& box)
 } // namespace
 
 FrmGDZCbzdjAdd::FrmGDZCbzdjAdd()
-    : Card(new AssetCardFields(this, AssetCardFields::Use::Editing)), Frame1(Card->Frame1), Text1(Card->Text1),
-      UCCommand1(Card->UCCommand1), DTPgjrq(Card->DTPgjrq), DTPdjrq(Card->DTPdjrq), DengJiYuan(Card->DengJiYuan),
-      Frame3(Card->Frame3), Text2(Card->Text2), DTPkssyrq(Card->DTPkssyrq), ZJCombo(Card->ZJCombo),
-      Label2_12(Card->Label2_12), Label2_17(Card->Label2_17), Chkpjnxf(Card->Chkpjnxf), Optzjxx(Card->Optzjxx),
-      Label2_9(Card->Label2_9), Label2_13(Card->Label2_13)
+    : Card(new AssetCardFields(this, AssetCardFields::Use::Editing)),
+      Frame1(Card->Frame1),
+      Text1(Card->Text1),
+      UCCommand1(Card->UCCommand1),
+      DTPgjrq(Card->DTPgjrq),
+      DTPdjrq(Card->DTPdjrq),
+      DengJiYuan(Card->DengJiYuan),
+      Frame3(Card->Frame3),
+      Text2(Card->Text2),
+      DTPkssyrq(Card->DTPkssyrq),
+      ZJCombo(Card->ZJCombo),
+      Label2_12(Card->Label2_12),
+      Label2_17(Card->Label2_17),
+      Chkpjnxf(Card->Chkpjnxf),
+      Optzjxx(Card->Optzjxx),
+      Label2_9(Card->Label2_9),
+      Label2_13(Card->Label2_13)
 {
     setObjectName(QStringLiteral("FrmGDZCbzdjAdd"));
     setWindowTitle(QStringLiteral("固定资产编辑"));
@@ -278,8 +290,7 @@ void FrmGDZCbzdjAdd::Text2_Change(int index)
         if (isVisible() && cost)
             Text2[8]->setText(residualAtRate());
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -299,9 +310,9 @@ std::optional<PreviewFigures> previewOf(QLineEdit* const* text, int method, int 
     const std::optional<Money> net = typedAmount(*text[6]);
     if (!cost || !residual || !net || !typedAmount(*text[5]))
         return std::nullopt;
-    return DepreciationPreview::compute({*cost, *residual, *net, core::leadingNumber(text[10]->text()),
-                                         core::leadingNumber(text[7]->text()), method, basis},
-                                        PreviewGuard::Editor);
+    return DepreciationPreview::compute(
+        {*cost, *residual, *net, core::leadingNumber(text[10]->text()), core::leadingNumber(text[7]->text()), method, basis},
+        PreviewGuard::Editor);
 }
 
 } // namespace
@@ -383,13 +394,15 @@ void FrmGDZCbzdjAdd::enterIn(int index)
 {
     struct Step {
         int from;
-        int to;          // a box; -1 the purchase date, -2 the registration date
-        int picker;      // opened when the box reached is empty
+        int to;     // a box; -1 the purchase date, -2 the registration date
+        int picker; // opened when the box reached is empty
     };
+    // clang-format off
     static constexpr Step kSteps[] = {
         {0, 2, -1}, {2, 13, 4}, {13, 3, -1}, {3, 8, -1},  {8, 4, -1},  {4, 5, -1},
         {5, 6, -1}, {6, -1, -1}, {7, 12, -1}, {12, 9, 2}, {9, 10, 3}, {10, -2, -1},
     };
+    // clang-format on
     for (const Step& step : kSteps) {
         if (step.from != index)
             continue;
@@ -413,23 +426,12 @@ void FrmGDZCbzdjAdd::enterIn(int index)
 void FrmGDZCbzdjAdd::UCCommand1_Click(int index)
 {
     switch (index) {
-    case 0:
-        CodePickers::pickCategory(*Text1[0], *ZJCombo, *Text2[0]);
-        break;
-    case 1:
-        CodePickers::pick(CodeList::IncreaseMethods, *Text1[11]);
-        break;
-    case 2:
-        CodePickers::pickAccount(*Text1[9]);
-        break;
-    case 3:
-        CodePickers::pickAccount(*Text1[10]);
-        break;
-    case 4:
-        CodePickers::pick(CodeList::Projects, *Text1[13]);
-        break;
-    default:
-        break;
+    case 0: CodePickers::pickCategory(*Text1[0], *ZJCombo, *Text2[0]); break;
+    case 1: CodePickers::pick(CodeList::IncreaseMethods, *Text1[11]); break;
+    case 2: CodePickers::pickAccount(*Text1[9]); break;
+    case 3: CodePickers::pickAccount(*Text1[10]); break;
+    case 4: CodePickers::pick(CodeList::Projects, *Text1[13]); break;
+    default: break;
     }
 }
 
@@ -463,9 +465,7 @@ AssetCard FrmGDZCbzdjAdd::card() const
 void FrmGDZCbzdjAdd::Command1_Click(int index)
 {
     switch (index) {
-    case 0:
-        hide();
-        return;
+    case 0: hide(); return;
     case 1: {
         if (!ValidateAssetCard())
             return;
@@ -515,8 +515,7 @@ void FrmGDZCbzdjAdd::Command1_Click(int index)
         ResetAssetCard();
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

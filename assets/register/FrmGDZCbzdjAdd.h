@@ -72,7 +72,7 @@ public:
     QDateEdit* const& DTPdjrq;
     QLineEdit* const& DengJiYuan;
     QGroupBox* const (&Frame3)[2];
-    QLineEdit* const (&Text2)[12];   // 0 and 4 to 11
+    QLineEdit* const (&Text2)[12]; // 0 and 4 to 11
     QDateEdit* const& DTPkssyrq;
     QComboBox* const& ZJCombo;
     QLabel* const& Label2_12;

@@ -119,7 +119,7 @@ FrmGDZCbzdjMx::FrmGDZCbzdjMx()
         Command1[i]->setAutoDefault(false);
         connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
     }
-    Command1[1]->setEnabled(false);   // until a card is shown
+    Command1[1]->setEnabled(false); // until a card is shown
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("固定资产编号："), this));
     top->addWidget(GDZCCombo);
@@ -212,10 +212,10 @@ void FrmGDZCbzdjMx::LoadAssetCard(const QString& number)
 
 void FrmGDZCbzdjMx::showPreview(const AssetCard& c)
 {
-    const std::optional<PreviewFigures> figures = DepreciationPreview::compute(
-        {c.cost, c.residual, c.net, static_cast<double>(c.expectedPeriods), static_cast<double>(c.periodsDone), c.method,
-         c.basis == 1 ? 1 : 2},
-        PreviewGuard::Detail);
+    const std::optional<PreviewFigures> figures =
+        DepreciationPreview::compute({c.cost, c.residual, c.net, static_cast<double>(c.expectedPeriods),
+                                      static_cast<double>(c.periodsDone), c.method, c.basis == 1 ? 1 : 2},
+                                     PreviewGuard::Detail);
     Card->showEstimate(figures);
 }
 
@@ -228,7 +228,8 @@ void FrmGDZCbzdjMx::showDisposal(const QString& number)
     Text1_14->setText(d ? d->methodName : QString());
     if (d)
         DTPjsrq->setDate(d->date);
-    Labeljspzh->setText(QStringLiteral("减少凭证号：") + (d && d->voucherNumber ? QString::number(*d->voucherNumber) : QString()));
+    Labeljspzh->setText(QStringLiteral("减少凭证号：")
+                        + (d && d->voucherNumber ? QString::number(*d->voucherNumber) : QString()));
 }
 
 void FrmGDZCbzdjMx::showChanges(const QString& number)
@@ -282,15 +283,38 @@ AssetCardPrintout FrmGDZCbzdjMx::printout() const
     for (const AccountShare& row : c.accounts)
         accounts << row.code;
     const QVariant none{QString()};
-    out.fields = {c.number, l.categoryName, c.number, c.registrar, c.name, l.projectName, c.spec, c.maker, c.unit,
-                  c.quantity.toDouble(), c.use, c.purchased, c.location, c.remark, c.assetAccount, c.depreciationAccount,
-                  c.registered, l.increaseMethodName,
+    out.fields = {c.number,
+                  l.categoryName,
+                  c.number,
+                  c.registrar,
+                  c.name,
+                  l.projectName,
+                  c.spec,
+                  c.maker,
+                  c.unit,
+                  c.quantity.toDouble(),
+                  c.use,
+                  c.purchased,
+                  c.location,
+                  c.remark,
+                  c.assetAccount,
+                  c.depreciationAccount,
+                  c.registered,
+                  l.increaseMethodName,
                   c.voucherNumber ? QVariant(QString::number(*c.voucherNumber)) : none,
-                  d ? QVariant(d->date) : none, d ? QVariant(d->methodName) : none,
+                  d ? QVariant(d->date) : none,
+                  d ? QVariant(d->methodName) : none,
                   d && d->voucherNumber ? QVariant(QString::number(*d->voucherNumber)) : none,
-                  c.useState >= 0 ? QVariant(gSYZT.value(c.useState)) : none, blankJoined(departments), blankJoined(accounts),
-                  QVariant::fromValue(c.cost), QVariant::fromValue(c.accumulated), QVariant::fromValue(c.net), c.startedUse,
-                  c.periodsDone, c.method >= 0 ? QVariant(gZJFF.value(c.method)) : none, c.expectedPeriods,
+                  c.useState >= 0 ? QVariant(gSYZT.value(c.useState)) : none,
+                  blankJoined(departments),
+                  blankJoined(accounts),
+                  QVariant::fromValue(c.cost),
+                  QVariant::fromValue(c.accumulated),
+                  QVariant::fromValue(c.net),
+                  c.startedUse,
+                  c.periodsDone,
+                  c.method >= 0 ? QVariant(gZJFF.value(c.method)) : none,
+                  c.expectedPeriods,
                   QVariant::fromValue(c.residual)};
     for (const auto& [grid, rows] : {std::pair(biandongGrid, &out.changes), std::pair(zhejiuGrid, &out.depreciation)}) {
         for (int r = 1; r < grid->rows(); ++r) {

@@ -95,8 +95,8 @@ void FrmGDZCbzdjSub::Command1_Click(int index)
         return;
     }
     const QString number = m_loaded->card.number;
-    if (ui::message(QStringLiteral("您真的要减少编号为 [") + number + QStringLiteral("] 的固定资产记录吗？"),
-                    ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
+    if (ui::message(QStringLiteral("您真的要减少编号为 [") + number + QStringLiteral("] 的固定资产记录吗？"), ui::Icon::Question,
+                    ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
     try {
@@ -108,9 +108,9 @@ void FrmGDZCbzdjSub::Command1_Click(int index)
             return;
         }
         if (existing
-            && ui::message(AssetDisposalStore::redoQuestion(number, existing->date), ui::Icon::Question,
-                           ui::Buttons::YesNo, ui::Answer::No, {}, this)
-                != ui::Answer::Yes)
+            && ui::message(AssetDisposalStore::redoQuestion(number, existing->date), ui::Icon::Question, ui::Buttons::YesNo,
+                           ui::Answer::No, {}, this)
+                   != ui::Answer::Yes)
             return;
         if (const common::StoreResult saved =
                 store.save(number, DTPjsrq->date(), core::leadingWholeNumber(CodePickers::code(*Text1_14)), gUserName, existing);

@@ -99,8 +99,7 @@ void FrmGDZCbzdjbd::showCard(const LoadedAssetCard& loaded)
     Allocation->load(c.departments, c.accounts);
     const bool singleDepartment = !c.departments.isEmpty() && c.departments.first().share == ShareNumber::full();
     const bool singleAccount = !c.accounts.isEmpty() && c.accounts.first().share == ShareNumber::full();
-    m_old = {SYCombo->currentIndex(), departmentText(singleDepartment, c.departments),
-             accountText(singleAccount, c.accounts)};
+    m_old = {SYCombo->currentIndex(), departmentText(singleDepartment, c.departments), accountText(singleAccount, c.accounts)};
     m_basis = AssetChangeStore(*gConn).basis(loaded);
     CaoZuoYuan->setText(gUserName);
     CodePickers::setCode(*Text3[0], QString(), QString());
@@ -173,8 +172,8 @@ void FrmGDZCbzdjbd::Command1_Click(int index)
     if (!ValidateAssetChange())
         return;
     const QString number = m_loaded->card.number;
-    if (ui::message(QStringLiteral("您真的要变动编号为 [") + number + QStringLiteral("] 的固定资产记录吗？"),
-                    ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
+    if (ui::message(QStringLiteral("您真的要变动编号为 [") + number + QStringLiteral("] 的固定资产记录吗？"), ui::Icon::Question,
+                    ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
     AssetChange change;

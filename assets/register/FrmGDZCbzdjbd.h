@@ -44,8 +44,8 @@ protected:
 private:
     AllocationState nowState() const;
 
-    AllocationState m_old;   // oldShiYongQK, oldBuMen, oldKeMu
-    AssetChangeBasis m_basis;   // the card as read, then as this window last wrote it
+    AllocationState m_old;    // oldShiYongQK, oldBuMen, oldKeMu
+    AssetChangeBasis m_basis; // the card as read, then as this window last wrote it
 };
 
 } // namespace qm::assets

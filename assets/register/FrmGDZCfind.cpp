@@ -27,12 +27,14 @@ struct PropertyEntry {
     const char16_t* text;
     const char* column;
 };
+// clang-format off
 const PropertyEntry kProperties[] = {
     {u"项目", "XiangMu"},   {u"资产类别", "LeiBieID"}, {u"增加方式", "ZhenJiaFS"},
     {u"使用情况", "ShiYongQK"}, {u"折旧方式", "ZheJiuFF"}, {u"减少处理", "GDZCSUB"},
 };
+// clang-format on
 const PropertyEntry kDates[] = {
-    {u"登记日期", "DengJiRQ"}, {u"购建日期", "GouJianRQ"}, {u"凭证日期", "PingZhengRQ"},
+    {u"登记日期", "DengJiRQ"}, {u"购建日期", "GouJianRQ"},        {u"凭证日期", "PingZhengRQ"},
     {u"折旧日期", "ZheJiuRQ"}, {u"开始使用日期", "RZKaiShiSYRQ"},
 };
 
@@ -90,7 +92,8 @@ FrmGDZCfind::FrmGDZCfind()
         buttons->addWidget(Command1[i]);
     }
     outer->addLayout(buttons);
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Combo3, DTPbegin, DTPend, Option1[0], Option1[1], Option1[2]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Combo1, Combo2, Combo3, DTPbegin, DTPend, Option1[0], Option1[1], Option1[2]})
         w->setEnabled(false);
 }
 

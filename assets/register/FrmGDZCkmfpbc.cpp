@@ -20,10 +20,9 @@ namespace qm::assets {
 
 namespace {
 const char* const kAddOneTag = "tag";
-}
+} // namespace
 
-FrmGDZCkmfpbc::FrmGDZCkmfpbc(AccountShares& shares, int row, QWidget* parent)
-    : QDialog(parent), m_shares(shares), m_row(row)
+FrmGDZCkmfpbc::FrmGDZCkmfpbc(AccountShares& shares, int row, QWidget* parent) : QDialog(parent), m_shares(shares), m_row(row)
 {
     setObjectName(QStringLiteral("FrmGDZCkmfpbc"));
     setWindowTitle(QStringLiteral("固定资产折旧费用科目"));
@@ -39,8 +38,8 @@ FrmGDZCkmfpbc::FrmGDZCkmfpbc(AccountShares& shares, int row, QWidget* parent)
         UCCommand1[i] = ui::named(new QPushButton(QStringLiteral("…"), this), QStringLiteral("UCCommand1_%1").arg(i));
         connect(UCCommand1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { UCCommand1_Click(i); }));
     }
-    Command1[0] = ui::named(new QPushButton(row < 0 ? QStringLiteral("增加") : QStringLiteral("保存"), this),
-                            QStringLiteral("Command1_0"));
+    Command1[0] =
+        ui::named(new QPushButton(row < 0 ? QStringLiteral("增加") : QStringLiteral("保存"), this), QStringLiteral("Command1_0"));
     Command1[1] = ui::named(new QPushButton(QStringLiteral("关闭"), this), QStringLiteral("Command1_1"));
     for (int i = 0; i < 2; ++i)
         connect(Command1[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command1_Click(i); }));
@@ -110,8 +109,11 @@ void FrmGDZCkmfpbc::Command1_Click(int index)
         accept();
         return;
     }
-    const AccountShare row{Text1_0->text(), Text1_0->property(kAddOneTag).toString(), Text1_1->property(kAddOneTag).toString(),
-                           Text1_1->toPlainText(), {}};
+    const AccountShare row{Text1_0->text(),
+                           Text1_0->property(kAddOneTag).toString(),
+                           Text1_1->property(kAddOneTag).toString(),
+                           Text1_1->toPlainText(),
+                           {}};
     const common::StoreResult taken = m_row < 0 ? m_shares.add(row, Text1_2->text()) : m_shares.setShare(m_row, Text1_2->text());
     if (!taken) {
         ui::message(taken.message, taken.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);

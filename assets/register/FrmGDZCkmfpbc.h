@@ -23,9 +23,9 @@ public:
     void Command1_Click(int index);
     void UCCommand1_Click(int index);
 
-    QLineEdit* Text1_0;        // the account code; its tag the dimension fields
-    QPlainTextEdit* Text1_1;   // the item names; its tag the item IDs
-    QLineEdit* Text1_2;        // the share
+    QLineEdit* Text1_0;      // the account code; its tag the dimension fields
+    QPlainTextEdit* Text1_1; // the item names; its tag the item IDs
+    QLineEdit* Text1_2;      // the share
     QLabel* Label1_1;
     QPushButton* Command1[2];
     QPushButton* UCCommand1[2];

@@ -13,8 +13,7 @@
 
 namespace qm::assets {
 
-ShareListDialog::ShareListDialog(QAbstractItemModel& model, const QString& name, const QString& caption,
-                                 QWidget* parent)
+ShareListDialog::ShareListDialog(QAbstractItemModel& model, const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(name);
@@ -64,12 +63,8 @@ void ShareListDialog::showTotal()
 void ShareListDialog::Command1_Click(int index)
 {
     switch (index) {
-    case 0:
-        hide();
-        break;
-    case 1:
-        editRows(-1);
-        break;
+    case 0: hide(); break;
+    case 1: editRows(-1); break;
     case 2:
         if (selectedRow() >= 0)
             editRows(selectedRow());
@@ -78,8 +73,7 @@ void ShareListDialog::Command1_Click(int index)
         if (selectedRow() >= 0)
             removeRow(selectedRow());
         break;
-    default:
-        break;
+    default: break;
     }
     showTotal();
 }

@@ -56,10 +56,7 @@ public:
         return sum;
     }
 
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : static_cast<int>(m_rows.size()); }
 
 protected:
     // The share a row is added with; none when out of range (ShareNumber::kRangeMessage says why).

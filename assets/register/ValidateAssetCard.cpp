@@ -50,8 +50,7 @@ QVector<CardCheck> ValidateAssetCard(const AssetCardEntry& e)
     const double expected = number(e.expectedPeriods);
     check(blank(e.category) || blank(e.name), 0, "基本信息中 <类别> 或 <名称> 有误,请检查");
     check(blank(e.increaseMethod), 0, "基本信息中 <增加方式> 有误,请检查");
-    check(blank(e.assetAccount) || blank(e.depreciationAccount), 0,
-          "基本信息中 <固定资产科目> 或 <累计折旧科目> 为空,请检查");
+    check(blank(e.assetAccount) || blank(e.depreciationAccount), 0, "基本信息中 <固定资产科目> 或 <累计折旧科目> 为空,请检查");
     check(blank(e.project), 0, "基本信息中 <项目> 有误,请检查");
     check(e.singleDepartment && blank(e.department), 1, "折旧信息1中  <使用部门> 为空,请检查");
     check(e.singleAccount && blank(e.account), 1, "折旧信息1中  <科目代码> 为空,请检查");
@@ -70,7 +69,7 @@ QVector<CardCheck> ValidateAssetCard(const AssetCardEntry& e)
     check(notWhole(e.periodsDone), 2, "折旧信息2中 <已提折旧期数> 不是有效的整数,请检查");
     check(notWhole(e.expectedPeriods), 2, "折旧信息2中 <预计使用期数> 不是有效的整数,请检查");
     if (notWhole(e.periodsDone) || notWhole(e.expectedPeriods))
-        return failed;  // the checks below read the periods
+        return failed; // the checks below read the periods
     // Amounts that are no amounts are refused as typed; the checks that read them then wait.
     const std::optional<Money> cost = typedNumber<Money>(e.cost, failed);
     const std::optional<Money> accumulated = typedNumber<Money>(e.accumulated, failed);

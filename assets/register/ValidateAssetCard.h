@@ -33,7 +33,7 @@ struct AssetCardEntry {
 };
 
 struct CardCheck {
-    int page = 0;   // 0 基本信息, 1 折旧信息1, 2 折旧信息2
+    int page = 0; // 0 基本信息, 1 折旧信息1, 2 折旧信息2
     QString message;
 
     bool operator==(const CardCheck&) const = default;

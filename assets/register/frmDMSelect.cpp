@@ -14,7 +14,7 @@ namespace qm::assets {
 
 namespace {
 
-constexpr int kNumberWidth = 800;   // twips
+constexpr int kNumberWidth = 800; // twips
 constexpr int kTextWidth = 2500;
 
 // A column of numbers (an ID) is narrow; one with any text is wide.
@@ -26,8 +26,8 @@ bool numbersOnly(const db::RowSet& rows, int column)
         if (v.isNull())
             continue;
         const int type = v.metaType().id();
-        if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::Double
-            && type != QMetaType::UInt && type != QMetaType::ULongLong)
+        if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::Double && type != QMetaType::UInt
+            && type != QMetaType::ULongLong)
             return false;
         any = true;
     }
@@ -75,12 +75,13 @@ CodeTable codeTable(const db::RowSet& rows)
 {
     QVector<CodeTable::Column> columns;
     for (int c = 0; c < rows.fieldCount(); ++c) {
-        columns << CodeTable::laid(rows.fieldNames().at(c), numbersOnly(rows, c) ? kNumberWidth : kTextWidth,
-                                   [c](const common::StoredRow& row) {
-                                       const QVariant value = row.value(c);
-                                       return core::GridCell(db::RowSet::toText(value).trimmed(), value);
-                                   },
-                                   Qt::AlignLeft);
+        columns << CodeTable::laid(
+            rows.fieldNames().at(c), numbersOnly(rows, c) ? kNumberWidth : kTextWidth,
+            [c](const common::StoredRow& row) {
+                const QVariant value = row.value(c);
+                return core::GridCell(db::RowSet::toText(value).trimmed(), value);
+            },
+            Qt::AlignLeft);
     }
     return CodeTable(columns);
 }

@@ -4,11 +4,11 @@
 
 namespace qm::db {
 class RowSet;
-}
+} // namespace qm::db
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::assets {
 

@@ -17,7 +17,8 @@ constexpr int kDeepest = 64;
 } // namespace
 
 CategoryStore::CategoryStore(db::Connection& connection)
-    : m_table(connection, QStringLiteral("GDZClbb"), QStringLiteral("lock"), {{QStringLiteral("GDZCDJB"), QStringLiteral("LeiBieID")}})
+    : m_table(connection, QStringLiteral("GDZClbb"), QStringLiteral("lock"),
+              {{QStringLiteral("GDZCDJB"), QStringLiteral("LeiBieID")}})
 {
 }
 

@@ -18,9 +18,9 @@ namespace qm::assets {
 
 struct ChangeMethod {
     int id = 0;
-    QString name;      // trimmed
-    QString account;   // dyCate; empty for none
-    QString summary;   // CerZY; empty for none
+    QString name;    // trimmed
+    QString account; // dyCate; empty for none
+    QString summary; // CerZY; empty for none
     bool locked = false;
 
     bool operator==(const ChangeMethod&) const = default;
@@ -29,7 +29,7 @@ struct ChangeMethod {
 class ChangeMethodStore {
 public:
     // The kinds, in the order of the window's buttons.
-    static const QStringList& kinds();   // "zengjia", "jianshao", "biandong", "xiangmu"
+    static const QStringList& kinds(); // "zengjia", "jianshao", "biandong", "xiangmu"
 
     explicit ChangeMethodStore(db::Connection& connection);
 

@@ -25,11 +25,18 @@ FrmGDZCbdfs::FrmGDZCbdfs()
     ToolKeys keys;
     keys.del = QStringLiteral("del");
     keys.print.clear();
-    buildToolBar({{"add", u"增加"}, {"del", u"删除"}, {"edit", u"编辑"}, {"save", u"保存"}, {"cancel", u"取消"},
+    buildToolBar({{"add", u"增加"},
+                  {"del", u"删除"},
+                  {"edit", u"编辑"},
+                  {"save", u"保存"},
+                  {"cancel", u"取消"},
                   ui::separator,
-                  {"zengjia", u"增加", u"增加方式代码"}, {"jianshao", u"减少", u"减少方式代码"},
-                  {"biandong", u"变动", u"变动方式代码"}, {"xiangmu", u"项目", u"项目方式代码"},
-                  ui::separator, {"close", u"关闭"}},
+                  {"zengjia", u"增加", u"增加方式代码"},
+                  {"jianshao", u"减少", u"减少方式代码"},
+                  {"biandong", u"变动", u"变动方式代码"},
+                  {"xiangmu", u"项目", u"项目方式代码"},
+                  ui::separator,
+                  {"close", u"关闭"}},
                  keys);
     auto* group = new QActionGroup(this);
     for (const QString& kind : ChangeMethodStore::kinds()) {

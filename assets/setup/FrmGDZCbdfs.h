@@ -14,7 +14,6 @@ class QPushButton;
 
 namespace qm::assets {
 
-
 // The change methods (固定资产变动方式): the increase, decrease and change methods and the
 // projects of GDZCbddm, one kind shown at a time, each entry with the account and the summary of
 // the asset vouchers; added, edited and deleted through the property frame. Shown modally.
@@ -53,9 +52,9 @@ private:
     int selectedId() const;
 
     std::unique_ptr<ChangeMethodStore> m_store;
-    ChangeMethod m_loaded;     // the entry being edited as it was read, what the save compares
+    ChangeMethod m_loaded; // the entry being edited as it was read, what the save compares
     QString m_kind;
-    QStringList m_accounts;    // parallel to List1
+    QStringList m_accounts; // parallel to List1
     QStringList m_summaries;
 };
 

@@ -54,7 +54,8 @@ FrmGDZCgzl::FrmGDZCgzl()
     Text1[1]->setAlignment(Qt::AlignRight);
     const char16_t* editorCaptions[] = {u"确认", u"取消", u"继承上月工作量"};
     for (int i = 0; i < 3; ++i) {
-        Command2[i] = ui::named(new QPushButton(QString::fromUtf16(editorCaptions[i]), Frame1), QStringLiteral("Command2_%1").arg(i));
+        Command2[i] =
+            ui::named(new QPushButton(QString::fromUtf16(editorCaptions[i]), Frame1), QStringLiteral("Command2_%1").arg(i));
         connect(Command2[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { Command2_Click(i); }));
     }
     Label2 = ui::named(new QLabel(QStringLiteral("当前日期"), this), QStringLiteral("Label2"));
@@ -133,9 +134,7 @@ void FrmGDZCgzl::setEditing(bool editing)
 void FrmGDZCgzl::Command1_Click(int index)
 {
     switch (index) {
-    case 0:
-        ui::unload(*this);
-        break;
+    case 0: ui::unload(*this); break;
     case 1:
         if (gzlGrid->rows() > 1 && !gzlGrid->textMatrix(gzlGrid->rows() - 1, 0).isEmpty()) {
             if (ui::message(QStringLiteral("您真的要打印 < 工作量明细表 > 吗？"), ui::Icon::Question, ui::Buttons::YesNo,
@@ -162,8 +161,7 @@ void FrmGDZCgzl::Command1_Click(int index)
         Text1[1]->setFocus();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -191,9 +189,7 @@ void FrmGDZCgzl::Command2_Click(int index)
         setEditing(false);
         break;
     }
-    case 1:
-        setEditing(false);
-        break;
+    case 1: setEditing(false); break;
     case 2: {
         const std::optional<core::Quantity> previous = WorkloadStore(*gConn).previousMonth(row.number, gWorkDate);
         if (!previous)
@@ -202,8 +198,7 @@ void FrmGDZCgzl::Command2_Click(int index)
             Text1[1]->setText(previous->plainText());
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::assets {
 
@@ -34,11 +34,11 @@ public:
     void Command2_Click(int index);
 
     ui::FlexGrid* gzlGrid;
-    QPushButton* Command1[3];   // 关闭, 打印, 编辑工作量
+    QPushButton* Command1[3]; // 关闭, 打印, 编辑工作量
     QGroupBox* Frame1;
     QLabel* Label1[2];
     QLineEdit* Text1[3];
-    QPushButton* Command2[3];   // 确认, 取消, 继承上月工作量
+    QPushButton* Command2[3]; // 确认, 取消, 继承上月工作量
     QLabel* Label2;
     QLineEdit* Text2;
 
@@ -47,7 +47,7 @@ private:
     void showRow(int gridRow);
     void setEditing(bool editing);
 
-    std::vector<WorkloadRow> m_rows;   // grid row r is m_rows[r - 1]
+    std::vector<WorkloadRow> m_rows; // grid row r is m_rows[r - 1]
 };
 
 } // namespace qm::assets

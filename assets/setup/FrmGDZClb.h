@@ -38,7 +38,7 @@ private:
     void addCategory(int id, const QString& text, const QString& defaults, const QString& parentKey);
 
     std::unique_ptr<CategoryStore> m_store;
-    AssetCategory m_loaded;   // the category being edited as it was read, what the save compares
+    AssetCategory m_loaded; // the category being edited as it was read, what the save compares
 };
 
 } // namespace qm::assets

@@ -31,8 +31,7 @@ int SetupTable::nextId()
 
 std::optional<int> SetupTable::lockOf(int id)
 {
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(m_lockColumn, m_table), {id});
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(m_lockColumn, m_table), {id});
     if (rs.eof())
         return std::nullopt;
     return rs.integer(m_lockColumn);
@@ -112,7 +111,8 @@ common::StoreResult SetupTable::update(int id, const common::Assignments& row, c
     }
     values << id;
     if (m_connection.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(m_table, sets.join(QStringLiteral(", "))),
-                             values) == 0)
+                             values)
+        == 0)
         return common::StoreResult::refused(QStringLiteral("此编号") + QString::number(id)
                                             + QStringLiteral(" 已经不存在，请退出重试！"));
     transaction.commit();

@@ -18,7 +18,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 

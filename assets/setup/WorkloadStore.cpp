@@ -53,7 +53,8 @@ std::vector<WorkloadRow> WorkloadStore::list(const QDate& workDate)
         return rows;
 
     const core::MonthRange year = core::MonthRange::months(workDate.year(), 1, 12);
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT BianHao, RiQi, GongZuoLiang, Lock FROM GDZCgzl ORDER BY RiQi"));
+    for (db::RowSet rs =
+             m_connection.query(QStringLiteral("SELECT BianHao, RiQi, GongZuoLiang, Lock FROM GDZCgzl ORDER BY RiQi"));
          !rs.eof(); rs.moveNext()) {
         const auto it = index.constFind(rs.text(QStringLiteral("BianHao")).trimmed());
         if (it == index.constEnd())
@@ -91,12 +92,14 @@ common::StoreResult WorkloadStore::confirm(const QString& number, const QDate& w
     const QVariantList month{key, shown.first(), shown.end()};
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
     // A depreciation run may have used the month since the editor opened.
-    if (!m_connection.query(QStringLiteral("SELECT Lock FROM GDZCgzl WHERE BianHao = ? AND RiQi >= ? AND RiQi < ? AND Lock <> 0"), month)
+    if (!m_connection
+             .query(QStringLiteral("SELECT Lock FROM GDZCgzl WHERE BianHao = ? AND RiQi >= ? AND RiQi < ? AND Lock <> 0"), month)
              .eof())
         return common::StoreResult::refused(lockedMessage());
     m_connection.execute(QStringLiteral("DELETE FROM GDZCgzl WHERE BianHao = ? AND RiQi >= ? AND RiQi < ?"), month);
-    m_connection.execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, CaoZuoYuan, Lock) VALUES (?, ?, ?, ?, 0)"),
-                         {key, workDate, value.toDouble(), user});
+    m_connection.execute(
+        QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, CaoZuoYuan, Lock) VALUES (?, ?, ?, ?, 0)"),
+        {key, workDate, value.toDouble(), user});
     transaction.commit();
     return common::StoreResult::done();
 }

@@ -16,18 +16,18 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::assets {
 
 struct WorkloadRow {
-    QString number;        // trimmed
-    QString name;          // trimmed
-    QString expectedText;  // the card's expected total workload, as stored
-    std::optional<core::Quantity> cumulative;   // every year's rows; none without a row
+    QString number;                           // trimmed
+    QString name;                             // trimmed
+    QString expectedText;                     // the card's expected total workload, as stored
+    std::optional<core::Quantity> cumulative; // every year's rows; none without a row
     core::Quantity thisYear;
-    std::array<std::optional<core::Quantity>, 12> months;   // the business year's months
-    QString lock;          // the working month's "True" or "False"; empty without a row
+    std::array<std::optional<core::Quantity>, 12> months; // the business year's months
+    QString lock;                                         // the working month's "True" or "False"; empty without a row
 
     // The working month's workload replaced: the month and both sums follow.
     void setMonth(int month, core::Quantity value);
@@ -35,9 +35,9 @@ struct WorkloadRow {
 
 class WorkloadStore {
 public:
-    static QString lockedMessage();      // "该月工作量已使用过，不能编辑。"
-    static QString noneMessage();        // "没有任何折旧方式为工作量的记录"
-    static QString noPreviousMessage();  // "没有上月工作量数据。"
+    static QString lockedMessage();     // "该月工作量已使用过，不能编辑。"
+    static QString noneMessage();       // "没有任何折旧方式为工作量的记录"
+    static QString noPreviousMessage(); // "没有上月工作量数据。"
 
     explicit WorkloadStore(db::Connection& connection) : m_connection(connection) {}
 

@@ -85,7 +85,7 @@ protected:
             one.Text1[1]->setText(QString::fromUtf8(share));
             one.Command1_Click(0);
         }
-        a.departmentDialog().Command1_Click(0);   // 关闭 computes the total
+        a.departmentDialog().Command1_Click(0); // 关闭 computes the total
         CodePickers::setCode(*a.Text2_2, QString(), QStringLiteral("6602"));
         w.Text2[4]->setText(QStringLiteral("12000"));
         w.ZJCombo->setCurrentIndex(1);
@@ -144,10 +144,8 @@ TEST_P(AssetCardFormTest, TheMethodShowsItsOwnBoxesAndEstimate)
         bool basis;
         const char* perPeriod;
     } cases[] = {
-        {2, true, false, "预计每期折旧：190.00"},
-        {0, false, false, "预计每期折旧：190.00"},   // kept
-        {4, false, false, "预计每期折旧：316.67"},
-        {1, false, true, "预计每期折旧：316.67"},    // the options compute it
+        {2, true, false, "预计每期折旧：190.00"},  {0, false, false, "预计每期折旧：190.00"}, // kept
+        {4, false, false, "预计每期折旧：316.67"}, {1, false, true, "预计每期折旧：316.67"},  // the options compute it
         {3, false, false, "预计每期折旧：300.00"},
     };
     w.Text2[6]->setText(QStringLiteral("9000"));

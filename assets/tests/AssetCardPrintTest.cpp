@@ -40,10 +40,13 @@ protected:
         c.departments.clear();
         c.accounts.clear();
         AssetCardStore(db()).add(c, QStringLiteral("演示"));
-        const QString change = QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, CaoZuoYuan, XiangMu, "
-                                              "CunFangDD, BuMen, KeMu, ShiYongQK) VALUES ('00000001', ?, 31, '演示', 21, ?, ?, '6602', 0)");
-        qm::testing::locked(db()).execute(change, {QVariant(QMetaType(QMetaType::QDate)), QStringLiteral("一号库"), QStringLiteral(" 销售部")});
-        qm::testing::locked(db()).execute(change, {QDate(2024, 3, 1), QStringLiteral("二号库"), QStringLiteral(" 销售部 生产部")});
+        const QString change =
+            QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, CaoZuoYuan, XiangMu, "
+                           "CunFangDD, BuMen, KeMu, ShiYongQK) VALUES ('00000001', ?, 31, '演示', 21, ?, ?, '6602', 0)");
+        qm::testing::locked(db()).execute(
+            change, {QVariant(QMetaType(QMetaType::QDate)), QStringLiteral("一号库"), QStringLiteral(" 销售部")});
+        qm::testing::locked(db()).execute(change,
+                                          {QDate(2024, 3, 1), QStringLiteral("二号库"), QStringLiteral(" 销售部 生产部")});
         addRun(QDate(2024, 1, 31), 190, 190, 11810);
         addRun(QDate(2024, 2, 29), 190, 380, 11620);
         addRun(QDate(2024, 3, 31), 190, 570, 11430);

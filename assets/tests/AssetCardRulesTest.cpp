@@ -31,6 +31,7 @@ TEST(ValidateAssetCard, EachCheckOnItsPage)
         void (*spoil)(AssetCardEntry&);
         int page;
         const char* message;
+        // clang-format off
     } cases[] = {
         {[](AssetCardEntry& e) { e.name = QStringLiteral("  "); }, 0, "基本信息中 <类别> 或 <名称> 有误,请检查"},
         {[](AssetCardEntry& e) { e.increaseMethod.clear(); }, 0, "基本信息中 <增加方式> 有误,请检查"},
@@ -66,6 +67,7 @@ TEST(ValidateAssetCard, EachCheckOnItsPage)
         {[](AssetCardEntry& e) { e.residual = QStringLiteral("1e400"); }, 2, "金额不是有效数值或超出范围：1e400"},
         {[](AssetCardEntry& e) { e.method = 2; e.workload = QStringLiteral("abc"); }, 2, "数量不是有效数值或超出范围：abc"},
     };
+    // clang-format on
     EXPECT_TRUE(ValidateAssetCard(validEntry()).isEmpty());
     for (const auto& c : cases) {
         AssetCardEntry e = validEntry();
@@ -98,9 +100,9 @@ TEST(ValidateAssetCard, ABlankCardEndsOnPageTwo)
     blank.periodsDone = blank.expectedPeriods = QStringLiteral("0");
     const QVector<CardCheck> failed = ValidateAssetCard(blank);
     QStringList numbers;
-    const QStringList firsts{QStringLiteral("基本信息中 <类别>"), QStringLiteral("基本信息中 <增加方式>"),
+    const QStringList firsts{QStringLiteral("基本信息中 <类别>"),         QStringLiteral("基本信息中 <增加方式>"),
                              QStringLiteral("基本信息中 <固定资产科目>"), QStringLiteral("基本信息中 <项目>"),
-                             QStringLiteral("折旧信息1中  <使用部门>"), QStringLiteral("折旧信息1中  <科目代码>"),
+                             QStringLiteral("折旧信息1中  <使用部门>"),   QStringLiteral("折旧信息1中  <科目代码>"),
                              QStringLiteral("折旧信息2中 <资产原值>")};
     ASSERT_EQ(failed.size(), firsts.size());
     for (int i = 0; i < failed.size(); ++i)
@@ -119,20 +121,20 @@ TEST(DepreciationPreview, TheEditorsFigures)
         const char* net;
         double expected;
         double done;
-        const char* amount;   // nullptr: no estimate
+        const char* amount; // nullptr: no estimate
         const char* rate;
     } cases[] = {
         {2, 1, "12000", "600", "12000", 60, 0, "190.00", "1.5833%"},
         {1, 1, "12000", "600", "12000", 60, 0, "190.00", "1.5833%"},
         {4, 1, "12000", "600", "12000", 60, 0, "316.67", "2.7778%"},
         {4, 1, "12000", "600", "12000", 60, 12, "253.33", "2.2222%"},
-        {4, 1, "12000", "600", "12000", 60, 13, "253.33", "2.2222%"},   // the year's remaining periods
+        {4, 1, "12000", "600", "12000", 60, 13, "253.33", "2.2222%"}, // the year's remaining periods
         {3, 1, "12000", "0", "9000", 60, 0, "300.00", "3.3333%"},
         {1, 2, "12000", "600", "9000", 60, 12, "175.00", "1.4583%"},
         {1, 1, "12000", "600", "12000", 0, 0, nullptr, nullptr},
         {4, 1, "12000", "600", "12000", 60, 60, nullptr, nullptr},
         {0, 1, "12000", "600", "12000", 60, 0, nullptr, nullptr},
-        {4, 1, "12000", "600", "12000", -12, -24, nullptr, nullptr},   // a zero divisor
+        {4, 1, "12000", "600", "12000", -12, -24, nullptr, nullptr}, // a zero divisor
     };
     for (const auto& c : cases) {
         const PreviewInput in{money(c.cost), money(c.residual), money(c.net), c.expected, c.done, c.method, c.basis};
@@ -148,12 +150,22 @@ TEST(DepreciationPreview, TheEditorsFigures)
 
 TEST(DepreciationPreview, TheDetailViewWantsPositiveFigures)
 {
-    const PreviewInput negativeLife{Money::fromText(QStringLiteral("600")), Money::fromText(QStringLiteral("30")),
-                                    Money::fromText(QStringLiteral("600")), -60, 0, 1, 1};
+    const PreviewInput negativeLife{Money::fromText(QStringLiteral("600")),
+                                    Money::fromText(QStringLiteral("30")),
+                                    Money::fromText(QStringLiteral("600")),
+                                    -60,
+                                    0,
+                                    1,
+                                    1};
     EXPECT_TRUE(DepreciationPreview::compute(negativeLife, PreviewGuard::Editor));
     EXPECT_FALSE(DepreciationPreview::compute(negativeLife, PreviewGuard::Detail));
-    const PreviewInput sumOfYears{Money::fromText(QStringLiteral("600")), Money::fromText(QStringLiteral("30")),
-                                  Money::fromText(QStringLiteral("600")), 60, 13, 4, 1};
+    const PreviewInput sumOfYears{Money::fromText(QStringLiteral("600")),
+                                  Money::fromText(QStringLiteral("30")),
+                                  Money::fromText(QStringLiteral("600")),
+                                  60,
+                                  13,
+                                  4,
+                                  1};
     EXPECT_EQ(DepreciationPreview::compute(sumOfYears, PreviewGuard::Detail)->amountText(), QStringLiteral("12.67"));
 }
 
@@ -178,8 +190,8 @@ TEST(ShareModels, DepartmentRows)
 TEST(ShareModels, AccountRows)
 {
     AccountShares shares;
-    const AccountShare loaded{QStringLiteral("6601"), QStringLiteral("BMHS_ID,"), QStringLiteral("3,"),
-                              QStringLiteral("销售部"), ShareNumber::of(QStringLiteral("50"))};
+    const AccountShare loaded{QStringLiteral("6601"), QStringLiteral("BMHS_ID,"), QStringLiteral("3,"), QStringLiteral("销售部"),
+                              ShareNumber::of(QStringLiteral("50"))};
     shares.setRows({loaded});
     AccountShare picked = loaded;
     picked.names = QStringLiteral("销售部,");

@@ -153,11 +153,11 @@ TEST_P(AssetCardStoreTest, AFixedEntryIsNotWritten)
     workload.methodParameter = 8000;
     const QString number = store.add(workload, QStringLiteral("演示")).value;
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 7, PingZhengRQ = ? WHERE BianHao = ?"),
-                 {QDate(2024, 5, 1), number});
+                                      {QDate(2024, 5, 1), number});
     const LoadedAssetCard loaded = *store.load(number);
     ASSERT_TRUE(loaded.hasIncreaseVoucher);
     AssetCard edited = loaded.card;
-    edited.method = 1;   // as a category's defaults would have it
+    edited.method = 1; // as a category's defaults would have it
     edited.methodParameter = 1;
     edited.cost = Money::fromText(QStringLiteral("1"));
     edited.location = QStringLiteral("二号库");
@@ -176,11 +176,12 @@ TEST_P(AssetCardStoreTest, ARunBetweenLoadAndSaveRefusesTheSave)
     const QString number = store.add(card(), QStringLiteral("演示")).value;
     const LoadedAssetCard loaded = *store.load(number);
     auto other = site().connect(accountName());
-    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 190, JingZhi = 11810, RZYiTiZJQJS = 1, ZheJiuRQ = ? "
-                                  "WHERE BianHao = ?"),
-                   {QDate(2024, 5, 31), number});
+    qm::testing::locked(*other).execute(
+        QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 190, JingZhi = 11810, RZYiTiZJQJS = 1, ZheJiuRQ = ? "
+                       "WHERE BianHao = ?"),
+        {QDate(2024, 5, 31), number});
     qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE) VALUES (?, ?, 190)"),
-                   {number, QDate(2024, 5, 31)});
+                                        {number, QDate(2024, 5, 31)});
     AssetCard edited = loaded.card;
     edited.name = QStringLiteral("改名");
     const common::StoreResult refused = store.save(edited, loaded, QStringLiteral("演示"));

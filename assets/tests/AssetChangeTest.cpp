@@ -33,7 +33,7 @@ protected:
         AssetCardStore(db()).add(c, QStringLiteral("登记员甲"));
         c.departments.clear();
         c.accounts.clear();
-        AssetCardStore(db()).add(c, QStringLiteral("登记员甲"));   // 00000002: no share rows
+        AssetCardStore(db()).add(c, QStringLiteral("登记员甲")); // 00000002: no share rows
     }
     void TearDown() override
     {
@@ -81,7 +81,8 @@ TEST_P(AssetChangeTest, TheFirstSaveWritesTheStartingRowThenOneRowADate)
     w.DTPbdrq->setDate(QDate(2024, 5, 10));
     save(w);
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("编号为：00000001 的 变动 记录已保存！"));
-    EXPECT_EQ(value(QStringLiteral("SELECT CunFangDD FROM GDZCDJB WHERE BianHao = '00000001'")).toString(), QStringLiteral("二号库"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CunFangDD FROM GDZCDJB WHERE BianHao = '00000001'")).toString(),
+              QStringLiteral("二号库"));
     ASSERT_EQ(historyRows(), 2);
     const db::RowSet start = db().query(QStringLiteral("SELECT * FROM GDZCbiandong WHERE BianDongRQ IS NULL"));
     EXPECT_EQ(start.text(QStringLiteral("CunFangDD")), QStringLiteral("一号库"));
@@ -129,10 +130,12 @@ TEST_P(AssetChangeTest, ACardChangedElsewhereSinceTheLoadRefusesTheSave)
         {"a change of the same date saved there", changeElsewhere},
         {"the department shares", [&] { qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCsybm SET BiLi = 50")); }},
         {"the use state", [&] { qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET ShiYongQK = 1")); }},
-        {"a change row of another date", [&] {
-             qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF) VALUES "
-                                                                "('00000001', ?, 31)"),
-                                                 {QDate(2024, 4, 1)});
+        {"a change row of another date",
+         [&] {
+             qm::testing::locked(*other).execute(
+                 QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF) VALUES "
+                                "('00000001', ?, 31)"),
+                 {QDate(2024, 4, 1)});
          }},
     };
     for (const auto& c : cases) {
@@ -142,7 +145,8 @@ TEST_P(AssetChangeTest, ACardChangedElsewhereSinceTheLoadRefusesTheSave)
         w.Text3[2]->setText(QStringLiteral("二号库"));
         w.DTPbdrq->setDate(QDate(2024, 5, 10));
         c.change();
-        const QString locationBefore = value(QStringLiteral("SELECT CunFangDD FROM GDZCDJB WHERE BianHao = '00000001'")).toString();
+        const QString locationBefore =
+            value(QStringLiteral("SELECT CunFangDD FROM GDZCDJB WHERE BianHao = '00000001'")).toString();
         const int rowsBefore = historyRows();
         save(w);
         EXPECT_EQ(dialogs.texts().last(), AssetCardStore::changedMessage(QStringLiteral("00000001")));
@@ -166,7 +170,7 @@ TEST_P(AssetChangeTest, SharesAloneAreNoChange)
     CodePickers::setCode(*w.Text3[0], QStringLiteral("31"), QStringLiteral("部门调拨"));
     w.Allocation->departmentShares().setShare(0, QStringLiteral("50"));
     w.Allocation->departmentShares().setShare(1, QStringLiteral("50"));
-    w.Text3[2]->clear();   // an emptied location alone is no change either
+    w.Text3[2]->clear(); // an emptied location alone is no change either
     w.Command1_Click(2);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("没有变动任何项目，不需要保存。")});
     EXPECT_EQ(historyRows(), 0);
@@ -285,8 +289,7 @@ TEST_P(AssetChangeTest, ManyLongDepartmentNamesAreKeptWhole)
     ASSERT_TRUE(AssetChangeStore(db()).save(change, QStringLiteral("演示")));
     EXPECT_EQ(value(QStringLiteral("SELECT BuMen FROM GDZCbiandong WHERE BianDongRQ IS NOT NULL")).toString(),
               change.now.departments);
-    EXPECT_EQ(value(QStringLiteral("SELECT KeMu FROM GDZCbiandong WHERE BianDongRQ IS NULL")).toString(),
-              change.now.accounts);
+    EXPECT_EQ(value(QStringLiteral("SELECT KeMu FROM GDZCbiandong WHERE BianDongRQ IS NULL")).toString(), change.now.accounts);
 }
 
 QM_INSTANTIATE_ENGINES(AssetChangeTest);

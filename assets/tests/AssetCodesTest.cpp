@@ -15,11 +15,13 @@ protected:
     {
         AssetsTest::SetUp();
         addAccount(QStringLiteral("1601"), QStringLiteral("固定资产"), QStringLiteral("固定资产"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME) VALUES (12, ' 机器设备 '), (0, '未分类')"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (3, '购入', 'zengjia')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZClbb (ID, NAME) VALUES (12, ' 机器设备 '), (0, '未分类')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (3, '购入', 'zengjia')"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (7, '财务部')"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) "
-                                    "VALUES (4, 1, '销售收款')"));
+                                                         "VALUES (4, 1, '销售收款')"));
         addDimension(QStringLiteral("FZ_Region"), QStringLiteral("地区"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (5, '华东')"));
     }
@@ -31,6 +33,7 @@ TEST_P(AssetCodesTest, NamesByKindAndCode)
         const char* kind;
         const char* code;
         const char* name;
+        // clang-format off
     } cases[] = {
         {" KEMU ", "1601", "固定资产"},       // the kind in any case, blanks around it
         {"kemu", " 1601 ", "固定资产"},
@@ -45,6 +48,7 @@ TEST_P(AssetCodesTest, NamesByKindAndCode)
         {"", "12", ""},                       // a blank kind or code reads nothing
         {"GDZClbb", "  ", ""},
     };
+    // clang-format on
     AssetCodes codes(db());
     for (const auto& c : cases) {
         const QString kind = QString::fromUtf8(c.kind);
@@ -71,9 +75,9 @@ TEST_P(AssetCodesTest, PairedListsGiveOneNameAPair)
         const char* names;
     } cases[] = {
         {"FZ_Region,BMHS_ID,", "5,7,", "华东,财务部"},
-        {"BMHS_ID", "7", "财务部"},                      // one item without a comma
-        {"FZ_Region,BMHS_ID", "5,7", "华东"},            // text after the last comma is no item
-        {"FZ_Region,BMHS_ID,", "5,99,", "华东,"},        // a pair without a row: an empty name
+        {"BMHS_ID", "7", "财务部"},               // one item without a comma
+        {"FZ_Region,BMHS_ID", "5,7", "华东"},     // text after the last comma is no item
+        {"FZ_Region,BMHS_ID,", "5,99,", "华东,"}, // a pair without a row: an empty name
         {"", "5,", ""},
         {"BMHS_ID,", " ", ""},
     };
@@ -106,7 +110,8 @@ TEST_P(AssetCodesTest, FirstOpenDateFollowsThePeriodRow)
         {"the whole year closed", 1, 12, QDate(2024, 12, 31), true},
     };
     for (const auto& c : cases) {
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?, JieZhangM = ?"), {c.opening, c.closed});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhangM = ?, JieZhangM = ?"),
+                                          {c.opening, c.closed});
         const FirstOpenDate first = firstOpenDate(db(), 2024);
         EXPECT_EQ(first.date, c.date) << c.name;
         EXPECT_EQ(first.yearClosed, c.yearClosed) << c.name;

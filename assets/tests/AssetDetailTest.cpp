@@ -41,8 +41,10 @@ protected:
         qm::testing::locked(db()).execute(change, {QDate(2024, 3, 1), QStringLiteral("三月"), 0});
         addRun(QDate(2024, 2, 29), 12.67, 25.34, 574.66);
         addRun(QDate(2024, 1, 31), 12.67, 12.67, 587.33);
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, PingZhengHao) VALUES ('00000001', ?, 41, 8)"),
-                     {QDate(2024, 7, 1)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral(
+                "INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, PingZhengHao) VALUES ('00000001', ?, 41, 8)"),
+            {QDate(2024, 7, 1)});
     }
     void TearDown() override
     {

@@ -26,7 +26,8 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (41, '出售', 'jianshao'), (42, '报废', 'jianshao')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (41, '出售', 'jianshao'), (42, '报废', 'jianshao')"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部')"));
         for (int i = 1; i <= 12; ++i) {
             AssetCard c;
@@ -102,8 +103,9 @@ TEST_P(AssetDisposalTest, AVoucheredDisposalIsFinal)
     ASSERT_TRUE(asked);
     // Another workstation makes the disposal voucher while the clerk answers the redo question.
     auto other = site().connect(accountName());
-    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5, PingZhengRQ = ? WHERE BianHao = '00000012'"),
-                   {QDate(2024, 6, 30)});
+    qm::testing::locked(*other).execute(
+        QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5, PingZhengRQ = ? WHERE BianHao = '00000012'"),
+        {QDate(2024, 6, 30)});
     const common::StoreResult refused =
         store.save(QStringLiteral("00000012"), QDate(2024, 7, 1), 42, QStringLiteral("演示"), asked);
     EXPECT_FALSE(refused);

@@ -35,7 +35,8 @@ protected:
         AssetCard c = sampleCard();
         c.name = QStringLiteral("旧车床");
         const QString old = AssetCardStore(db()).add(c, QStringLiteral("演示")).value;
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 1500.5, RZYiTiZJQJS = 4, PingZhengHao = 8 WHERE BianHao = ?"), {old});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 1500.5, RZYiTiZJQJS = 4, PingZhengHao = 8 WHERE BianHao = ?"), {old});
         c.name = QStringLiteral("新车床");
         c.registered = QDate(2024, 5, 3);
         c.cost = c.net = core::Money::fromText(QStringLiteral("800.25"));

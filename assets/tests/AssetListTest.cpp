@@ -53,7 +53,8 @@ protected:
     }
     void voucher(const QString& number, int id, const QDate& date)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = ?, PingZhengRQ = ? WHERE BianHao = ?"), {id, date, number});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = ?, PingZhengRQ = ? WHERE BianHao = ?"), {id, date, number});
     }
     FrmGDZCbzdj& listed(const QString& key)
     {
@@ -80,8 +81,9 @@ protected:
     void addCategories()
     {
         addCardCodes();
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (2, '机器设备', '平均年限法', 5), "
-                                    "(3, '运输工具', '平均年限法', 5)"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (2, '机器设备', '平均年限法', 5), "
+                           "(3, '运输工具', '平均年限法', 5)"));
     }
     qm::testing::ScriptedDialogs dialogs;
 };
@@ -170,12 +172,11 @@ TEST_P(AssetListTest, EveryCardKeyRefusesTheHeadingAndTheTotalsRow)
         dialogs.clearShown();
         for (const char* key : {"edit", "sub", "bd", "del", "mingxi", "pl"})
             w.ToolBar_ButtonClick(QString::fromLatin1(key));
-        EXPECT_EQ(dialogs.texts(),
-                  (QStringList{u'[' + n + QStringLiteral("] 号记录不可修改: 未选择记录或已做凭证。"),
-                               u'[' + n + QStringLiteral("] 号记录不可减少: 未选择有效的已记帐记录。"),
-                               u'[' + n + QStringLiteral("] 号记录不可变动: 未选择记录或固定资产增加凭证。"),
-                               u'[' + n + QStringLiteral("] 号记录不可删除: 未选择记录或已做固定资产增加凭证"),
-                               QStringLiteral("请选择一条有效记录。")}))
+        EXPECT_EQ(dialogs.texts(), (QStringList{u'[' + n + QStringLiteral("] 号记录不可修改: 未选择记录或已做凭证。"),
+                                                u'[' + n + QStringLiteral("] 号记录不可减少: 未选择有效的已记帐记录。"),
+                                                u'[' + n + QStringLiteral("] 号记录不可变动: 未选择记录或固定资产增加凭证。"),
+                                                u'[' + n + QStringLiteral("] 号记录不可删除: 未选择记录或已做固定资产增加凭证"),
+                                                QStringLiteral("请选择一条有效记录。")}))
             << row;
     }
 }
@@ -206,7 +207,8 @@ TEST_P(AssetListTest, TheNewestCardLeadsByNumberNotByText)
     addCategories();
     const QString first = addCard(1, QStringLiteral("100"));
     for (const char* table : {"GDZCDJB", "GDZCsybm", "GDZChskm"})
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET BianHao = '99999999' WHERE BianHao = ?").arg(QString::fromLatin1(table)), {first});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE %1 SET BianHao = '99999999' WHERE BianHao = ?").arg(QString::fromLatin1(table)), {first});
     const QString next = addCard(1, QStringLiteral("200"));
     ASSERT_EQ(next, QStringLiteral("100000000"));
     const QVector<AssetListRow> rows = AssetListStore(db()).load({});
@@ -222,10 +224,11 @@ TEST_P(AssetListTest, TheSystemsOwnTextsShowWhole)
     addCategories();
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCbddm SET Name = '在建工程完工转入' WHERE ID = 11"));
     const QString number = addCard(3, QStringLiteral("1234567890.12"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET ZheJiuFF = 4, DengJiYuan = '演示用户', JiZhangYuan = '演示用户', "
-                                                     "LeiJiZJ = 1234567.89, RZYiTiZJQJS = 120, PingZhengHao = 12345, "
-                                                     "PingZhengRQ = ? WHERE BianHao = ?"),
-                                      {QDate(2024, 12, 31), number});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE GDZCDJB SET ZheJiuFF = 4, DengJiYuan = '演示用户', JiZhangYuan = '演示用户', "
+                       "LeiJiZJ = 1234567.89, RZYiTiZJQJS = 120, PingZhengHao = 12345, "
+                       "PingZhengRQ = ? WHERE BianHao = ?"),
+        {QDate(2024, 12, 31), number});
     addCard(2, QStringLiteral("987654321.99"));
     FrmGDZCbzdj& w = listed(ClassificationTree::kAllRecords);
     ASSERT_EQ(w.MSGrid->rows(), 4);
@@ -247,11 +250,12 @@ TEST_P(AssetListTest, DisposalAndChangeNeedAVoucherAndNoVoucheredDisposal)
     const QString plain = addCard(1, QStringLiteral("100"));
     const QString gone = addCard(1, QStringLiteral("200"));
     voucher(gone, 7, QDate(2024, 5, 1));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan, PingZhengHao) "
-                                "VALUES (?, ?, 41, '演示', 9)"),
-                 {gone, QDate(2024, 5, 2)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan, PingZhengHao) "
+                       "VALUES (?, ?, 41, '演示', 9)"),
+        {gone, QDate(2024, 5, 2)});
     FrmGDZCbzdj& w = listed(QStringLiteral("全部记录"));
-    w.MSGrid->setRow(1);   // the newest card first
+    w.MSGrid->setRow(1); // the newest card first
     ASSERT_EQ(w.MSGrid->textMatrix(1, 0), gone);
     w.ToolBar_ButtonClick(QStringLiteral("sub"));
     w.ToolBar_ButtonClick(QStringLiteral("bd"));
@@ -300,10 +304,13 @@ TEST_P(AssetListTest, DeleteRefusesACardWithHistoryOrAVoucherMadeMeanwhile)
         const char* insert;
     };
     const Case cases[] = {
-        {"GDZCzhejiu", "INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, CaoZuoYuan) VALUES (?, '2024-04-30', 1, 1, 1, 'x')"},
+        {"GDZCzhejiu",
+         "INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, CaoZuoYuan) VALUES (?, '2024-04-30', 1, 1, 1, 'x')"},
         {"GDZCgzl", "INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang) VALUES (?, '2024-04-30', 3)"},
-        {"GDZCbiandong", "INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, CaoZuoYuan) VALUES (?, '2024-04-30', 31, 'x')"},
-        {"GDZCjianshao", "INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, '2024-04-30', 41, 'x')"},
+        {"GDZCbiandong",
+         "INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, CaoZuoYuan) VALUES (?, '2024-04-30', 31, 'x')"},
+        {"GDZCjianshao",
+         "INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, '2024-04-30', 41, 'x')"},
     };
     for (const Case& c : cases) {
         const QString number = addCard(1, QStringLiteral("100"));
@@ -323,7 +330,7 @@ TEST_P(AssetListTest, DeleteRefusesACardWithHistoryOrAVoucherMadeMeanwhile)
     auto other = site().connect(accountName());
     qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 5 WHERE BianHao = ?"), {number});
     dialogs.answer(Answer::Yes);
-    w.ToolBar->button(QStringLiteral("del"))->trigger();   // run guarded, as a click is
+    w.ToolBar->button(QStringLiteral("del"))->trigger(); // run guarded, as a click is
     EXPECT_EQ(dialogs.texts().last(), AssetListStore::voucherRefusal(number));
     EXPECT_EQ(dialogs.messages().back().icon, ui::Icon::Exclamation) << "a refusal under the lock warns";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GDZCDJB WHERE BianHao = ?"), {number}), 1);
@@ -349,13 +356,14 @@ TEST_P(AssetListTest, DoubleClickSortsFromTheThirdRowOnTotalsIncluded)
     w.MSGrid->setCol(AssetListGrid::Name);
     w.MSGrid->setRowSel(3);
     w.MSGrid_DblClick();
-    EXPECT_EQ(column(*w.MSGrid, AssetListGrid::Cost), (QStringList{unsorted.at(0), unsorted.at(1), unsorted.at(3), unsorted.at(2)}));
+    EXPECT_EQ(column(*w.MSGrid, AssetListGrid::Cost),
+              (QStringList{unsorted.at(0), unsorted.at(1), unsorted.at(3), unsorted.at(2)}));
     w.MSGrid->setRow(3);
     w.MSGrid->setRowSel(3);
     w.MSGrid->setCol(AssetListGrid::Cost);
     w.MSGrid_DblClick();
-    EXPECT_EQ(column(*w.MSGrid, AssetListGrid::Cost),
-              (QStringList{QStringLiteral("100.00"), QStringLiteral("200.00"), QStringLiteral("300.00"), QStringLiteral("600.00")}));
+    EXPECT_EQ(column(*w.MSGrid, AssetListGrid::Cost), (QStringList{QStringLiteral("100.00"), QStringLiteral("200.00"),
+                                                                   QStringLiteral("300.00"), QStringLiteral("600.00")}));
 }
 
 TEST_P(AssetListTest, FinderGroupsFindTheirCardsDisposedOnesIncluded)
@@ -364,9 +372,10 @@ TEST_P(AssetListTest, FinderGroupsFindTheirCardsDisposedOnesIncluded)
     const QString a = addCard(1, QStringLiteral("100"));
     const QString b = addCard(3, QStringLiteral("200"));
     const QString c = addCard(3, QStringLiteral("300"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1, DengJiRQ = '2024-05-31 16:00:00' WHERE BianHao = ?"), {c});
-    voucher(a, 1, QDate(2024, 2, 10));   // posted: before D
-    voucher(b, 2, QDate(2024, 5, 10));   // made, month open
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1, DengJiRQ = '2024-05-31 16:00:00' WHERE BianHao = ?"), {c});
+    voucher(a, 1, QDate(2024, 2, 10)); // posted: before D
+    voucher(b, 2, QDate(2024, 5, 10)); // made, month open
 
     FrmGDZCfind& f = ui::form<FrmGDZCfind>();
     EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("资产类别"));
@@ -436,8 +445,8 @@ TEST_P(AssetListTest, ProgressShowsForMoreThanAHundredCards)
     FrmGDZCbzdj& w = ui::form<FrmGDZCbzdj>();
     for (int n : {100, 101}) {
         QVector<int> seen;
-        const auto connection = QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, w.ProgressBar1,
-                                                 [&seen](int v) { seen << v; });
+        const auto connection =
+            QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, w.ProgressBar1, [&seen](int v) { seen << v; });
         AssetListGrid::reset(*w.MSGrid);
         w.showRows(QVector<AssetListRow>(n));
         QObject::disconnect(connection);
@@ -452,7 +461,8 @@ TEST_P(AssetListTest, PrintTakesTheGridAsItStands)
 {
     addCategories();
     const QString old = addCard(1, QStringLiteral("100"), QStringLiteral("旧车床"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET DengJiRQ = '2023-05-03', RZYiTiZJQJS = 4, LeiJiZJ = 12.5 WHERE BianHao = ?"), {old});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE GDZCDJB SET DengJiRQ = '2023-05-03', RZYiTiZJQJS = 4, LeiJiZJ = 12.5 WHERE BianHao = ?"), {old});
     const QString fresh = addCard(1, QStringLiteral("200"), QStringLiteral("新车床"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET DengJiRQ = '2024-05-03' WHERE BianHao = ?"), {fresh});
     FrmGDZCbzdj& w = listed(QStringLiteral("全部记录"));
@@ -460,9 +470,12 @@ TEST_P(AssetListTest, PrintTakesTheGridAsItStands)
     EXPECT_EQ(list.sheetName, QStringLiteral("固定资产明细表"));
     EXPECT_EQ(list.firstRow, 5);
     ASSERT_EQ(list.lines.size(), 3);
-    EXPECT_EQ(list.lines[0], (core::ListLine{QStringLiteral("新车床"), QStringLiteral("新车床"), QStringLiteral("200.00"), QString(), QString()}));
-    EXPECT_EQ(list.lines[1], (core::ListLine{QStringLiteral("旧车床"), QString(), QStringLiteral("100.00"), QStringLiteral("12.50"), 4}));
-    EXPECT_EQ(list.lines[2], (core::ListLine{QString(), QString(), QStringLiteral("300.00"), QStringLiteral("12.50"), QString()}));
+    EXPECT_EQ(list.lines[0], (core::ListLine{QStringLiteral("新车床"), QStringLiteral("新车床"), QStringLiteral("200.00"),
+                                             QString(), QString()}));
+    EXPECT_EQ(list.lines[1],
+              (core::ListLine{QStringLiteral("旧车床"), QString(), QStringLiteral("100.00"), QStringLiteral("12.50"), 4}));
+    EXPECT_EQ(list.lines[2],
+              (core::ListLine{QString(), QString(), QStringLiteral("300.00"), QStringLiteral("12.50"), QString()}));
 
     // Nothing listed: nothing to print, nothing to export.
     AssetListGrid::reset(*w.MSGrid);

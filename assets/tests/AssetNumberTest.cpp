@@ -23,11 +23,13 @@ TEST(AssetNumberForm, LookupsTakeThePaddedForm)
     const struct {
         const char* input;
         const char* stored;
+        // clang-format off
     } cases[] = {
         {"1", "00000001"},        {" 00000012 ", "00000012"}, {"12abc", "00000012"},
         {"", "00000000"},         {"abc", "00000000"},        {"123456789", "123456789"},
         {"0000100000000", "100000000"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(AssetNumber::normalise(QString::fromUtf8(c.input)), QString::fromUtf8(c.stored)) << c.input;
 }

@@ -47,13 +47,17 @@ TEST_P(AssetRecordListsTest, TheFourKindsWithOneAndTwoRows)
 {
     const QString a = addCard(1, QStringLiteral("100.10"));
     const QString b = addCard(2, QStringLiteral("0"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, '2024-05-02', 41, 'x')"), {a});
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, XiangMu, ShiYongQK, CaoZuoYuan) "
-                                "VALUES (?, '2024-05-03 10:30:00', 31, 0, 1, 'x'), (?, '2024-05-04', 31, 21, -1, 'x')"),
-                 {a, a});
+    qm::testing::locked(db()).execute(
+        QStringLiteral(
+            "INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, '2024-05-02', 41, 'x')"),
+        {a});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, XiangMu, ShiYongQK, CaoZuoYuan) "
+                       "VALUES (?, '2024-05-03 10:30:00', 31, 0, 1, 'x'), (?, '2024-05-04', 31, 21, -1, 'x')"),
+        {a, a});
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES "
-                                "(?, '2024-04-30', 0.10, 0.10, 100), (?, '2024-04-30', 0.20, 0, 0)"),
-                 {a, b});
+                                                     "(?, '2024-04-30', 0.10, 0.10, 100), (?, '2024-04-30', 0.20, 0, 0)"),
+                                      {a, b});
 
     fill(RecordKind::Increases, all());
     EXPECT_EQ(grid.cols(), 24);
@@ -94,13 +98,16 @@ TEST_P(AssetRecordListsTest, ConditionsReadTheListsOwnVoucherStamps)
     const QString a = addCard(1, QStringLiteral("100"));
     const QString b = addCard(1, QStringLiteral("200"));
     // The cards' increase vouchers are posted; only b's disposal has a voucher, in an open month.
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 1, PingZhengRQ = ?"), {QDate(2024, 1, 10)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 1, PingZhengRQ = ?"),
+                                      {QDate(2024, 1, 10)});
     // Dates bound as the program writes them.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, 'x')"),
-                 {a, QDate(2024, 5, 2)});
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan, PingZhengHao, PingZhengRQ) "
-                                "VALUES (?, ?, 41, 'x', 4, ?)"),
-                 {b, QDate(2024, 5, 2), QDate(2024, 5, 20)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, 'x')"),
+        {a, QDate(2024, 5, 2)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan, PingZhengHao, PingZhengRQ) "
+                       "VALUES (?, ?, 41, 'x', 4, ?)"),
+        {b, QDate(2024, 5, 2), QDate(2024, 5, 20)});
     AssetCondition c;
     c.firstOpen = QDate(2024, 3, 1);
     c.voucher = AssetCondition::Voucher::Unmade;
@@ -124,8 +131,9 @@ TEST_P(AssetRecordListsTest, ProgressShowsAboveAHundredRows)
     for (int n : {100, 101}) {
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB"));
         for (int i = 1; i <= n; ++i)
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, LeiBieID, Name, YuanZhi, GDZCSUB) VALUES (?, 1, 'x', 1, 0)"),
-                         {QStringLiteral("%1").arg(i, 8, 10, QChar(u'0'))});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO GDZCDJB (BianHao, LeiBieID, Name, YuanZhi, GDZCSUB) VALUES (?, 1, 'x', 1, 0)"),
+                {QStringLiteral("%1").arg(i, 8, 10, QChar(u'0'))});
         bar.reset();
         fill(RecordKind::Increases, all());
         EXPECT_EQ(grid.rows(), n + 2);
@@ -140,7 +148,8 @@ TEST_P(AssetRecordListsTest, TheNewestCardLeadsByNumberNotByText)
 {
     const QString first = addCard(1, QStringLiteral("100"));
     for (const char* table : {"GDZCDJB", "GDZCsybm", "GDZChskm"})
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET BianHao = '99999999' WHERE BianHao = ?").arg(QString::fromLatin1(table)), {first});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE %1 SET BianHao = '99999999' WHERE BianHao = ?").arg(QString::fromLatin1(table)), {first});
     const QString next = addCard(2, QStringLiteral("200"));
     ASSERT_EQ(next, QStringLiteral("100000000"));
     fill(RecordKind::Increases, all());

@@ -28,8 +28,9 @@ void AssetsTest::TearDown()
 
 void AssetsTest::addAccount(const QString& code, const QString& name, const QString& path)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) VALUES (?, ?, ?, ?, 1)"),
-                 {code, code, name, path});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) VALUES (?, ?, ?, ?, 1)"),
+        {code, code, name, path});
 }
 
 void AssetsTest::addDimension(const QString& field, const QString& name)
@@ -37,14 +38,17 @@ void AssetsTest::addDimension(const QString& field, const QString& name)
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (?, ?)"), {name, field});
     schema::DimensionColumns::add(db(), field);
     qm::testing::locked(db()).execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, "
-                                "Name VARCHAR(200), BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)").arg(field));
+                                                     "Name VARCHAR(200), BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)")
+                                          .arg(field));
 }
 
 void AssetsTest::addCardCodes()
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (1, '机器设备', '平均年限法', 5)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (11, '购入', 'zengjia'), (21, '一车间', 'xiangmu'), "
-                                "(31, '部门调拨', 'biandong'), (41, '出售', 'jianshao')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (1, '机器设备', '平均年限法', 5)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (11, '购入', 'zengjia'), (21, '一车间', 'xiangmu'), "
+                       "(31, '部门调拨', 'biandong'), (41, '出售', 'jianshao')"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部')"));
 }
 
@@ -71,8 +75,8 @@ AssetCard AssetsTest::sampleCard()
 void AssetsTest::addRun(const QDate& date, double amount, double accumulated, double net)
 {
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, CaoZuoYuan) "
-                                "VALUES ('00000001', ?, ?, ?, ?, '演示')"),
-                 {date, amount, accumulated, net});
+                                                     "VALUES ('00000001', ?, ?, ?, ?, '演示')"),
+                                      {date, amount, accumulated, net});
 }
 
 int AssetsTest::count(const QString& sql, const QVariantList& params)

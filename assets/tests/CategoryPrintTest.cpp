@@ -33,10 +33,12 @@ protected:
 
 TEST_P(CategoryPrintTest, ThirtyEightCategoriesOnTwoPages)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (1, '房屋', '平均年限法', 5)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZClbb (ID, NAME, LookZJFF, JCZL) VALUES (1, '房屋', '平均年限法', 5)"));
     for (int id = 2; id <= 38; ++id)
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem) VALUES (?, ?, ?)"),
-                     {id, QStringLiteral("类别%1").arg(id, 2, 10, QChar(u'0')), id == 2 ? QVariant() : QVariant(1)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem) VALUES (?, ?, ?)"),
+            {id, QStringLiteral("类别%1").arg(id, 2, 10, QChar(u'0')), id == 2 ? QVariant() : QVariant(1)});
     FrmGDZClb& w = ui::form<FrmGDZClb>();
     ui::show(w);
     qm::testing::PrintCapture capture;

@@ -32,13 +32,15 @@ protected:
     {
         AssetsTest::SetUp();
         office::OfficeSession::shared().ensureStarted();
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
-                                    "ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES "
-                                    "('00000001', '车床', 1, 1, 1234567.89, 0, 1234567.89, 0, ?, 0, 60, NULL, 0), "
-                                    "('00000002', '叉车', 2, 1, 12000, 0, 12000, 0, ?, 0, 60, 1000, 0)"),
-                     {QDate(2024, 4, 10), QDate(2024, 4, 10)});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('00000002', ?, 12.5, 0)"),
-                     {QDate(2024, 5, 2)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
+                           "ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES "
+                           "('00000001', '车床', 1, 1, 1234567.89, 0, 1234567.89, 0, ?, 0, 60, NULL, 0), "
+                           "('00000002', '叉车', 2, 1, 12000, 0, 12000, 0, ?, 0, 60, 1000, 0)"),
+            {QDate(2024, 4, 10), QDate(2024, 4, 10)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('00000002', ?, 12.5, 0)"),
+            {QDate(2024, 5, 2)});
     }
     void TearDown() override
     {
@@ -71,7 +73,8 @@ TEST_P(DepreciationPrintTest, TheDepreciationListPrintsItsRowsAndTheTotalsWhenAs
         dialogs.answer(ui::Answer::Yes, QStringLiteral("最后一行的<合计>"));
         w.Command1_Click(1);
         ASSERT_EQ(capture.previewed().size(), 1) << dialogs.texts().join(u'|').toStdString();
-        EXPECT_TRUE(qm::testing::matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/depreciation.csv")));
+        EXPECT_TRUE(
+            qm::testing::matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/printouts/depreciation.csv")));
     }
     qm::testing::PrintCapture capture;
     dialogs.answer(ui::Answer::No, QStringLiteral("最后一行的<合计>"));
@@ -107,9 +110,11 @@ TEST_P(DepreciationPrintTest, ThePrintedSummaryAllowsTheVoucherThenVoucherEntryS
     addAccount(QStringLiteral("6602"), QStringLiteral("管理费用"), QStringLiteral("管理费用"));
     addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJKM = '1602'"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES ('00000001', 3, 100, 1), ('00000002', 4, 100, 1)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES ('00000001', '6602', 100, 1), "
-                                "('00000002', '6602', 100, 1)"));
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES ('00000001', 3, 100, 1), ('00000002', 4, 100, 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES ('00000001', '6602', 100, 1), "
+                       "('00000002', '6602', 100, 1)"));
     FrmGDZCzhejiu& w = listedMonth();
     w.ToolBar_ButtonClick(QStringLiteral("pingzheng"));
     ASSERT_EQ(w.jsGrid->rows(), 6) << "two departments with their subtotals, and the total";

@@ -16,13 +16,13 @@ protected:
     const QDate march{2024, 3, 15};
 
     // A card depreciated last in February, k of n periods done.
-    void addCard(const QString& number, int method, double cost, double accumulated = 0, int n = 60, int k = 0,
-                 double total = 0)
+    void addCard(const QString& number, int method, double cost, double accumulated = 0, int n = 60, int k = 0, double total = 0)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, GuiGe, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
-                                    "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) "
-                                    "VALUES (?, '车床', 'C6140', ?, 1, ?, ?, ?, 0, ?, ?, ?, ?, 0)"),
-                     {number, method, cost, accumulated, cost - accumulated, QDate(2024, 2, 10), k, n, total});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, GuiGe, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
+                           "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) "
+                           "VALUES (?, '车床', 'C6140', ?, 1, ?, ?, ?, 0, ?, ?, ?, ?, 0)"),
+            {number, method, cost, accumulated, cost - accumulated, QDate(2024, 2, 10), k, n, total});
     }
     common::StoreValue<DepreciationResult> attempt(bool store, const QDate& date = {})
     {
@@ -42,10 +42,11 @@ TEST_P(DepreciationRunTest, StoresOnceAMonthAndAgreesWithThePreview)
     addCard(QStringLiteral("00000002"), 2, 12000, 0, 60, 0, 1000);
     addCard(QStringLiteral("00000003"), 0, 5000);
     addCard(QStringLiteral("00000004"), 1, 3000);
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES ('00000004', '2024-02-20', 41, 'x')"));
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES ('00000004', '2024-02-20', 41, 'x')"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES "
-                                "('00000002', ?, 10, 0), ('00000002', ?, 30.5, 0), ('00000002', ?, 99, 0)"),
-                 {QDate(2024, 3, 1), QDate(2024, 3, 5), QDate(2024, 4, 2)});
+                                                     "('00000002', ?, 10, 0), ('00000002', ?, 30.5, 0), ('00000002', ?, 99, 0)"),
+                                      {QDate(2024, 3, 1), QDate(2024, 3, 5), QDate(2024, 4, 2)});
 
     const DepreciationResult preview = run(false);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu")), 0) << "a preview writes nothing";
@@ -64,7 +65,8 @@ TEST_P(DepreciationRunTest, StoresOnceAMonthAndAgreesWithThePreview)
     EXPECT_EQ(stored.summary(), QStringLiteral("已处理 3条记录, 计提折旧记录数为: 2"));
 
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB d JOIN GDZCzhejiu z ON z.BianHao = d.BianHao "
-                                   "WHERE d.LeiJiZJ = z.LJZJ AND d.JingZhi = z.JZ AND d.RZYiTiZJQJS = 1")), 2);
+                                   "WHERE d.LeiJiZJ = z.LJZJ AND d.JingZhi = z.JZ AND d.RZYiTiZJQJS = 1")),
+              2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCgzl WHERE Lock = 1")), 2) << "only March is locked";
 
     const DepreciationResult again = run(true, QDate(2024, 3, 28));
@@ -87,7 +89,8 @@ TEST_P(DepreciationRunTest, AFailureRollsBackEveryCard)
 {
     for (int i = 1; i <= 5; ++i)
         addCard(QStringLiteral("0000000%1").arg(i), 1, 6000);
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET YuanZhi = NULL WHERE BianHao = '00000003'"));   // third in the run's order
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE GDZCDJB SET YuanZhi = NULL WHERE BianHao = '00000003'")); // third in the run's order
     const common::StoreValue<DepreciationResult> refused = attempt(true);
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.result.message, QStringLiteral("00000003 的YuanZhi为空。"));

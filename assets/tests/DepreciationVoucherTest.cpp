@@ -19,6 +19,7 @@ TEST(DimensionPairs, SplitsParallelListsOrRefusesThem)
         const char* fields;
         const char* ids;
         std::optional<Pairs> pairs;
+        // clang-format off
     } cases[] = {
         {"BMHS_ID,", "12,", Pairs{{QStringLiteral("BMHS_ID"), 12}}},
         {"BMHS_ID,XMHS_ID,", "12,7,", Pairs{{QStringLiteral("BMHS_ID"), 12}, {QStringLiteral("XMHS_ID"), 7}}},
@@ -31,8 +32,10 @@ TEST(DimensionPairs, SplitsParallelListsOrRefusesThem)
         {"BMHS_ID,,", "12,7,", std::nullopt},
         {"BMHS_ID,", "甲,", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases)
-        EXPECT_EQ(splitDimensionPairs(QString::fromUtf8(c.fields), QString::fromUtf8(c.ids)), c.pairs) << c.fields << " / " << c.ids;
+        EXPECT_EQ(splitDimensionPairs(QString::fromUtf8(c.fields), QString::fromUtf8(c.ids)), c.pairs)
+            << c.fields << " / " << c.ids;
     // Many pairs on one line: no limit.
     QString fields;
     QString ids;
@@ -50,8 +53,10 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部'), (5, '销售部')"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"),
+                                          {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO BMHS_ID (ID, Name) VALUES (3, '销售部'), (4, '生产部'), (5, '销售部')"));
         addAccount(QStringLiteral("6602"), QStringLiteral("管理费用"), QStringLiteral("管理费用"));
         addAccount(QStringLiteral("6601"), QStringLiteral("销售费用"), QStringLiteral("销售费用"));
         addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
@@ -59,30 +64,34 @@ protected:
     }
     void card(const QString& number, double cost, int method = 1, const QString& depreciationAccount = QStringLiteral("1602"))
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, YuanZhi, LeiJiZJ, JingZhi, ZheJiuFFXG, LeiJiZJKM) "
-                                    "VALUES (?, '车床', ?, ?, 0, ?, 10000, ?)"),
-                     {number, method, cost, cost, depreciationAccount});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, YuanZhi, LeiJiZJ, JingZhi, ZheJiuFFXG, LeiJiZJKM) "
+                           "VALUES (?, '车床', ?, ?, 0, ?, 10000, ?)"),
+            {number, method, cost, cost, depreciationAccount});
     }
     void department(const QString& number, int id, double share)
     {
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, ?, ?, "
-                                    "(SELECT count(*) + 1 FROM GDZCsybm WHERE BianHao = ?))"),
-                     {number, id, share, number});
+                                                         "(SELECT count(*) + 1 FROM GDZCsybm WHERE BianHao = ?))"),
+                                          {number, id, share, number});
     }
     void account(const QString& number, const QString& code, double share, const QString& fields = {}, const QString& ids = {})
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, HeSuanXMLB, HeSuanID, XuHao) VALUES (?, ?, ?, ?, ?, "
-                                    "(SELECT count(*) + 1 FROM GDZChskm WHERE BianHao = ?))"),
-                     {number, code, share, fields, ids, number});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, HeSuanXMLB, HeSuanID, XuHao) VALUES (?, ?, ?, ?, ?, "
+                           "(SELECT count(*) + 1 FROM GDZChskm WHERE BianHao = ?))"),
+            {number, code, share, fields, ids, number});
     }
     // The month's row of an asset, with the card advanced as the run leaves it.
     void row(const QString& number, double amount, const QDate& date = QDate(2024, 5, 15))
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) "
-                                    "SELECT BianHao, ?, ?, LeiJiZJ + ?, JingZhi - ? FROM GDZCDJB WHERE BianHao = ?"),
-                     {date, amount, amount, amount, number});
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = LeiJiZJ + ?, JingZhi = JingZhi - ? WHERE BianHao = ?"),
-                     {amount, amount, number});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) "
+                           "SELECT BianHao, ?, ?, LeiJiZJ + ?, JingZhi - ? FROM GDZCDJB WHERE BianHao = ?"),
+            {date, amount, amount, amount, number});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = LeiJiZJ + ?, JingZhi = JingZhi - ? WHERE BianHao = ?"),
+            {amount, amount, number});
     }
     // A card shared half and half, run for April and May at 100.01: each half rounds to 50.00
     // (halves to even), so each month settles 0.01 lower.
@@ -133,8 +142,9 @@ protected:
     }
     void addVoucher(int autoNum, int cerID, const QDate& date)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (?, ?, ?, 0, 'x[x]')"),
-                     {autoNum, cerID, date});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (?, ?, ?, 0, 'x[x]')"),
+            {autoNum, cerID, date});
     }
     QString money(const QString& sql, const QVariantList& params = {})
     {
@@ -179,9 +189,10 @@ TEST_P(DepreciationVoucherTest, SharesAreRoundedOnceAndNoResidueIsPlaced)
     for (const AllocationLine& l : a.lines)
         lines << l.draft.Summary + u'|' + l.draft.CateCode + u'|' + l.draft.Debit.fixedText() + u'|' + l.draft.Credit.fixedText()
                      + u'|' + l.accountName;
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("生产部|6601|20.00|0.00|销售费用"), QStringLiteral("生产部|6602|20.12|0.00|管理费用"),
-                                  QStringLiteral("销售部|6601|30.00|0.00|销售费用"), QStringLiteral("销售部|6602|30.12|0.00|管理费用"),
-                                  QStringLiteral("|1602|0.00|100.24|累计折旧")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("生产部|6601|20.00|0.00|销售费用"), QStringLiteral("生产部|6602|20.12|0.00|管理费用"),
+                           QStringLiteral("销售部|6601|30.00|0.00|销售费用"), QStringLiteral("销售部|6602|30.12|0.00|管理费用"),
+                           QStringLiteral("|1602|0.00|100.24|累计折旧")}));
 }
 
 TEST_P(DepreciationVoucherTest, WorkloadSharesComeFromTheRowsOwnMonth)
@@ -192,9 +203,10 @@ TEST_P(DepreciationVoucherTest, WorkloadSharesComeFromTheRowsOwnMonth)
     account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
     row(QStringLiteral("00000001"), 600, QDate(2024, 4, 30));
     // April's workload, saved twice: the later row counts; May's plays no part for April's row.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('00000001', ?, 450, 1), "
-                                "('00000001', ?, 500, 1), ('00000001', ?, 900, 0)"),
-                 {QDate(2024, 4, 2), QDate(2024, 4, 20), QDate(2024, 5, 3)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('00000001', ?, 450, 1), "
+                       "('00000001', ?, 500, 1), ('00000001', ?, 900, 0)"),
+        {QDate(2024, 4, 2), QDate(2024, 4, 20), QDate(2024, 5, 3)});
     const Allocation a = allocate().allocation;
     ASSERT_EQ(a.summary.size(), 5u) << "two departments with their subtotals, and the total";
     const SummaryRow& production = a.summary[2];
@@ -235,26 +247,26 @@ TEST_P(DepreciationVoucherTest, OneSummaryRowStandsAloneAndNamesakeDepartmentsSh
 TEST_P(DepreciationVoucherTest, SharesThatCannotBeBookedRefuseTheAllocation)
 {
     plain(QStringLiteral("00000001"), 50);
-    card(QStringLiteral("00000002"), 900);   // a department that is gone
+    card(QStringLiteral("00000002"), 900); // a department that is gone
     department(QStringLiteral("00000002"), 9, 100);
     account(QStringLiteral("00000002"), QStringLiteral("6602"), 100);
     row(QStringLiteral("00000002"), 15);
-    card(QStringLiteral("00000003"), 900);   // an account deleted from the chart
+    card(QStringLiteral("00000003"), 900); // an account deleted from the chart
     department(QStringLiteral("00000003"), 3, 100);
     account(QStringLiteral("00000003"), QStringLiteral("6699"), 100);
     row(QStringLiteral("00000003"), 15);
-    card(QStringLiteral("00000004"), 900);   // departments totalling 90
+    card(QStringLiteral("00000004"), 900); // departments totalling 90
     department(QStringLiteral("00000004"), 3, 50);
     department(QStringLiteral("00000004"), 4, 40);
     account(QStringLiteral("00000004"), QStringLiteral("6602"), 100);
     row(QStringLiteral("00000004"), 15);
-    card(QStringLiteral("00000005"), 900);   // no shares at all
+    card(QStringLiteral("00000005"), 900); // no shares at all
     row(QStringLiteral("00000005"), 15);
-    card(QStringLiteral("00000006"), 900);   // dimension lists that do not pair
+    card(QStringLiteral("00000006"), 900); // dimension lists that do not pair
     department(QStringLiteral("00000006"), 3, 100);
     account(QStringLiteral("00000006"), QStringLiteral("6602"), 100, QStringLiteral("BMHS_ID,XMHS_ID,"), QStringLiteral("3,"));
     row(QStringLiteral("00000006"), 15);
-    card(QStringLiteral("00000007"), 900);   // a dimension no longer defined
+    card(QStringLiteral("00000007"), 900); // a dimension no longer defined
     department(QStringLiteral("00000007"), 3, 100);
     account(QStringLiteral("00000007"), QStringLiteral("6602"), 100, QStringLiteral("NOSUCH_ID,"), QStringLiteral("3,"));
     row(QStringLiteral("00000007"), 15);
@@ -303,7 +315,8 @@ TEST_P(DepreciationVoucherTest, TheVoucherBooksTheSharesAndSettlesRowAndCard)
     EXPECT_EQ(money(QStringLiteral("SELECT JZ FROM GDZCzhejiu WHERE BianHao = '00000001'")),
               (core::Money::fromText(QStringLiteral("11900")) - d).fixedText());
     EXPECT_EQ(money(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu WHERE BianHao = '00000002'")), QStringLiteral("40.00"));
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao = 1 AND JiZhangYuan = '演示' AND PingZhengRQ = ?"),
+    EXPECT_EQ(count(QStringLiteral(
+                        "SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao = 1 AND JiZhangYuan = '演示' AND PingZhengRQ = ?"),
                     {QDate(2024, 5, 15)}),
               2);
 }
@@ -339,7 +352,8 @@ TEST_P(DepreciationVoucherTest, TheWriterRefusesClosedMonthsAndLaterDates)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setup);
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"),
+                                          {QDate(2024, 1, 1)});
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         qm::testing::locked(db()).execute(QString::fromUtf8(c.setup));
         if (c.voucherDate.isValid())
@@ -411,8 +425,9 @@ TEST_P(DepreciationVoucherTest, ARowVoucheredMeanwhileRollsTheVoucherBack)
     const Allocation a = allocate().allocation;
     // Another workstation vouchers the second row between the allocation and the write.
     auto other = site().connect(accountName());
-    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCzhejiu SET PingZhengHao = 7, PingZhengRQ = ? WHERE BianHao = '00000002'"),
-                   {QDate(2024, 5, 15)});
+    qm::testing::locked(*other).execute(
+        QStringLiteral("UPDATE GDZCzhejiu SET PingZhengHao = 7, PingZhengRQ = ? WHERE BianHao = '00000002'"),
+        {QDate(2024, 5, 15)});
     EXPECT_FALSE(voucher(a).written());
     EXPECT_EQ(dialogs.texts().back(), DepreciationSettlement::movedMessage());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 0);
@@ -447,7 +462,8 @@ TEST_P(DepreciationVoucherTest, TwoMonthsOfACardSettledTogetherLeaveTheCardAtIts
     ASSERT_EQ(a.rows.size(), 2u);
     ASSERT_TRUE(voucher(a).written());
     QStringList rows;
-    for (db::RowSet r = db().query(QStringLiteral("SELECT ZheJiuJE, LJZJ, JZ FROM GDZCzhejiu ORDER BY ZheJiuRQ")); !r.eof(); r.moveNext())
+    for (db::RowSet r = db().query(QStringLiteral("SELECT ZheJiuJE, LJZJ, JZ FROM GDZCzhejiu ORDER BY ZheJiuRQ")); !r.eof();
+         r.moveNext())
         rows << core::Money::fromDouble(r.number(QStringLiteral("ZheJiuJE"))).fixedText() + u'|'
                     + core::Money::fromDouble(r.number(QStringLiteral("LJZJ"))).fixedText() + u'|'
                     + core::Money::fromDouble(r.number(QStringLiteral("JZ"))).fixedText();
@@ -464,9 +480,12 @@ TEST_P(DepreciationVoucherTest, ALaterRowLeftOutOfTheVoucherMovesWithTheRowsBefo
     const Allocation a = allocate(april).allocation;
     ASSERT_EQ(a.rows.size(), 1u);
     ASSERT_TRUE(voucher(a).written());
-    EXPECT_EQ(money(QStringLiteral("SELECT LJZJ FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("200.01"));
-    EXPECT_EQ(money(QStringLiteral("SELECT JZ FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("5799.99"));
-    EXPECT_EQ(money(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}), QStringLiteral("100.01"))
+    EXPECT_EQ(money(QStringLiteral("SELECT LJZJ FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}),
+              QStringLiteral("200.01"));
+    EXPECT_EQ(money(QStringLiteral("SELECT JZ FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}),
+              QStringLiteral("5799.99"));
+    EXPECT_EQ(money(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu WHERE ZheJiuRQ > ?"), {QDate(2024, 5, 1)}),
+              QStringLiteral("100.01"))
         << "its own amount waits for its voucher";
     EXPECT_EQ(money(QStringLiteral("SELECT LeiJiZJ FROM GDZCDJB")), QStringLiteral("200.01"));
 }
@@ -496,10 +515,12 @@ TEST_P(DepreciationVoucherTest, AVoucheredRowIsVoucheredAgainOnlyOnceItsVoucherI
 TEST_P(DepreciationVoucherTest, DeletingTheVoucherLetsTheMonthRunAndVoucherAgainAlike)
 {
     // In use since 2024-04-10, not yet depreciated.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, "
-                                "RZkaishiSYRQ, RZYiTiZJQJS, YuJiSYQJS, LeiJiZJKM, GDZCSUB) VALUES ('00000001', '车床', 1, 1, 6000, 0, 6000, "
-                                "0, ?, ?, 0, 60, '1602', 0)"),
-                 {QDate(2024, 4, 10), QDate(2024, 4, 10)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral(
+            "INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, "
+            "RZkaishiSYRQ, RZYiTiZJQJS, YuJiSYQJS, LeiJiZJKM, GDZCSUB) VALUES ('00000001', '车床', 1, 1, 6000, 0, 6000, "
+            "0, ?, ?, 0, 60, '1602', 0)"),
+        {QDate(2024, 4, 10), QDate(2024, 4, 10)});
     for (int id : {3, 4, 5})
         department(QStringLiteral("00000001"), id, id == 5 ? 33.3334 : 33.3333);
     account(QStringLiteral("00000001"), QStringLiteral("6602"), 100);
@@ -511,14 +532,17 @@ TEST_P(DepreciationVoucherTest, DeletingTheVoucherLetsTheMonthRunAndVoucherAgain
     };
     const auto state = [&] {
         QStringList out;
-        for (db::RowSet r = db().query(QStringLiteral("SELECT LeiJiZJ, JingZhi, RZYiTiZJQJS, ZheJiuRQ FROM GDZCDJB")); !r.eof(); r.moveNext())
-            out << core::Money::fromDouble(r.number(QStringLiteral("LeiJiZJ"))).fixedText()
-                       + u'|' + core::Money::fromDouble(r.number(QStringLiteral("JingZhi"))).fixedText() + u'|'
+        for (db::RowSet r = db().query(QStringLiteral("SELECT LeiJiZJ, JingZhi, RZYiTiZJQJS, ZheJiuRQ FROM GDZCDJB")); !r.eof();
+             r.moveNext())
+            out << core::Money::fromDouble(r.number(QStringLiteral("LeiJiZJ"))).fixedText() + u'|'
+                       + core::Money::fromDouble(r.number(QStringLiteral("JingZhi"))).fixedText() + u'|'
                        + r.text(QStringLiteral("RZYiTiZJQJS")) + u'|' + r.date(QStringLiteral("ZheJiuRQ")).toString(Qt::ISODate);
-        for (db::RowSet r = db().query(QStringLiteral("SELECT ZheJiuJE, LJZJ, JZ, PingZhengHao FROM GDZCzhejiu")); !r.eof(); r.moveNext())
+        for (db::RowSet r = db().query(QStringLiteral("SELECT ZheJiuJE, LJZJ, JZ, PingZhengHao FROM GDZCzhejiu")); !r.eof();
+             r.moveNext())
             out << core::Money::fromDouble(r.number(QStringLiteral("ZheJiuJE"))).fixedText() + u'|'
                        + core::Money::fromDouble(r.number(QStringLiteral("LJZJ"))).fixedText() + u'|'
-                       + core::Money::fromDouble(r.number(QStringLiteral("JZ"))).fixedText() + u'|' + r.text(QStringLiteral("PingZhengHao"));
+                       + core::Money::fromDouble(r.number(QStringLiteral("JZ"))).fixedText() + u'|'
+                       + r.text(QStringLiteral("PingZhengHao"));
         return out;
     };
     const vouchers::WriteResult first = month();

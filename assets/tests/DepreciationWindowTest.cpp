@@ -34,10 +34,12 @@ protected:
         AssetsTest::SetUp();
         const char* costs[] = {"6000", "1200", "3000", "900"};
         for (int i = 0; i < 4; ++i)
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
-                                        "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, GDZCSUB) VALUES (?, '车床', ?, 1, ?, 0, ?, 0, ?, 0, 60, 0)"),
-                         {QStringLiteral("0000000%1").arg(i + 1), i == 3 ? 0 : 1, QString::fromLatin1(costs[i]).toDouble(),
-                          QString::fromLatin1(costs[i]).toDouble(), QDate(2024, 4, 10)});
+            qm::testing::locked(db()).execute(
+                QStringLiteral(
+                    "INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
+                    "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, GDZCSUB) VALUES (?, '车床', ?, 1, ?, 0, ?, 0, ?, 0, 60, 0)"),
+                {QStringLiteral("0000000%1").arg(i + 1), i == 3 ? 0 : 1, QString::fromLatin1(costs[i]).toDouble(),
+                 QString::fromLatin1(costs[i]).toDouble(), QDate(2024, 4, 10)});
     }
     void TearDown() override
     {
@@ -122,8 +124,8 @@ TEST_P(DepreciationWindowTest, TheDateRangeNarrowsTheListToItsDays)
 {
     // April's rows of two cards and May's of three; the range holds only its own days.
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES "
-                                "('00000001', ?, 100, 100, 5900), ('00000002', ?, 20, 20, 1180)"),
-                 {QDate(2024, 4, 30), QDate(2024, 4, 30)});
+                                                     "('00000001', ?, 100, 100, 5900), ('00000002', ?, 20, 20, 1180)"),
+                                      {QDate(2024, 4, 30), QDate(2024, 4, 30)});
     FrmGDZCzhejiu& w = ui::form<FrmGDZCzhejiu>();
     EXPECT_EQ(w.DTPend->date(), QDate(2024, 5, 15));
     EXPECT_EQ(w.DTPbegin->date(), QDate(2024, 5, 1));
@@ -158,12 +160,14 @@ TEST_P(DepreciationWindowTest, TheDateRangeNarrowsTheListToItsDays)
 TEST_P(DepreciationWindowTest, TheRunShowsItsProgressAboveAHundredCards)
 {
     FrmGDZCzhejiu& w = ui::form<FrmGDZCzhejiu>();
-    for (int extra : {96, 1}) {   // 100 due cards, then 101
+    for (int extra : {96, 1}) { // 100 due cards, then 101
         for (int i = 0; i < extra; ++i)
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
-                                        "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, GDZCSUB) VALUES (?, '叉车', 1, 1, 600, 0, 600, 0, ?, 0, 60, 0)"),
-                         {QStringLiteral("1%1").arg(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 7, 10, QLatin1Char('0')),
-                          QDate(2024, 4, 10)});
+            qm::testing::locked(db()).execute(
+                QStringLiteral(
+                    "INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
+                    "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, GDZCSUB) VALUES (?, '叉车', 1, 1, 600, 0, 600, 0, ?, 0, 60, 0)"),
+                {QStringLiteral("1%1").arg(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 7, 10, QLatin1Char('0')),
+                 QDate(2024, 4, 10)});
         int largest = 0;
         const QMetaObject::Connection watch =
             QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, [&largest](int v) { largest = std::max(largest, v); });
@@ -213,9 +217,12 @@ TEST_P(DepreciationWindowTest, VoucherModeFollowsTheChecksAndTheAllocation)
     addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJKM = '1602'"));
     for (int i = 1; i <= 3; ++i) {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, 3, 100, 1)"), {QStringLiteral("0000000%1").arg(i)});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES (?, '6602', 100, 1)"),
-                     {QStringLiteral("0000000%1").arg(i)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCsybm (BianHao, BuMen, BiLi, XuHao) VALUES (?, 3, 100, 1)"),
+            {QStringLiteral("0000000%1").arg(i)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM, BiLi, XuHao) VALUES (?, '6602', 100, 1)"),
+            {QStringLiteral("0000000%1").arg(i)});
     }
     w.MSGrid->sortAscending(0, 1, w.MSGrid->rows() - 1);
     w.ToolBar_ButtonClick(QStringLiteral("pingzheng"));

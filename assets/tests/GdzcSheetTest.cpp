@@ -21,7 +21,8 @@ TEST(GdzcSheetFields, TemplateCellsNameGridColumns)
     const struct {
         const char* cell;
         int field;
-    } cases[] = {{"a0", 0}, {" A7 ", 7}, {"a32", 32}, {"a33", -1}, {"a", -1}, {"a07", -1}, {"ab", -1}, {":riqi", -1}, {"编号", -1}};
+    } cases[] = {{"a0", 0},   {" A7 ", 7}, {"a32", 32},   {"a33", -1}, {"a", -1},
+                 {"a07", -1}, {"ab", -1},  {":riqi", -1}, {"编号", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(GdzcSheet::fieldOf(QString::fromUtf8(c.cell)), c.field) << c.cell;
 }
@@ -111,12 +112,12 @@ TEST(GdzcSheetFit, TheDepreciationListHoldsItsTextsWhole)
     grid.setTextMatrix(2, 12, longName);
     const GdzcSheetHeader longHeader{header.riqi, longName + longName, longName};
     QString printed;
-    core::ListSheetPrinter(excel).fillPages(
-        GdzcSheet::listSheet(QStringLiteral("资产折旧明细表"), grid, longHeader), [&](office::Worksheet& sheet, int, int) {
-            EXPECT_EQ(cutTexts(sheet, office::TextFit::Shrinking::Fits), QStringList());
-            printed = qm::testing::sheetCsv(sheet);
-            return true;
-        });
+    core::ListSheetPrinter(excel).fillPages(GdzcSheet::listSheet(QStringLiteral("资产折旧明细表"), grid, longHeader),
+                                            [&](office::Worksheet& sheet, int, int) {
+                                                EXPECT_EQ(cutTexts(sheet, office::TextFit::Shrinking::Fits), QStringList());
+                                                printed = qm::testing::sheetCsv(sheet);
+                                                return true;
+                                            });
     EXPECT_EQ(printed.count(longName), 4) << "held whole, shrunk to its cell: " << printed.toStdString();
 }
 

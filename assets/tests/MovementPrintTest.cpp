@@ -30,20 +30,24 @@ protected:
     {
         AssetsTest::SetUp();
         office::OfficeSession::shared().ensureStarted();
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"),
+                                          {QDate(2024, 1, 1)});
         addAccount(QStringLiteral("1601"), QStringLiteral("固定资产"), QStringLiteral("固定资产"));
         addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
         addAccount(QStringLiteral("1002"), QStringLiteral("银行存款"), QStringLiteral("银行存款"));
         addAccount(QStringLiteral("1606"), QStringLiteral("固定资产清理"), QStringLiteral("固定资产清理"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
-                                    "(11, '购入', '1002', '购入固定资产', 'zengjia'), (41, '出售', '1606', '出售固定资产', 'jianshao')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
+                           "(11, '购入', '1002', '购入固定资产', 'zengjia'), (41, '出售', '1606', '出售固定资产', 'jianshao')"));
         const char* names[] = {"车床", "叉车", "货车"};
         for (int i = 1; i <= 3; ++i)
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
-                                        "DengJiRQ, GDZCSUB) VALUES (?, ?, 11, '1601', '1602', ?, 0, ?, ?, 0)"),
-                         {QStringLiteral("0000000%1").arg(i), QString::fromUtf8(names[i - 1]), 1000.0 * i, 1000.0 * i, QDate(2024, 5, 3)});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF) VALUES ('00000003', ?, 41)"),
-                     {QDate(2024, 5, 10)});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
+                               "DengJiRQ, GDZCSUB) VALUES (?, ?, 11, '1601', '1602', ?, 0, ?, ?, 0)"),
+                {QStringLiteral("0000000%1").arg(i), QString::fromUtf8(names[i - 1]), 1000.0 * i, 1000.0 * i, QDate(2024, 5, 3)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF) VALUES ('00000003', ?, 41)"),
+            {QDate(2024, 5, 10)});
         openMovementVouchers();
         FrmGDZCpingz& w = ui::form<FrmGDZCpingz>();
         w.FenleiTree->setCurrentItem(ClassificationTree::find(*w.FenleiTree, ClassificationTree::kAllRecords));

@@ -18,24 +18,28 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"),
+                                          {QDate(2024, 1, 1)});
         addAccount(QStringLiteral("1601"), QStringLiteral("固定资产"), QStringLiteral("固定资产"));
         addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
         addAccount(QStringLiteral("1002"), QStringLiteral("银行存款"), QStringLiteral("银行存款"));
         addAccount(QStringLiteral("1606"), QStringLiteral("固定资产清理"), QStringLiteral("固定资产清理"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
-                                    "(11, '购入', '1002', ' 购入固定资产 ', 'zengjia'), (41, '出售', '1606', '出售固定资产', 'jianshao')"));
+        qm::testing::locked(db()).execute(QStringLiteral(
+            "INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
+            "(11, '购入', '1002', ' 购入固定资产 ', 'zengjia'), (41, '出售', '1606', '出售固定资产', 'jianshao')"));
     }
     void card(const QString& number, double cost, double accumulated = 0, std::optional<double> net = std::nullopt)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
-                                    "DengJiRQ, GDZCSUB) VALUES (?, '车床', 11, '1601', '1602', ?, ?, ?, ?, 0)"),
-                     {number, cost, accumulated, net.value_or(cost - accumulated), QDate(2024, 5, 3)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
+                           "DengJiRQ, GDZCSUB) VALUES (?, '车床', 11, '1601', '1602', ?, ?, ?, ?, 0)"),
+            {number, cost, accumulated, net.value_or(cost - accumulated), QDate(2024, 5, 3)});
     }
     void disposal(const QString& number)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, '演示')"),
-                     {number, QDate(2024, 5, 10)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) VALUES (?, ?, 41, '演示')"),
+            {number, QDate(2024, 5, 10)});
     }
     AssetCondition state(AssetCondition::Voucher voucher = AssetCondition::Voucher::Unmade) const
     {
@@ -54,7 +58,8 @@ protected:
         QStringList out;
         for (const MovementLine& line : l.lines)
             out << line.number + u'|' + line.summary + u'|' + line.code + u'|' + line.name + u'|'
-                       + (line.isDebit ? line.debit.fixedText() + QStringLiteral("|") : QStringLiteral("|") + line.credit.fixedText());
+                       + (line.isDebit ? line.debit.fixedText() + QStringLiteral("|")
+                                       : QStringLiteral("|") + line.credit.fixedText());
         return out;
     }
     vouchers::WriteResult write(db::Connection& connection, MovementKind kind, const MovementLines& lines)
@@ -73,14 +78,16 @@ TEST_P(MovementVoucherTest, IncreasesDebitTheAssetAccountAndCreditTheMethodsAcco
     card(QStringLiteral("00000001"), 1200);
     card(QStringLiteral("00000002"), 800.5);
     card(QStringLiteral("00000003"), 99);
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1699' WHERE BianHao = '00000003'"));   // not in the chart
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE GDZCDJB SET GuDingZCKM = '1699' WHERE BianHao = '00000003'")); // not in the chart
     const MovementLines l = build(MovementKind::Increases);
     EXPECT_EQ(shown(l), (QStringList{QStringLiteral("00000001|购入固定资产|1601|固定资产|1200.00|"),
                                      QStringLiteral("00000001|购入固定资产|1002|银行存款||1200.00"),
                                      QStringLiteral("00000002|购入固定资产|1601|固定资产|800.50|"),
                                      QStringLiteral("00000002|购入固定资产|1002|银行存款||800.50")}));
     EXPECT_EQ(l.total.fixedText(), QStringLiteral("2000.50"));
-    EXPECT_EQ(l.messages, QStringList{QStringLiteral("已处理< 2 >条记录,若有未处理的记录,请检查<固定资产科目><增加方方式中对应会计科目>是否正确。")})
+    EXPECT_EQ(l.messages, QStringList{QStringLiteral(
+                              "已处理< 2 >条记录,若有未处理的记录,请检查<固定资产科目><增加方方式中对应会计科目>是否正确。")})
         << "the card without its account drops out with the count only";
     EXPECT_TRUE(l.printable());
 }
@@ -110,7 +117,8 @@ TEST_P(MovementVoucherTest, EachMissingAccountOfADecreaseIsToldAndStopsThePrint)
     } cases[] = {
         {"UPDATE GDZCDJB SET GuDingZCKM = '1699'", "[00000001] 原始记录的固定资产科目不正确, 请检查。"},
         {"UPDATE GDZCDJB SET LeiJiZJKM = '1699'", "[00000001] 原始记录的累计折旧科目不正确, 请检查。"},
-        {"UPDATE GDZCbddm SET dyCate = '1699' WHERE ID = 41", "[00000001] 基础设置:固定资产变动方式中减少方式对应的会计科目不正确, 请检查。"},
+        {"UPDATE GDZCbddm SET dyCate = '1699' WHERE ID = 41",
+         "[00000001] 基础设置:固定资产变动方式中减少方式对应的会计科目不正确, 请检查。"},
     };
     card(QStringLiteral("00000001"), 1000, 400);
     disposal(QStringLiteral("00000001"));
@@ -133,9 +141,11 @@ TEST_P(MovementVoucherTest, DecreasesAreChosenByTheDisposalsOwnStamp)
     card(QStringLiteral("00000002"), 500);
     disposal(QStringLiteral("00000001"));
     disposal(QStringLiteral("00000002"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ? WHERE BianHao = '00000001'"), {QDate(2024, 5, 3)});
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 9, PingZhengRQ = ? WHERE BianHao = '00000002'"),
-                 {QDate(2024, 5, 12)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ? WHERE BianHao = '00000001'"), {QDate(2024, 5, 3)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 9, PingZhengRQ = ? WHERE BianHao = '00000002'"),
+        {QDate(2024, 5, 12)});
     MovementLines l = build(MovementKind::Decreases);
     ASSERT_EQ(l.records.size(), 1u);
     EXPECT_EQ(l.records.front().number, QStringLiteral("00000001")) << "its card's increase voucher plays no part";
@@ -150,20 +160,23 @@ TEST_P(MovementVoucherTest, DisposalsAreStampedAndTheirCardsMarkedInTheVouchersT
         card(QStringLiteral("0000000%1").arg(i), 1000 * i, 100 * i);
         disposal(QStringLiteral("0000000%1").arg(i));
     }
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (1, 1, ?, 0, 'x'), "
-                                "(2, 3, ?, 0, 'x')"),
-                 {QDate(2024, 5, 2), QDate(2024, 5, 9)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (1, 1, ?, 0, 'x'), "
+                       "(2, 3, ?, 0, 'x')"),
+        {QDate(2024, 5, 2), QDate(2024, 5, 9)});
     const MovementLines l = build(MovementKind::Decreases);
     ASSERT_EQ(l.lines.size(), 9u);
     const vouchers::WriteResult w = write(MovementKind::Decreases, l);
     ASSERT_TRUE(w.written()) << w.result.message.toStdString();
     EXPECT_EQ(w.cerID, 2);
     EXPECT_EQ(w.cerDate, QDate(2024, 5, 9)) << "the gap takes the date of the voucher after it";
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao = 2 AND JiZhangYuan = '演示' AND PingZhengRQ = ?"),
+    EXPECT_EQ(count(QStringLiteral(
+                        "SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao = 2 AND JiZhangYuan = '演示' AND PingZhengRQ = ?"),
                     {QDate(2024, 5, 9)}),
               3);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE GDZCSUB = 1")), 3);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao IS NOT NULL")), 0) << "the cards' own stamps stay";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao IS NOT NULL")), 0)
+        << "the cards' own stamps stay";
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerDetail WHERE AutoNum = ?"), {w.autoNum}), 9);
 }
 
@@ -174,7 +187,8 @@ TEST_P(MovementVoucherTest, IncreasesVoucheredElsewhereMeanwhileRollTheSecondVou
     // Two workstations build the same lines; the first to write wins.
     auto other = site().connect(accountName());
     const MovementLines mine = build(MovementKind::Increases);
-    const MovementLines theirs = MovementVoucherLines(*other).build(MovementKind::Increases, TreeChoice{TreeChoice::All}, state());
+    const MovementLines theirs =
+        MovementVoucherLines(*other).build(MovementKind::Increases, TreeChoice{TreeChoice::All}, state());
     ASSERT_TRUE(write(*other, MovementKind::Increases, theirs).written());
     const vouchers::WriteResult w = write(MovementKind::Increases, mine);
     EXPECT_FALSE(w.written());
@@ -188,25 +202,29 @@ TEST_P(MovementVoucherTest, ARecordChangedBetweenTheLinesAndTheVoucherRefusesIt)
     const struct {
         const char* what;
         MovementKind kind;
-        const char* change;   // another workstation's, after the lines were built
-        const char* named = "00000002";   // the first record that moved
+        const char* change;             // another workstation's, after the lines were built
+        const char* named = "00000002"; // the first record that moved
     } cases[] = {
-        {"the card's cost corrected", MovementKind::Increases, "UPDATE GDZCDJB SET YuanZhi = 1500, JingZhi = 1500 WHERE BianHao = '00000002'"},
-        {"the card's asset account", MovementKind::Increases, "UPDATE GDZCDJB SET GuDingZCKM = '1606' WHERE BianHao = '00000002'"},
-        {"the increase method's account", MovementKind::Increases, "UPDATE GDZCbddm SET dyCate = '1606' WHERE ID = 11", "00000001"},
+        {"the card's cost corrected", MovementKind::Increases,
+         "UPDATE GDZCDJB SET YuanZhi = 1500, JingZhi = 1500 WHERE BianHao = '00000002'"},
+        {"the card's asset account", MovementKind::Increases,
+         "UPDATE GDZCDJB SET GuDingZCKM = '1606' WHERE BianHao = '00000002'"},
+        {"the increase method's account", MovementKind::Increases, "UPDATE GDZCbddm SET dyCate = '1606' WHERE ID = 11",
+         "00000001"},
         {"the card deleted", MovementKind::Increases, "DELETE FROM GDZCDJB WHERE BianHao = '00000002'"},
-        {"the disposal redone as another method", MovementKind::Decreases, "UPDATE GDZCjianshao SET JianShaoFF = 42 WHERE BianHao = '00000002'"},
+        {"the disposal redone as another method", MovementKind::Decreases,
+         "UPDATE GDZCjianshao SET JianShaoFF = 42 WHERE BianHao = '00000002'"},
         {"the card's depreciation", MovementKind::Decreases,
          "UPDATE GDZCDJB SET LeiJiZJ = 500, JingZhi = 700 WHERE BianHao = '00000002'"},
         {"the disposal deleted", MovementKind::Decreases, "DELETE FROM GDZCjianshao WHERE BianHao = '00000002'"},
     };
     addAccount(QStringLiteral("1901"), QStringLiteral("待处理财产损溢"), QStringLiteral("待处理财产损溢"));
-    qm::testing::locked(db()).execute(
-        QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES (42, '盘亏', '1901', '盘亏固定资产', 'jianshao')"));
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES (42, '盘亏', '1901', '盘亏固定资产', 'jianshao')"));
     const auto other = otherWorkstation();
     const auto reset = [&] {
-        qm::testing::locked(db()).executeScript(QStringLiteral(
-            "DELETE FROM GDZCjianshao; DELETE FROM GDZCDJB; UPDATE GDZCbddm SET dyCate = '1002' WHERE ID = 11;"));
+        qm::testing::locked(db()).executeScript(
+            QStringLiteral("DELETE FROM GDZCjianshao; DELETE FROM GDZCDJB; UPDATE GDZCbddm SET dyCate = '1002' WHERE ID = 11;"));
         card(QStringLiteral("00000001"), 1000, 100);
         card(QStringLiteral("00000002"), 1200, 200);
         disposal(QStringLiteral("00000001"));

@@ -29,18 +29,22 @@ protected:
     void SetUp() override
     {
         AssetsTest::SetUp();
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"),
+                                          {QDate(2024, 1, 1)});
         addAccount(QStringLiteral("1601"), QStringLiteral("固定资产"), QStringLiteral("固定资产"));
         addAccount(QStringLiteral("1602"), QStringLiteral("累计折旧"), QStringLiteral("累计折旧"));
         addAccount(QStringLiteral("1002"), QStringLiteral("银行存款"), QStringLiteral("银行存款"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
-                                    "(11, '购入', '1002', '购入固定资产', 'zengjia'), (41, '出售', '1699', '出售固定资产', 'jianshao')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, LeiBie) VALUES "
+                           "(11, '购入', '1002', '购入固定资产', 'zengjia'), (41, '出售', '1699', '出售固定资产', 'jianshao')"));
         for (int i = 1; i <= 2; ++i)
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
-                                        "DengJiRQ, GDZCSUB) VALUES (?, '车床', 11, '1601', '1602', 1000, 0, 1000, ?, 0)"),
-                         {QStringLiteral("0000000%1").arg(i), QDate(2024, 5, 3)});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF) VALUES ('00000002', ?, 41)"),
-                     {QDate(2024, 5, 10)});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, "
+                               "DengJiRQ, GDZCSUB) VALUES (?, '车床', 11, '1601', '1602', 1000, 0, 1000, ?, 0)"),
+                {QStringLiteral("0000000%1").arg(i), QDate(2024, 5, 3)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF) VALUES ('00000002', ?, 41)"),
+            {QDate(2024, 5, 10)});
         openMovementVouchers();
     }
     void TearDown() override
@@ -103,7 +107,8 @@ TEST_P(MovementWindowTest, VoucherModeAndTheVoucherOnlyAfterTheDetailPrint)
     w.Option1[0]->click();
 
     w.ToolBar_ButtonClick(QStringLiteral("pingzheng"));
-    EXPECT_EQ(dialogs.texts().back(), QStringLiteral("已处理< 2 >条记录,若有未处理的记录,请检查<固定资产科目><增加方方式中对应会计科目>是否正确。"));
+    EXPECT_EQ(dialogs.texts().back(),
+              QStringLiteral("已处理< 2 >条记录,若有未处理的记录,请检查<固定资产科目><增加方方式中对应会计科目>是否正确。"));
     EXPECT_EQ(w.SSTab1->currentIndex(), 1);
     EXPECT_EQ(w.pzGrid->rows(), 5);
     EXPECT_EQ(w.lblCreditSum->text(), QStringLiteral("2000.00"));
@@ -135,7 +140,8 @@ TEST_P(MovementWindowTest, VoucherModeAndTheVoucherOnlyAfterTheDetailPrint)
     // A disposal whose method's account is missing: listed, but neither printed nor vouchered.
     w.ToolBar->button(QStringLiteral("sub"))->trigger();
     w.ToolBar_ButtonClick(QStringLiteral("pingzheng"));
-    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("[00000002] 基础设置:固定资产变动方式中减少方式对应的会计科目不正确, 请检查。")));
+    EXPECT_TRUE(
+        dialogs.texts().contains(QStringLiteral("[00000002] 基础设置:固定资产变动方式中减少方式对应的会计科目不正确, 请检查。")));
     EXPECT_EQ(w.pzGrid->rows(), 4);
     EXPECT_TRUE(w.Command2[0]->isEnabled());
     EXPECT_FALSE(w.Command2[1]->isEnabled());

@@ -30,10 +30,10 @@ protected:
     {
         AssetsTest::SetUp();
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem, LookZJFF, JCZL) VALUES "
-                                    "(1, ' 房屋 ', NULL, '平均年限法', 5), (2, '厂房', 1, NULL, NULL), "
-                                    "(3, '设备', NULL, '工作量法', 2.5)"));
+                                                         "(1, ' 房屋 ', NULL, '平均年限法', 5), (2, '厂房', 1, NULL, NULL), "
+                                                         "(3, '设备', NULL, '工作量法', 2.5)"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (1, '购入', 'zengjia'), "
-                                    "(2, '一号工程', 'xiangmu'), (3, '二号工程', 'xiangmu')"));
+                                                         "(2, '一号工程', 'xiangmu'), (3, '二号工程', 'xiangmu')"));
     }
     void TearDown() override
     {

@@ -69,7 +69,8 @@ TEST_P(SetupStoresTest, CategoryRefusals)
     store.add(3, 0, QStringLiteral("锁定"), {}, QStringLiteral("平均年限法"));
     store.add(4, 0, QStringLiteral("在用"), {}, QStringLiteral("平均年限法"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZClbb SET lock = 1 WHERE ID IN (1, 3)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '办公楼', 4)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '办公楼', 4)"));
 
     EXPECT_EQ(said(CategoryStore::refuseBoxes(QStringLiteral("  "), {}, {})), QStringLiteral("名称不能为空!"))
         << "the name first";
@@ -147,8 +148,10 @@ TEST_P(SetupStoresTest, ChangeMethodsShareOneNumberRange)
 
     EXPECT_THROW(store.list(QStringLiteral("other")), db::DbError);
     EXPECT_THROW(store.add(7, QStringLiteral("Zengjia"), QStringLiteral("错"), {}, {}), db::DbError);
-    EXPECT_THROW(qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (8, '错', 'other')")),
-                 db::DbError) << "the table checks the kind too";
+    EXPECT_THROW(
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbddm (ID, Name, LeiBie) VALUES (8, '错', 'other')")),
+        db::DbError)
+        << "the table checks the kind too";
 }
 
 TEST_P(SetupStoresTest, ChangeMethodsInUseOrLockedStay)
@@ -157,11 +160,14 @@ TEST_P(SetupStoresTest, ChangeMethodsInUseOrLockedStay)
     const char* kinds[] = {"zengjia", "xiangmu", "biandong", "xiangmu", "jianshao", "zengjia", "zengjia"};
     for (int id = 1; id <= 7; ++id)
         store.add(id, QString::fromUtf8(kinds[id - 1]), QStringLiteral("方式%1").arg(id), {}, {});
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, XiangMu) VALUES ('00000001', '车', 1, 2)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, XiangMu) VALUES ('00000001', ?, 3, 4)"),
-                 {QDate(2024, 5, 1)});
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF) VALUES ('00000001', ?, 5)"),
-                 {QDate(2024, 6, 1)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, XiangMu) VALUES ('00000001', '车', 1, 2)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, XiangMu) VALUES ('00000001', ?, 3, 4)"),
+        {QDate(2024, 5, 1)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF) VALUES ('00000001', ?, 5)"),
+        {QDate(2024, 6, 1)});
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCbddm SET Lock = 1 WHERE ID = 6"));
 
     for (int id = 1; id <= 5; ++id)
@@ -183,7 +189,8 @@ TEST_P(SetupStoresTest, ADeleteSeesAUseMadeMeanwhile)
     CategoryStore store(db());
     store.add(1, 0, QStringLiteral("设备"), {}, QStringLiteral("平均年限法"));
     auto other = site().connect(accountName());
-    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '车床', 1)"));
+    qm::testing::locked(*other).execute(
+        QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '车床', 1)"));
     EXPECT_EQ(said(store.remove(1, store.read(1), QStringLiteral("设备"))), QStringLiteral("项目 [设备] 已经被使用！"));
     const AssetCategory read = *store.read(1);
     qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM GDZClbb WHERE ID = 1"));

@@ -40,17 +40,15 @@ protected:
 
     FrmGDZClb& categories()
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem, lock, LookZJFF, JCZL) VALUES "
-                                    "(1, '房屋', NULL, 0, '平均年限法', 5), (3, '设备', NULL, 0, '工作量法', 2.5), "
-                                    "(12, '车辆', 3, 0, NULL, NULL), (5, '锁定', NULL, 1, '平均年限法', 4)"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZClbb (ID, NAME, PreItem, lock, LookZJFF, JCZL) VALUES "
+                           "(1, '房屋', NULL, 0, '平均年限法', 5), (3, '设备', NULL, 0, '工作量法', 2.5), "
+                           "(12, '车辆', 3, 0, NULL, NULL), (5, '锁定', NULL, 1, '平均年限法', 4)"));
         FrmGDZClb& w = ui::form<FrmGDZClb>();
         ui::show(w);
         return w;
     }
-    static void click(FrmGDZClb& w, int id)
-    {
-        w.GridTree_NodeClick(w.GridTree->node(QStringLiteral("K%1").arg(id)));
-    }
+    static void click(FrmGDZClb& w, int id) { w.GridTree_NodeClick(w.GridTree->node(QStringLiteral("K%1").arg(id))); }
     // 增加 删除 编辑 保存 取消 打印 关闭, enabled or not.
     static QString states(const MasterDataEditor& w, const QStringList& keys)
     {
@@ -143,9 +141,10 @@ TEST_P(SetupWindowsTest, CategoriesAddEditAndDeleteThroughTheTree)
     EXPECT_EQ(tree.node("K13"), nullptr);
     EXPECT_EQ(categoryStates(w), QStringLiteral("1000011"));
     EXPECT_EQ(w.TxtPro[1]->text(), QStringLiteral("机床")) << "the boxes keep the deleted category";
-    EXPECT_EQ(dialogs.texts().mid(2), (QStringList{"您真的要删除 [设备] 吗？", "存在子结点,不能删除,请先删除其子结点后,再删除本结点!",
-                                                   "您真的要删除 [锁定] 吗？", "项目 [锁定] 已经被使用！",
-                                                   "您真的要删除 [机床] 吗？", "您真的要删除 [机床] 吗？"}));
+    EXPECT_EQ(dialogs.texts().mid(2),
+              (QStringList{"您真的要删除 [设备] 吗？", "存在子结点,不能删除,请先删除其子结点后,再删除本结点!",
+                           "您真的要删除 [锁定] 吗？", "项目 [锁定] 已经被使用！", "您真的要删除 [机床] 吗？",
+                           "您真的要删除 [机床] 吗？"}));
     EXPECT_EQ(dialogs.texts().mid(0, 2), (QStringList{"名称不能为空!", "折旧方法未选择!"}));
 }
 
@@ -173,7 +172,8 @@ TEST_P(SetupWindowsTest, CategoriesLockedOrTakenMeanwhile)
     EXPECT_EQ(value(QStringLiteral("SELECT NAME FROM GDZClbb WHERE ID = 13")).toString(), QStringLiteral("别人的"));
 
     // A card filed under 房屋 keeps it.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '办公楼', 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiBieID) VALUES ('00000001', '办公楼', 1)"));
     dialogs.clearShown();
     dialogs.answer(Answer::Yes);
     w.ToolBar_ButtonClick(MasterDataEditor::Delete);
@@ -239,7 +239,8 @@ TEST_P(SetupWindowsTest, ChangeMethodsByKindInOneNumberRange)
 
     // The locked entry and the one in use stay.
     w.ToolBar_ButtonClick(QStringLiteral("zengjia"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS) VALUES ('00000001', '车', 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS) VALUES ('00000001', '车', 1)"));
     dialogs.answer(Answer::Yes).answer(Answer::Yes);
     w.List1->setCurrentRow(1);
     w.ToolBar_ButtonClick(QStringLiteral("edit"));
@@ -248,8 +249,9 @@ TEST_P(SetupWindowsTest, ChangeMethodsByKindInOneNumberRange)
     w.List1->setCurrentRow(0);
     w.ToolBar_ButtonClick(QStringLiteral("del"));
     EXPECT_EQ(w.List1->count(), 2);
-    EXPECT_EQ(dialogs.texts().mid(1), (QStringList{"此项目 捐赠 已经被锁定！", "您真的要删除 [捐赠] 吗？", "此项目 [捐赠] 已经被锁定！",
-                                                   "您真的要删除 [购入] 吗？", "项目 [购入] 已经被使用！"}));
+    EXPECT_EQ(dialogs.texts().mid(1),
+              (QStringList{"此项目 捐赠 已经被锁定！", "您真的要删除 [捐赠] 吗？", "此项目 [捐赠] 已经被锁定！",
+                           "您真的要删除 [购入] 吗？", "项目 [购入] 已经被使用！"}));
 
     // An edit saves the new name and summary; the line shows them.
     w.ToolBar_ButtonClick(QStringLiteral("edit"));

@@ -20,15 +20,17 @@ protected:
 
     void addCard(const QString& number, int method = 2)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
-                                    "ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) "
-                                    "VALUES (?, '车床', ?, 1, 12000, 0, 12000, 0, ?, 0, 60, 1000, 0)"),
-                     {number, method, QDate(2024, 2, 10)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, "
+                           "ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) "
+                           "VALUES (?, '车床', ?, 1, 12000, 0, 12000, 0, ?, 0, 60, 1000, 0)"),
+            {number, method, QDate(2024, 2, 10)});
     }
     void addWork(const QString& number, const QDate& date, double value, int lock = 0)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, ?)"),
-                     {number, date, value, lock});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, ?)"),
+            {number, date, value, lock});
     }
     WorkloadStore store() { return WorkloadStore(db()); }
 };

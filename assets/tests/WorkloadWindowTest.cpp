@@ -26,14 +26,16 @@ protected:
     }
     void addCard(const QString& number)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, YuanZhi, ZheJiuRQ, YuJiSYQJS, ZheJiuFFXG) "
-                                    "VALUES (?, '车床', 2, 12000, ?, 60, 1000)"),
-                     {number, QDate(2024, 4, 10)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, YuanZhi, ZheJiuRQ, YuJiSYQJS, ZheJiuFFXG) "
+                           "VALUES (?, '车床', 2, 12000, ?, 60, 1000)"),
+            {number, QDate(2024, 4, 10)});
     }
     void addWork(const QString& number, const QDate& date, double value, int lock)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, ?)"),
-                     {number, date, value, lock});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES (?, ?, ?, ?)"),
+            {number, date, value, lock});
     }
     qm::testing::ScriptedDialogs dialogs;
 };

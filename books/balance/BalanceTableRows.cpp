@@ -32,8 +32,8 @@ struct ListedBalanceAccount {
 // A field as the engine and the chart spell it: the built-in ones by their line columns.
 struct BalanceField {
     QString engineField;
-    QString categoryColumn;   // quoted
-    QString itemTable;        // quoted
+    QString categoryColumn; // quoted
+    QString itemTable;      // quoted
 };
 
 QVector<BalanceField> balanceFields(db::Connection& connection, const QStringList& fields)
@@ -58,20 +58,24 @@ QVector<BalanceField> balanceFields(db::Connection& connection, const QStringLis
     return out;
 }
 
-QVector<ListedBalanceAccount> listedAccounts(db::Connection& connection, const BalanceTableQuery& q, const QVector<BalanceField>& fields)
+QVector<ListedBalanceAccount> listedAccounts(db::Connection& connection, const BalanceTableQuery& q,
+                                             const QVector<BalanceField>& fields)
 {
     core::SqlCondition where{QStringLiteral("1 = 1"), {}};
     if (!q.code.isEmpty())
         where = where && accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"), q.code);
-    where = where && (q.firstLevel == 0 ? core::SqlCondition{QStringLiteral("Detail = 1"), {}}
-                                        : core::SqlCondition{QStringLiteral("Layering >= ? AND Layering <= ?"),
-                                                                 {q.firstLevel, q.lastLevel}});
+    where = where
+            && (q.firstLevel == 0
+                    ? core::SqlCondition{QStringLiteral("Detail = 1"), {}}
+                    : core::SqlCondition{QStringLiteral("Layering >= ? AND Layering <= ?"), {q.firstLevel, q.lastLevel}});
     if (q.accountClass != 0)
         where = where && core::SqlCondition{QStringLiteral("Type = ?"), {q.accountClass}};
     QStringList carried;
     for (const BalanceField& f : fields)
         carried << QStringLiteral("coalesce(%1, 0) <> 0").arg(f.categoryColumn);
-    const QString carries = carried.isEmpty() ? QStringLiteral("1") : QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(carried.join(QStringLiteral(" AND ")));
+    const QString carries = carried.isEmpty()
+                                ? QStringLiteral("1")
+                                : QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(carried.join(QStringLiteral(" AND ")));
     QVector<ListedBalanceAccount> out;
     accounts::PartnerNames partners(connection);
     for (db::RowSet rs = connection.query(QStringLiteral("SELECT Code, Name, SurDir, Layering, wldw, %1 AS Carries FROM Category "
@@ -96,7 +100,7 @@ struct RolledUp {
     Figure openingRowsQuantity;
     Totals earlier;
     Totals numbered;
-    Totals moved;   // what the period's lines move the closing by
+    Totals moved; // what the period's lines move the closing by
 };
 
 Figure balanceRounded(Figure value)
@@ -124,7 +128,8 @@ QString balanceQuantity(Figure value)
 QMap<int, QString> itemNames(db::Connection& connection, const BalanceField& field)
 {
     QMap<int, QString> names;
-    for (db::RowSet rs = connection.query(QStringLiteral("SELECT ID, Name FROM %1").arg(field.itemTable)); !rs.eof(); rs.moveNext())
+    for (db::RowSet rs = connection.query(QStringLiteral("SELECT ID, Name FROM %1").arg(field.itemTable)); !rs.eof();
+         rs.moveNext())
         names.insert(rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed());
     return names;
 }
@@ -154,10 +159,11 @@ QStringList carryingAccounts(const QSet<QString>& listedCodes)
 
 const QString BalanceTableRows::kProcedure = QStringLiteral("Rep_YuETJB");
 
-const QStringList BalanceTableRows::kColumns{QStringLiteral("科目代码"),     QStringLiteral("科目名称"),     QStringLiteral("方向"),
-                                             QStringLiteral("期初余额"),     QStringLiteral("期初余量"),     QStringLiteral("本期借方发生"),
-                                             QStringLiteral("本期借方数量"), QStringLiteral("本期贷方发生"), QStringLiteral("本期贷方数量"),
-                                             QStringLiteral("期末余额"),     QStringLiteral("期末余量"),     QStringLiteral("级次")};
+const QStringList BalanceTableRows::kColumns{
+    QStringLiteral("科目代码"),     QStringLiteral("科目名称"),     QStringLiteral("方向"),
+    QStringLiteral("期初余额"),     QStringLiteral("期初余量"),     QStringLiteral("本期借方发生"),
+    QStringLiteral("本期借方数量"), QStringLiteral("本期贷方发生"), QStringLiteral("本期贷方数量"),
+    QStringLiteral("期末余额"),     QStringLiteral("期末余量"),     QStringLiteral("级次")};
 
 QStringList BalanceTableRows::fieldsOf(const QString& fzSqlCols)
 {
@@ -198,7 +204,7 @@ QVector<QStringList> BalanceTableRows::of(db::Connection& connection, const Bala
     QHash<QString, QMap<QVector<int>, RolledUp>> rolled;
     if (fields.isEmpty())
         for (const QString& code : listedCodes)
-            rolled[code][{}];   // a row for every account, figures or not
+            rolled[code][{}]; // a row for every account, figures or not
     for (const GroupedFigures& g : figures) {
         for (QString code = g.accountCode; !code.isEmpty(); code = core::ParentCode(code)) {
             if (!listedCodes.contains(code))
@@ -223,9 +229,11 @@ QVector<QStringList> BalanceTableRows::of(db::Connection& connection, const Bala
         for (auto it = byItems.cbegin(); it != byItems.cend(); ++it) {
             const RolledUp& r = it.value();
             const Figure opening = balanceMoved(debitAccount, r.openingRows, r.earlier.debit, r.earlier.credit);
-            const Figure openingQuantity = balanceMoved(debitAccount, r.openingRowsQuantity, r.earlier.debitQuantity, r.earlier.creditQuantity);
+            const Figure openingQuantity =
+                balanceMoved(debitAccount, r.openingRowsQuantity, r.earlier.debitQuantity, r.earlier.creditQuantity);
             const Figure closing = balanceMoved(debitAccount, opening, r.moved.debit, r.moved.credit);
-            const Figure closingQuantity = balanceMoved(debitAccount, openingQuantity, r.moved.debitQuantity, r.moved.creditQuantity);
+            const Figure closingQuantity =
+                balanceMoved(debitAccount, openingQuantity, r.moved.debitQuantity, r.moved.creditQuantity);
             QStringList row{a.code, a.name};
             for (int f = 0; f < fields.size(); ++f) {
                 const int id = it.key().value(f);
@@ -258,18 +266,19 @@ db::RowSet BalanceTableRows::asRowSet(const QVector<QStringList>& rows, const QS
 
 db::RowSet BalanceTableRows::called(db::Connection& connection, const BalanceCondition& c)
 {
-    db::ProcParams params{{QStringLiteral("All"), c.ledger.includeUnposted ? 1 : 0},
-                          {QStringLiteral("CateCode"), c.ledger.code},
-                          {QStringLiteral("SMonth"), c.ledger.firstMonth},
-                          {QStringLiteral("EMonth"), c.ledger.lastMonth},
-                          {QStringLiteral("Jc"), c.ledger.firstLevel},
-                          {QStringLiteral("Jc1"), c.ledger.lastLevel},
-                          {QStringLiteral("CateClass"), c.accountClass},
-                          {QStringLiteral("jeMax"), c.jeMax},
-                          {QStringLiteral("jeMin"), c.jeMin},
-                          {QStringLiteral("jeOper"), c.jeOper},
-                          {QStringLiteral("ckYEZero"), c.omitZero ? 1 : 0},
-                          {QStringLiteral("FzSqlCols"), c.dimensionFields.isEmpty() ? QString() : c.dimensionFields.join(u',') + u','}};
+    db::ProcParams params{
+        {QStringLiteral("All"), c.ledger.includeUnposted ? 1 : 0},
+        {QStringLiteral("CateCode"), c.ledger.code},
+        {QStringLiteral("SMonth"), c.ledger.firstMonth},
+        {QStringLiteral("EMonth"), c.ledger.lastMonth},
+        {QStringLiteral("Jc"), c.ledger.firstLevel},
+        {QStringLiteral("Jc1"), c.ledger.lastLevel},
+        {QStringLiteral("CateClass"), c.accountClass},
+        {QStringLiteral("jeMax"), c.jeMax},
+        {QStringLiteral("jeMin"), c.jeMin},
+        {QStringLiteral("jeOper"), c.jeOper},
+        {QStringLiteral("ckYEZero"), c.omitZero ? 1 : 0},
+        {QStringLiteral("FzSqlCols"), c.dimensionFields.isEmpty() ? QString() : c.dimensionFields.join(u',') + u','}};
     return connection.call(kProcedure, params);
 }
 
@@ -286,7 +295,7 @@ void BalanceTableRows::registerProcedure()
         q.lastLevel = number("Jc1");
         q.accountClass = number("CateClass");
         q.fields = fieldsOf(db::paramValue(params, QStringLiteral("FzSqlCols")).toString());
-        q.businessDate = gWorkDate;   // the months are those of the business year
+        q.businessDate = gWorkDate; // the months are those of the business year
         return asRowSet(of(connection, q), q.fields);
     });
 }

@@ -14,7 +14,7 @@
 namespace qm::db {
 class Connection;
 class RowSet;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
@@ -22,19 +22,19 @@ struct BalanceCondition;
 
 struct BalanceTableQuery {
     bool includeUnposted = false;
-    QString code;            // the account and those below it; empty for every account
+    QString code; // the account and those below it; empty for every account
     int firstMonth = 1;
     int lastMonth = 12;
-    int firstLevel = 1;      // 0: leaf accounts of any level
+    int firstLevel = 1; // 0: leaf accounts of any level
     int lastLevel = 10;
-    int accountClass = 0;    // Category.Type; 0 for every class
-    QStringList fields;      // XMHS_ID, DBCK_ID or registered dimension fields
+    int accountClass = 0; // Category.Type; 0 for every class
+    QStringList fields;   // XMHS_ID, DBCK_ID or registered dimension fields
     QDate businessDate;
 };
 
 class BalanceTableRows {
 public:
-    static const QString kProcedure;   // "Rep_YuETJB"
+    static const QString kProcedure; // "Rep_YuETJB"
     // The result's columns without the dimension columns, which stand after the name.
     static const QStringList kColumns;
 

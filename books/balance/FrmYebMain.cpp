@@ -28,8 +28,9 @@ const ui::ToolButton kBalanceButtons[] = {
     {"daochu", u"导出", nullptr, QStyle::SP_DriveFDIcon},
 };
 
-const BookResultKind kBalance{"FrmYebMain", u"余额表查询", {"sezhi", "daying", "yulan", "caxun", "guanbi", "daochu"}, kBalanceButtons,
-                              false, {1000, 600}, u"余额表.xls"};
+const BookResultKind kBalance{"FrmYebMain",    u"余额表查询", {"sezhi", "daying", "yulan", "caxun", "guanbi", "daochu"},
+                              kBalanceButtons, false,         {1000, 600},
+                              u"余额表.xls"};
 
 } // namespace
 
@@ -135,8 +136,8 @@ core::ListSheet FrmYebMain::pageSheet(const QVector<QVariantList>& rows) const
         QString name = cell(1);
         for (int i = 0; i < n; ++i)
             name += (name.isEmpty() ? QString() : QStringLiteral("/")) + cell(2 + i);
-        lines.append({cell(0), name, cell(n + 2), amount(n + 3), amount(n + 5), amount(n + 7), cell(n + 9),
-                      amount(n + 10), row.value(n + 12).toInt()});
+        lines.append({cell(0), name, cell(n + 2), amount(n + 3), amount(n + 5), amount(n + 7), cell(n + 9), amount(n + 10),
+                      row.value(n + 12).toInt()});
     }
     return common::BalanceTablePrinter::listSheet(lblQJ->text(), lines);
 }

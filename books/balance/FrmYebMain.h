@@ -37,7 +37,7 @@ private:
     void BuildBalanceHeader(const QStringList& names);
     bool quantities() const;
 
-    QStringList m_names;   // the chosen dimensions of the last query
+    QStringList m_names; // the chosen dimensions of the last query
 };
 
 } // namespace qm::books

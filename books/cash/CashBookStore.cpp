@@ -9,7 +9,8 @@ QVector<CashAccount> CashBookStore::accountsWhere(const QString& where, const QV
 {
     QVector<CashAccount> out;
     for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT Code, Name FROM Category WHERE (%1) AND Detail = 1 ORDER BY CodeXH, Code").arg(where), params);
+             QStringLiteral("SELECT Code, Name FROM Category WHERE (%1) AND Detail = 1 ORDER BY CodeXH, Code").arg(where),
+             params);
          !rs.eof(); rs.moveNext())
         out.push_back({rs.text(QStringLiteral("Code")).trimmed(), rs.text(QStringLiteral("Name")).trimmed()});
     return out;
@@ -32,8 +33,8 @@ QVector<CashAccount> CashBookStore::bankJournalAccounts()
 
 QVector<CashAccount> CashBookStore::bankAccounts()
 {
-    const core::SqlCondition scope = accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"),
-                                                                                      QStringLiteral("1002"));
+    const core::SqlCondition scope =
+        accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"), QStringLiteral("1002"));
     return accountsWhere(scope.sql, scope.params);
 }
 

@@ -7,13 +7,13 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
 struct CashAccount {
-    QString code;   // trimmed
-    QString name;   // trimmed
+    QString code; // trimmed
+    QString name; // trimmed
     QString text() const { return code + u' ' + name; }
 };
 

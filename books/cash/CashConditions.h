@@ -15,7 +15,7 @@ struct JournalCondition {
     int lastMonth = 12;
     QDate from;
     QDate to;
-    bool includeUnposted = true;   // 包含未记账凭证
+    bool includeUnposted = true; // 包含未记账凭证
 
     // The period's first and last day; months lie in the year of `businessDate`.
     QDate start(const QDate& businessDate) const;
@@ -27,7 +27,7 @@ struct JournalCondition {
 // 资金日报查询条件.
 struct DailyReportCondition {
     QDate day;
-    bool includeUnposted = true;   // 包含未记账凭证
+    bool includeUnposted = true; // 包含未记账凭证
 };
 
 } // namespace qm::books

@@ -39,11 +39,10 @@ db::RowSet queryZJRB(db::Connection& c, db::ProcParams& p)
         if (g.accountCode == code)
             figures = g;
 
-    QString counted = QStringLiteral(
-        "SELECT coalesce(sum(CASE WHEN d.Debit_fs <> 0 THEN 1 ELSE 0 END), 0) AS jbs, "
-        "coalesce(sum(CASE WHEN d.Credit_fs <> 0 THEN 1 ELSE 0 END), 0) AS dbs "
-        "FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
-        "WHERE d.ClassCate = ? AND g.CerDate >= ? AND g.CerDate < ?");
+    QString counted = QStringLiteral("SELECT coalesce(sum(CASE WHEN d.Debit_fs <> 0 THEN 1 ELSE 0 END), 0) AS jbs, "
+                                     "coalesce(sum(CASE WHEN d.Credit_fs <> 0 THEN 1 ELSE 0 END), 0) AS dbs "
+                                     "FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
+                                     "WHERE d.ClassCate = ? AND g.CerDate >= ? AND g.CerDate < ?");
     if (!includeUnposted)
         counted += QStringLiteral(" AND g.JiZhangFlag = 1");
     const db::RowSet counts = c.query(counted, {code, day, day.addDays(1)});

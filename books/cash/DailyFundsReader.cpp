@@ -20,8 +20,7 @@ DailyFunds DailyFundsReader::of(const QString& code, const QDate& day, bool incl
                           {QStringLiteral("JRDFBS"), {}, true}};
     m_connection.call(QStringLiteral("QueryZJRB"), params);
     const auto out = [&params](const char* name) { return db::paramValue(params, QString::fromLatin1(name)); };
-    return {out("CateFX").toString(), out("ZRSurplus"), out("JRJF"),  out("JRDF"),
-            out("JRSurplus"),         out("JRJFBS"),    out("JRDFBS")};
+    return {out("CateFX").toString(), out("ZRSurplus"), out("JRJF"), out("JRDF"), out("JRSurplus"), out("JRJFBS"), out("JRDFBS")};
 }
 
 } // namespace qm::books

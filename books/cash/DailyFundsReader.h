@@ -8,19 +8,19 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
 // The procedure's outputs as they came: the direction's text, the figures as numbers (or Null).
 struct DailyFunds {
-    QString direction;     // CateFX
-    QVariant previous;     // ZRSurplus, the day before's closing
-    QVariant debit;        // JRJF
-    QVariant credit;       // JRDF
-    QVariant closing;      // JRSurplus
-    QVariant debitLines;   // JRJFBS
-    QVariant creditLines;  // JRDFBS
+    QString direction;    // CateFX
+    QVariant previous;    // ZRSurplus, the day before's closing
+    QVariant debit;       // JRJF
+    QVariant credit;      // JRDF
+    QVariant closing;     // JRSurplus
+    QVariant debitLines;  // JRJFBS
+    QVariant creditLines; // JRDFBS
 };
 
 class DailyFundsReader {

@@ -16,7 +16,7 @@ public:
     static constexpr int kFirstRow = 4;
     static constexpr int kRowsPerPage = 25;
 
-    static QString pageLine(int pages, int page);   // "   共 2 页  第 1 页"
+    static QString pageLine(int pages, int page); // "   共 2 页  第 1 页"
     // The grid's rows below the header, each cell's kept value or its text
     // (ui::FlexGrid::rowContents); the amounts and counts go in as numbers.
     static core::ListSheet listSheet(const QDate& day, const QVector<QVariantList>& rows);

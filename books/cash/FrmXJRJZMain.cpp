@@ -30,8 +30,8 @@ const ui::ToolButton kJournalButtons[] = {
 
 const QString kJournalTitle = QStringLiteral("现 金 日 记 账");
 
-const BookResultKind kJournal{"FrmXJRJZMain", u"现金日记账", {"shezhi", "dayin", "yulan", "chaxun", "guanbi"}, kJournalButtons,
-                              true, {900, 560}};
+const BookResultKind kJournal{"FrmXJRJZMain",  u"现金日记账", {"shezhi", "dayin", "yulan", "chaxun", "guanbi"},
+                              kJournalButtons, true,          {900, 560}};
 
 } // namespace
 
@@ -80,9 +80,9 @@ void FrmXJRJZMain::CateCombo_Click()
     JournalGrid::buildHeader(*Grid);
     const JournalCondition c = condition();
     // A journal reads its lines without opened books: the opening month is then January.
-    LedgerQuery q = *accountLedgerQuery(selectedCode(),
-                                        c.byDates ? LedgerPeriod::dates(c.from, c.to) : LedgerPeriod::months(c.firstMonth, c.lastMonth),
-                                        LedgerEngine::openingMonth(*gConn).value_or(1));
+    LedgerQuery q = *accountLedgerQuery(
+        selectedCode(), c.byDates ? LedgerPeriod::dates(c.from, c.to) : LedgerPeriod::months(c.firstMonth, c.lastMonth),
+        LedgerEngine::openingMonth(*gConn).value_or(1));
     q.scope = AccountScopeKind::OwnCode;
     q.postedOnly = !c.includeUnposted;
     q.options = LedgerOptions::journal();

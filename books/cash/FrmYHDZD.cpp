@@ -153,8 +153,8 @@ void FrmYHDZD::YHGrid_DblClick()
     const int row = ReconciliationGrids::itemRow(*YHGrid);
     if (!editing() || row == 0)
         return;
-    const std::optional<bool> stored =
-        ReconciliationStore(*gConn).toggleStatementItem(m_code, ReconciliationGrids::key(*YHGrid, row, ReconciliationGrids::BankKey));
+    const std::optional<bool> stored = ReconciliationStore(*gConn).toggleStatementItem(
+        m_code, ReconciliationGrids::key(*YHGrid, row, ReconciliationGrids::BankKey));
     showTick(*YHGrid, row, ReconciliationGrids::BankState, stored);
 }
 

@@ -40,8 +40,8 @@ core::GridCell dailyFigure(const QVariant& value)
         return {};
     if (const std::optional<core::Money> kept = core::cellNumber<2>(value))
         return core::numberCell(*kept, core::NumberForm::Grouped);
-    const Figure figure = value.typeId() == QMetaType::Double ? Figure::fromDouble(value.toDouble())
-                                                              : Figure::fromText(value.toString().trimmed());
+    const Figure figure =
+        value.typeId() == QMetaType::Double ? Figure::fromDouble(value.toDouble()) : Figure::fromText(value.toString().trimmed());
     return core::numberCell(figure.to<2>(), core::NumberForm::Grouped);
 }
 
@@ -61,8 +61,8 @@ core::GridCells dailyRow(const CashAccount& account, const DailyReportCondition&
             dailyFigure(funds.creditLines)};
 }
 
-const BookResultKind kDailyReport{"FrmZJRBMain", u"资金日报", {"shezhi", "dayin", "yulan", "chaxun", "guanbi"},
-                                  kDailyReportButtons, true, {1000, 520}};
+const BookResultKind kDailyReport{"FrmZJRBMain",       u"资金日报", {"shezhi", "dayin", "yulan", "chaxun", "guanbi"},
+                                  kDailyReportButtons, true,        {1000, 520}};
 
 } // namespace
 
@@ -99,10 +99,10 @@ void FrmZJRBMain::BuildDailyReportHeader()
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const BookColumn heads[kColumns] = {{u"科目编码", 800, left},   {u"科目名称", 2000, left}, {u"计量单位", 500, Qt::AlignCenter},
-                                        {u"方向", 300, right},      {u"昨日余额", 2200, right}, {u"今日共借", 1200, right},
-                                        {u"今日共贷", 1200, right}, {u"方向", 300, right},      {u"今日余额", 2200, right},
-                                        {u"借方笔数", 1000, right}, {u"贷方笔数", 1000, right}};
+    const BookColumn heads[kColumns] = {
+        {u"科目编码", 800, left},   {u"科目名称", 2000, left},  {u"计量单位", 500, Qt::AlignCenter}, {u"方向", 300, right},
+        {u"昨日余额", 2200, right}, {u"今日共借", 1200, right}, {u"今日共贷", 1200, right},          {u"方向", 300, right},
+        {u"今日余额", 2200, right}, {u"借方笔数", 1000, right}, {u"贷方笔数", 1000, right}};
     BookGrid::build(*Grid, heads, 3);
     ToolBar->button(QStringLiteral("zuori"))->setChecked(false);
     showPreviousDay(false);

@@ -17,11 +17,14 @@ core::GridCell journalDate(const QDate& date)
 void JournalGrid::buildHeader(ui::FlexGrid& grid)
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const BookColumn heads[kColumns] = {{u"日  期", 1500, Qt::AlignCenter},     {u"凭证号", 500, Qt::AlignCenter},
-                                  {u"摘  要", 3200, Qt::AlignLeft | Qt::AlignVCenter},
-                                  {u"计量单位", 600, Qt::AlignCenter},  {u"借方金额", 1200, right},
-                                  {u"贷方金额", 1200, right},           {u"方向", 300, right},
-                                  {u" 余  额 ", 1200, right}};
+    const BookColumn heads[kColumns] = {{u"日  期", 1500, Qt::AlignCenter},
+                                        {u"凭证号", 500, Qt::AlignCenter},
+                                        {u"摘  要", 3200, Qt::AlignLeft | Qt::AlignVCenter},
+                                        {u"计量单位", 600, Qt::AlignCenter},
+                                        {u"借方金额", 1200, right},
+                                        {u"贷方金额", 1200, right},
+                                        {u"方向", 300, right},
+                                        {u" 余  额 ", 1200, right}};
     BookGrid::build(grid, heads, 4);
     fitWidths(grid);
 }
@@ -36,8 +39,7 @@ core::GridCells JournalGrid::cells(const LedgerRow& row, const QString& directio
     const QString unit = QStringLiteral("RMB");
     const core::GridCell balance = core::numberCellAt<2>(row.balance, core::NumberForm::Fixed);
     switch (row.kind) {
-    case LedgerRowKind::Opening:
-        return {journalDate(start), {}, row.summary, unit, {}, {}, direction, balance};
+    case LedgerRowKind::Opening: return {journalDate(start), {}, row.summary, unit, {}, {}, direction, balance};
     case LedgerRowKind::Line:
         return {journalDate(row.date),
                 core::idCell(row.cerId > 0 ? std::optional(row.cerId) : std::nullopt),
@@ -48,11 +50,16 @@ core::GridCells JournalGrid::cells(const LedgerRow& row, const QString& directio
                 direction,
                 balance};
     case LedgerRowKind::MonthTotal:
-    case LedgerRowKind::YearTotal:
-        break;
+    case LedgerRowKind::YearTotal: break;
     }
-    return {journalDate(row.date), {}, row.summary, unit, core::numberCellAt<2>(row.movement.debit.value_or(Figure()), core::NumberForm::Fixed),
-            core::numberCellAt<2>(row.movement.credit.value_or(Figure()), core::NumberForm::Fixed), direction, balance};
+    return {journalDate(row.date),
+            {},
+            row.summary,
+            unit,
+            core::numberCellAt<2>(row.movement.debit.value_or(Figure()), core::NumberForm::Fixed),
+            core::numberCellAt<2>(row.movement.credit.value_or(Figure()), core::NumberForm::Fixed),
+            direction,
+            balance};
 }
 
 void JournalGrid::fill(ui::FlexGrid& grid, const Ledger& ledger, const QDate& start)

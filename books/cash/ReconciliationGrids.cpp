@@ -96,15 +96,24 @@ QString ReconciliationGrids::tickText(bool ticked)
 
 core::GridCells ReconciliationGrids::bookCells(const BookItem& item)
 {
-    return {keyCell(item.autoNum),           keyCell(item.rowsCount), keyCell(item.cerId),
-            itemDate(item.cerDate),          item.billNumber,         core::numberCell(item.debit, core::NumberForm::Plain),
-            core::numberCell(item.credit, core::NumberForm::Plain), tickText(item.ticked)};
+    return {keyCell(item.autoNum),
+            keyCell(item.rowsCount),
+            keyCell(item.cerId),
+            itemDate(item.cerDate),
+            item.billNumber,
+            core::numberCell(item.debit, core::NumberForm::Plain),
+            core::numberCell(item.credit, core::NumberForm::Plain),
+            tickText(item.ticked)};
 }
 
 core::GridCells ReconciliationGrids::bankCells(const StatementItem& item)
 {
-    return {keyCell(item.autoNum),      itemDate(item.date),           item.billNumber,
-            core::numberCell(item.debit, core::NumberForm::Plain), core::numberCell(item.credit, core::NumberForm::Plain), tickText(item.ticked)};
+    return {keyCell(item.autoNum),
+            itemDate(item.date),
+            item.billNumber,
+            core::numberCell(item.debit, core::NumberForm::Plain),
+            core::numberCell(item.credit, core::NumberForm::Plain),
+            tickText(item.ticked)};
 }
 
 StatementItem ReconciliationGrids::bankItem(const ui::FlexGrid& grid, int row)

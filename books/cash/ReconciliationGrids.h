@@ -11,7 +11,7 @@
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::books {
 
@@ -19,20 +19,20 @@ class ReconciliationGrids {
 public:
     enum BookColumn { BookKey, BookLine, BookVoucher, BookDate, BookBill, BookDebit, BookCredit, BookState };
     enum BankColumn { BankKey, BankDate, BankBill, BankDebit, BankCredit, BankState };
-    static constexpr int kInputColumns = 5;   // the bank grid without its state
+    static constexpr int kInputColumns = 5; // the bank grid without its state
 
-    static void buildBookGrid(ui::FlexGrid& grid);    // QYGrid
-    static void buildBankGrid(ui::FlexGrid& grid);    // YHGrid
-    static void buildInputGrid(ui::FlexGrid& grid);   // the entry's Grid
+    static void buildBookGrid(ui::FlexGrid& grid);  // QYGrid
+    static void buildBankGrid(ui::FlexGrid& grid);  // YHGrid
+    static void buildInputGrid(ui::FlexGrid& grid); // the entry's Grid
 
     // An item's cells: the keys, dates and amounts kept beside their texts.
     static core::GridCells bookCells(const BookItem& item);
-    static core::GridCells bankCells(const StatementItem& item);   // with the state; the entry drops it
+    static core::GridCells bankCells(const StatementItem& item); // with the state; the entry drops it
     // The statement item of an entry or bank grid row, read from the values the row keeps.
     static StatementItem bankItem(const ui::FlexGrid& grid, int row);
-    static QString dateText(const QDate& date);                // "2024-3-5"
+    static QString dateText(const QDate& date); // "2024-3-5"
     static QDate dateOf(const QString& text);
-    static QString tickText(bool ticked);                      // "√" or empty
+    static QString tickText(bool ticked); // "√" or empty
 
     // Appends a row, into the empty row when the grid has only that.
     static void append(ui::FlexGrid& grid, const core::GridCells& cells);

@@ -13,17 +13,17 @@
 
 namespace qm::office {
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::books {
 
 struct StatementSource {
     QString code;
     QString name;
-    Figure balance;                  // B3
+    Figure balance; // B3
     QString userName;
     QDate businessDate;
-    QVector<StatementItem> bankItems;   // the entry's grid rows: date, bill number, debit, credit
+    QVector<StatementItem> bankItems; // the entry's grid rows: date, bill number, debit, credit
     QVector<BookItem> bookLines;
 };
 

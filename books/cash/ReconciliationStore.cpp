@@ -30,9 +30,9 @@ std::optional<bool> storedTick(const QVariant& stored)
 
 QVector<BookItem> ReconciliationStore::bookItems(const QString& code, bool outstandingOnly)
 {
-    QString sql = QStringLiteral(
-        "SELECT d.AutoNum, d.RowsCount, g.CerID, g.CerDate, d.YHPiaoJvHao, d.Debit_fs, d.Credit_fs, d.YHDP "
-        "FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum WHERE d.ClassCate = ?");
+    QString sql =
+        QStringLiteral("SELECT d.AutoNum, d.RowsCount, g.CerID, g.CerDate, d.YHPiaoJvHao, d.Debit_fs, d.Credit_fs, d.YHDP "
+                       "FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum WHERE d.ClassCate = ?");
     if (outstandingOnly)
         sql += QStringLiteral(" AND coalesce(d.YHDP, 0) = 0");
     sql += QStringLiteral(" ORDER BY g.CerDate, g.CerID, d.AutoNum, d.RowsCount");
@@ -62,9 +62,10 @@ QVector<StatementItem> ReconciliationStore::statementItems(const QString& code, 
 std::optional<bool> ReconciliationStore::toggleBookItem(const QString& code, int autoNum, int rowsCount)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const auto written = storedTick(m_connection.scalar(QStringLiteral("UPDATE CerDetail SET YHDP = 1 - coalesce(YHDP, 0) "
-                                                     "WHERE AutoNum = ? AND RowsCount = ? AND ClassCate = ? RETURNING YHDP"),
-                                      {autoNum, rowsCount, code}));
+    const auto written =
+        storedTick(m_connection.scalar(QStringLiteral("UPDATE CerDetail SET YHDP = 1 - coalesce(YHDP, 0) "
+                                                      "WHERE AutoNum = ? AND RowsCount = ? AND ClassCate = ? RETURNING YHDP"),
+                                       {autoNum, rowsCount, code}));
     tx.commit();
     return written;
 }
@@ -83,22 +84,23 @@ int ReconciliationStore::addStatementItem(const QString& code, const QDate& date
                                           Figure credit)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const auto written = m_connection
-        .scalar(QStringLiteral("INSERT INTO DBBankAccount (CateCode, RQ, YHPiaoHao, Debit, Credit) VALUES (?, ?, ?, ?, ?) "
-                               "RETURNING AutoNum"),
-                {code, date, billNumber.trimmed(), debit.toDouble(), credit.toDouble()})
-        .toInt();
+    const auto written =
+        m_connection
+            .scalar(QStringLiteral("INSERT INTO DBBankAccount (CateCode, RQ, YHPiaoHao, Debit, Credit) VALUES (?, ?, ?, ?, ?) "
+                                   "RETURNING AutoNum"),
+                    {code, date, billNumber.trimmed(), debit.toDouble(), credit.toDouble()})
+            .toInt();
     tx.commit();
     return written;
 }
 
 ReconciliationStore::ItemWrite ReconciliationStore::correctStatementItem(const QString& code, int autoNum,
-                                                                        const QString& billNumber, Figure debit, Figure credit)
+                                                                         const QString& billNumber, Figure debit, Figure credit)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const int written = m_connection.execute(QStringLiteral("UPDATE DBBankAccount SET YHPiaoHao = ?, Debit = ?, Credit = ? WHERE ")
-                                                 + kOutstandingItemOf,
-                                             {billNumber.trimmed(), debit.toDouble(), credit.toDouble(), autoNum, code});
+    const int written = m_connection.execute(
+        QStringLiteral("UPDATE DBBankAccount SET YHPiaoHao = ?, Debit = ?, Credit = ? WHERE ") + kOutstandingItemOf,
+        {billNumber.trimmed(), debit.toDouble(), credit.toDouble(), autoNum, code});
     const ItemWrite result = written > 0 ? ItemWrite::Done : whyNotWritten(code, autoNum);
     tx.commit();
     return result;
@@ -107,7 +109,8 @@ ReconciliationStore::ItemWrite ReconciliationStore::correctStatementItem(const Q
 ReconciliationStore::ItemWrite ReconciliationStore::deleteStatementItem(const QString& code, int autoNum)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const int written = m_connection.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE ") + kOutstandingItemOf, {autoNum, code});
+    const int written =
+        m_connection.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE ") + kOutstandingItemOf, {autoNum, code});
     const ItemWrite result = written > 0 ? ItemWrite::Done : whyNotWritten(code, autoNum);
     tx.commit();
     return result;
@@ -116,8 +119,8 @@ ReconciliationStore::ItemWrite ReconciliationStore::deleteStatementItem(const QS
 // An item the conditional write missed is gone, or still there and reconciled.
 ReconciliationStore::ItemWrite ReconciliationStore::whyNotWritten(const QString& code, int autoNum)
 {
-    const QVariant stored = m_connection.scalar(QStringLiteral("SELECT count(*) FROM DBBankAccount WHERE AutoNum = ? AND CateCode = ?"),
-                                                {autoNum, code});
+    const QVariant stored = m_connection.scalar(
+        QStringLiteral("SELECT count(*) FROM DBBankAccount WHERE AutoNum = ? AND CateCode = ?"), {autoNum, code});
     return stored.toInt() > 0 ? ItemWrite::Reconciled : ItemWrite::Gone;
 }
 

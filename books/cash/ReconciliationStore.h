@@ -19,16 +19,16 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
 struct BookItem {
-    int autoNum = 0;     // the voucher's key
-    int rowsCount = 0;   // the line's number
+    int autoNum = 0;   // the voucher's key
+    int rowsCount = 0; // the line's number
     int cerId = 0;
     QDate cerDate;
-    QString billNumber;  // YHPiaoJvHao; empty when the line has none
+    QString billNumber; // YHPiaoJvHao; empty when the line has none
     std::optional<Figure> debit;
     std::optional<Figure> credit;
     bool ticked = false;

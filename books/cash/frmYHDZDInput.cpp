@@ -71,9 +71,8 @@ void frmYHDZDInput::build()
     auto* menu = new QMenu(this);
     QAction* statement = menu->addAction(QStringLiteral("余额调节表"));
     statement->setObjectName(QStringLiteral("priYETJB"));
-    connect(statement, &QAction::triggered, this, [this] {
-        ui::runGuarded(this, [this] { TB_ButtonMenuClick(QStringLiteral("priYETJB")); });
-    });
+    connect(statement, &QAction::triggered, this,
+            [this] { ui::runGuarded(this, [this] { TB_ButtonMenuClick(QStringLiteral("priYETJB")); }); });
     QAction* print = TB->button(QStringLiteral("Print"));
     print->setMenu(menu);
     if (auto* button = qobject_cast<QToolButton*>(TB->widgetForAction(print)))
@@ -249,7 +248,8 @@ void frmYHDZDInput::save()
         const int row = ReconciliationGrids::itemRow(*Grid);
         const ReconciliationStore::ItemWrite written =
             row == 0 ? ReconciliationStore::ItemWrite::Gone
-                     : store.correctStatementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey), bill, d, c);
+                     : store.correctStatementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey),
+                                                  bill, d, c);
         if (written == ReconciliationStore::ItemWrite::Gone) {
             refused(QStringLiteral("你所编辑的记录已不存在!请退出重入"));
         } else if (written == ReconciliationStore::ItemWrite::Reconciled) {
@@ -275,8 +275,8 @@ void frmYHDZDInput::deleteCurrent()
     if (ui::message(QStringLiteral("您真的要删除当前记录吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    const ReconciliationStore::ItemWrite written =
-        ReconciliationStore(*gConn).deleteStatementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey));
+    const ReconciliationStore::ItemWrite written = ReconciliationStore(*gConn).deleteStatementItem(
+        m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey));
     if (written == ReconciliationStore::ItemWrite::Reconciled) {
         refused(QStringLiteral("该记录已对账，不能删除！请先在银行对账中取消对账。"));
         return;

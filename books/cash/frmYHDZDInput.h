@@ -17,7 +17,7 @@ class QTabWidget;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::books {
 

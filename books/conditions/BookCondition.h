@@ -15,11 +15,11 @@ namespace qm::books {
 
 // 明细账 and 余额表 conditions (FrmMingXiCX, FrmYebCX).
 struct LedgerCondition {
-    bool includeUnposted = false;   // 含未记账凭证
-    QString code;                   // trimmed; empty for every account
+    bool includeUnposted = false; // 含未记账凭证
+    QString code;                 // trimmed; empty for every account
     int firstMonth = 1;
     int lastMonth = 12;
-    int firstLevel = 1;             // 0: detail accounts of every level (明细科目)
+    int firstLevel = 1; // 0: detail accounts of every level (明细科目)
     int lastLevel = 10;
 };
 
@@ -28,10 +28,10 @@ struct LedgerCondition {
 // and the chosen dimensions.
 struct BalanceCondition {
     LedgerCondition ledger;
-    QString firstMonthText;   // the start month's two digits, "03"
-    int accountClass = 0;     // 0: every class
-    QString jeMax;            // a bound that reads as a number, else empty
-    QString jeOper;           // ">", ">=", "<", "<=", "=" or empty
+    QString firstMonthText; // the start month's two digits, "03"
+    int accountClass = 0;   // 0: every class
+    QString jeMax;          // a bound that reads as a number, else empty
+    QString jeOper;         // ">", ">=", "<", "<=", "=" or empty
     QString jeMin;
     bool omitZero = false;
     QStringList dimensionNames;
@@ -40,7 +40,7 @@ struct BalanceCondition {
 
 // 总账 conditions (FrmZhongZhangCX): a first-level code, or its beginning; the months.
 struct GeneralLedgerCondition {
-    QString code;   // trimmed; empty for every first-level account
+    QString code; // trimmed; empty for every first-level account
     int firstMonth = 1;
     int lastMonth = 12;
 };

@@ -78,8 +78,8 @@ BookConditionDialog::BookConditionDialog(const BookConditionKind& kind, QWidget*
     buttons->addStretch();
     const QString captions[] = {QStringLiteral("确定(&E)"), QStringLiteral("取消(&C)")};
     for (int i = 0; i < 2; ++i) {
-        ZWCMD[i] = ui::named(new QPushButton(captions[i], this),
-                                QStringLiteral("%1(%2)").arg(QString::fromLatin1(kind.buttons)).arg(i));
+        ZWCMD[i] =
+            ui::named(new QPushButton(captions[i], this), QStringLiteral("%1(%2)").arg(QString::fromLatin1(kind.buttons)).arg(i));
         ZWCMD[i]->setAutoDefault(false);
         connect(ZWCMD[i], &QPushButton::clicked, this, ui::guarded(this, [this, i] { ZWCMD_Click(i); }));
         buttons->addWidget(ZWCMD[i]);
@@ -153,16 +153,13 @@ void BookConditionDialog::Form_Load()
 void BookConditionDialog::CateSelect_Click(int)
 {
     const bool previousYear = m_kind.period == BookConditionKind::Period::PreviousYearDates;
-    const std::optional<accounts::AccountChoice> choice = previousYear ? accounts::choosePreviousYearAccount() : accounts::chooseAccount();
+    const std::optional<accounts::AccountChoice> choice =
+        previousYear ? accounts::choosePreviousYearAccount() : accounts::chooseAccount();
     if (!choice)
         return;
     switch (m_kind.picked) {
-    case BookConditionKind::PickedCode::FirstLevel:
-        TxtZBCate[0]->setText(choice->code.left(4));
-        break;
-    case BookConditionKind::PickedCode::Whole:
-        TxtZBCate[0]->setText(choice->code);
-        break;
+    case BookConditionKind::PickedCode::FirstLevel: TxtZBCate[0]->setText(choice->code.left(4)); break;
+    case BookConditionKind::PickedCode::Whole: TxtZBCate[0]->setText(choice->code); break;
     case BookConditionKind::PickedCode::Parent: {
         const QString parent = core::ParentCode(choice->code);
         TxtZBCate[0]->setText(parent.isEmpty() ? choice->code : parent);

@@ -22,7 +22,7 @@ class QSpinBox;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::books {
 
@@ -33,16 +33,16 @@ struct BookConditionKind {
     // Month lists of the working year, or date pickers switched on by ChkDate, with a picker on the
     // previous-year set.
     enum class Period { Months, PreviousYearDates };
-    const char* name;        // the class name, the dialog's object name
+    const char* name; // the class name, the dialog's object name
     const char16_t* caption;
     PickedCode picked = PickedCode::Whole;
-    bool levels = false;     // tJC, tJC1 with their spinners, chMXKM
-    bool unposted = false;   // chkJZ
-    bool account = true;     // TxtZBCate(0) with CateSelect(0)
-    const char* firstMonth = "startDate";   // the month lists' names; nullptr: no month lists
+    bool levels = false;                  // tJC, tJC1 with their spinners, chMXKM
+    bool unposted = false;                // chkJZ
+    bool account = true;                  // TxtZBCate(0) with CateSelect(0)
+    const char* firstMonth = "startDate"; // the month lists' names; nullptr: no month lists
     const char* lastMonth = "EndDate";
-    const char* buttons = "ZWCMD";          // the name of the 确定 / 取消 pair
-    bool enterConfirms = true;              // 确定 is the default button
+    const char* buttons = "ZWCMD"; // the name of the 确定 / 取消 pair
+    bool enterConfirms = true;     // 确定 is the default button
     Period period = Period::Months;
     const char16_t* codeLabel = u"科目代码";
 };
@@ -58,11 +58,11 @@ public:
     void ChkDate_Click();
     virtual void ZWCMD_Click(int Index);
 
-    std::array<QLineEdit*, 1> TxtZBCate{};            // none without the account part
+    std::array<QLineEdit*, 1> TxtZBCate{}; // none without the account part
     std::array<core::UCCommand*, 1> CateSelect{};
-    QComboBox* startDate = nullptr;                   // none without month lists
+    QComboBox* startDate = nullptr; // none without month lists
     QComboBox* EndDate = nullptr;
-    QDateEdit* StartDate = nullptr;                   // the date pickers, with their switch
+    QDateEdit* StartDate = nullptr; // the date pickers, with their switch
     QDateEdit* DateEnd = nullptr;
     QCheckBox* ChkDate = nullptr;
     QLineEdit* tJC = nullptr;

@@ -7,12 +7,14 @@ namespace qm::books {
 
 namespace {
 
-const BookConditionKind kDetailLedgerConditions{"FrmMingXiCX", u"明细账查询 <条件>", BookConditionKind::PickedCode::Whole,
-                                                true, true};
+const BookConditionKind kDetailLedgerConditions{"FrmMingXiCX", u"明细账查询 <条件>", BookConditionKind::PickedCode::Whole, true,
+                                                true};
 
 } // namespace
 
-FrmMingXiCX::FrmMingXiCX(QWidget* parent) : BookConditionDialog(kDetailLedgerConditions, parent) {}
+FrmMingXiCX::FrmMingXiCX(QWidget* parent) : BookConditionDialog(kDetailLedgerConditions, parent)
+{
+}
 
 LedgerCondition FrmMingXiCX::condition() const
 {

@@ -6,11 +6,14 @@ namespace qm::books {
 
 namespace {
 
-const BookConditionKind kGeneralLedgerConditions{"FrmZhongZhangCX", u"总账查询 <条件>", BookConditionKind::PickedCode::FirstLevel};
+const BookConditionKind kGeneralLedgerConditions{"FrmZhongZhangCX", u"总账查询 <条件>",
+                                                 BookConditionKind::PickedCode::FirstLevel};
 
 } // namespace
 
-FrmZhongZhangCX::FrmZhongZhangCX(QWidget* parent) : BookConditionDialog(kGeneralLedgerConditions, parent) {}
+FrmZhongZhangCX::FrmZhongZhangCX(QWidget* parent) : BookConditionDialog(kGeneralLedgerConditions, parent)
+{
+}
 
 GeneralLedgerCondition FrmZhongZhangCX::condition() const
 {

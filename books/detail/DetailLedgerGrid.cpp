@@ -37,16 +37,16 @@ void DetailLedgerGrid::buildHeader(ui::FlexGrid& grid, int fixedColumns)
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const BookColumn heads[kColumns] = {{u"日  期", 1500, Qt::AlignLeft | Qt::AlignVCenter},
-                                  {u"凭证号", 800, Qt::AlignCenter},
-                                  {u"摘  要", 3200, Qt::AlignLeft | Qt::AlignVCenter},
-                                  {u"计量单位", 1000, Qt::AlignCenter},
-                                  {u"借方金额", 1500, right},
-                                  {u"借方数量", 1500, right},
-                                  {u"贷方金额", 1500, right},
-                                  {u"贷方数量", 1500, right},
-                                  {u"方向", 300, right},
-                                  {u" 余  额 ", 1500, right},
-                                  {u" 余  量 ", 1500, right}};
+                                        {u"凭证号", 800, Qt::AlignCenter},
+                                        {u"摘  要", 3200, Qt::AlignLeft | Qt::AlignVCenter},
+                                        {u"计量单位", 1000, Qt::AlignCenter},
+                                        {u"借方金额", 1500, right},
+                                        {u"借方数量", 1500, right},
+                                        {u"贷方金额", 1500, right},
+                                        {u"贷方数量", 1500, right},
+                                        {u"方向", 300, right},
+                                        {u" 余  额 ", 1500, right},
+                                        {u" 余  量 ", 1500, right}};
     BookGrid::build(grid, heads, fixedColumns);
     fitWidths(grid);
 }
@@ -87,14 +87,22 @@ core::GridCells DetailLedgerGrid::rowCells(const LedgerRow& row, const QString& 
                 quantityCell(row.quantityBalance)};
     }
     case LedgerRowKind::MonthTotal:
-    case LedgerRowKind::YearTotal:
-        break;
+    case LedgerRowKind::YearTotal: break;
     }
     const Movement& m = row.movement;
     // The totals of a period without lines too show their quantities as the quantity columns do
     // (they showed them as amounts, "1,000.00" under "1000.00", and the quantity balance "0").
-    return {date, {}, row.summary, unit, amountCell(m.debit), quantityCell(m.debitQuantity), amountCell(m.credit),
-            quantityCell(m.creditQuantity), dir, balance, quantityCell(row.quantityBalance)};
+    return {date,
+            {},
+            row.summary,
+            unit,
+            amountCell(m.debit),
+            quantityCell(m.debitQuantity),
+            amountCell(m.credit),
+            quantityCell(m.creditQuantity),
+            dir,
+            balance,
+            quantityCell(row.quantityBalance)};
 }
 
 void DetailLedgerGrid::fill(ui::FlexGrid& grid, const Ledger& ledger, bool quantities, int fixedColumns, bool unnumberedAmounts)

@@ -11,25 +11,25 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
 struct DetailLedgerKind {
-    const char* name;                 // the window's class name
+    const char* name; // the window's class name
     const char16_t* caption;
-    db::Connection& (*connection)();  // the account set the ledger reads
+    db::Connection& (*connection)(); // the account set the ledger reads
     void (*openVoucher)(const QDate& cerDate, int cerID);
     accounts::FinderCondition::Mode finderMode;
-    QString (*companyName)();         // of the pages
+    QString (*companyName)(); // of the pages
     QString (*yearText)();
-    const char* pageCell;             // where the pages write their page line
-    bool exportButton;                // 导出 on the toolbar
-    int fixedColumns;                 // the grid's columns that do not scroll sideways
-    const char* projectField;         // the identifiers of the built-in dimensions
+    const char* pageCell;     // where the pages write their page line
+    bool exportButton;        // 导出 on the toolbar
+    int fixedColumns;         // the grid's columns that do not scroll sideways
+    const char* projectField; // the identifiers of the built-in dimensions
     const char* warehouseField;
-    bool projectsOfAccount;           // 项目核算 offers the projects opened on the account, else all
-    LedgerOptions options;            // the engine's variant
+    bool projectsOfAccount; // 项目核算 offers the projects opened on the account, else all
+    LedgerOptions options;  // the engine's variant
 };
 
 // 明细账 of the current account set.

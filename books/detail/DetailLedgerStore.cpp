@@ -25,11 +25,11 @@ QVector<ListedAccount> DetailLedgerStore::accounts(const accounts::FinderConditi
 bool DetailLedgerStore::maySee(const QString& userCode, const QString& code)
 {
     const QString parent = core::ParentCode(code);
-    const core::SqlCondition ordinary =
-        core::SqlCondition{QStringLiteral("iswl = 0"), {}} && accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Cate"), code);
+    const core::SqlCondition ordinary = core::SqlCondition{QStringLiteral("iswl = 0"), {}}
+                                        && accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Cate"), code);
     const core::SqlCondition partner{QStringLiteral("iswl = 1 AND Cate IN (?, ?)"), {code, parent.isEmpty() ? code : parent}};
     const core::SqlCondition right{QStringLiteral("AccountID = ? AND LX = 1 AND (%1 OR %2)").arg(ordinary.sql, partner.sql),
-                                       QVariantList{userCode} + ordinary.params + partner.params};
+                                   QVariantList{userCode} + ordinary.params + partner.params};
     return accounts::AccountScope::anyRow(m_connection, QStringLiteral("CateQX"), right);
 }
 

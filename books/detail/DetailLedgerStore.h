@@ -10,19 +10,19 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
 struct ListedAccount {
     QString code;
-    QString name;   // its own name: the path's last part
+    QString name; // its own name: the path's last part
     QString text() const { return code + u' ' + name; }
 };
 
 struct DimensionEntry {
-    QString name;    // "现金流量", "项目核算", "仓库核算" or the FZHS name
-    QString field;   // "cashrun_ID", "xmhs_ID", "DBck_ID" or the FZHS field
+    QString name;  // "现金流量", "项目核算", "仓库核算" or the FZHS name
+    QString field; // "cashrun_ID", "xmhs_ID", "DBck_ID" or the FZHS field
 };
 
 struct DimensionItem {

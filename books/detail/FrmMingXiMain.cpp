@@ -59,7 +59,9 @@ QComboBox* ledgerCombo(QWidget* parent, const QString& name)
 
 } // namespace
 
-FrmMingXiMain::FrmMingXiMain() : FrmMingXiMain(currentYearDetailLedger()) {}
+FrmMingXiMain::FrmMingXiMain() : FrmMingXiMain(currentYearDetailLedger())
+{
+}
 
 FrmMingXiMain::FrmMingXiMain(const DetailLedgerKind& kind) : BookResultWindow(resultKind(kind)), m_kind(kind)
 {
@@ -329,7 +331,8 @@ bool FrmMingXiMain::hasPages() const
 core::ListSheet FrmMingXiMain::pageSheet(const QVector<QVariantList>& rows) const
 {
     const auto [code, name] = chosenAccountHeading();
-    const LedgerPageHeading heading{code, name, m_kind.companyName(), m_kind.yearText(), LedgerPageWriter::filterText(conditionTexts())};
+    const LedgerPageHeading heading{code, name, m_kind.companyName(), m_kind.yearText(),
+                                    LedgerPageWriter::filterText(conditionTexts())};
     const QString pageCell = QString::fromLatin1(m_kind.pageCell);
     const LedgerPageSheet sheet = quantities() ? LedgerPageWriter::quantityLedger() : LedgerPageWriter::amountLedger(pageCell);
     return LedgerPageWriter::listSheet(sheet, heading, rows);

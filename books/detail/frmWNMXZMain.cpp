@@ -68,8 +68,9 @@ void frmWNMXZMain::query()
     QueryDone = true;
     const bool confirmed = ui::isLoaded<frmWNMXZCX>() && !dialog.SCancel;
     takePeriod();
-    zhangtao->setText(QStringLiteral("%1(%2-%3)").arg(gZTWN, m_from.toString(QStringLiteral("yyyy.MM.dd")),
-                                                      m_to.toString(QStringLiteral("yyyy.MM.dd"))));
+    zhangtao->setText(
+        QStringLiteral("%1(%2-%3)")
+            .arg(gZTWN, m_from.toString(QStringLiteral("yyyy.MM.dd")), m_to.toString(QStringLiteral("yyyy.MM.dd"))));
     if (confirmed)
         RefCateList(dialog.condition().scope);
     else if (CateCombo->currentIndex() >= 0)

@@ -27,8 +27,8 @@ const ui::ToolButton kGeneralLedgerButtons[] = {
     {"detail", u"明细", nullptr, QStyle::SP_FileDialogListView},
 };
 
-const BookResultKind kGeneralLedger{"FrmZhongZhangMain", u"总账查询", {"set", "print", "pre", "query", "close"}, kGeneralLedgerButtons,
-                                    false, {900, 560}};
+const BookResultKind kGeneralLedger{"FrmZhongZhangMain",   u"总账查询", {"set", "print", "pre", "query", "close"},
+                                    kGeneralLedgerButtons, false,       {900, 560}};
 
 } // namespace
 

@@ -37,7 +37,7 @@ protected:
 private:
     void BuildLedgerHeader();
 
-    QString m_pattern;   // the code of the conditions, for the finder
+    QString m_pattern; // the code of the conditions, for the finder
 };
 
 } // namespace qm::books

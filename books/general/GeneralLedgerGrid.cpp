@@ -10,12 +10,12 @@ void GeneralLedgerGrid::buildHeader(ui::FlexGrid& grid)
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const BookColumn heads[kColumns] = {{u"日  期", 1500, Qt::AlignLeft | Qt::AlignVCenter},
-                                  {u"摘  要", 2500, Qt::AlignLeft | Qt::AlignVCenter},
-                                  {u"计量单位", 500, Qt::AlignCenter},
-                                  {u"借方金额", 2000, right},
-                                  {u"贷方金额", 2000, right},
-                                  {u"方向", 300, right},
-                                  {u" 余  额 ", 2000, right}};
+                                        {u"摘  要", 2500, Qt::AlignLeft | Qt::AlignVCenter},
+                                        {u"计量单位", 500, Qt::AlignCenter},
+                                        {u"借方金额", 2000, right},
+                                        {u"贷方金额", 2000, right},
+                                        {u"方向", 300, right},
+                                        {u" 余  额 ", 2000, right}};
     BookGrid::build(grid, heads, 2);
     fitWidths(grid);
 }

@@ -10,7 +10,7 @@
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::books {
 

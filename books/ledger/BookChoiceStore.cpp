@@ -65,7 +65,8 @@ QVector<FirstLevelAccount> BookChoiceStore::firstLevelAccounts(const QString& co
     QVector<FirstLevelAccount> listed;
     const core::SqlCondition scope = accounts::AccountScope::beginsWith(QStringLiteral("Code"), code);
     for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT Code, Name FROM Category WHERE Layering = 1 AND %1 ORDER BY CodeXH").arg(scope.sql), scope.params);
+             QStringLiteral("SELECT Code, Name FROM Category WHERE Layering = 1 AND %1 ORDER BY CodeXH").arg(scope.sql),
+             scope.params);
          !rs.eof(); rs.moveNext())
         listed.push_back({rs.text(QStringLiteral("Code")).trimmed(), rs.text(QStringLiteral("Name")).trimmed()});
     return listed;
@@ -76,8 +77,8 @@ std::optional<QVector<ChosenDimension>> BookChoiceStore::detailAccountDimensions
     schema::DimensionRegistry registry(m_connection);
     const QVector<schema::Dimension> registered = registry.dimensions();
     const QStringList flags = keptColumns(registry, registered, [](const QString& c) { return c; });
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT %1 FROM Category WHERE Detail = 1 AND Code = ?").arg(flags.join(u',')), {code});
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT %1 FROM Category WHERE Detail = 1 AND Code = ?").arg(flags.join(u',')), {code});
     if (rs.eof())
         return std::nullopt;
     if (registered.isEmpty())

@@ -23,7 +23,7 @@ QString conditionInList(const QVector<int>& ids, QVariantList& params)
 }
 
 core::SqlCondition chainOf(const QVector<DimensionCondition>& conditions,
-                               const std::function<QString(const DimensionCondition&, QVariantList&)>& predicate)
+                           const std::function<QString(const DimensionCondition&, QVariantList&)>& predicate)
 {
     if (conditions.isEmpty())
         return {};
@@ -50,7 +50,7 @@ QString ConditionSql::lineColumn(db::Connection& connection, const QString& fiel
 }
 
 core::SqlCondition ConditionSql::lineForm(db::Connection& connection, const QVector<DimensionCondition>& conditions,
-                                              const QString& alias)
+                                          const QString& alias)
 {
     return chainOf(conditions, [&](const DimensionCondition& c, QVariantList& params) {
         return QStringLiteral("%1.%2 IN (%3)").arg(alias, lineColumn(connection, c.field), conditionInList(c.itemIds, params));

@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
@@ -18,7 +18,7 @@ class ConditionSql {
 public:
     // "(a OR b AND c)" over CerDetail `alias`; empty without conditions.
     static core::SqlCondition lineForm(db::Connection& connection, const QVector<DimensionCondition>& conditions,
-                                           const QString& alias);
+                                       const QString& alias);
     // The same over CateQCSurplus `alias`.
     static core::SqlCondition openingForm(const QVector<DimensionCondition>& conditions, const QString& alias);
 

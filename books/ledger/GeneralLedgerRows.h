@@ -18,27 +18,27 @@
 namespace qm::db {
 class Connection;
 class RowSet;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
 struct GeneralLedgerEntry {
     QDate date;
     QString summary;
-    std::optional<Figure> debit;   // a stored Null stays empty
+    std::optional<Figure> debit; // a stored Null stays empty
     std::optional<Figure> credit;
 };
 
 struct GeneralLedgerRows {
     std::optional<GeneralLedgerEntry> opening;
     QVector<GeneralLedgerEntry> postings;
-    std::optional<QString> direction;   // the chart's SurDir of the code as given; none for no such account
+    std::optional<QString> direction; // the chart's SurDir of the code as given; none for no such account
 
     static GeneralLedgerRows of(db::Connection& connection, const QString& firstLevelCode);
     // The rows as the procedure returns them: JiZhangRQ, Summary, Debit, Credit.
     db::RowSet asRowSet() const;
 
-    static const QString kProcedure;      // "ZhongZClass"
+    static const QString kProcedure; // "ZhongZClass"
     static void registerProcedure();
 };
 

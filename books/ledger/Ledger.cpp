@@ -39,7 +39,8 @@ LedgerWindow windowOf(const LedgerPeriod& period, const QDate& businessDate)
 
 int Ledger::lineCount() const
 {
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const LedgerRow& r) { return r.kind == LedgerRowKind::Line; }));
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const LedgerRow& r) { return r.kind == LedgerRowKind::Line; }));
 }
 
 bool isDebitDirection(const QString& direction)

@@ -36,21 +36,21 @@ enum class LedgerRowKind { Opening, Line, MonthTotal, YearTotal };
 
 struct LedgerRow {
     LedgerRowKind kind = LedgerRowKind::Line;
-    QDate date;         // none on the opening row
-    int cerId = 0;      // lines only
-    QString summary;    // trimmed; "期初余额", "本月合计", "本年累计" on the other rows
-    bool counted = false;   // a line counted in the month totals
-    Movement movement;      // of the line, or the totals of a total row
+    QDate date;           // none on the opening row
+    int cerId = 0;        // lines only
+    QString summary;      // trimmed; "期初余额", "本月合计", "本年累计" on the other rows
+    bool counted = false; // a line counted in the month totals
+    Movement movement;    // of the line, or the totals of a total row
     Figure balance;
     Figure quantityBalance;
-    bool emptyPeriod = false;   // a total row of a period without lines
+    bool emptyPeriod = false; // a total row of a period without lines
 };
 
 struct Ledger {
-    bool known = true;       // the account is in the chart
-    QString direction;       // the account's direction, trimmed
+    bool known = true; // the account is in the chart
+    QString direction; // the account's direction, trimmed
     bool debitAccount = false;
-    Figure opening;          // before the period, earlier months included
+    Figure opening; // before the period, earlier months included
     Figure openingQuantity;
     QVector<LedgerRow> rows;
 

@@ -63,7 +63,7 @@ const QString kLineSource = QStringLiteral(
     "FROM Category c CROSS JOIN CerDetail d CROSS JOIN CerGather g WHERE d.ClassCate = c.Code AND g.AutoNum = d.AutoNum AND ");
 
 core::SqlCondition lineWhere(const core::SqlCondition& scope, const QDate& from, const QDate& end, bool postedOnly,
-                                 const core::SqlCondition& dimensions)
+                             const core::SqlCondition& dimensions)
 {
     core::SqlCondition where = scope && core::SqlCondition{QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {from, end}};
     if (postedOnly)
@@ -115,14 +115,14 @@ Ledger accountOf(db::Connection& connection, const QString& code)
 // The opening combinations of the account itself: its total row, or those the conditions meet.
 Running openingRows(db::Connection& connection, const LedgerQuery& q, const BalanceStep& step)
 {
-    const core::SqlCondition rows =
-        q.conditions.isEmpty() ? core::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}}
-                               : ConditionSql::openingForm(q.conditions, QStringLiteral("s"));
+    const core::SqlCondition rows = q.conditions.isEmpty() ? core::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}}
+                                                           : ConditionSql::openingForm(q.conditions, QStringLiteral("s"));
     const core::SqlCondition where =
         core::SqlCondition{QStringLiteral("s.Code = ? AND s.JZMonth = ?"), {q.accountCode, q.openingMonth}} && rows;
     Running run;
     for (db::RowSet rs = connection.query(
-             QStringLiteral("SELECT s.Surplus, s.QuantitySurplus FROM CateQCSurplus s WHERE %1 ORDER BY s.fztype, s.IDNumber").arg(where.sql),
+             QStringLiteral("SELECT s.Surplus, s.QuantitySurplus FROM CateQCSurplus s WHERE %1 ORDER BY s.fztype, s.IDNumber")
+                 .arg(where.sql),
              where.params);
          !rs.eof(); rs.moveNext()) {
         run.balance += figureOf(rs, QStringLiteral("Surplus"));
@@ -140,9 +140,8 @@ Running openingRows(db::Connection& connection, const LedgerQuery& q, const Bala
 void addMonthsBefore(db::Connection& connection, const LedgerQuery& q, const BalanceStep& step, Running& run)
 {
     const LedgerWindow span = windowOf(q.period, q.businessDate);
-    const core::SqlCondition before =
-        lineWhere(scopeOf(q.accountCode, q.scope), span.yearStart, span.from, q.postedOnly,
-                  ConditionSql::lineForm(connection, q.conditions, QStringLiteral("d")));
+    const core::SqlCondition before = lineWhere(scopeOf(q.accountCode, q.scope), span.yearStart, span.from, q.postedOnly,
+                                                ConditionSql::lineForm(connection, q.conditions, QStringLiteral("d")));
     const bool allCounted = q.options.monthTotals == LedgerOptions::MonthTotals::AllLines;
     const db::Engine engine = connection.engine();
     QStringList sums;
@@ -152,10 +151,14 @@ void addMonthsBefore(db::Connection& connection, const LedgerQuery& q, const Bal
         sums << heldSum(engine, all) + QStringLiteral(" AS a") + QLatin1String(column)
              << heldSum(engine, counted) + QStringLiteral(" AS n") + QLatin1String(column);
     }
-    const db::RowSet rs = connection.query(QStringLiteral("SELECT ") + sums.join(u',') + u' ' + kLineSource + before.sql, before.params);
-    run.balance = step.toOpening(run.balance, heldSumOf(rs, QStringLiteral("aDebit_fs")), heldSumOf(rs, QStringLiteral("aCredit_fs")));
-    run.quantity = step.toOpening(run.quantity, heldSumOf(rs, QStringLiteral("aDQuantity")), heldSumOf(rs, QStringLiteral("aCQuantity")));
-    const QString y = q.options.yearTotals == LedgerOptions::YearTotals::AsMonthTotals ? QStringLiteral("n") : QStringLiteral("a");
+    const db::RowSet rs =
+        connection.query(QStringLiteral("SELECT ") + sums.join(u',') + u' ' + kLineSource + before.sql, before.params);
+    run.balance =
+        step.toOpening(run.balance, heldSumOf(rs, QStringLiteral("aDebit_fs")), heldSumOf(rs, QStringLiteral("aCredit_fs")));
+    run.quantity =
+        step.toOpening(run.quantity, heldSumOf(rs, QStringLiteral("aDQuantity")), heldSumOf(rs, QStringLiteral("aCQuantity")));
+    const QString y =
+        q.options.yearTotals == LedgerOptions::YearTotals::AsMonthTotals ? QStringLiteral("n") : QStringLiteral("a");
     run.year = {heldSumOf(rs, y + QStringLiteral("Debit_fs")), heldSumOf(rs, y + QStringLiteral("DQuantity")),
                 heldSumOf(rs, y + QStringLiteral("Credit_fs")), heldSumOf(rs, y + QStringLiteral("CQuantity"))};
 }
@@ -206,12 +209,10 @@ int addLines(db::RowSet rs, const LedgerQuery& q, const BalanceStep& step, Runni
 std::pair<QString, QVariantList> LedgerEngine::linesStatement(const LedgerQuery& q)
 {
     const LedgerWindow span = windowOf(q.period, q.businessDate);
-    const core::SqlCondition inPeriod =
-        lineWhere(scopeOf(q.accountCode, q.scope), span.from, span.end, q.postedOnly,
-                  ConditionSql::lineForm(m_connection, q.conditions, QStringLiteral("d")));
+    const core::SqlCondition inPeriod = lineWhere(scopeOf(q.accountCode, q.scope), span.from, span.end, q.postedOnly,
+                                                  ConditionSql::lineForm(m_connection, q.conditions, QStringLiteral("d")));
     return {QStringLiteral("SELECT g.CerDate, g.CerID, d.Summary, d.Debit_fs, d.DQuantity, d.Credit_fs, d.CQuantity ")
-                + kLineSource + inPeriod.sql
-                + QStringLiteral(" ORDER BY g.CerDate, g.CerID, d.AutoNum, d.RowsCount"),
+                + kLineSource + inPeriod.sql + QStringLiteral(" ORDER BY g.CerDate, g.CerID, d.AutoNum, d.RowsCount"),
             inPeriod.params};
 }
 

@@ -22,7 +22,7 @@
 namespace qm::db {
 class Connection;
 class GroupedUnitSums;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
@@ -35,7 +35,7 @@ struct GroupedQuery {
     QStringList onlyAccounts;
     LedgerPeriod period;
     bool postedOnly = true;
-    QVector<QString> groupFields;   // built-in or registered dimension fields
+    QVector<QString> groupFields; // built-in or registered dimension fields
     LedgerOptions::Rounding rounding = LedgerOptions::Rounding::HalfEvenEachStep;
     QDate businessDate;
     int openingMonth = 1;
@@ -52,11 +52,11 @@ inline constexpr int kDefaultOpeningItem = -1;
 
 struct GroupedFigures {
     QString accountCode;
-    QVector<int> items;   // one per group field; 0 where a line or opening carries none
+    QVector<int> items; // one per group field; 0 where a line or opening carries none
     bool debitAccount = false;
-    Figure opening;       // before the period, earlier months included
+    Figure opening; // before the period, earlier months included
     Figure openingQuantity;
-    Totals movement;      // of the period
+    Totals movement; // of the period
     // What the period's lines move the closing by: their values at two places, a half to the even
     // neighbour, where the balances are rounded at every step (as the detail ledger walks them);
     // else the movement.

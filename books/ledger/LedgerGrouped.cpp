@@ -33,9 +33,8 @@ Totals groupedSums(const db::RowSet& rs, const QString& prefix, Figure (*read)(c
 
 Figure groupedRound(Figure value, LedgerOptions::Rounding rounding)
 {
-    return rounding == LedgerOptions::Rounding::HalfEvenEachStep
-               ? value.to<2>(core::HalfRounding::ToEven).to<Figure::kPlaces>()
-               : value;
+    return rounding == LedgerOptions::Rounding::HalfEvenEachStep ? value.to<2>(core::HalfRounding::ToEven).to<Figure::kPlaces>()
+                                                                 : value;
 }
 
 Figure groupedMove(Figure balance, bool debitAccount, Figure debit, Figure credit, LedgerOptions::Rounding rounding)
@@ -108,8 +107,9 @@ std::pair<QString, QVariantList> openingStatement(const GroupedQuery& q)
     const bool asStored = q.openings == GroupedQuery::Openings::AsStored;
     for (int i = 0; i < q.groupFields.size(); ++i) {
         if (asStored) {
-            items << QStringLiteral("CASE WHEN s.fztype = 'Default' THEN %1 WHEN %2 THEN GetIndexValue(s.IDNumber, GetFZIndex(?, s.fztype)) "
-                                    "ELSE 0 END AS g%3")
+            items << QStringLiteral(
+                         "CASE WHEN s.fztype = 'Default' THEN %1 WHEN %2 THEN GetIndexValue(s.IDNumber, GetFZIndex(?, s.fztype)) "
+                         "ELSE 0 END AS g%3")
                          .arg(kDefaultOpeningItem)
                          .arg(accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")))
                          .arg(i);
@@ -125,7 +125,8 @@ std::pair<QString, QVariantList> openingStatement(const GroupedQuery& q)
         where = where && core::SqlCondition{QStringLiteral("s.fztype = 'Default'"), {}};
     for (const QString& field : q.groupFields)
         if (!asStored)
-            where = where && core::SqlCondition{accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")), {field}};
+            where =
+                where && core::SqlCondition{accounts::DimensionFunctions::hasFieldCondition(QStringLiteral("s.fztype")), {field}};
     return {QStringLiteral("SELECT s.Code, s.Surplus, s.QuantitySurplus%1 FROM CateQCSurplus s WHERE %2")
                 .arg(items.isEmpty() ? QString() : u',' + items.join(u','), where.sql),
             params + where.params};
@@ -135,9 +136,11 @@ void addOpenings(db::Connection& connection, const GroupedQuery& q, GroupedBook&
 {
     const auto [sql, params] = openingStatement(q);
     for (db::RowSet rs = connection.query(sql, params); !rs.eof(); rs.moveNext()) {
-        GroupedFigures& g = book.groupOf(rs.text(QStringLiteral("Code")).trimmed(), groupItems(rs, static_cast<int>(q.groupFields.size())));
+        GroupedFigures& g =
+            book.groupOf(rs.text(QStringLiteral("Code")).trimmed(), groupItems(rs, static_cast<int>(q.groupFields.size())));
         g.openingRows = groupedRound(g.openingRows + groupedFigure(rs, QStringLiteral("Surplus")), q.rounding);
-        g.openingRowsQuantity = groupedRound(g.openingRowsQuantity + groupedFigure(rs, QStringLiteral("QuantitySurplus")), q.rounding);
+        g.openingRowsQuantity =
+            groupedRound(g.openingRowsQuantity + groupedFigure(rs, QStringLiteral("QuantitySurplus")), q.rounding);
     }
 }
 
@@ -208,9 +211,11 @@ QVector<GroupedFigures> LedgerEngine::grouped(const GroupedQuery& q)
     QVector<GroupedFigures> out;
     for (GroupedFigures& g : book.groups) {
         g.opening = groupedMove(g.openingRows, g.debitAccount, g.earlier.debit, g.earlier.credit, q.rounding);
-        g.openingQuantity = groupedMove(g.openingRowsQuantity, g.debitAccount, g.earlier.debitQuantity, g.earlier.creditQuantity, q.rounding);
+        g.openingQuantity =
+            groupedMove(g.openingRowsQuantity, g.debitAccount, g.earlier.debitQuantity, g.earlier.creditQuantity, q.rounding);
         g.closing = groupedMove(g.opening, g.debitAccount, g.moved.debit, g.moved.credit, q.rounding);
-        g.closingQuantity = groupedMove(g.openingQuantity, g.debitAccount, g.moved.debitQuantity, g.moved.creditQuantity, q.rounding);
+        g.closingQuantity =
+            groupedMove(g.openingQuantity, g.debitAccount, g.moved.debitQuantity, g.moved.creditQuantity, q.rounding);
         out << g;
     }
     return out;

@@ -18,8 +18,8 @@ namespace qm::books {
 using Figure = core::Fixed<4>;
 
 enum class AccountScopeKind {
-    WithSubAccounts,   // the account and every account below it
-    OwnCode,           // the account's own lines only (journals, printed books)
+    WithSubAccounts, // the account and every account below it
+    OwnCode,         // the account's own lines only (journals, printed books)
 };
 
 // The period: months of the book year (the business date's year), or dates.
@@ -29,7 +29,7 @@ struct LedgerPeriod {
     int firstMonth = 1;
     int lastMonth = 12;
     QDate from;
-    QDate to;   // inclusive
+    QDate to; // inclusive
 
     static LedgerPeriod months(int first, int last) { return {Kind::Months, first, last, {}, {}}; }
     static LedgerPeriod dates(const QDate& from, const QDate& to) { return {Kind::Dates, 1, 12, from, to}; }
@@ -52,7 +52,7 @@ enum class ConditionJoin { And, Or };
 // `itemIds`. `join` joins it to the conditions before it; the first condition's is not read.
 // And binds before Or, as in SQL.
 struct DimensionCondition {
-    QString field;   // "cashrun_ID", "xmhs_ID", "DBck_ID" or a registered dimension's field
+    QString field; // "cashrun_ID", "xmhs_ID", "DBck_ID" or a registered dimension's field
     QVector<int> itemIds;
     ConditionJoin join = ConditionJoin::And;
 };
@@ -94,8 +94,8 @@ struct LedgerOptions {
     // The cash and bank journal: month totals of every line, the opening always shown.
     static LedgerOptions journal()
     {
-        return {MonthTotals::AllLines, Rounding::HalfEvenEachStep, MonthEndYear::Business, OpeningRow::Always,
-                EmptyPeriod::None, YearTotals::AllBeforeNumberedWithin, OpeningRounding::Once};
+        return {MonthTotals::AllLines, Rounding::HalfEvenEachStep,          MonthEndYear::Business, OpeningRow::Always,
+                EmptyPeriod::None,     YearTotals::AllBeforeNumberedWithin, OpeningRounding::Once};
     }
 };
 
@@ -106,14 +106,14 @@ enum class LedgerSource { VoucherLines, GeneralLedger };
 
 struct LedgerQuery {
     LedgerSource source = LedgerSource::VoucherLines;
-    QString accountCode;   // trimmed
+    QString accountCode; // trimmed
     AccountScopeKind scope = AccountScopeKind::WithSubAccounts;
     LedgerPeriod period;
     bool postedOnly = true;
-    QVector<DimensionCondition> conditions;   // at most three
+    QVector<DimensionCondition> conditions; // at most three
     LedgerOptions options;
-    QDate businessDate;    // names the book year and dates the rows of an empty period
-    int openingMonth = 1;  // the month whose CateQCSurplus rows are the opening (JianZhangM)
+    QDate businessDate;   // names the book year and dates the rows of an empty period
+    int openingMonth = 1; // the month whose CateQCSurplus rows are the opening (JianZhangM)
 };
 
 } // namespace qm::books

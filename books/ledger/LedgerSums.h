@@ -13,7 +13,7 @@
 
 namespace qm::db {
 class RowSet;
-}
+} // namespace qm::db
 
 namespace qm::books {
 

@@ -11,13 +11,13 @@
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::books {
 
 struct BookColumn {
     const char16_t* caption;
-    int width;   // twips; 0 hides the column
+    int width; // twips; 0 hides the column
     Qt::Alignment alignment;
 };
 

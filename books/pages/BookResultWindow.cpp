@@ -101,8 +101,7 @@ QString BookResultWindow::selectedCode() const
     return CateCombo->currentIndex() < 0 ? QString() : CateCombo->currentData().toString();
 }
 
-std::optional<LedgerQuery> BookResultWindow::accountLedgerQuery(const QString& code, const LedgerPeriod& period,
-                                                                int openingMonth)
+std::optional<LedgerQuery> BookResultWindow::accountLedgerQuery(const QString& code, const LedgerPeriod& period, int openingMonth)
 {
     if (openingMonth == -1) {
         ui::message(QStringLiteral("本帐套未建账!"), ui::Icon::Exclamation);

@@ -27,10 +27,10 @@ class QVBoxLayout;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::books {
 
@@ -45,14 +45,14 @@ struct BookResultKeys {
 };
 
 struct BookResultKind {
-    const char* name;   // the window's object name
+    const char* name; // the window's object name
     const char16_t* caption;
     BookResultKeys keys;
     // The book's own buttons, between 查询 and 关闭.
     std::span<const ui::ToolButton> own;
-    bool separated;   // a separator after 预览, 查询 and each own button
+    bool separated; // a separator after 预览, 查询 and each own button
     QSize size;
-    const char16_t* exportFile = nullptr;   // the workbook the export offers
+    const char16_t* exportFile = nullptr; // the workbook the export offers
 };
 
 class BookResultWindow : public QDialog {
@@ -76,7 +76,7 @@ public slots:
 protected:
     explicit BookResultWindow(const BookResultKind& kind);
 
-    QVBoxLayout* m_layout;   // the toolbar first; a book adds its controls, then placeGrid()
+    QVBoxLayout* m_layout; // the toolbar first; a book adds its controls, then placeGrid()
     // A centred title label added below what is there.
     QLabel* addTitle(const QString& name, const QString& text);
     // Adds the 科目名称 row: label, accounts and, with `finder`, the finder button. The row is

@@ -46,8 +46,8 @@ void writeDate(core::ListLine& line, const QVector<QVariantList>& rows, int k, b
     }
     const RowDate before = dateOfRow(rows, k - 1);
     line[1] = here.date.day();
-    bool showMonth = firstOnPage || k <= (general || journal ? 0 : 1)
-                     || (before.known() ? before.date.month() != here.date.month() : general);
+    bool showMonth =
+        firstOnPage || k <= (general || journal ? 0 : 1) || (before.known() ? before.date.month() != here.date.month() : general);
     line[0] = showMonth ? QVariant(here.date.month()) : QVariant(QString());
 }
 
@@ -88,8 +88,7 @@ core::ListLine lineOf(const LedgerPageSheet& sheet, const QVector<QVariantList>&
         line[7] = cell(7);
         return line;
     }
-    case LedgerPageSheet::Layout::QuantityAmount:
-        break;
+    case LedgerPageSheet::Layout::QuantityAmount: break;
     }
     core::ListLine line(14);
     writeDate(line, rows, k, false);

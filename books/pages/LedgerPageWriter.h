@@ -23,19 +23,19 @@ struct LedgerPageSheet {
     enum class Layout { General, Amount, QuantityAmount, Journal };
     QString sheet;
     Layout layout = Layout::Amount;
-    QString filterCell;   // empty: the member writes no filter text
+    QString filterCell; // empty: the member writes no filter text
     QString pageCell;
-    QString pagePrefix = QStringLiteral("本科目");   // before the page line's "   共 "
+    QString pagePrefix = QStringLiteral("本科目"); // before the page line's "   共 "
 };
 
 struct LedgerPageHeading {
     QString code;
     QString name;
-    std::optional<QString> company;   // D5 of the detail pages
-    QString yearText;                 // A6
-    QString filter;                   // written only when not empty
-    std::optional<QString> title{};   // A1 of the journal pages
-    std::optional<QString> period{};  // D5 of the journal pages, after "时间区间:" in B5
+    std::optional<QString> company;  // D5 of the detail pages
+    QString yearText;                // A6
+    QString filter;                  // written only when not empty
+    std::optional<QString> title{};  // A1 of the journal pages
+    std::optional<QString> period{}; // D5 of the journal pages, after "时间区间:" in B5
 };
 
 // One complete dimension condition as the window shows it, for the filter text.
@@ -50,9 +50,9 @@ public:
     static constexpr int kFirstRow = 8;
     static constexpr int kRowsPerPage = 25;
 
-    static LedgerPageSheet generalLedger();               // "总账页"
-    static LedgerPageSheet amountLedger(const QString& pageCell = QStringLiteral("D33"));     // "金额式明细账页"
-    static LedgerPageSheet quantityLedger(const QString& pageCell = QStringLiteral("D33"));   // "数量金额式明细账页"
+    static LedgerPageSheet generalLedger();                                                 // "总账页"
+    static LedgerPageSheet amountLedger(const QString& pageCell = QStringLiteral("D33"));   // "金额式明细账页"
+    static LedgerPageSheet quantityLedger(const QString& pageCell = QStringLiteral("D33")); // "数量金额式明细账页"
     // The journal's eight columns on "金额式明细账页", its page line without "本科目".
     static LedgerPageSheet journal();
 

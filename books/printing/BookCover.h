@@ -8,7 +8,7 @@
 
 namespace qm::office {
 class Application;
-}
+} // namespace qm::office
 
 namespace qm::books {
 
@@ -18,8 +18,8 @@ struct BookCover {
     static inline const QString kSheet = QStringLiteral("账页封面");
 
     QString company;
-    QString title;        // "明 细 分 类 账"
-    QString usage;        // usedMonths() or usedYear()
+    QString title; // "明 细 分 类 账"
+    QString usage; // usedMonths() or usedYear()
     QString maker;
 
     // "使用月份范围:2024-01  至  2024-03"

@@ -25,12 +25,12 @@ struct DirectoryCount {
 // A book's entry in the directory: where it starts among the book pages, counted from 1.
 struct DirectoryEntry {
     QString code;
-    QString name;   // the account's path and, for a split book, "\" and each item's name
+    QString name; // the account's path and, for a split book, "\" and each item's name
     int page = 0;
 };
 
 struct BookCatalogue {
-    QVector<DirectoryEntry> entries;   // books with at least one page, in print order
+    QVector<DirectoryEntry> entries; // books with at least one page, in print order
     int lastPage = 0;
 };
 

@@ -12,21 +12,21 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
 struct BookMonths {
     int first = 1;
     int last = 12;
-    QDate businessDate;   // names the year
+    QDate businessDate; // names the year
     int openingMonth = 1;
 };
 
 struct BookLedger {
     Ledger ledger;
-    QVector<int> linePositions;   // where each line stands in ledger.rows
-    bool openingRow = false;      // decided by the page format
+    QVector<int> linePositions; // where each line stands in ledger.rows
+    bool openingRow = false;    // decided by the page format
 
     const LedgerRow& line(int i) const { return ledger.rows.at(linePositions.at(i)); }
     // The closing rows after line i, the last of its month.

@@ -115,14 +115,15 @@ void BookOutlines::readLinesBefore(db::Connection& connection, const QVariantLis
     const QStringList columns = groupColumns(connection);
     QStringList selected = namedGroupColumns(columns);
     for (const char* f : {"Debit_fs", "DQuantity", "Credit_fs", "CQuantity"})
-        selected << heldSum(connection.engine(), QStringLiteral("d.%1").arg(QString::fromLatin1(f))) + QStringLiteral(" AS b%1").arg(QString::fromLatin1(f));
+        selected << heldSum(connection.engine(), QStringLiteral("d.%1").arg(QString::fromLatin1(f)))
+                        + QStringLiteral(" AS b%1").arg(QString::fromLatin1(f));
     const QVariantList params = QVariantList{QDate(year, 1, 1), from} + range;
     for (db::RowSet rs = connection.query(postedLinesSql(selected, columns), params); !rs.eof(); rs.moveNext()) {
         QVector<LineGroup>& groups = m_lines[rs.text(QStringLiteral("Code"))];
         const Items items = itemsOf(rs);
         auto at = std::find_if(groups.begin(), groups.end(), [&](const LineGroup& g) { return g.items == items; });
         if (at == groups.end())
-            continue;   // every line before the first month is in the year's groups
+            continue; // every line before the first month is in the year's groups
         at->before = {heldSumOf(rs, QStringLiteral("bDebit_fs")), heldSumOf(rs, QStringLiteral("bDQuantity")),
                       heldSumOf(rs, QStringLiteral("bCredit_fs")), heldSumOf(rs, QStringLiteral("bCQuantity"))};
     }
@@ -157,9 +158,8 @@ QString BookOutlines::postedLinesSql(const QStringList& selected, const QStringL
 bool BookOutlines::meets(const Items& items, const AccountBook& book) const
 {
     for (const DimensionCondition& c : book.conditions) {
-        const auto at = std::find_if(m_fields.begin(), m_fields.end(), [&](const QString& f) {
-            return f.compare(c.field.trimmed(), Qt::CaseInsensitive) == 0;
-        });
+        const auto at = std::find_if(m_fields.begin(), m_fields.end(),
+                                     [&](const QString& f) { return f.compare(c.field.trimmed(), Qt::CaseInsensitive) == 0; });
         if (at == m_fields.end())
             return false;
         const std::optional<qlonglong>& item = items.at(static_cast<int>(at - m_fields.begin()));
@@ -187,7 +187,9 @@ BookOutline BookOutlines::of(const BookAccount& account, const AccountBook& book
                 counts[i] += g.monthCounts.at(i);
         }
     const bool debit = isDebitDirection(account.direction);
-    const auto moved = [debit](Figure balance, Figure d, Figure c) { return outlineRounded(debit ? balance + d - c : balance + c - d); };
+    const auto moved = [debit](Figure balance, Figure d, Figure c) {
+        return outlineRounded(debit ? balance + d - c : balance + c - d);
+    };
     out.opening = moved(out.opening, before.debit, before.credit);
     out.openingQuantity = moved(out.openingQuantity, before.debitQuantity, before.creditQuantity);
     for (int i = 0; i < counts.size(); ++i)

@@ -17,14 +17,14 @@
 namespace qm::db {
 class Connection;
 class RowSet;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
 struct BookOutline {
     Figure opening;
     Figure openingQuantity;
-    QVector<int> lineMonths;   // the month of each line, in book order
+    QVector<int> lineMonths; // the month of each line, in book order
 };
 
 class BookOutlines {
@@ -38,7 +38,7 @@ public:
     BookOutline of(const BookAccount& account, const AccountBook& book) const;
 
 private:
-    using Items = QVector<std::optional<qlonglong>>;   // one per chosen field; none where not carried
+    using Items = QVector<std::optional<qlonglong>>; // one per chosen field; none where not carried
     struct OpeningRow {
         bool isDefault = false;
         Items items;
@@ -47,8 +47,8 @@ private:
     };
     struct LineGroup {
         Items items;
-        Totals before;             // the posted lines before the first month
-        QVector<int> monthCounts;  // lines of each month, from the first
+        Totals before;            // the posted lines before the first month
+        QVector<int> monthCounts; // lines of each month, from the first
     };
 
     void readOpenings(db::Connection& connection, const QVariantList& range, int openingMonth);
@@ -60,10 +60,10 @@ private:
     bool meets(const Items& items, const AccountBook& book) const;
     Items itemsOf(const db::RowSet& rs) const;
 
-    QStringList m_fields;   // the chosen fields, trimmed
+    QStringList m_fields; // the chosen fields, trimmed
     int m_firstMonth = 1;
-    QHash<QString, QVector<OpeningRow>> m_openings;   // by account code, in fztype, IDNumber order
-    QHash<QString, QVector<LineGroup>> m_lines;       // by account code
+    QHash<QString, QVector<OpeningRow>> m_openings; // by account code, in fztype, IDNumber order
+    QHash<QString, QVector<LineGroup>> m_lines;     // by account code
 };
 
 } // namespace qm::books

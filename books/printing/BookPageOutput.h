@@ -49,8 +49,8 @@ public:
     // destination chosen first (false, nothing done, when the user cancels naming the PDF file
     // `pdfName`); the cover put out when there is one; A of row L + 1 emptied and A6 the year;
     // `books` writing the run's books; the PDF file finished.
-    static bool run(const BookPrintRequest& request, const QString& sheetName, const QString& pageCell,
-                    const QString& pdfName, const std::optional<BookCover>& cover,
+    static bool run(const BookPrintRequest& request, const QString& sheetName, const QString& pageCell, const QString& pdfName,
+                    const std::optional<BookCover>& cover,
                     const std::function<void(office::Worksheet& sheet, BookPageOutput& output)>& books);
 
 private:

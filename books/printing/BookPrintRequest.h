@@ -13,9 +13,9 @@ struct BookPrintRequest {
     QString lastCode;
     BookMonths months;
     int paperId = 1;
-    int rowsPerPage = 25;        // R: book rows 8 to 7 + R
-    int firstPageNumber = 1;     // Q: printed on the first book page
-    int printFrom = 1;           // B and E: the book pages put out, counted from 1
+    int rowsPerPage = 25;    // R: book rows 8 to 7 + R
+    int firstPageNumber = 1; // Q: printed on the first book page
+    int printFrom = 1;       // B and E: the book pages put out, counted from 1
     int printTo = 1;
     bool cover = false;
     bool preview = false;

@@ -115,7 +115,8 @@ QWidget* BookPrintWindow::buildFormat(const BookPrintKind& kind)
     form->addRow(CbZYGS);
     const QString options[] = {QStringLiteral("打印账簿封面"), QStringLiteral("打印前可预览")};
     for (int i = 0; i < 2; ++i) {
-        m_options[i] = named(new QCheckBox(options[i], this), QStringLiteral("%1(%2)").arg(QLatin1String(kind.optionName)).arg(i));
+        m_options[i] =
+            named(new QCheckBox(options[i], this), QStringLiteral("%1(%2)").arg(QLatin1String(kind.optionName)).arg(i));
         form->addRow(m_options[i]);
     }
     txtMuLuHang = centredBox(this, QStringLiteral("txtMuLuHang"), QStringLiteral("25"), 2);
@@ -127,10 +128,11 @@ QWidget* BookPrintWindow::buildFormat(const BookPrintKind& kind)
     connect(txtYeHang, &QLineEdit::editingFinished, this, ui::guarded(this, [this] { coverChosenBooks(); }));
     form->addRow(QStringLiteral("目录行数:"), txtMuLuHang);
     form->addRow(QStringLiteral("帐页行数"), txtYeHang);
-    Label2 = named(new QLabel(QStringLiteral("目录行数和帐页行数在执行预览打印时从模板计算得出（行数为EXCEL模板中，按下CTRL+END所在的行）。"
-                                             "若不正确，最好在模板中删除多余的空白行。打印帐页时以左侧行数值为准。"),
-                              this),
-                   QStringLiteral("Label2"));
+    Label2 = named(
+        new QLabel(QStringLiteral("目录行数和帐页行数在执行预览打印时从模板计算得出（行数为EXCEL模板中，按下CTRL+END所在的行）。"
+                                  "若不正确，最好在模板中删除多余的空白行。打印帐页时以左侧行数值为准。"),
+                   this),
+        QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     form->addRow(Label2);
     return format;
@@ -204,8 +206,8 @@ bool BookPrintWindow::checked()
         return c.fails;
     };
     // Codes compare as text: ordinal, case-sensitive.
-    for (const RunCheck& c : {RunCheck{first.isEmpty() || last.isEmpty(), u"请指定科目范围!"},
-                              RunCheck{first > last, u"起始科目大于结止科目!"}})
+    for (const RunCheck& c :
+         {RunCheck{first.isEmpty() || last.isEmpty(), u"请指定科目范围!"}, RunCheck{first > last, u"起始科目大于结止科目!"}})
         if (fails(c))
             return false;
     for (const RunCheck& c : ownChecks())

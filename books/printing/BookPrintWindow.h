@@ -30,14 +30,14 @@ class QVBoxLayout;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::books {
 
 struct BookPrintKind {
-    const char* name;         // the window's object name
+    const char* name; // the window's object name
     const char16_t* caption;
-    const char* optionName;   // the two check boxes: "<name>(0)" cover, "<name>(1)" preview
+    const char* optionName; // the two check boxes: "<name>(0)" cover, "<name>(1)" preview
 };
 
 class BookPrintWindow : public QDialog {
@@ -71,10 +71,10 @@ protected:
 
     BookPrintWindow(const BookPrintKind& kind, QWidget* parent);
 
-    std::array<QCheckBox*, 2> m_options{};   // cover, preview
-    QFormLayout* m_range;                     // 科目 first, then the page rows
-    QHBoxLayout* m_firstPage;                 // 起始打印页号
-    QVBoxLayout* m_sections;                  // the window's groups, above the buttons
+    std::array<QCheckBox*, 2> m_options{}; // cover, preview
+    QFormLayout* m_range;                  // 科目 first, then the page rows
+    QHBoxLayout* m_firstPage;              // 起始打印页号
+    QVBoxLayout* m_sections;               // the window's groups, above the buttons
 
     // What a window adds to the request, to the checks (after the codes, before the format) and
     // to loading.

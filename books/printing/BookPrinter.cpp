@@ -78,10 +78,10 @@ common::StoreValue<bool> BookPrinter::printBooks()
         return common::StoreValue<bool>::refused(QStringLiteral("账页模板行数不足,请检查模板!"));
     std::optional<BookCover> cover;
     if (m_request.cover)
-        cover = BookCover{m_request.company, QStringLiteral("明 细 分 类 账"),
-                          BookCover::usedMonths(m_request.monthText(m_request.months.first),
-                                                m_request.monthText(m_request.months.last)),
-                          m_request.userName};
+        cover = BookCover{
+            m_request.company, QStringLiteral("明 细 分 类 账"),
+            BookCover::usedMonths(m_request.monthText(m_request.months.first), m_request.monthText(m_request.months.last)),
+            m_request.userName};
     return common::StoreValue<bool>::done(BookPageOutput::run(
         m_request, m_format.sheet, m_format.pageCell, QStringLiteral("明细账.pdf"), cover,
         [&](office::Worksheet& sheet, BookPageOutput& output) {
@@ -95,8 +95,8 @@ common::StoreValue<bool> BookPrinter::printBooks()
         }));
 }
 
-void BookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& output, const BookAccount& account,
-                            const AccountBook& book, const BookLedger& figures)
+void BookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& output, const BookAccount& account, const AccountBook& book,
+                            const BookLedger& figures)
 {
     const QVector<core::BookPage> pages = layout(m_format, figures, m_request.rowsPerPage, m_request.months.last);
     if (pages.isEmpty())

@@ -16,7 +16,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
@@ -41,8 +41,7 @@ public:
     BookCatalogue catalogue(int rowsPerPage);
 
     // The pages of one book at `rowsPerPage`: the layout that the printing writes.
-    static QVector<core::BookPage> layout(const BookSheetFormat& format, const BookLedger& book, int rowsPerPage,
-                                          int endMonth);
+    static QVector<core::BookPage> layout(const BookSheetFormat& format, const BookLedger& book, int rowsPerPage, int endMonth);
     static QVector<core::BookPage> layout(const BookSheetFormat& format, bool openingRow, const QVector<int>& lineMonths,
                                           int rowsPerPage, int endMonth);
 

@@ -7,7 +7,6 @@ namespace qm::books {
 
 namespace {
 
-
 // A figure the page shows with two places: a number, so that the sheet formats every figure of
 // a column alike whatever the cell held before.
 QVariant bookTwoPlaces(Figure value)
@@ -108,8 +107,9 @@ QVariantList BookRowWriter::line(const core::BookSlot& slot)
                        numbered ? QVariant(QString::number(l.cerId)) : QVariant(), l.summary};
     if (m_format.quantities()) {
         cells << (numbered ? core::sheetNumber(m.debitQuantity) : QVariant()) << bookUnitPrice(m.debit, m.debitQuantity)
-              << (numbered ? core::sheetNumber(m.debit) : QVariant()) << (numbered ? core::sheetNumber(m.creditQuantity) : QVariant())
-              << bookUnitPrice(m.credit, m.creditQuantity) << (numbered ? core::sheetNumber(m.credit) : QVariant());
+              << (numbered ? core::sheetNumber(m.debit) : QVariant())
+              << (numbered ? core::sheetNumber(m.creditQuantity) : QVariant()) << bookUnitPrice(m.credit, m.creditQuantity)
+              << (numbered ? core::sheetNumber(m.credit) : QVariant());
     } else {
         cells << (numbered ? core::sheetNumber(m.debit) : QVariant()) << (numbered ? core::sheetNumber(m.credit) : QVariant());
     }
@@ -145,7 +145,8 @@ QVariantList BookRowWriter::carry(const QString& label, const Totals& t, bool as
     const auto value = [asText](Figure f) { return asText ? bookTwoPlaces(f) : QVariant(f.toDouble()); };
     QVariantList cells{QVariant(), QVariant(), QVariant(), label};
     if (m_format.quantities())
-        cells << value(t.debitQuantity) << QVariant() << value(t.debit) << value(t.creditQuantity) << QVariant() << value(t.credit);
+        cells << value(t.debitQuantity) << QVariant() << value(t.debit) << value(t.creditQuantity) << QVariant()
+              << value(t.credit);
     else
         cells << value(t.debit) << value(t.credit);
     return withBalance(cells, false);

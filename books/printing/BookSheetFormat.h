@@ -16,14 +16,14 @@ struct BookSheetFormat {
     QString sheet;
     QString pageCell;
     int columns = 8;
-    bool quantityOpens = false;              // a quantity alone gives an opening row
-    bool emptyYearTotalShowsMonth = false;   // 本年累计 of a book without lines
+    bool quantityOpens = false;            // a quantity alone gives an opening row
+    bool emptyYearTotalShowsMonth = false; // 本年累计 of a book without lines
 
     bool quantities() const { return kind == Kind::QuantityAmount; }
 
     static constexpr int kAmountPaper = 1;
-    static BookSheetFormat amount();           // "金额式明细账页"
-    static BookSheetFormat quantityAmount();   // "数量金额式明细账页"
+    static BookSheetFormat amount();         // "金额式明细账页"
+    static BookSheetFormat quantityAmount(); // "数量金额式明细账页"
     static BookSheetFormat ofPaper(int paperId);
 };
 

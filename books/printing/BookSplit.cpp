@@ -128,8 +128,8 @@ QVector<AccountBook> BookSplit::books(const BookAccount& account, const QVector<
 QVector<QVector<int>> BookSplit::openingCombinations(const QString& code, const QStringList& fields, int openingMonth)
 {
     QVector<QVector<int>> out;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT fztype, IDNumber FROM CateQCSurplus WHERE Code = ? AND JZMonth = ?"),
-                                            {code, openingMonth});
+    for (db::RowSet rs = m_connection.query(
+             QStringLiteral("SELECT fztype, IDNumber FROM CateQCSurplus WHERE Code = ? AND JZMonth = ?"), {code, openingMonth});
          !rs.eof(); rs.moveNext()) {
         const QString fzType = rs.text(QStringLiteral("fztype"));
         const QString idNumber = rs.text(QStringLiteral("IDNumber"));
@@ -159,10 +159,11 @@ QVector<QVector<int>> BookSplit::lineCombinations(const BookAccount& account, co
     }
     const core::SqlCondition scope = accounts::AccountScope::accountAndSubAccounts(QStringLiteral("d.ClassCate"), account.code);
     QVector<QVector<int>> out;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT DISTINCT %1 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
-                                                           "WHERE %2 AND %3")
-                                                .arg(columns.join(u','), where, scope.sql),
-                                            QVariantList{from, end} + scope.params);
+    for (db::RowSet rs =
+             m_connection.query(QStringLiteral("SELECT DISTINCT %1 FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
+                                               "WHERE %2 AND %3")
+                                    .arg(columns.join(u','), where, scope.sql),
+                                QVariantList{from, end} + scope.params);
          !rs.eof(); rs.moveNext()) {
         QVector<int> items;
         for (int i = 0; i < fields.size(); ++i)
@@ -177,8 +178,9 @@ const QMap<int, QString>& BookSplit::itemNames(const QString& field)
     const auto known = m_itemNames.constFind(field);
     if (known != m_itemNames.cend())
         return *known;
-    const QString table = splitIsField(field, kProjectField) ? db::quoteIdentifier(m_connection.engine(), QStringLiteral("XMHS_ID"))
-                                                        : schema::DimensionRegistry(m_connection).quotedItemTable(field);
+    const QString table = splitIsField(field, kProjectField)
+                              ? db::quoteIdentifier(m_connection.engine(), QStringLiteral("XMHS_ID"))
+                              : schema::DimensionRegistry(m_connection).quotedItemTable(field);
     QMap<int, QString> names;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name FROM %1").arg(table)); !rs.eof(); rs.moveNext())
         names.insert(rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed());

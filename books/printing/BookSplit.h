@@ -13,20 +13,20 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
 struct BookAccount {
-    QString code;        // trimmed
-    QString pathName;    // trimmed
-    QString direction;   // trimmed
-    QMap<QString, bool> kept;   // by upper-case dimension field: the account keeps it (Null: not)
+    QString code;             // trimmed
+    QString pathName;         // trimmed
+    QString direction;        // trimmed
+    QMap<QString, bool> kept; // by upper-case dimension field: the account keeps it (Null: not)
 };
 
 struct AccountBook {
-    QVector<DimensionCondition> conditions;   // one item a dimension; none for the whole account
-    QString suffix;                            // "\" and the item's name per dimension
+    QVector<DimensionCondition> conditions; // one item a dimension; none for the whole account
+    QString suffix;                         // "\" and the item's name per dimension
 };
 
 class BookSplit {
@@ -42,8 +42,8 @@ public:
     // every kept field) or by posted lines with every item (of the months; of the earlier months
     // too for a direction of exactly "借" or "贷"), ordered by item name, then ID, dimension by
     // dimension. None when a split account has no combination.
-    QVector<AccountBook> books(const BookAccount& account, const QVector<ChosenDimension>& chosen, int firstMonth,
-                               int lastMonth, const QDate& businessDate, int openingMonth);
+    QVector<AccountBook> books(const BookAccount& account, const QVector<ChosenDimension>& chosen, int firstMonth, int lastMonth,
+                               const QDate& businessDate, int openingMonth);
 
     // The Category column that says whether an account keeps `field`.
     static QString flagColumn(const QString& field);
@@ -55,7 +55,7 @@ private:
     const QMap<int, QString>& itemNames(const QString& field);
 
     db::Connection& m_connection;
-    QMap<QString, QMap<int, QString>> m_itemNames;   // by field, read once a run
+    QMap<QString, QMap<int, QString>> m_itemNames; // by field, read once a run
 };
 
 } // namespace qm::books

@@ -50,7 +50,8 @@ BookCatalogue GeneralBookPrinter::catalogue(int rowsPerPage)
     BookCatalogue out;
     int page = 1;
     for (const GeneralBookAccount& account : accounts()) {
-        const auto pages = static_cast<int>(layout(bookRows(GeneralLedgerRows::of(m_connection, account.code)), rowsPerPage).size());
+        const auto pages =
+            static_cast<int>(layout(bookRows(GeneralLedgerRows::of(m_connection, account.code)), rowsPerPage).size());
         if (pages == 0)
             continue;
         out.entries.push_back({account.code, account.name, page});

@@ -16,16 +16,16 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
 class BookPageOutput;
 
 struct GeneralBookAccount {
-    QString code;        // trimmed
-    QString name;        // trimmed
-    QString direction;   // as stored
+    QString code;      // trimmed
+    QString name;      // trimmed
+    QString direction; // as stored
 };
 
 class GeneralBookPrinter {

@@ -76,7 +76,8 @@ QVector<int> AccountSummary::waitingVouchers(const QDate& workDate)
 int AccountSummary::attachments(const SummaryRun& run)
 {
     return m_connection
-        .scalar(QStringLiteral("SELECT sum(Enclosure) FROM CerGather WHERE CerDate >= ? AND CerDate < ? AND CerID >= ? AND CerID <= ?"),
+        .scalar(QStringLiteral(
+                    "SELECT sum(Enclosure) FROM CerGather WHERE CerDate >= ? AND CerDate < ? AND CerID >= ? AND CerID <= ?"),
                 {monthStart(run.workDate), monthEnd(run.workDate), run.firstCerId, run.lastCerId})
         .toInt();
 }
@@ -108,15 +109,17 @@ QVector<FirstLevelTotal> AccountSummary::firstLevelTotals(db::Connection& connec
                       core::exactSum(connection.engine(), QStringLiteral("d.Credit_fs"))),
              run + QVariantList{span.value(QStringLiteral("FirstKey")), span.value(QStringLiteral("LastKey"))});
          !rs.eof(); rs.moveNext())
-        out.push_back({rs.text(QStringLiteral("FirstCate")).trimmed(), {}, core::summedAmount(rs, QStringLiteral("DebitSum")),
+        out.push_back({rs.text(QStringLiteral("FirstCate")).trimmed(),
+                       {},
+                       core::summedAmount(rs, QStringLiteral("DebitSum")),
                        core::summedAmount(rs, QStringLiteral("CreditSum"))});
     return out;
 }
 
 QVector<FirstLevelTotal> AccountSummary::totals(const SummaryRun& run)
 {
-    QVector<FirstLevelTotal> out = firstLevelTotals(m_connection, monthStart(run.workDate), monthLast(run.workDate), run.firstCerId,
-                                                    run.lastCerId, accounts::AccountCode::kFirstLevelLength);
+    QVector<FirstLevelTotal> out = firstLevelTotals(m_connection, monthStart(run.workDate), monthLast(run.workDate),
+                                                    run.firstCerId, run.lastCerId, accounts::AccountCode::kFirstLevelLength);
     for (FirstLevelTotal& t : out)
         t.name = m_connection.scalar(QStringLiteral("SELECT Name FROM Category WHERE Code = ?"), {t.code}).toString().trimmed();
     return out;

@@ -13,7 +13,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::books {
 
@@ -25,8 +25,8 @@ struct SummaryRun {
 };
 
 struct FirstLevelTotal {
-    QString code;   // the first four characters of the lines' account, trimmed
-    QString name;   // the account's name; empty when the chart has no such account
+    QString code; // the first four characters of the lines' account, trimmed
+    QString name; // the account's name; empty when the chart has no such account
     core::Money debit;
     core::Money credit;
 };
@@ -34,13 +34,13 @@ struct FirstLevelTotal {
 struct PostingOutcome {
     enum class Kind { Posted, NothingLeft, LaterPosting };
     Kind kind = Kind::Posted;
-    QDate latest;   // LaterPosting: the latest posting dated after the business date
-    int rows = 0;   // Posted: the ZhongZhang rows written
+    QDate latest; // LaterPosting: the latest posting dated after the business date
+    int rows = 0; // Posted: the ZhongZhang rows written
 };
 
 class AccountSummary {
 public:
-    static const QString kProcedure;   // "GetCerFirstCate"
+    static const QString kProcedure; // "GetCerFirstCate"
 
     explicit AccountSummary(db::Connection& connection) : m_connection(connection) {}
 

@@ -118,7 +118,8 @@ void FrmCatecollect::BuildSummaryHeader()
     Grid->setFixedRows(1);
     Grid->setFixedCols(0);
     Grid->setRowHeight(0, ui::twips(500));
-    const QString heads[] = {QStringLiteral("科目编码"), QStringLiteral("科目名称"), QStringLiteral("借方金额"), QStringLiteral("贷方金额")};
+    const QString heads[] = {QStringLiteral("科目编码"), QStringLiteral("科目名称"), QStringLiteral("借方金额"),
+                             QStringLiteral("贷方金额")};
     const int widths[] = {900, 2000, 2500, 2500};
     const Qt::Alignment alignments[] = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
                                         Qt::AlignRight | Qt::AlignVCenter};
@@ -138,20 +139,11 @@ SummaryRun FrmCatecollect::run() const
 void FrmCatecollect::PrintCMD_Click(int Index)
 {
     switch (Index) {
-    case QueryButton:
-        query();
-        break;
-    case PrintButton:
-        print();
-        break;
-    case PostButton:
-        post();
-        break;
-    case CloseButton:
-        ui::unload(*this);
-        break;
-    default:
-        break;
+    case QueryButton: query(); break;
+    case PrintButton: print(); break;
+    case PostButton: post(); break;
+    case CloseButton: ui::unload(*this); break;
+    default: break;
     }
 }
 
@@ -228,8 +220,7 @@ void FrmCatecollect::post()
         PrintCMD[PostButton]->setEnabled(false);
         ui::message(QStringLiteral("所选凭证已记总账!"), ui::Icon::Exclamation);
         return;
-    case PostingOutcome::Kind::Posted:
-        break;
+    case PostingOutcome::Kind::Posted: break;
     }
     PrintCMD[PrintButton]->setEnabled(false);
     PrintCMD[PostButton]->setEnabled(false);

@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::books {
 
@@ -48,7 +48,6 @@ private:
     void print();
     void post();
     SummaryRun run() const;
-
 };
 
 } // namespace qm::books

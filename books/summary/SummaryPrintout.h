@@ -13,8 +13,8 @@
 namespace qm::books {
 
 struct SummaryHeading {
-    QString range;         // "3 - 7"
-    QString yearAndMonth;  // "2024年 3月"
+    QString range;        // "3 - 7"
+    QString yearAndMonth; // "2024年 3月"
     QString attachments;
 };
 

@@ -81,13 +81,14 @@ TEST_P(AccountSummaryWindowTest, StepsFromOpeningToPosting)
     w.PrintCMD_Click(0);
     EXPECT_EQ(w.lblT[3]->text(), QStringLiteral("1 - 2"));
     EXPECT_EQ(w.lblT[2]->text(), QStringLiteral("0"));
-    EXPECT_EQ(rowsOfGrid(*w.Grid), (QStringList{"1002|银行存款|1,000.00|0.00", "2202|应付账款|0.00|30.00", "9999|对方|30.00|1,000.00",
-                                                "|合计|1,030.00|1,030.00"}));
+    EXPECT_EQ(rowsOfGrid(*w.Grid), (QStringList{"1002|银行存款|1,000.00|0.00", "2202|应付账款|0.00|30.00",
+                                                "9999|对方|30.00|1,000.00", "|合计|1,030.00|1,030.00"}));
     EXPECT_EQ(state(w), QStringLiteral("print 1 post 0 end 0"));
 
     // A refused posting leaves every state as it was.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, '9-9', '1002', 0, 0)"),
-                 {QDate(2024, 3, 16)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, '9-9', '1002', 0, 0)"),
+        {QDate(2024, 3, 16)});
     dialogs->clearShown();
     w.PrintCMD_Click(2);
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("凭证记账，日期错误！ 请参照 <2024-03-16>")});
@@ -150,7 +151,8 @@ TEST_P(AccountSummaryWindowTest, PrintsEighteenAccountsAPageThenOffersThePosting
         EXPECT_EQ(state(w), QStringLiteral("print 1 post 1 end 0")) << dialogs->texts().join(u'|').toStdString();
         EXPECT_EQ(sheets.pages().size(), accounts == 18 ? 1 : 2);
         EXPECT_EQ(capture.printed().size(), accounts == 18 ? 1 : 2);
-        EXPECT_TRUE(qm::testing::matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/summary/summary-%1.csv").arg(accounts)));
+        EXPECT_TRUE(qm::testing::matchesReference(sheets.csv(),
+                                                  QStringLiteral(QM_TEST_SOURCE_DIR "/summary/summary-%1.csv").arg(accounts)));
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZhongZhang")).toInt(), 0) << "No leaves the posting for later";
         ui::unload<FrmCatecollect>();
         dialogs->clearShown();

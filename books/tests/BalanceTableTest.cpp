@@ -117,7 +117,8 @@ TEST_P(BalanceTableTest, EveryRowReadsAsTheDetailLedgerOfItsAccountAndSpan)
         q.firstMonth = c.first;
         q.lastMonth = c.last;
         const QVector<QStringList> rows = tableOf(q);
-        const auto row = std::find_if(rows.begin(), rows.end(), [&c](const QStringList& r) { return r.first() == QLatin1String(c.code); });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&c](const QStringList& r) { return r.first() == QLatin1String(c.code); });
         ASSERT_NE(row, rows.end());
         EXPECT_EQ(figuresOf(*row), fromDetailLedger(QString::fromLatin1(c.code), c.first, c.last, c.unposted));
     }
@@ -125,7 +126,8 @@ TEST_P(BalanceTableTest, EveryRowReadsAsTheDetailLedgerOfItsAccountAndSpan)
     march.firstMonth = march.lastMonth = 3;
     const QVector<QStringList> rows = tableOf(march);
     const QStringList parent = *std::find_if(rows.begin(), rows.end(), [](const QStringList& r) { return r.first() == u"1002"; });
-    EXPECT_EQ(parent, (QStringList{"1002", "银行存款", "借", "860.00", "0.00", "0.00", "0.00", "25.50", "0.00", "841.50", "0.00", "1"}))
+    EXPECT_EQ(parent,
+              (QStringList{"1002", "银行存款", "借", "860.00", "0.00", "0.00", "0.00", "25.50", "0.00", "841.50", "0.00", "1"}))
         << "the unnumbered line of 1002-02 moves the closing, not the credit";
 }
 
@@ -220,7 +222,8 @@ TEST_P(BalanceTableTest, DimensionRowsPerItemCombinationAndUnknownFieldsRefused)
 // carrying account's (10021 beside 1002) is an account of its own.
 TEST_P(BalanceTableTest, DimensionRowsRollUpFromSubAccountsThatCarryNoField)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code IN ('1002', '1002-01', '10021')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code IN ('1002', '1002-01', '10021')"));
     addProject(1, QStringLiteral("一号"), QStringLiteral("1002"));
     line(QDate(2024, 3, 9), 7, QStringLiteral("1002-02"), 30, 0, {{QStringLiteral("xmhs_ID"), 1}});
     line(QDate(2024, 3, 10), 8, QStringLiteral("1002-01"), 5, 0, {{QStringLiteral("xmhs_ID"), 1}});
@@ -279,8 +282,8 @@ TEST_P(BalanceTableTest, ZeroAndRangeFilters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(keeps(QString::fromLatin1(c.oper), QString::fromLatin1(c.max).remove(u','), QString::fromLatin1(c.min).remove(u','),
-                        false, row("1.00", "0.00", "0.00", c.closing)),
+        EXPECT_EQ(keeps(QString::fromLatin1(c.oper), QString::fromLatin1(c.max).remove(u','),
+                        QString::fromLatin1(c.min).remove(u','), false, row("1.00", "0.00", "0.00", c.closing)),
                   c.kept);
     }
 }
@@ -288,11 +291,11 @@ TEST_P(BalanceTableTest, ZeroAndRangeFilters)
 TEST_P(BalanceTableTest, TheFiltersReadTheValuesTheGridRowKeeps)
 {
     // n = 1: code, name, item, direction, opening, ., debit, ., credit, ., direction, closing, ., level.
-    const core::GridCells row = BalanceRowFilter::gridRow({"1", "名", "一号", "借", "1,000.00", "0.00", "", "0.00", "0.00", "0.00",
-                                                           "-1,234.50", "0.00", "1"},
-                                                          1);
+    const core::GridCells row = BalanceRowFilter::gridRow(
+        {"1", "名", "一号", "借", "1,000.00", "0.00", "", "0.00", "0.00", "0.00", "-1,234.50", "0.00", "1"}, 1);
     ASSERT_EQ(row.size(), 14);
-    EXPECT_EQ(core::cellTexts(row).mid(10, 3), (QStringList{"借", "-1,234.50", "0.00"})) << "the direction again before the closing";
+    EXPECT_EQ(core::cellTexts(row).mid(10, 3), (QStringList{"借", "-1,234.50", "0.00"}))
+        << "the direction again before the closing";
     EXPECT_EQ(core::cellNumber<2>(row.at(4).value), core::Money::fromText(QStringLiteral("1000")));
     EXPECT_FALSE(row.at(6).value.isValid()) << "an empty figure keeps none";
     EXPECT_EQ(core::cellNumber<2>(row.at(11).value), core::Money::fromText(QStringLiteral("-1234.5")));
@@ -300,7 +303,8 @@ TEST_P(BalanceTableTest, TheFiltersReadTheValuesTheGridRowKeeps)
     auto cells = [](const QString& opening, const QString& closing) {
         core::GridCells r{QStringLiteral("1"), QStringLiteral("名"), QStringLiteral("借")};
         const auto figure = [](const QString& text) {
-            return text.isEmpty() ? core::GridCell() : core::GridCell(QStringLiteral("—"), QVariant::fromValue(Figure::fromText(text)));
+            return text.isEmpty() ? core::GridCell()
+                                  : core::GridCell(QStringLiteral("—"), QVariant::fromValue(Figure::fromText(text)));
         };
         r << figure(opening) << core::GridCell() << core::GridCell() << core::GridCell() << core::GridCell() << core::GridCell();
         r << QStringLiteral("借") << figure(closing) << core::GridCell() << QStringLiteral("1");
@@ -329,7 +333,8 @@ TEST_P(BalanceTableTest, TheFiltersReadTheValuesTheGridRowKeeps)
         condition.jeOper = QString::fromLatin1(c.oper);
         condition.jeMax = QString::fromLatin1(c.max);
         condition.omitZero = c.omitZero;
-        EXPECT_EQ(BalanceRowFilter(condition, 0).keeps(cells(QString::fromLatin1(c.opening), QString::fromLatin1(c.closing))), c.kept);
+        EXPECT_EQ(BalanceRowFilter(condition, 0).keeps(cells(QString::fromLatin1(c.opening), QString::fromLatin1(c.closing))),
+                  c.kept);
     }
 }
 

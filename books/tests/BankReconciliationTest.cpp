@@ -48,7 +48,8 @@ protected:
     }
     int statementItem(const QString& code, const QDate& date, const QString& bill, double debit, double credit)
     {
-        return ReconciliationStore(db()).addStatementItem(code, date, bill, Figure::fromDouble(debit), Figure::fromDouble(credit));
+        return ReconciliationStore(db()).addStatementItem(code, date, bill, Figure::fromDouble(debit),
+                                                          Figure::fromDouble(credit));
     }
     FrmYHDZD& reconciliationOf(const QString& code)
     {
@@ -57,13 +58,16 @@ protected:
         return w;
     }
     static void editMode(FrmYHDZD& w) { w.TB->button(QStringLiteral("Edit"))->trigger(); }
-    int tickOfLine(int autoNum) { return value(QStringLiteral("SELECT YHDP FROM CerDetail WHERE AutoNum = ? AND RowsCount = 1"), {autoNum}).toInt(); }
+    int tickOfLine(int autoNum)
+    {
+        return value(QStringLiteral("SELECT YHDP FROM CerDetail WHERE AutoNum = ? AND RowsCount = 1"), {autoNum}).toInt();
+    }
 };
 
 TEST_P(BankReconciliationTest, ThePickerOffersTheLeavesOf1002ByCodeWhateverTheirFlags)
 {
     setFlags(QStringLiteral("1002-02-01"), false, false);
-    setFlags(QStringLiteral("10021"), false, true);   // flagged, but no account below 1002
+    setFlags(QStringLiteral("10021"), false, true); // flagged, but no account below 1002
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET Detail = 0 WHERE Code = '1002-02'"));
     FrmYHCateSelect& picker = ui::form<FrmYHCateSelect>();
     QStringList offered;
@@ -128,12 +132,12 @@ TEST_P(BankReconciliationTest, TheBookSideTakesTheAccountsOwnLinesInAnyState)
     statementItem(QStringLiteral("1002-01"), QDate(2024, 1, 6), QStringLiteral("B1"), 100, 0);
     statementItem(QStringLiteral("1002-02"), QDate(2024, 1, 6), QStringLiteral("X"), 1, 0);
     FrmYHDZD& w = reconciliationOf(QStringLiteral("1002-01"));
-    EXPECT_EQ(gridRows(*w.QYGrid, ReconciliationGrids::BookVoucher),
-              (QStringList{"1|2024-1-5|P1|100|0|", "2|2024-3-2||0|30|"}));
+    EXPECT_EQ(gridRows(*w.QYGrid, ReconciliationGrids::BookVoucher), (QStringList{"1|2024-1-5|P1|100|0|", "2|2024-3-2||0|30|"}));
     EXPECT_EQ(gridRows(*w.YHGrid, ReconciliationGrids::BankDate), (QStringList{"2024-1-6|B1|100|0|", "2024-3-8|B2|0|30|"}));
 
     FrmYHDZD& sub = reconciliationOf(QStringLiteral("1002-02"));
-    EXPECT_EQ(gridRows(*sub.QYGrid, ReconciliationGrids::BookVoucher), QStringList{"4|2024-3-3||6|0|"}) << "never a sub-account's";
+    EXPECT_EQ(gridRows(*sub.QYGrid, ReconciliationGrids::BookVoucher), QStringList{"4|2024-3-3||6|0|"})
+        << "never a sub-account's";
     ui::unload(sub);
 
     // An account without items: the header and one empty row; a double click there does nothing.
@@ -204,7 +208,8 @@ TEST_P(BankReconciliationTest, AStaleRowNeverTicksAnotherAccountsLine)
     FrmYHDZD& w = reconciliationOf(QStringLiteral("1002-01"));
     editMode(w);
     std::unique_ptr<db::Connection> other = site().connect(accountName());
-    qm::testing::locked(*other).execute(QStringLiteral("UPDATE CerDetail SET ClassCate = '1002-02' WHERE AutoNum = 1 AND RowsCount = 1"));
+    qm::testing::locked(*other).execute(
+        QStringLiteral("UPDATE CerDetail SET ClassCate = '1002-02' WHERE AutoNum = 1 AND RowsCount = 1"));
     w.QYGrid->setRow(1);
     w.QYGrid_DblClick();
     EXPECT_EQ(dialogs->texts(), QStringList{"当前记录数据已不存在!,请退出重入"});
@@ -219,10 +224,9 @@ TEST_P(BankReconciliationTest, TheFilterListsOutstandingItemsOrAllWithTheirTicks
     w.QYGrid->setRow(1);
     w.QYGrid_DblClick();
     EXPECT_EQ(w.QYGrid->rows(), 3) << "a ticked row stays until the filter is clicked";
-    w.chkWDZ->click();   // off: every item
-    EXPECT_EQ(gridRows(*w.QYGrid, ReconciliationGrids::BookVoucher),
-              (QStringList{"1|2024-1-5|P1|100|0|√", "2|2024-3-2||0|30|"}));
-    w.chkWDZ->click();   // on again
+    w.chkWDZ->click(); // off: every item
+    EXPECT_EQ(gridRows(*w.QYGrid, ReconciliationGrids::BookVoucher), (QStringList{"1|2024-1-5|P1|100|0|√", "2|2024-3-2||0|30|"}));
+    w.chkWDZ->click(); // on again
     EXPECT_EQ(gridRows(*w.QYGrid, ReconciliationGrids::BookVoucher), QStringList{"2|2024-3-2||0|30|"});
 }
 

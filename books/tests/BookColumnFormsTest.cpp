@@ -44,7 +44,8 @@ protected:
         ReconciliationStore store(db());
         store.addStatementItem(bank, QDate(2024, 1, 11), QStringLiteral("B1"), Figure::fromDouble(11300), Figure());
         store.addStatementItem(bank, QDate(2024, 1, 13), QStringLiteral("B2"), Figure(), Figure::fromDouble(300.5));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1002', 1, 0)"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1002', 1, 0)"));
     }
 };
 
@@ -94,10 +95,8 @@ TEST_P(BookColumnFormsTest, EachAmountShowsTheFormOfItsRow)
         EXPECT_EQ(c.grid.textMatrix(c.row, c.column), QString::fromUtf8(c.text)) << c.name;
 
     const FormedColumn columns[] = {
-        {"detail debit", 4, NumberForm::Grouped},
-        {"detail credit", 6, NumberForm::Grouped},
-        {"detail balance", 9, NumberForm::Grouped},
-        {"detail debit quantity", 5, NumberForm::Fixed},
+        {"detail debit", 4, NumberForm::Grouped},           {"detail credit", 6, NumberForm::Grouped},
+        {"detail balance", 9, NumberForm::Grouped},         {"detail debit quantity", 5, NumberForm::Fixed},
         {"detail quantity balance", 10, NumberForm::Fixed},
     };
     for (const FormedColumn& column : columns)

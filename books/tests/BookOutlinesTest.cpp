@@ -31,7 +31,9 @@ protected:
     }
     static QVariantMap on(QVariant project, QVariant warehouse, double quantity = 0)
     {
-        return {{QStringLiteral("xmhs_ID"), project}, {QStringLiteral("DBck_ID"), warehouse}, {QStringLiteral("DQuantity"), quantity}};
+        return {{QStringLiteral("xmhs_ID"), project},
+                {QStringLiteral("DBck_ID"), warehouse},
+                {QStringLiteral("DQuantity"), quantity}};
     }
 };
 

@@ -158,30 +158,35 @@ TEST_P(BookPrintWindowTest, ThePageRangeEndCoversTheChosenBooks)
         const char* lastPage;
     };
     const Case cases[] = {
-        {"January to February: 1403-01 alone", [&] {
+        {"January to February: 1403-01 alone",
+         [&] {
              month(w.CbMonthS, 0);
              month(w.CbMonthE, 1);
          },
          "1"},
         {"to March again", [&] { month(w.CbMonthE, 2); }, "3"},
-        {"fifty rows a page", [&] {
+        {"fifty rows a page",
+         [&] {
              w.txtYeHang->setText(QStringLiteral("50"));
              Q_EMIT w.txtYeHang->editingFinished();
          },
          "2"},
-        {"a range without books keeps the last count", [&] {
+        {"a range without books keeps the last count",
+         [&] {
              w.TxtCate[0]->setText(QStringLiteral("5"));
              w.TxtCate[1]->setText(QStringLiteral("5"));
              Q_EMIT w.TxtCate[1]->editingFinished();
          },
          "2"},
-        {"first code after the last", [&] {
+        {"first code after the last",
+         [&] {
              w.TxtCate[0]->setText(QStringLiteral("1406"));
              w.TxtCate[1]->setText(QStringLiteral("1403"));
              Q_EMIT w.TxtCate[1]->editingFinished();
          },
          "2"},
-        {"1406 alone", [&] {
+        {"1406 alone",
+         [&] {
              w.TxtCate[0]->setText(QStringLiteral("1406"));
              w.TxtCate[1]->setText(QStringLiteral("1406"));
              Q_EMIT w.TxtCate[0]->editingFinished();

@@ -100,7 +100,7 @@ TEST_P(BookPrintingTest, DirectoryListsEachBookOnThePageItIsPrintedOn)
         BookPrintRequest r = request(paper);
         r.cover = true;
         EXPECT_TRUE(BookPrinter(db(), r).printBooks().value);
-        ASSERT_EQ(printed.pages().size(), 1 + catalogue.lastPage);   // the cover first
+        ASSERT_EQ(printed.pages().size(), 1 + catalogue.lastPage); // the cover first
         EXPECT_TRUE(printed.pages().at(0).contains(QStringLiteral("使用月份范围:2024-01  至  2024-03")));
         for (const DirectoryEntry& e : catalogue.entries) {
             EXPECT_TRUE(printed.pages().at(e.page).contains(e.code)) << e.code.toStdString();
@@ -129,14 +129,14 @@ TEST_P(BookPrintingTest, PageRangeAndFirstPageNumber)
     const auto headRow = [&printed](int page) { return printed.pages().at(page).split(u'\n').value(2); };
     EXPECT_EQ(headRow(0), QStringLiteral(",,科目代码:,1405,,,,13"));
     EXPECT_EQ(headRow(1), QStringLiteral(",,科目代码:,1405,,,,14"));
-    EXPECT_EQ(started, (QVector<int>{1, 3}));   // no book after the one that passed page 4
+    EXPECT_EQ(started, (QVector<int>{1, 3})); // no book after the one that passed page 4
 }
 
 // Only the pages of the range reach the office: a page put out is its 25 rows of 8 cells and
 // its number, a book its three heading cells once, the run its two cells; nothing else.
 TEST_P(BookPrintingTest, APageRangeWritesOnlyItsPagesCells)
 {
-    books();   // 1403 on pages 1-2, 1405 on 3-4, 1406 on 5-6, 1407 on 7
+    books(); // 1403 on pages 1-2, 1405 on 3-4, 1406 on 5-6, 1407 on 7
     struct Case {
         const char* name;
         int from;
@@ -185,14 +185,15 @@ TEST_P(BookPrintingTest, FiftyOneEntriesTakeTwoDirectoryPages)
     EXPECT_TRUE(directory.pages().at(0).contains(QStringLiteral("5350")));
     EXPECT_FALSE(directory.pages().at(0).contains(QStringLiteral("5351")));
     EXPECT_TRUE(directory.pages().at(1).contains(QStringLiteral("5351")));
-    EXPECT_TRUE(directory.pages().at(1).contains(QStringLiteral("100")));   // the numbers run on
+    EXPECT_TRUE(directory.pages().at(1).contains(QStringLiteral("100"))); // the numbers run on
     EXPECT_FALSE(directory.pages().at(1).contains(QStringLiteral("5301")));
 }
 
 TEST_P(BookPrintingTest, ShippedTemplatesAndAShortOneRefused)
 {
-    for (const auto& [sheet, rows] : {std::pair{QStringLiteral("金额式明细账页"), 32}, std::pair{QStringLiteral("数量金额式明细账页"), 32},
-                                      std::pair{QStringLiteral("账户目录"), 28}}) {
+    for (const auto& [sheet, rows] :
+         {std::pair{QStringLiteral("金额式明细账页"), 32}, std::pair{QStringLiteral("数量金额式明细账页"), 32},
+          std::pair{QStringLiteral("账户目录"), 28}}) {
         core::TemplateWorkbook book(QStringLiteral("Report"), sheet);
         EXPECT_EQ(BookDirectory::usedRows(book.worksheet(sheet)), rows) << sheet.toStdString();
     }
@@ -219,7 +220,7 @@ TEST_P(BookPrintingTest, ShippedTemplatesAndAShortOneRefused)
 // page range of the books split by project prints in both formats, and into a PDF file.
 TEST_P(BookPrintingTest, WindowPreviewsTheDirectoryThenPrintsAPageRange)
 {
-    addDimension(QStringLiteral("GRHS"), QStringLiteral("个人"));   // offered only beside a registered one
+    addDimension(QStringLiteral("GRHS"), QStringLiteral("个人")); // offered only beside a registered one
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XMHS_ID = 1 WHERE Code = '1403'"));
     addItem(QStringLiteral("XMHS_ID"), 1, QStringLiteral("乙项目"));
     addItem(QStringLiteral("XMHS_ID"), 2, QStringLiteral("甲项目"));
@@ -242,7 +243,7 @@ TEST_P(BookPrintingTest, WindowPreviewsTheDirectoryThenPrintsAPageRange)
     }
     EXPECT_EQ(w.txtYeHang->text(), QStringLiteral("25"));
     EXPECT_EQ(w.txtMuLuHang->text(), QStringLiteral("25"));
-    EXPECT_EQ(w.TxtDyEnd->text(), QStringLiteral("2"));   // 15 lines a book: one page each
+    EXPECT_EQ(w.TxtDyEnd->text(), QStringLiteral("2")); // 15 lines a book: one page each
     w.TxtDyBeg->setText(QStringLiteral("2"));
     for (int format : {0, 1}) {
         SCOPED_TRACE(format);
@@ -279,13 +280,12 @@ TEST_P(BookPrintingTest, WindowPrintsTheChosenAccountsWholeByDefault)
     w.CbMonthS->setCurrentIndex(0);
     w.TxtCate[0]->setText(QStringLiteral("1403"));
     w.TxtCate[1]->setText(QStringLiteral("1407"));
-    Q_EMIT w.TxtCate[1]->editingFinished();   // the user leaves the box
+    Q_EMIT w.TxtCate[1]->editingFinished(); // the user leaves the box
     const BookCatalogue catalogue = BookPrinter(db(), w.request()).catalogue(25);
     ASSERT_EQ(catalogue.lastPage, 7);
     EXPECT_EQ(w.TxtDyEnd->text(), QStringLiteral("7"));
     const auto boxes = [&w] {
-        return QStringList{w.TxtQSYH->text(), w.TxtDyBeg->text(), w.TxtDyEnd->text(), w.txtMuLuHang->text(),
-                           w.txtYeHang->text()};
+        return QStringList{w.TxtQSYH->text(), w.TxtDyBeg->text(), w.TxtDyEnd->text(), w.txtMuLuHang->text(), w.txtYeHang->text()};
     };
     struct Case {
         const char* name;
@@ -295,7 +295,8 @@ TEST_P(BookPrintingTest, WindowPrintsTheChosenAccountsWholeByDefault)
         const char* firstCode;
         const char* lastCode;
     };
-    for (const Case& c : {Case{"the default range", "1", "7", 7, "1403", "1407"}, Case{"pages 3 to 5", "3", "5", 3, "1405", "1406"}}) {
+    for (const Case& c :
+         {Case{"the default range", "1", "7", 7, "1403", "1407"}, Case{"pages 3 to 5", "3", "5", 3, "1405", "1406"}}) {
         SCOPED_TRACE(c.name);
         w.TxtDyBeg->setText(QString::fromUtf8(c.from));
         w.TxtDyEnd->setText(QString::fromUtf8(c.to));

@@ -93,8 +93,8 @@ TEST_P(BookRangeTest, TheLargestAmountsAVoucherHoldsShowInEveryBook)
         EXPECT_EQ(balanceRow(QStringLiteral("1002-01"), 4).value(3), shown) << "the opening of the next month";
 
         const QString total = QStringLiteral("|RMB|%1|0.00|0.00|0.00|借 |%1|0.00").arg(shown);
-        EXPECT_EQ(detailCells(QStringLiteral("1002-01"), 3),
-                  (QStringList{QStringLiteral("2024年03月31日||本月合计") + total, QStringLiteral("2024年03月31日||本年累计") + total}));
+        EXPECT_EQ(detailCells(QStringLiteral("1002-01"), 3), (QStringList{QStringLiteral("2024年03月31日||本月合计") + total,
+                                                                          QStringLiteral("2024年03月31日||本年累计") + total}));
         EXPECT_EQ(detailCells(QStringLiteral("1002-01"), 4).first(), QStringLiteral("||期初余额|RMB|||||借 |%1|0.00").arg(shown));
 
         const QVector<FirstLevelTotal> posted =
@@ -127,7 +127,8 @@ TEST_P(BookRangeTest, SubFenQuantitiesCloseAlikeInBothBooks)
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         int number = 1;
         for (double quantity : c.quantities) {
-            line(QDate(2024, 3, number), number, QStringLiteral("1002-01"), quantity, 0, {{QStringLiteral("DQuantity"), quantity}});
+            line(QDate(2024, 3, number), number, QStringLiteral("1002-01"), quantity, 0,
+                 {{QStringLiteral("DQuantity"), quantity}});
             ++number;
         }
 

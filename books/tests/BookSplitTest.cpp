@@ -59,8 +59,8 @@ TEST_P(BookSplitTest, AccountsSplitByTheChosenDimensionsTheyKeep)
     line(QDate(2024, 3, 2), 1, QStringLiteral("1403"), 10, 0, items(2, 1));
     line(QDate(2024, 3, 3), 2, QStringLiteral("1403"), 10, 0, items(1, 2));
     line(QDate(2024, 3, 4), 3, QStringLiteral("1403"), 10, 0, items(1, 1));
-    line(QDate(2024, 3, 5), 4, QStringLiteral("1403"), 10, 0, items(1, QVariant()));   // lacks a warehouse
-    line(QDate(2024, 3, 6), 5, QStringLiteral("1403"), 10, 0, items(2, 2), false); // not posted
+    line(QDate(2024, 3, 5), 4, QStringLiteral("1403"), 10, 0, items(1, QVariant())); // lacks a warehouse
+    line(QDate(2024, 3, 6), 5, QStringLiteral("1403"), 10, 0, items(2, 2), false);   // not posted
     line(QDate(2024, 3, 2), 6, QStringLiteral("1406"), 10, 0, items(2, QVariant()));
     line(QDate(2024, 3, 3), 7, QStringLiteral("1406"), 10, 0, items(1, QVariant()));
     line(QDate(2024, 3, 3), 8, QStringLiteral("1405"), 10, 0, items(QVariant(), 2));
@@ -76,12 +76,15 @@ TEST_P(BookSplitTest, AccountsSplitByTheChosenDimensionsTheyKeep)
     const Case cases[] = {
         {"none chosen: one book", "1403", {}, {":"}},
         {"an account keeping none of them: one book", "1407", both, {":"}},
-        {"a project account splits by projects alone", "1406", both,
-         {"\\乙项目:XMHS_ID=1", "\\甲项目:XMHS_ID=2"}},
+        {"a project account splits by projects alone", "1406", both, {"\\乙项目:XMHS_ID=1", "\\甲项目:XMHS_ID=2"}},
         {"a warehouse account splits by warehouses alone", "1405", both, {"\\西库:DBCK_ID=2"}},
-        {"two dimensions: pairs that occur, by item name then ID", "1403", both,
+        {"two dimensions: pairs that occur, by item name then ID",
+         "1403",
+         both,
          {"\\乙项目\\东库:XMHS_ID=1 DBCK_ID=1", "\\乙项目\\西库:XMHS_ID=1 DBCK_ID=2", "\\甲项目\\东库:XMHS_ID=2 DBCK_ID=1"}},
-        {"the window's order of the dimensions", "1403", {kSplitWarehouses, kSplitProjects},
+        {"the window's order of the dimensions",
+         "1403",
+         {kSplitWarehouses, kSplitProjects},
          {"\\东库\\乙项目:DBCK_ID=1 XMHS_ID=1", "\\东库\\甲项目:DBCK_ID=1 XMHS_ID=2", "\\西库\\乙项目:DBCK_ID=2 XMHS_ID=1"}},
     };
     for (const Case& c : cases) {
@@ -93,12 +96,12 @@ TEST_P(BookSplitTest, AccountsSplitByTheChosenDimensionsTheyKeep)
 TEST_P(BookSplitTest, CombinationsOfOpeningRowsAndEarlierMonths)
 {
     const QVector<ChosenDimension> both{kSplitProjects, kSplitWarehouses};
-    opening(QStringLiteral("1403"), 100, 0, QStringLiteral("XMHS_ID"), QStringLiteral("1"));   // lacks the warehouse
+    opening(QStringLiteral("1403"), 100, 0, QStringLiteral("XMHS_ID"), QStringLiteral("1")); // lacks the warehouse
     opening(QStringLiteral("1403"), 100, 0, QStringLiteral("XMHS_ID,DBck_ID"), QStringLiteral("2,2"));
-    opening(QStringLiteral("1403"), 100, 0, QStringLiteral("XMHS_ID,DBck_ID"), QStringLiteral("1,1"), 2);   // not the build month
+    opening(QStringLiteral("1403"), 100, 0, QStringLiteral("XMHS_ID,DBck_ID"), QStringLiteral("1,1"), 2); // not the build month
     line(QDate(2024, 1, 9), 1, QStringLiteral("1403"), 10, 0, items(1, 2));
-    EXPECT_EQ(books(QStringLiteral("1403"), both), (QStringList{"\\乙项目\\西库:XMHS_ID=1 DBCK_ID=2",
-                                                               "\\甲项目\\西库:XMHS_ID=2 DBCK_ID=2"}));
+    EXPECT_EQ(books(QStringLiteral("1403"), both),
+              (QStringList{"\\乙项目\\西库:XMHS_ID=1 DBCK_ID=2", "\\甲项目\\西库:XMHS_ID=2 DBCK_ID=2"}));
     // Earlier months count only for a direction of exactly 借 or 贷.
     setDirection(QStringLiteral("1403"), QStringLiteral("平"));
     EXPECT_EQ(books(QStringLiteral("1403"), both), QStringList{"\\甲项目\\西库:XMHS_ID=2 DBCK_ID=2"});
@@ -141,7 +144,8 @@ TEST_P(BookSplitTest, OpeningOfABook)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setDirection(QStringLiteral("1407"), QString::fromUtf8(c.direction));
-        const BookLedger book = BookLedger::read(db(), QStringLiteral("1407"), {}, {c.firstMonth, 3, QDate(2024, 3, 15), 1}, true);
+        const BookLedger book =
+            BookLedger::read(db(), QStringLiteral("1407"), {}, {c.firstMonth, 3, QDate(2024, 3, 15), 1}, true);
         EXPECT_EQ(book.ledger.opening.plainText().toStdString(), c.balance);
         EXPECT_EQ(book.ledger.openingQuantity.plainText().toStdString(), c.quantity);
         EXPECT_TRUE(book.openingRow);

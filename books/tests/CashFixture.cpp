@@ -11,7 +11,8 @@ void CashBookTest::SetUp()
     LedgerTest::SetUp();
     registerCashBookProcedures();
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET Detail = 0 WHERE Code = '1002'"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET SurDir = '借' WHERE Code IN ('1001', '1002-01', '1002-02')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE Category SET SurDir = '借' WHERE Code IN ('1001', '1002-01', '1002-02')"));
     setFlags(QStringLiteral("1001"), true, false);
     setFlags(QStringLiteral("1002-01"), false, true);
     setFlags(QStringLiteral("1002-02"), false, true);
@@ -19,7 +20,8 @@ void CashBookTest::SetUp()
 
 void CashBookTest::setFlags(const QString& code, bool cash, bool bank)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XjRjz = ?, yhrjz = ? WHERE Code = ?"), {cash ? 1 : 0, bank ? 1 : 0, code});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET XjRjz = ?, yhrjz = ? WHERE Code = ?"),
+                                      {cash ? 1 : 0, bank ? 1 : 0, code});
 }
 
 QStringList CashBookTest::gridRows(const ui::FlexGrid& grid, int firstColumn)

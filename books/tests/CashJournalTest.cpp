@@ -91,35 +91,45 @@ TEST_P(CashJournalTest, JournalRowsFollowThePeriodAndTheSwitches)
         const char* name;
         JournalCondition condition;
         const char* direction;
-        QStringList rows;   // date|number|summary|unit|debit|credit|direction|balance
+        QStringList rows; // date|number|summary|unit|debit|credit|direction|balance
     };
     const Case cases[] = {
         {"months with unposted vouchers: each line rounded half-even, the year from every earlier line and "
          "the numbered ones since",
-         journalMonths(3, 4), "借",
+         journalMonths(3, 4),
+         "借",
          {"2024年03月01日||期初余额|RMB|||借|1150.00", "2024年03月02日|1|摘要4|RMB|0.005|0|借|1150.00",
           "2024年03月02日|2|摘要3|RMB|0.005|0|借|1150.00", "2024年03月09日||摘要5|RMB|5|0|借|1155.00",
           "2024年03月12日|3|摘要6|RMB|0|30|借|1125.00", "2024年03月31日||本月合计|RMB|5.01|30.00|借|1125.00",
           "2024年03月31日||本年累计|RMB|200.01|80.00|借|1125.00", "2024年04月03日|1|摘要7|RMB|10|0|借|1135.00",
           "2024年04月30日||本月合计|RMB|10.00|0.00|借|1135.00", "2024年04月30日||本年累计|RMB|210.01|80.00|借|1135.00"}},
-        {"posted only", journalMonths(3, 3, false), "借",
+        {"posted only",
+         journalMonths(3, 3, false),
+         "借",
          {"2024年03月01日||期初余额|RMB|||借|1150.00", "2024年03月02日|1|摘要4|RMB|0.005|0|借|1150.00",
           "2024年03月02日|2|摘要3|RMB|0.005|0|借|1150.00", "2024年03月09日||摘要5|RMB|5|0|借|1155.00",
           "2024年03月31日||本月合计|RMB|5.01|0.00|借|1155.00", "2024年03月31日||本年累计|RMB|200.01|50.00|借|1155.00"}},
-        {"a credit account adds credits", journalMonths(3, 3), "贷",
+        {"a credit account adds credits",
+         journalMonths(3, 3),
+         "贷",
          {"2024年03月01日||期初余额|RMB|||贷|850.00", "2024年03月02日|1|摘要4|RMB|0.005|0|贷|850.00",
           "2024年03月02日|2|摘要3|RMB|0.005|0|贷|850.00", "2024年03月09日||摘要5|RMB|5|0|贷|845.00",
           "2024年03月12日|3|摘要6|RMB|0|30|贷|875.00", "2024年03月31日||本月合计|RMB|5.01|30.00|贷|875.00",
           "2024年03月31日||本年累计|RMB|200.01|80.00|贷|875.00"}},
         {"dates: the opening up to the day before, the totals dated at the month's end",
-         journalDates(QDate(2024, 3, 2), QDate(2024, 3, 9)), "借",
+         journalDates(QDate(2024, 3, 2), QDate(2024, 3, 9)),
+         "借",
          {"2024年03月02日||期初余额|RMB|||借|1150.00", "2024年03月02日|1|摘要4|RMB|0.005|0|借|1150.00",
           "2024年03月02日|2|摘要3|RMB|0.005|0|借|1150.00", "2024年03月09日||摘要5|RMB|5|0|借|1155.00",
           "2024年03月31日||本月合计|RMB|5.01|0.00|借|1155.00", "2024年03月31日||本年累计|RMB|200.01|50.00|借|1155.00"}},
-        {"December ends on the 31st; the opening is rounded once", journalMonths(12, 12), "借",
+        {"December ends on the 31st; the opening is rounded once",
+         journalMonths(12, 12),
+         "借",
          {"2024年12月01日||期初余额|RMB|||借|1135.01", "2024年12月20日|1|摘要8|RMB|0|1|借|1134.01",
           "2024年12月31日||本月合计|RMB|0.00|1.00|借|1134.01", "2024年12月31日||本年累计|RMB|215.01|81.00|借|1134.01"}},
-        {"a start after the end leaves the opening row alone", journalDates(QDate(2024, 3, 20), QDate(2024, 3, 10)), "借",
+        {"a start after the end leaves the opening row alone",
+         journalDates(QDate(2024, 3, 20), QDate(2024, 3, 10)),
+         "借",
          {"2024年03月20日||期初余额|RMB|||借|1125.01"}},
     };
     for (const Case& c : cases) {
@@ -149,7 +159,7 @@ TEST_P(CashJournalTest, TheListBarKeyShowsTheConditionsThenTheJournal)
             shown = true;
             EXPECT_EQ(w->LblRJZ->text(), QStringLiteral("现 金 日 记 账"));
             EXPECT_EQ(w->sjqj->text(), QStringLiteral("2024-03-01 至 2024-12-31"));
-            ASSERT_EQ(w->CateCombo->count(), 3);   // 1001, 1002-01, 1002-02: leaves only
+            ASSERT_EQ(w->CateCombo->count(), 3); // 1001, 1002-01, 1002-02: leaves only
             EXPECT_EQ(w->CateCombo->itemText(0), QStringLiteral("1001 库存现金"));
             EXPECT_EQ(gridRows(*w->Grid), QStringList{QStringLiteral("2024年03月01日||期初余额|RMB|||借|0.00")});
 
@@ -186,7 +196,7 @@ TEST_P(CashJournalTest, TheListBarKeyShowsTheConditionsThenTheJournal)
 TEST_P(CashJournalTest, VoucherOpensTheCurrentLinesVoucherOnly)
 {
     FrmXJRJZMain& w = journalOf(journalMonths(3, 3));
-    for (int row : {1, 4, 6}) {   // the opening, a line without a number, a total
+    for (int row : {1, 4, 6}) { // the opening, a line without a number, a total
         w.Grid->setRow(row);
         w.ToolBar_ButtonClick(QStringLiteral("pingzheng"));
         EXPECT_FALSE(ui::isLoaded<vouchers::FrmPzCXMain>()) << row;
@@ -215,8 +225,14 @@ protected:
         auto money = [](double value) { return QVariant::fromValue(core::Money::fromDouble(value)); };
         auto row = [](const QDate& date, std::optional<int> number, const QString& summary, const QVariant& debit,
                       const QVariant& credit, const QVariant& balance) {
-            return QVariantList{date, number ? QVariant(*number) : QVariant(QString()), summary, QStringLiteral("RMB"), debit,
-                                credit, QStringLiteral("借"), balance};
+            return QVariantList{date,
+                                number ? QVariant(*number) : QVariant(QString()),
+                                summary,
+                                QStringLiteral("RMB"),
+                                debit,
+                                credit,
+                                QStringLiteral("借"),
+                                balance};
         };
         QVector<QVariantList> rows{row(QDate(2024, 2, 20), {}, QStringLiteral("期初余额"), {}, {}, money(100))};
         for (int i = 0; i < lines; ++i) {
@@ -246,7 +262,7 @@ TEST_P(CashJournalPagesTest, PagesTakeTwentyFiveRowsWithTheirMonthCells)
         << "25 rows: the opening, 22 lines, two totals";
     const core::ListSheet list = LedgerPageWriter::listSheet(LedgerPageWriter::journal(), journalHeading(), journalRows(23));
     EXPECT_EQ(list.pageCount(), 2) << "26 rows";
-    qm::testing::PrintCapture capture;   // the previews
+    qm::testing::PrintCapture capture; // the previews
     qm::testing::SheetRecorder sheets;
     dialogs->answer(ui::Answer::Yes, QStringLiteral("是否继续查看下一页?"));
     LedgerPageWriter::preview(list);

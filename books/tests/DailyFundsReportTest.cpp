@@ -53,7 +53,8 @@ protected:
     // The seven outputs as text: "CateFX ZRSurplus JRJF JRDF JRSurplus JRJFBS JRDFBS".
     QString outputsOf(const QString& day, const QString& code, bool unposted)
     {
-        db::ProcParams p{{QStringLiteral("StartDate"), day}, {QStringLiteral("ClassCate"), code},
+        db::ProcParams p{{QStringLiteral("StartDate"), day},
+                         {QStringLiteral("ClassCate"), code},
                          {QStringLiteral("TJbool"), unposted ? 1 : 0}};
         for (const char* out : {"CateFX", "ZRSurplus", "JRJF", "JRDF", "JRSurplus", "JRJFBS", "JRDFBS"})
             p.push_back({QString::fromLatin1(out), {}, true});
@@ -94,18 +95,17 @@ TEST_P(DailyFundsReportTest, QueryZJRBAnswersForTheDay)
 TEST_P(DailyFundsReportTest, RowsListCashThenBankEachByCodeXH)
 {
     setFlags(QStringLiteral("1002-01"), true, true);
-    setFlags(QStringLiteral("1002"), true, true);   // no leaf: never listed
+    setFlags(QStringLiteral("1002"), true, true); // no leaf: never listed
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET CodeXH = 'zz' WHERE Code = '1001'"));
     FrmZJRBCx& conditions = ui::form<FrmZJRBCx>();
     conditions.RBDate->setDate(QDate(2024, 3, 5));
     FrmZJRBMain& w = ui::form<FrmZJRBMain>();
     w.RefList();
     EXPECT_EQ(w.LblBB->text(), QStringLiteral("资 金 日 报 表(2024-03-05)"));
-    EXPECT_EQ(gridRows(*w.Grid),
-              (QStringList{"1002-01|工商银行|RMB|借|1,100.00|23.00|7.00|借|1,116.00|2.00|1.00",
-                           "1001|库存现金|RMB|借|0.00|0.00|0.00|借|0.00|0.00|0.00",
-                           "1002-01|工商银行|RMB|借|1,100.00|23.00|7.00|借|1,116.00|2.00|1.00",
-                           "1002-02|建设银行|RMB|借|0.00|999.00|0.00|借|999.00|1.00|0.00"}));
+    EXPECT_EQ(gridRows(*w.Grid), (QStringList{"1002-01|工商银行|RMB|借|1,100.00|23.00|7.00|借|1,116.00|2.00|1.00",
+                                              "1001|库存现金|RMB|借|0.00|0.00|0.00|借|0.00|0.00|0.00",
+                                              "1002-01|工商银行|RMB|借|1,100.00|23.00|7.00|借|1,116.00|2.00|1.00",
+                                              "1002-02|建设银行|RMB|借|0.00|999.00|0.00|借|999.00|1.00|0.00"}));
 
     // 昨日 shows the previous day's columns; a rebuild hides them again.
     QAction* yesterday = w.ToolBar->button(QStringLiteral("zuori"));
@@ -184,7 +184,7 @@ TEST_P(DailyFundsReportTest, TheDayMustLieInTheBusinessYear)
         d->ZWCMD[0]->click();
         EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("查询日期错误!")});
         EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
-        d->RBDate->setDate(QDate(2024, 12, 31));   // after the business date, still its year
+        d->RBDate->setDate(QDate(2024, 12, 31)); // after the business date, still its year
         QTimer::singleShot(0, [&checked] {
             auto* w = qobject_cast<FrmZJRBMain*>(QApplication::activeModalWidget());
             ASSERT_NE(w, nullptr);
@@ -203,21 +203,28 @@ TEST_P(DailyFundsReportTest, TheDayMustLieInTheBusinessYear)
 QM_INSTANTIATE_ENGINES(DailyFundsReportTest);
 
 // The report's pages, office needed.
-class DailyFundsPagesTest : public testing::CashBookTest {
-};
+class DailyFundsPagesTest : public testing::CashBookTest {};
 
 TEST_P(DailyFundsPagesTest, TwentySixRowsMakeTwoPagesWithThePreviousDayColumns)
 {
     const auto money = [](double value) { return QVariant::fromValue(core::Money::fromDouble(value)); };
     QVector<QVariantList> rows;
     for (int i = 1; i <= 26; ++i)
-        rows << QVariantList{QStringLiteral("1002-%1").arg(i, 2, 10, QChar(u'0')), QStringLiteral("银行%1").arg(i),
-                             QStringLiteral("RMB"), QStringLiteral("借"), money(1000), money(i), money(0), QStringLiteral("借"),
-                             money(1000 + i), money(1), money(0)};
+        rows << QVariantList{QStringLiteral("1002-%1").arg(i, 2, 10, QChar(u'0')),
+                             QStringLiteral("银行%1").arg(i),
+                             QStringLiteral("RMB"),
+                             QStringLiteral("借"),
+                             money(1000),
+                             money(i),
+                             money(0),
+                             QStringLiteral("借"),
+                             money(1000 + i),
+                             money(1),
+                             money(0)};
     EXPECT_EQ(DailyReportPages::listSheet(QDate(2024, 3, 5), rows.mid(0, 25)).pageCount(), 1);
     const core::ListSheet list = DailyReportPages::listSheet(QDate(2024, 3, 5), rows);
     EXPECT_EQ(list.pageCount(), 2);
-    qm::testing::PrintCapture capture;   // the previews
+    qm::testing::PrintCapture capture; // the previews
     qm::testing::SheetRecorder sheets;
     dialogs->answer(ui::Answer::Yes, QStringLiteral("是否继续查看下一页?"));
     LedgerPageWriter::preview(list);
@@ -229,7 +236,7 @@ TEST_P(DailyFundsPagesTest, ACancelledPrinterDialogPrintsNothingAndAnEmptyReport
 {
     qm::testing::PrintCapture capture;
     FrmZJRBMain& w = ui::form<FrmZJRBMain>();
-    w.ToolBar_ButtonClick(QStringLiteral("dayin"));   // no account row yet
+    w.ToolBar_ButtonClick(QStringLiteral("dayin")); // no account row yet
     EXPECT_TRUE(dialogs->printerRequests().empty());
     w.RefList();
     dialogs->cancelPrinter();

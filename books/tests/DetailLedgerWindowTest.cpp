@@ -45,7 +45,8 @@ protected:
     }
     void bookRight(const QString& cate, int isWL = 0, const QString& user = QStringLiteral("001"))
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES (?, ?, 1, ?)"), {user, cate, isWL});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES (?, ?, 1, ?)"),
+                                          {user, cate, isWL});
     }
     FrmMingXiMain& ledgerOf(const QString& code)
     {
@@ -96,9 +97,10 @@ TEST_P(DetailLedgerWindowTest, BookRightsCompareByCodeLevel)
         SCOPED_TRACE(c.name);
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQX"));
         bookRight(QString::fromLatin1(c.right), c.isWL);
-        bookRight(QString::fromLatin1(c.account), 0, QStringLiteral("002"));   // another user's
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', ?, 0, 0)"),
-                     {QString::fromLatin1(c.account)});   // a voucher right only
+        bookRight(QString::fromLatin1(c.account), 0, QStringLiteral("002")); // another user's
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', ?, 0, 0)"),
+            {QString::fromLatin1(c.account)}); // a voucher right only
         EXPECT_EQ(DetailLedgerStore(db()).maySee(QStringLiteral("001"), QString::fromLatin1(c.account)), c.sees);
     }
 }
@@ -117,7 +119,7 @@ TEST_P(DetailLedgerWindowTest, TheListBarKeyShowsTheConditionsThenTheLedger)
             ASSERT_NE(w, nullptr);
             shown = true;
             EXPECT_EQ(w->CateCombo->itemText(0), QStringLiteral("1002 银行存款"));
-            EXPECT_EQ(w->CateCombo->count(), 3);   // 1002, 1002-01, 1002-02; never 10021
+            EXPECT_EQ(w->CateCombo->count(), 3); // 1002, 1002-01, 1002-02; never 10021
             EXPECT_EQ(column(*w->Grid, 2), (QStringList{"期初余额", "摘要1", "摘要2", "本月合计", "本年累计"}));
             EXPECT_EQ(column(*w->Grid, 9).last(), QStringLiteral("560.00"));
             EXPECT_EQ(w->Grid->textMatrix(4, 0), QStringLiteral("2024年03月31日"));
@@ -165,17 +167,17 @@ TEST_P(DetailLedgerWindowTest, DimensionRowsNarrowAndNoneEndsTheChain)
     w.cbValue[0]->setCurrentIndex(0);
     EXPECT_EQ(column(*w.Grid, 1), (QStringList{"3", "", ""}));
 
-    w.cbLinkOper[0]->setCurrentIndex(1);   // 或者
+    w.cbLinkOper[0]->setCurrentIndex(1); // 或者
     EXPECT_TRUE(w.cbXM[1]->isEnabled());
     w.cbXM[1]->setCurrentIndex(1);
     w.cbValue[1]->setCurrentIndex(1);
     EXPECT_EQ(column(*w.Grid, 1), (QStringList{"3", "4", "", ""}));
-    w.cbLinkOper[1]->setCurrentIndex(2);   // 并且
-    w.cbValue[2]->setCurrentIndex(0);      // 东库
+    w.cbLinkOper[1]->setCurrentIndex(2); // 并且
+    w.cbValue[2]->setCurrentIndex(0);    // 东库
     EXPECT_EQ(w.activeConditions().size(), 3);
     EXPECT_EQ(LedgerPageWriter::filterText(w.conditionTexts()), QStringLiteral("甲 = 甲一 或 甲 = 甲二 并且 仓库核算 = 东库"));
 
-    w.cbLinkOper[0]->setCurrentIndex(0);   // 无: rows 1 and 2 stop counting
+    w.cbLinkOper[0]->setCurrentIndex(0); // 无: rows 1 and 2 stop counting
     EXPECT_FALSE(w.cbXM[2]->isEnabled());
     EXPECT_FALSE(w.cbLinkOper[1]->isEnabled());
     EXPECT_EQ(w.activeConditions().size(), 1);
@@ -191,7 +193,7 @@ TEST_P(DetailLedgerWindowTest, DimensionRowsNarrowAndNoneEndsTheChain)
 TEST_P(DetailLedgerWindowTest, ALineOpensItsVoucherAndTotalsOpenNothing)
 {
     FrmMingXiMain& w = ledgerOf(QStringLiteral("1002"));
-    w.Grid->setRow(4);   // 本月合计
+    w.Grid->setRow(4); // 本月合计
     w.Grid_DblClick();
     EXPECT_FALSE(ui::isLoaded<vouchers::FrmPzCXMain>());
     w.Grid->setRow(3);

@@ -28,8 +28,9 @@ void writeShortTemplate(const QString& path, const QString& sheet, int rows)
 
 void GeneralBookTest::posting(const QDate& date, const QString& code, double debit, double credit, const QString& summary)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
-                 {date, summary, code, debit, credit});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
+        {date, summary, code, debit, credit});
 }
 
 void GeneralBookTest::postings(const QString& code, int month, int count)

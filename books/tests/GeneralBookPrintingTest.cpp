@@ -81,7 +81,8 @@ protected:
 TEST_P(GeneralBookPrintingTest, DirectoryListsEachBookOnThePageItIsPrintedOn)
 {
     books();
-    const BookCatalogue catalogue = GeneralBookPrinter(db(), generalRequest(QStringLiteral("1001"), QStringLiteral("6601"))).catalogue(5);
+    const BookCatalogue catalogue =
+        GeneralBookPrinter(db(), generalRequest(QStringLiteral("1001"), QStringLiteral("6601"))).catalogue(5);
     QStringList listed;
     for (const DirectoryEntry& e : catalogue.entries)
         listed << QStringLiteral("%1 %2 %3").arg(e.code, e.name).arg(e.page);
@@ -93,15 +94,15 @@ TEST_P(GeneralBookPrintingTest, DirectoryListsEachBookOnThePageItIsPrintedOn)
     BookPrintRequest r = generalRequest(QStringLiteral("1001"), QStringLiteral("6601"), 5);
     r.cover = true;
     EXPECT_TRUE(GeneralBookPrinter(db(), r).printBooks().value);
-    ASSERT_EQ(watch.pages.size(), 1 + catalogue.lastPage);   // the cover first
+    ASSERT_EQ(watch.pages.size(), 1 + catalogue.lastPage); // the cover first
     EXPECT_TRUE(watch.pages.at(0).contains(QStringLiteral("总  分  类  账")));
     EXPECT_TRUE(watch.pages.at(0).contains(QStringLiteral("使用年度:2024年")));
     for (int p = 1; p <= catalogue.lastPage; ++p) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(watch.cell(p, 3, 8), QString::number(p));   // H3
+        EXPECT_EQ(watch.cell(p, 3, 8), QString::number(p)); // H3
         const auto owner = std::find_if(catalogue.entries.rbegin(), catalogue.entries.rend(),
                                         [p](const DirectoryEntry& e) { return e.page <= p; });
-        EXPECT_EQ(watch.cell(p, 3, 4), owner->code);   // D3
+        EXPECT_EQ(watch.cell(p, 3, 4), owner->code); // D3
         EXPECT_EQ(watch.hidden.at(p), p == 7);
     }
     // The worked example's second page opens with January's 本年累计, its month in A8.
@@ -116,7 +117,7 @@ TEST_P(GeneralBookPrintingTest, FirstPageNumberAndARangeThatEndsTheRun)
         const char* name;
         int from;
         int to;
-        QStringList numbers;   // H3 of the pages put out
+        QStringList numbers; // H3 of the pages put out
         QVector<int> laidOut;
     };
     const Case cases[] = {
@@ -226,7 +227,7 @@ TEST_P(GeneralBookPrintingTest, TemplateRowsShippedRefusedAndWrittenBack)
 TEST_P(GeneralBookPrintingTest, WindowPreviewsTheDirectoryThenPrintsAPageRange)
 {
     books();
-    postings(QStringLiteral("1122"), 4, 30);   // 1122 takes two pages at 25 rows
+    postings(QStringLiteral("1122"), 4, 30); // 1122 takes two pages at 25 rows
     FrmPrintZZ& w = ui::form<FrmPrintZZ>();
     w.TxtCate[0]->setText(QStringLiteral("1001"));
     w.TxtCate[1]->setText(QStringLiteral("6601"));

@@ -70,10 +70,11 @@ TEST_P(GeneralBookWindowTest, PrintChecksInTheirOrder)
     struct Case {
         const char* name;
         std::function<void()> change;
-        const char* message;   // empty: the checks pass and the run starts
+        const char* message; // empty: the checks pass and the run starts
     };
     const Case cases[] = {
-        {"four rows a page, before the empty range", [&] { w.txtYeHang->setText(QStringLiteral("4")); }, "每页行数不能小于5，请更正。"},
+        {"four rows a page, before the empty range", [&] { w.txtYeHang->setText(QStringLiteral("4")); },
+         "每页行数不能小于5，请更正。"},
         {"an empty box", [&] { w.txtYeHang->setText({}); }, "每页行数不能小于5，请更正。"},
         {"letters", [&] { w.txtYeHang->setText(QStringLiteral("ab")); }, "每页行数不能小于5，请更正。"},
         {"no code range", [&] { w.txtYeHang->setText(QStringLiteral("5")); }, "请指定科目范围!"},
@@ -81,12 +82,14 @@ TEST_P(GeneralBookWindowTest, PrintChecksInTheirOrder)
         {"2001 to 1001", [&] { codes("2001", "1001"); }, "起始科目大于结止科目!"},
         {"1002-01 to 1002", [&] { codes("1002-01", "1002"); }, "起始科目大于结止科目!"},
         {"lower case sorts after upper case", [&] { codes("a", "B"); }, "起始科目大于结止科目!"},
-        {"no page format", [&] {
+        {"no page format",
+         [&] {
              codes("8", "8");
              w.CbZYGS->clear();
          },
          "请指定账页格式!"},
-        {"1002-01 to 1002-99: no first-level account, nothing done", [&] {
+        {"1002-01 to 1002-99: no first-level account, nothing done",
+         [&] {
              w.Form_Load();
              codes("1002-01", "1002-99");
          },

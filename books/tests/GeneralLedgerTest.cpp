@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        registerBookProcedures();   // a test may have put a failing procedure in its place
+        registerBookProcedures(); // a test may have put a failing procedure in its place
         LedgerTest::TearDown();
     }
     // The March vouchers: three waiting, one unposted, one without a number, one of February.
@@ -48,15 +48,18 @@ protected:
         line(QDate(2024, 3, 11), 0, QStringLiteral("1002"), 7, 0);
         line(QDate(2024, 2, 11), 1, QStringLiteral("1002"), 5, 0);
     }
-    void posting(const QDate& date, const QString& code, double debit, double credit, const QString& summary = QStringLiteral("1-1"))
+    void posting(const QDate& date, const QString& code, double debit, double credit,
+                 const QString& summary = QStringLiteral("1-1"))
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
-                     {date, summary, code, debit, credit});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, ?, ?, ?, ?)"),
+            {date, summary, code, debit, credit});
     }
     QStringList postings()
     {
         QStringList out;
-        for (db::RowSet rs = db().query(QStringLiteral("SELECT JiZhangRQ, Summary, ClassCate, Debit, Credit FROM ZhongZhang ORDER BY ID"));
+        for (db::RowSet rs =
+                 db().query(QStringLiteral("SELECT JiZhangRQ, Summary, ClassCate, Debit, Credit FROM ZhongZhang ORDER BY ID"));
              !rs.eof(); rs.moveNext())
             out << QStringLiteral("%1 %2 %3 %4/%5")
                        .arg(rs.date(QStringLiteral("JiZhangRQ")).toString(Qt::ISODate), rs.text(QStringLiteral("Summary")),
@@ -112,14 +115,16 @@ TEST_P(GeneralLedgerTest, TheRunIsTotalledByFirstLevelAccountAndCarriedOnce)
                           {QStringLiteral("FirstCateLen"), 4}};
     QStringList called;
     for (db::RowSet rs = db().call(AccountSummary::kProcedure, params); !rs.eof(); rs.moveNext())
-        called << QStringLiteral("%1 %2/%3").arg(rs.text(QStringLiteral("FirtCate")), core::storedAmount(rs, QStringLiteral("Debit")).plainText(),
-                                                 core::storedAmount(rs, QStringLiteral("Credit")).plainText());
+        called << QStringLiteral("%1 %2/%3")
+                      .arg(rs.text(QStringLiteral("FirtCate")), core::storedAmount(rs, QStringLiteral("Debit")).plainText(),
+                           core::storedAmount(rs, QStringLiteral("Credit")).plainText());
     EXPECT_EQ(called, (QStringList{"1002 100/40", "2202 0/30.5", "9999 70.5/100"}));
 
     const PostingOutcome posted = summary.post(m_run, QStringLiteral("001[张三]"));
     EXPECT_EQ(posted.kind, PostingOutcome::Kind::Posted);
     EXPECT_EQ(posted.rows, 3);
-    EXPECT_EQ(postings(), (QStringList{"2024-03-15 1-3 1002 100/40", "2024-03-15 1-3 2202 0/30.5", "2024-03-15 1-3 9999 70.5/100"}));
+    EXPECT_EQ(postings(),
+              (QStringList{"2024-03-15 1-3 1002 100/40", "2024-03-15 1-3 2202 0/30.5", "2024-03-15 1-3 9999 70.5/100"}));
     EXPECT_EQ(marks(), (QStringList{"3/1 1 001[张三]", "3/2 1 001[张三]", "3/3 1 001[张三]", "3/4 0 ", "3/0 0 ", "2/1 0 "}));
     EXPECT_TRUE(summary.waitingVouchers(gWorkDate).isEmpty());
 
@@ -177,7 +182,8 @@ TEST_P(GeneralLedgerTest, TheTotalsWithinTheKeySpanAreThoseOfAPlainGrouping)
             out << QStringLiteral("%1 %2/%3").arg(code, s.first.plainText(), s.second.plainText());
         return out;
     };
-    for (const auto& [month, first, last] : {std::tuple{3, 1, 9}, std::tuple{3, 2, 4}, std::tuple{7, 5, 5}, std::tuple{12, 1, 9}}) {
+    for (const auto& [month, first, last] :
+         {std::tuple{3, 1, 9}, std::tuple{3, 2, 4}, std::tuple{7, 5, 5}, std::tuple{12, 1, 9}}) {
         const QDate from(2024, month, 1);
         const QDate to = from.addMonths(1).addDays(-1);
         QStringList read;
@@ -192,10 +198,12 @@ TEST_P(GeneralLedgerTest, TheTotalsWithinTheKeySpanAreThoseOfAPlainGrouping)
 
 TEST_P(GeneralLedgerTest, AttachmentsCountEveryVoucherOfTheRange)
 {
-    addVoucher(1, 1, QDate(2024, 3, 2), {{QStringLiteral("1002"), QStringLiteral("甲"), 1, 0}}, {{QStringLiteral("Enclosure"), 2}});
+    addVoucher(1, 1, QDate(2024, 3, 2), {{QStringLiteral("1002"), QStringLiteral("甲"), 1, 0}},
+               {{QStringLiteral("Enclosure"), 2}});
     addVoucher(2, 2, QDate(2024, 3, 3), {{QStringLiteral("1002"), QStringLiteral("乙"), 1, 0}},
                {{QStringLiteral("Enclosure"), 3}, {QStringLiteral("JiZZFlag"), 1}});
-    addVoucher(3, 2, QDate(2024, 2, 3), {{QStringLiteral("1002"), QStringLiteral("丙"), 1, 0}}, {{QStringLiteral("Enclosure"), 9}});
+    addVoucher(3, 2, QDate(2024, 2, 3), {{QStringLiteral("1002"), QStringLiteral("丙"), 1, 0}},
+               {{QStringLiteral("Enclosure"), 9}});
     AccountSummary summary(db());
     EXPECT_EQ(summary.attachments({gWorkDate, 1, 2}), 5);
     EXPECT_EQ(summary.attachments({gWorkDate, 5, 9}), 0);
@@ -253,7 +261,7 @@ TEST_P(GeneralLedgerTest, AVoucherUnpostedWhileTheRunIsSummedEndsCarried)
     db::ProcedureRegistry::add(AccountSummary::kProcedure, [&](db::Connection& connection, db::ProcParams&) {
         QVector<QVector<QVariant>> rows;
         for (const FirstLevelTotal& t : AccountSummary::firstLevelTotals(connection, QDate(2024, 3, 1), QDate(2024, 3, 31),
-                                                                          run.firstCerId, run.lastCerId, 4))
+                                                                         run.firstCerId, run.lastCerId, 4))
             rows.push_back({t.code, t.debit.toDouble(), t.credit.toDouble()});
         unposted = std::async(std::launch::async, [&] {
             const auto other = db::Connection::open(connStr, settings);
@@ -266,7 +274,9 @@ TEST_P(GeneralLedgerTest, AVoucherUnpostedWhileTheRunIsSummedEndsCarried)
     EXPECT_EQ(AccountSummary(db()).post(run, QStringLiteral("001[张三]")).kind, PostingOutcome::Kind::Posted);
     ASSERT_TRUE(unposted.valid());
     EXPECT_EQ(unposted.get(), vouchers::PostingStore::Unposted::InLedger);
-    EXPECT_EQ(value(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE CerID = 2 AND CerDate >= ?"), {QDate(2024, 3, 1)}).toInt(), 1);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE CerID = 2 AND CerDate >= ?"), {QDate(2024, 3, 1)}).toInt(),
+        1);
     EXPECT_EQ(marks().mid(0, 3), (QStringList{"3/1 1 001[张三]", "3/2 1 001[张三]", "3/3 1 001[张三]"}));
     EXPECT_TRUE(postings().contains(QStringLiteral("2024-03-15 1-3 2202 0/30.5")));
 }
@@ -290,7 +300,7 @@ TEST_P(GeneralLedgerTest, ZhongZClassReturnsTheOpeningThenThePostings)
 {
     opening(QStringLiteral("1002"), 500);
     opening(QStringLiteral("2202"), 300);
-    opening(QStringLiteral("1002-01"), 77);   // not a first-level account's own row
+    opening(QStringLiteral("1002-01"), 77); // not a first-level account's own row
     posting(QDate(2024, 3, 15), QStringLiteral("1002"), 10, 0, QStringLiteral("1-2"));
     posting(QDate(2024, 1, 31), QStringLiteral("1002"), 0, 4, QStringLiteral("1-9"));
     posting(QDate(2024, 3, 15), QStringLiteral("1002"), 3, 0, QStringLiteral("3-4"));
@@ -301,7 +311,8 @@ TEST_P(GeneralLedgerTest, ZhongZClassReturnsTheOpeningThenThePostings)
         for (db::RowSet rs = db().call(GeneralLedgerRows::kProcedure, params); !rs.eof(); rs.moveNext())
             out << QStringLiteral("%1 %2 %3/%4")
                        .arg(rs.date(QStringLiteral("JiZhangRQ")).toString(Qt::ISODate), rs.text(QStringLiteral("Summary")),
-                            rs.isNull(QStringLiteral("Debit")) ? QStringLiteral("-") : core::storedAmount(rs, QStringLiteral("Debit")).plainText(),
+                            rs.isNull(QStringLiteral("Debit")) ? QStringLiteral("-")
+                                                               : core::storedAmount(rs, QStringLiteral("Debit")).plainText(),
                             core::storedAmount(rs, QStringLiteral("Credit")).plainText());
         return out;
     };
@@ -322,8 +333,9 @@ TEST_P(GeneralLedgerTest, TheOpeningIsTheOpeningMonthsDefaultRowOnceTheBooksAreO
         const std::optional<GeneralLedgerEntry> e = GeneralLedgerRows::of(db(), QString::fromLatin1(code)).opening;
         if (!e)
             return QStringLiteral("none");
-        return QStringLiteral("%1 %2/%3").arg(e->date.toString(Qt::ISODate), e->debit.value_or(Figure{}).plainText(),
-                                              e->credit.value_or(Figure{}).plainText());
+        return QStringLiteral("%1 %2/%3")
+            .arg(e->date.toString(Qt::ISODate), e->debit.value_or(Figure{}).plainText(),
+                 e->credit.value_or(Figure{}).plainText());
     };
     const struct {
         const char* name;
@@ -364,7 +376,10 @@ TEST_P(GeneralLedgerTest, GeneralLedgerCarriesEarlierMonthsAndTotalsMonthsWithMo
          3,
          {"O - 0 | - - - - | 580 0", "L 03-15 0 | 200 - 50 - | 730 0", "L 03-20 0 | 10.005 - 0 - | 740 0",
           "M 03-31 0 | 210.005 - 50 - | 740 0", "Y 03-31 0 | 310.005 - 70 - | 740 0"}},
-        {"a month whose totals are both 0 shows its rows without totals", 4, 4, {"O - 0 | - - - - | 740 0", "L 04-02 0 | 0 - 0 - | 740 0"}},
+        {"a month whose totals are both 0 shows its rows without totals",
+         4,
+         4,
+         {"O - 0 | - - - - | 740 0", "L 04-02 0 | 0 - 0 - | 740 0"}},
         {"a start after the end shows the opening alone", 4, 3, {"O - 0 | - - - - | 740 0"}},
     };
     for (const Case& c : cases) {
@@ -382,8 +397,8 @@ TEST_P(GeneralLedgerTest, CreditAccountsRunNegativeAndAccountsWithoutOpeningStar
     opening(QStringLiteral("2202"), 100);
     posting(QDate(2024, 3, 1), QStringLiteral("2202"), 150, 0);
     const Ledger credit = generalLedger(QStringLiteral("2202"), 1, 3);
-    EXPECT_EQ(rowsOf(credit), (QStringList{"O - 0 | - - - - | 100 0", "L 03-01 0 | 150 - 0 - | -50 0", "M 03-31 0 | 150 - 0 - | -50 0",
-                                          "Y 03-31 0 | 150 - 0 - | -50 0"}));
+    EXPECT_EQ(rowsOf(credit), (QStringList{"O - 0 | - - - - | 100 0", "L 03-01 0 | 150 - 0 - | -50 0",
+                                           "M 03-31 0 | 150 - 0 - | -50 0", "Y 03-31 0 | 150 - 0 - | -50 0"}));
     EXPECT_EQ(GeneralLedgerGrid::cells(credit.rows.at(1), credit.direction).mid(5), (QStringList{"贷", "-50.00"}));
 
     posting(QDate(2024, 3, 1), QStringLiteral("6601"), 5, 0);
@@ -397,7 +412,7 @@ TEST_P(GeneralLedgerTest, CreditAccountsRunNegativeAndAccountsWithoutOpeningStar
     EXPECT_TRUE(noPeriod.known);
     EXPECT_EQ(noPeriod.direction, credit.direction);
     EXPECT_EQ(rowsOf(noPeriod), (QStringList{"L 03-01 0 | 150 - 0 - | -150 0", "M 03-31 0 | 150 - 0 - | -150 0",
-                                            "Y 03-31 0 | 150 - 0 - | -150 0"}));
+                                             "Y 03-31 0 | 150 - 0 - | -150 0"}));
 }
 
 QM_INSTANTIATE_ENGINES(GeneralLedgerTest);

@@ -32,8 +32,10 @@ protected:
         LedgerTest::SetUp();
         registerBookProcedures();
         opening(QStringLiteral("1002"), 500);
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, '1-2', '1002', 100, 40)"),
-                     {QDate(2024, 3, 15)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral(
+                "INSERT INTO ZhongZhang (JiZhangRQ, Summary, ClassCate, Debit, Credit) VALUES (?, '1-2', '1002', 100, 40)"),
+            {QDate(2024, 3, 15)});
     }
     static QStringList column(const ui::FlexGrid& grid, int c)
     {

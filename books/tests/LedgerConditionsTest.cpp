@@ -24,7 +24,8 @@ protected:
         LedgerTest::SetUp();
         addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
         // 甲: 5 → {7, 8 → {9, 10}}; a loop 20 → 21 → 20.
-        for (auto [id, pre] : std::initializer_list<std::pair<int, int>>{{5, 0}, {7, 5}, {8, 5}, {9, 8}, {10, 8}, {20, 21}, {21, 20}})
+        for (auto [id, pre] :
+             std::initializer_list<std::pair<int, int>>{{5, 0}, {7, 5}, {8, 5}, {9, 8}, {10, 8}, {20, 21}, {21, 20}})
             item(QStringLiteral("dimA"), id, pre);
         // Warehouses three levels deep: 30 → {31 → {32, 33}, 34}.
         for (auto [id, pre] : std::initializer_list<std::pair<int, int>>{{30, 0}, {31, 30}, {32, 31}, {33, 31}, {34, 30}})
@@ -32,8 +33,9 @@ protected:
     }
     void item(const QString& table, int id, int pre)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table),
-                     {id, pre ? QVariant(pre) : QVariant(QMetaType(QMetaType::Int)), QStringLiteral("项%1").arg(id)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table),
+            {id, pre ? QVariant(pre) : QVariant(QMetaType(QMetaType::Int)), QStringLiteral("项%1").arg(id)});
     }
     void itemLine(int cerId, int dimA, int warehouse, double debit)
     {
@@ -90,7 +92,7 @@ TEST_P(LedgerConditionsTest, ItemsAConditionStandsFor)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(expand(c.field, c.id), c.items);
     }
-    EXPECT_THROW(expand("Category", 1), db::DbError);   // no table but an item table is named
+    EXPECT_THROW(expand("Category", 1), db::DbError); // no table but an item table is named
 }
 
 TEST_P(LedgerConditionsTest, LinesOfTheLeavesAndAndBeforeOr)
@@ -99,7 +101,7 @@ TEST_P(LedgerConditionsTest, LinesOfTheLeavesAndAndBeforeOr)
     itemLine(2, 9, 34, 2);
     itemLine(3, 10, 32, 4);
     itemLine(4, 7, 34, 8);
-    itemLine(5, 8, 33, 16);   // booked to the inner item itself
+    itemLine(5, 8, 33, 16); // booked to the inner item itself
     EXPECT_EQ(voucherNumbers(ledgerOf({on("dimA", 8)})), (QList<int>{2, 3}));
     EXPECT_EQ(voucherNumbers(ledgerOf({on("DBck_ID", 31)})), (QList<int>{1, 3, 5}));
     // 7 或者 8 并且 warehouse 32: 7 Or (8 And 32).
@@ -113,7 +115,7 @@ TEST_P(LedgerConditionsTest, OpeningTakesTheAccountsOwnCombinations)
     opening(QStringLiteral("6601"), 1000);
     opening(QStringLiteral("6601"), 100, 0, QStringLiteral("dimA,DBck_ID"), QStringLiteral("7,32"));
     opening(QStringLiteral("6601"), 20, 0, QStringLiteral("DBck_ID,dimA"), QStringLiteral("34,9"));
-    opening(QStringLiteral("6601"), 3, 0, QStringLiteral("dimAB"), QStringLiteral("7"));   // another field
+    opening(QStringLiteral("6601"), 3, 0, QStringLiteral("dimAB"), QStringLiteral("7")); // another field
     opening(QStringLiteral("2202"), 5000, 0, QStringLiteral("dimA"), QStringLiteral("7"));
     EXPECT_EQ(ledgerOf({}).opening.plainText(), QStringLiteral("1000"));
     EXPECT_EQ(ledgerOf({on("dimA", 7)}).opening.plainText(), QStringLiteral("100"));
@@ -141,7 +143,8 @@ TEST_P(LedgerConditionsTest, GroupedFiguresPerAccountAndItem)
         got << QStringLiteral("%1/%2 %3 +%4 -%5 = %6")
                    .arg(g.accountCode)
                    .arg(g.items.value(0))
-                   .arg(g.opening.plainText(), g.movement.debit.plainText(), g.movement.credit.plainText(), g.closing.plainText());
+                   .arg(g.opening.plainText(), g.movement.debit.plainText(), g.movement.credit.plainText(),
+                        g.closing.plainText());
     // 6601 has no direction: credit minus debit.
     EXPECT_EQ(got, (QStringList{"6601/7 110 +4 -0 = 106", "6601/9 0 +6 -0 = -6"}));
 
@@ -216,11 +219,13 @@ TEST_P(LedgerConditionsTest, TheServerHashesAGroupedPassByAccountAndItems)
     EXPECT_EQ(columns, (QStringList{"classcate", "xmhs_id", "dbck_id", "cashrun_id", "dima", "fz_region"}));
 
     // 40,000 lines of 400 accounts, each account with one project and one warehouse of its own.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) "
-                                "SELECT n, n, timestamp '2024-03-01' + (n % 28) * interval '1 day', 1 FROM generate_series(1, 10000) n"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, DBck_ID) "
-                                "SELECT a, r, '6601-' || ((a * 4 + r) % 400), 1.25, 0, (a * 4 + r) % 400 % 50, (a * 4 + r) % 400 % 40 "
-                                "FROM generate_series(1, 10000) a, generate_series(1, 4) r"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) "
+                       "SELECT n, n, timestamp '2024-03-01' + (n % 28) * interval '1 day', 1 FROM generate_series(1, 10000) n"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, DBck_ID) "
+                       "SELECT a, r, '6601-' || ((a * 4 + r) % 400), 1.25, 0, (a * 4 + r) % 400 % 50, (a * 4 + r) % 400 % 40 "
+                       "FROM generate_series(1, 10000) a, generate_series(1, 4) r"));
     qm::testing::locked(db()).execute(QStringLiteral("ANALYZE CerGather"));
     qm::testing::locked(db()).execute(QStringLiteral("ANALYZE CerDetail"));
     GroupedQuery q;

@@ -27,22 +27,16 @@ protected:
 TEST_P(LedgerEngineTest, ParentTakesItsSubAccountsInterleavedAndNoLookAlike)
 {
     opening(QStringLiteral("1002"), 1000);
-    opening(QStringLiteral("1002-01"), 600);   // rolled up into the parent's own row; not read twice
+    opening(QStringLiteral("1002-01"), 600); // rolled up into the parent's own row; not read twice
     line(QDate(2024, 2, 3), 2, QStringLiteral("1002-02"), 10, 0);
     line(QDate(2024, 2, 1), 1, QStringLiteral("1002-01"), 0, 30);
     line(QDate(2024, 2, 3), 3, QStringLiteral("1002"), 5, 0);
     line(QDate(2024, 2, 4), 4, QStringLiteral("10021"), 999, 0);
     line(QDate(2024, 4, 1), 1, QStringLiteral("1002-01"), 1, 0);
     EXPECT_EQ(rows(query(QStringLiteral("1002"), 2, 4)),
-              (QStringList{"O - 0 | - - - - | 1000 0",
-                           "L 02-01 1 | 0 - 30 - | 970 0",
-                           "L 02-03 2 | 10 - 0 - | 980 0",
-                           "L 02-03 3 | 5 - 0 - | 985 0",
-                           "M 02-29 0 | 15 0 30 0 | 985 0",
-                           "Y 02-29 0 | 15 0 30 0 | 985 0",
-                           "L 04-01 1 | 1 - 0 - | 986 0",
-                           "M 04-30 0 | 1 0 0 0 | 986 0",
-                           "Y 04-30 0 | 16 0 30 0 | 986 0"}));
+              (QStringList{"O - 0 | - - - - | 1000 0", "L 02-01 1 | 0 - 30 - | 970 0", "L 02-03 2 | 10 - 0 - | 980 0",
+                           "L 02-03 3 | 5 - 0 - | 985 0", "M 02-29 0 | 15 0 30 0 | 985 0", "Y 02-29 0 | 15 0 30 0 | 985 0",
+                           "L 04-01 1 | 1 - 0 - | 986 0", "M 04-30 0 | 1 0 0 0 | 986 0", "Y 04-30 0 | 16 0 30 0 | 986 0"}));
     LedgerQuery own = query(QStringLiteral("1002"), 2, 4);
     own.scope = AccountScopeKind::OwnCode;
     EXPECT_EQ(rows(own).mid(1, 1), QStringList{"L 02-03 3 | 5 - 0 - | 1005 0"});
@@ -72,7 +66,7 @@ TEST_P(LedgerEngineTest, OpeningRowRules)
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
         opening(QStringLiteral("1001"), c.surplus, c.quantity);
-        opening(QStringLiteral("1001"), 777, 0, QStringLiteral("Default"), QStringLiteral("0"), 2);   // another build month
+        opening(QStringLiteral("1001"), 777, 0, QStringLiteral("Default"), QStringLiteral("0"), 2); // another build month
         if (c.januaryDebit != 0)
             line(QDate(2024, 1, 9), 1, QStringLiteral("1001"), c.januaryDebit, 0);
         LedgerQuery q = query(QStringLiteral("1001"), 2, 3);
@@ -90,11 +84,9 @@ TEST_P(LedgerEngineTest, UnnumberedLinesMoveTheBalanceButCountOnlyWhenAllLinesCo
     line(QDate(2024, 2, 5), -1, QStringLiteral("1001"), 50, 0);
     line(QDate(2024, 2, 6), 1, QStringLiteral("1001"), 1, 0);
     EXPECT_EQ(rows(query(QStringLiteral("1001"), 2, 2)),
-              (QStringList{"O - 0 | - - - - | 10 0",
-                           "l 02-05 -1 | 50 - 0 - | 60 0",
-                           "L 02-06 1 | 1 - 0 - | 61 0",
+              (QStringList{"O - 0 | - - - - | 10 0", "l 02-05 -1 | 50 - 0 - | 60 0", "L 02-06 1 | 1 - 0 - | 61 0",
                            "M 02-29 0 | 1 0 0 0 | 61 0",
-                           "Y 02-29 0 | 4 0 0 0 | 61 0"}));   // January's voucher 0 is not in the year either
+                           "Y 02-29 0 | 4 0 0 0 | 61 0"})); // January's voucher 0 is not in the year either
     LedgerQuery all = query(QStringLiteral("1001"), 2, 2);
     all.options.monthTotals = LedgerOptions::MonthTotals::AllLines;
     EXPECT_EQ(rows(all).mid(3), (QStringList{"M 02-29 0 | 51 0 0 0 | 61 0", "Y 02-29 0 | 61 0 0 0 | 61 0"}));
@@ -104,7 +96,7 @@ TEST_P(LedgerEngineTest, EmptyPeriodGivesZeroTotalsAtTheBusinessDate)
 {
     line(QDate(2024, 1, 5), 1, QStringLiteral("1001"), 8, 0);
     line(QDate(2024, 3, 5), 1, QStringLiteral("1001"), 2, 0);
-    const QStringList reversed = rows(query(QStringLiteral("1001"), 3, 2));   // start after end
+    const QStringList reversed = rows(query(QStringLiteral("1001"), 3, 2)); // start after end
     EXPECT_EQ(reversed, (QStringList{"O - 0 | - - - - | 8 0", "M 03-15 0 | 0 0 0 0 | 8 0", "Y 03-15 0 | 8 0 0 0 | 8 0"}));
     const Ledger ledger = LedgerEngine(db()).ledger(query(QStringLiteral("1001"), 4, 6));
     EXPECT_TRUE(ledger.rows.last().emptyPeriod);

@@ -33,9 +33,10 @@ void LedgerTest::line(const QDate& date, int cerId, const QString& code, double 
 void LedgerTest::opening(const QString& code, double surplus, double quantity, const QString& fzType, const QString& idNumber,
                          int month)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus, QuantitySurplus) "
-                                "VALUES (?, ?, ?, ?, ?, ?)"),
-                 {code, month, fzType, idNumber, surplus, quantity});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus, QuantitySurplus) "
+                       "VALUES (?, ?, ?, ?, ?, ?)"),
+        {code, month, fzType, idNumber, surplus, quantity});
 }
 
 QStringList LedgerTest::rowsOf(const Ledger& ledger)
@@ -43,15 +44,14 @@ QStringList LedgerTest::rowsOf(const Ledger& ledger)
     auto text = [](const std::optional<Figure>& f) { return f ? f->plainText() : QStringLiteral("-"); };
     QStringList out;
     for (const LedgerRow& r : ledger.rows) {
-        const QString kind = r.kind == LedgerRowKind::Opening  ? QStringLiteral("O")
-                             : r.kind == LedgerRowKind::Line   ? (r.counted ? QStringLiteral("L") : QStringLiteral("l"))
+        const QString kind = r.kind == LedgerRowKind::Opening      ? QStringLiteral("O")
+                             : r.kind == LedgerRowKind::Line       ? (r.counted ? QStringLiteral("L") : QStringLiteral("l"))
                              : r.kind == LedgerRowKind::MonthTotal ? QStringLiteral("M")
-                                                                 : QStringLiteral("Y");
+                                                                   : QStringLiteral("Y");
         out << QStringLiteral("%1 %2 %3 | %4 %5 %6 %7 | %8 %9")
                    .arg(kind, r.date.isValid() ? r.date.toString(QStringLiteral("MM-dd")) : QStringLiteral("-"),
-                        QString::number(r.cerId), text(r.movement.debit), text(r.movement.debitQuantity),
-                        text(r.movement.credit), text(r.movement.creditQuantity), r.balance.plainText(),
-                        r.quantityBalance.plainText());
+                        QString::number(r.cerId), text(r.movement.debit), text(r.movement.debitQuantity), text(r.movement.credit),
+                        text(r.movement.creditQuantity), r.balance.plainText(), r.quantityBalance.plainText());
     }
     return out;
 }

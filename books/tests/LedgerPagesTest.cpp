@@ -23,8 +23,16 @@ protected:
                                 const QVariant& debitQuantity, const QVariant& credit, const QVariant& creditQuantity,
                                 const QVariant& balance, const QVariant& quantity)
     {
-        return {date.isValid() ? QVariant(date) : QVariant(QString()), number ? QVariant(*number) : QVariant(QString()),
-                summary, QStringLiteral("RMB"), debit, debitQuantity, credit, creditQuantity, QStringLiteral("借 "), balance,
+        return {date.isValid() ? QVariant(date) : QVariant(QString()),
+                number ? QVariant(*number) : QVariant(QString()),
+                summary,
+                QStringLiteral("RMB"),
+                debit,
+                debitQuantity,
+                credit,
+                creditQuantity,
+                QStringLiteral("借 "),
+                balance,
                 quantity};
     }
     // An opening row and `lines` lines over February and March with their total rows.
@@ -52,7 +60,7 @@ TEST_P(LedgerPagesTest, AmountPagesTakeTwentyFiveRowsAPage)
     EXPECT_EQ(LedgerPageWriter::listSheet(LedgerPageWriter::amountLedger(), heading(), ledgerRows(24)).pageCount(), 1);
     EXPECT_EQ(LedgerPageWriter::listSheet(LedgerPageWriter::amountLedger(), heading(), {}).pageCount(), 0);
 
-    qm::testing::PrintCapture capture;   // the previews
+    qm::testing::PrintCapture capture; // the previews
     qm::testing::SheetRecorder sheets;
     dialogs->answer(ui::Answer::Yes, QStringLiteral("是否继续查看下一页?"));
     LedgerPageWriter::preview(list);
@@ -66,7 +74,7 @@ TEST_P(LedgerPagesTest, QuantityPagesDivideByNonZeroQuantitiesOnly)
     rows << gridRow(QDate(2024, 2, 21), 2, QStringLiteral("无数量"), money(30), money(0), money(10), money(3), money(1020),
                     money(0));
     const core::ListSheet list = LedgerPageWriter::listSheet(LedgerPageWriter::quantityLedger(), heading(), rows);
-    qm::testing::PrintCapture capture;   // the previews
+    qm::testing::PrintCapture capture; // the previews
     qm::testing::SheetRecorder sheets;
     LedgerPageWriter::preview(list);
     ASSERT_EQ(sheets.pages().size(), 1);
@@ -78,7 +86,7 @@ TEST_P(LedgerPagesTest, NoAfterTheFirstPageEndsThePreview)
 {
     const core::ListSheet list = LedgerPageWriter::listSheet(LedgerPageWriter::amountLedger(), heading(), ledgerRows(60));
     EXPECT_EQ(list.pageCount(), 3);
-    qm::testing::PrintCapture capture;   // the previews
+    qm::testing::PrintCapture capture; // the previews
     qm::testing::SheetRecorder sheets;
     dialogs->answer(ui::Answer::No, QStringLiteral("是否继续查看下一页?"));
     LedgerPageWriter::preview(list);

@@ -42,7 +42,8 @@ protected:
         gYearTextWN = QStringLiteral("2023年");
         gCompanyNameWN = QStringLiteral("旧公司");
         qm::testing::locked(wn).execute(QStringLiteral("DELETE FROM JZOption"));
-        qm::testing::locked(wn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2023, 1, 1)});
+        qm::testing::locked(wn).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"),
+                                        {QDate(2023, 1, 1)});
         for (const vouchers::testing::TestAccount& a :
              {vouchers::testing::TestAccount{QStringLiteral("1002"), QStringLiteral("银行存款"), {}, false},
               vouchers::testing::TestAccount{QStringLiteral("1002-01"), QStringLiteral("工商银行"), {QStringLiteral("XMHS_ID")}},
@@ -51,20 +52,24 @@ protected:
               vouchers::testing::TestAccount{QStringLiteral("9999"), QStringLiteral("对方")}})
             addAccount(wn, a);
         qm::testing::locked(wn).execute(QStringLiteral("UPDATE Category SET SurDir = '贷' WHERE Code = '2202'"));
-        qm::testing::locked(wn).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1002', 1, 0)"));
+        qm::testing::locked(wn).execute(
+            QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1002', 1, 0)"));
     }
     db::Connection& wn() { return *gConnWN; }
     void wnLine(const QDate& date, int cerId, const QString& code, double debit, double credit, bool posted = true)
     {
         ++m_autoNum;
         addVoucher(wn(), m_autoNum, cerId, date,
-                   {{code, QStringLiteral("行%1").arg(m_autoNum), debit, credit}, {QStringLiteral("9999"), QStringLiteral("对方"), credit, debit}},
+                   {{code, QStringLiteral("行%1").arg(m_autoNum), debit, credit},
+                    {QStringLiteral("9999"), QStringLiteral("对方"), credit, debit}},
                    {{QStringLiteral("JiZhangFlag"), posted ? 1 : 0}});
     }
     void wnOpening(const QString& code, double surplus)
     {
-        qm::testing::locked(wn()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES (?, 1, 'Default', '0', ?)"),
-                     {code, surplus});
+        qm::testing::locked(wn()).execute(
+            QStringLiteral(
+                "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES (?, 1, 'Default', '0', ?)"),
+            {code, surplus});
     }
     // The ledger as the window computes it, for `code` over the dates.
     Ledger ledgerOf(const QString& code, const QDate& from, const QDate& to)
@@ -110,8 +115,8 @@ TEST_P(PreviousYearLedgerTest, TheWorkedExample)
     wnLine(QDate(2023, 3, 7), 1, QStringLiteral("1002-01"), 0, 100);
     wnLine(QDate(2023, 3, 8), 2, QStringLiteral("10021"), 0, 999);
     const Ledger ledger = ledgerOf(QStringLiteral("1002"), QDate(2023, 3, 1), QDate(2023, 12, 31));
-    EXPECT_EQ(rowsOf(ledger), (QStringList{"O - 0 | - - - - | 1150 0", "L 03-07 1 | 0 - 100 - | 1050 0", "M 03-31 0 | 0 0 100 0 | 1050 0",
-                                          "Y 03-31 0 | 200 0 150 0 | 1050 0"}));
+    EXPECT_EQ(rowsOf(ledger), (QStringList{"O - 0 | - - - - | 1150 0", "L 03-07 1 | 0 - 100 - | 1050 0",
+                                           "M 03-31 0 | 0 0 100 0 | 1050 0", "Y 03-31 0 | 200 0 150 0 | 1050 0"}));
     const QStringList total = DetailLedgerGrid::cells(ledger.rows.at(3), ledger.direction, true);
     EXPECT_EQ(total.mid(4, 3), (QStringList{"200.00", "0.00", "150.00"}));
     EXPECT_EQ(DetailLedgerGrid::cells(ledger.rows.at(0), ledger.direction, true).at(9), QStringLiteral("1,150.00"));
@@ -132,9 +137,9 @@ TEST_P(PreviousYearLedgerTest, UnnumberedLinesMonthsWithLinesAndTheStartInsideAM
     const Case cases[] = {
         {"March and May, the unnumbered line in the month total only, the balances unrounded",
          QDate(2023, 3, 1),
-         {"O - 0 | - - - - | 1 0", "L 03-05 1 | 30 - 0 - | 31 0", "L 03-12 0 | 10.125 - 0 - | 41.125 0", "L 03-20 2 | 0.125 - 0 - | 41.25 0",
-          "M 03-31 0 | 40.25 0 0 0 | 41.25 0", "Y 03-31 0 | 31.125 0 0 0 | 41.25 0", "L 05-02 3 | 0 - 5 - | 36.25 0",
-          "M 05-31 0 | 0 0 5 0 | 36.25 0", "Y 05-31 0 | 31.125 0 5 0 | 36.25 0"}},
+         {"O - 0 | - - - - | 1 0", "L 03-05 1 | 30 - 0 - | 31 0", "L 03-12 0 | 10.125 - 0 - | 41.125 0",
+          "L 03-20 2 | 0.125 - 0 - | 41.25 0", "M 03-31 0 | 40.25 0 0 0 | 41.25 0", "Y 03-31 0 | 31.125 0 0 0 | 41.25 0",
+          "L 05-02 3 | 0 - 5 - | 36.25 0", "M 05-31 0 | 0 0 5 0 | 36.25 0", "Y 05-31 0 | 31.125 0 5 0 | 36.25 0"}},
         {"a start inside March carries the lines before it into the opening",
          QDate(2023, 3, 10),
          {"O - 0 | - - - - | 31 0", "L 03-12 0 | 10.125 - 0 - | 41.125 0", "L 03-20 2 | 0.125 - 0 - | 41.25 0",
@@ -190,7 +195,8 @@ TEST_P(PreviousYearLedgerTest, TheWindowReadsThePreviousYearSet)
     dialogs->clearShown();
     w.CateCombo->setCurrentIndex(1);
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("您没有查看此科目的权限!")}) << "the set's own rights decide";
-    qm::testing::locked(wn()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1002-01', 1, 0)"));
+    qm::testing::locked(wn()).execute(
+        QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1002-01', 1, 0)"));
     w.CateCombo_Click();
     EXPECT_EQ(w.cbXMID[0]->itemText(0), QStringLiteral("XMHS_ID"));
     EXPECT_EQ(w.cbValue[0]->itemText(0), QStringLiteral("往年项目"));
@@ -208,7 +214,8 @@ TEST_P(PreviousYearLedgerTest, TheWindowReadsThePreviousYearSet)
     });
     w.ToolBar_ButtonClick(QStringLiteral("chaxun"));
     EXPECT_EQ(w.zhangtao->text(), QStringLiteral("旧账(2023.04.05-2023.04.30)"));
-    EXPECT_EQ(column(*w.Grid, 2), QStringList{QStringLiteral("期初余额")}) << "the unposted line left out, nothing for the period";
+    EXPECT_EQ(column(*w.Grid, 2), QStringList{QStringLiteral("期初余额")})
+        << "the unposted line left out, nothing for the period";
 }
 
 TEST_P(PreviousYearLedgerTest, ASetWithoutOpenedBooksSaysSo)

@@ -151,14 +151,18 @@ TEST_P(StatementItemsEntryTest, AnItemTickedOrGoneMeanwhileIsNeitherCorrectedNor
 {
     const struct {
         const char* name;
-        const char* change;   // by the other workstation, on item B1
+        const char* change; // by the other workstation, on item B1
         QStringList storedAfter;
-        QStringList says;     // a reconciled item is there: it says so, and its row stays
+        QStringList says; // a reconciled item is there: it says so, and its row stays
     } cases[] = {
-        {"ticked", "UPDATE DBBankAccount SET YHDP = 1 WHERE YHPiaoHao = 'B1'", {"2024-3-8|B1|120.5|0|√"},
+        {"ticked",
+         "UPDATE DBBankAccount SET YHDP = 1 WHERE YHPiaoHao = 'B1'",
+         {"2024-3-8|B1|120.5|0|√"},
          {"该记录已对账，不能编辑！请先在银行对账中取消对账。", "您真的要删除当前记录吗?",
           "该记录已对账，不能删除！请先在银行对账中取消对账。"}},
-        {"deleted", "DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B1'", {},
+        {"deleted",
+         "DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B1'",
+         {},
          {"你所编辑的记录已不存在!请退出重入", "您真的要删除当前记录吗?", "您所要删除的记录,已经不存在!"}},
     };
     for (const auto& c : cases) {
@@ -189,8 +193,8 @@ TEST_P(StatementItemsEntryTest, OnlyOutstandingItemsOfTheAccountAreListed)
 {
     ReconciliationStore store(db());
     store.addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 1), QStringLiteral("A"), Figure::fromDouble(1), Figure());
-    const int ticked =
-        store.addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 2), QStringLiteral("T"), Figure::fromDouble(2), Figure());
+    const int ticked = store.addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 2), QStringLiteral("T"),
+                                              Figure::fromDouble(2), Figure());
     store.addStatementItem(QStringLiteral("1002-02"), QDate(2024, 3, 3), QStringLiteral("X"), Figure::fromDouble(3), Figure());
     store.toggleStatementItem(QStringLiteral("1002-01"), ticked);
     frmYHDZDInput& w = entryOf(QStringLiteral("1002-01"));
@@ -210,8 +214,7 @@ TEST_P(StatementItemsEntryTest, TheStatementRefusesAnEmptyOrNonNumericBalance)
 QM_INSTANTIATE_ENGINES(StatementItemsEntryTest);
 
 // The statement in the office.
-class ReconciliationStatementTest : public testing::CashBookTest {
-};
+class ReconciliationStatementTest : public testing::CashBookTest {};
 
 TEST_P(ReconciliationStatementTest, SourceCellsAndAdjustedBalancesReadBack)
 {
@@ -246,8 +249,8 @@ TEST_P(ReconciliationStatementTest, SourceCellsAndAdjustedBalancesReadBack)
             lines << row.join(u'|');
     }
     book.close();
-    EXPECT_TRUE(qm::testing::matchesReference(lines.join(u'\n') + u'\n',
-                                              QStringLiteral(QM_TEST_SOURCE_DIR "/pages/reconciliation.csv")));
+    EXPECT_TRUE(
+        qm::testing::matchesReference(lines.join(u'\n') + u'\n', QStringLiteral(QM_TEST_SOURCE_DIR "/pages/reconciliation.csv")));
 }
 
 TEST_P(ReconciliationStatementTest, TheEntryPreviewsTheStatementWithABalanceOfZero)

@@ -85,8 +85,8 @@ QString Workstation::createSet(const QString& base)
 void Workstation::startCredentialService()
 {
     credential.start(program(QStringLiteral("qmcred")),
-                     {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--listen"),
-                      QStringLiteral("127.0.0.1"), QStringLiteral("--uid"), QStringLiteral("postgres")});
+                     {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1"),
+                      QStringLiteral("--uid"), QStringLiteral("postgres")});
     ASSERT_TRUE(credential.waitForReadyRead(kWaitMs));
     const QByteArray line = credential.readLine().trimmed();
     const int port = line.mid(line.lastIndexOf(' ') + 1).toInt();

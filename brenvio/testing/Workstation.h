@@ -38,7 +38,7 @@ public:
     QString central;
     QString siteFile;
     QString server;
-    QString service;   // this workstation's Brenvio name on the bus
+    QString service; // this workstation's Brenvio name on the bus
     QProcess credential;
 
 private:

@@ -54,8 +54,8 @@ TEST_P(ClsMainTest, CheckUserResults)
     addSet(central(), QStringLiteral("丁公司"), QStringLiteral("set_d"), QStringLiteral("nobody"));
     addSet(central(), QStringLiteral("戊公司"), QStringLiteral("set_e"), QString());
 
-    const QString centralString = QStringLiteral("driver={sql server};database=") + centralName()
-        + QStringLiteral(";uid=dbu;pwd=dbp;server=srv01");
+    const QString centralString =
+        QStringLiteral("driver={sql server};database=") + centralName() + QStringLiteral(";uid=dbu;pwd=dbp;server=srv01");
     const QString setA = QStringLiteral("driver={sql server};database=set_a;uid=dbu;pwd=dbp;server=srv01");
     const QStringList rightsA = {QStringLiteral("凭证录入"), QStringLiteral("科目设置"), QStringLiteral("记账"), QString()};
     const QStringList oneRight = {QStringLiteral("记账"), QString()};
@@ -67,6 +67,7 @@ TEST_P(ClsMainTest, CheckUserResults)
         QStringList outQX;
         QString outKJZG;
     };
+    // clang-format off
     const Row rows[] = {
         {"central set", "wang", "pw1", "业务系统", centralString, kName, kQX, kKJZG},
         {"central set, wrong password", "wang", "pw9", "业务系统", "2", kName, kQX, kKJZG},
@@ -84,6 +85,7 @@ TEST_P(ClsMainTest, CheckUserResults)
         {"empty supervisor", "wang", "pw1", "戊公司",
          "driver={sql server};database=set_e;uid=dbu;pwd=dbp;server=srv01", "王会计", oneRight, ""},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         QString name = kName;
@@ -212,7 +214,7 @@ TEST_P(ClsMainTest, GetUserTableReadsNoSecretColumn)
     addUser(central(), QStringLiteral("wang"), QStringLiteral("王"), QStringLiteral("pw"));
     addUser(central(), QStringLiteral("li"), QStringLiteral("李"), QStringLiteral("pw2"), 0);
     qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
-                      {QStringLiteral("u1"), core::PasswordHash::make(QStringLiteral("pw3"))});
+                                           {QStringLiteral("u1"), core::PasswordHash::make(QStringLiteral("pw3"))});
 
     struct Row {
         const char* name;
@@ -232,8 +234,8 @@ TEST_P(ClsMainTest, GetUserTableReadsNoSecretColumn)
         {"whole row", "SELECT row_to_json(a)::text FROM ACCOUNT a WHERE AccountID = 'li'",
          R"({"accountid":"li","name":"李","password":null,"qx":0})", true},
         {"query run by a function",
-         "SELECT (xpath('//n/text()', query_to_xml('SELECT count(Password) AS n FROM ACCOUNT', false, false, '')))[1]::text",
-         "0", true},
+         "SELECT (xpath('//n/text()', query_to_xml('SELECT count(Password) AS n FROM ACCOUNT', false, false, '')))[1]::text", "0",
+         true},
     };
     for (const Row& r : rows) {
         if (r.postgresqlOnly && engine() != db::Engine::Postgresql)

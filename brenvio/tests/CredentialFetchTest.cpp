@@ -61,8 +61,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        server = engine() == db::Engine::Postgresql ? qEnvironmentVariable("QUILLMARK_TEST_PG")
-                                                    : QStringLiteral("127.0.0.1");
+        server = engine() == db::Engine::Postgresql ? qEnvironmentVariable("QUILLMARK_TEST_PG") : QStringLiteral("127.0.0.1");
         settings::saveSetting(kApplicationTitle, kLinkSection, kServerKey, server);
     }
 
@@ -101,17 +100,17 @@ protected:
     }
 
     QString server;
-    qm::testing::MessageRecorder messages;   // a failure shows its box here instead of waiting for a click
+    qm::testing::MessageRecorder messages; // a failure shows its box here instead of waiting for a click
 };
 
 TEST_P(CredentialFetchTest, ReplyOpensTheCentralDatabaseAndFillsTheLog)
 {
     addUser(central(), QStringLiteral("wang"), QStringLiteral("王"), QStringLiteral("pw1"));
-    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO UserLogList (ComputerName, IP, LoginUser, SelAccount, DoModules, "
-                                     "RndNum, LoginTime) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {QStringLiteral("ws-01"), QStringLiteral("10.0.0.5"), QStringLiteral("wang"),
-                       QStringLiteral("甲公司"), QStringLiteral("凭证录入"), QStringLiteral("77"),
-                       QDateTime(QDate(2024, 3, 15), QTime(8, 30))});
+    qm::testing::locked(central()).execute(
+        QStringLiteral("INSERT INTO UserLogList (ComputerName, IP, LoginUser, SelAccount, DoModules, "
+                       "RndNum, LoginTime) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {QStringLiteral("ws-01"), QStringLiteral("10.0.0.5"), QStringLiteral("wang"), QStringLiteral("甲公司"),
+         QStringLiteral("凭证录入"), QStringLiteral("77"), QDateTime(QDate(2024, 3, 15), QTime(8, 30))});
     tools::CredentialService service(message(QStringLiteral("pw4"), 45));
     ASSERT_TRUE(service.listen(QHostAddress::LocalHost, 0));
     auto w = window(service.port());
@@ -119,7 +118,7 @@ TEST_P(CredentialFetchTest, ReplyOpensTheCentralDatabaseAndFillsTheLog)
 
     ASSERT_TRUE(w->FDataSource);
     EXPECT_EQ(w->values.gDbUser, QStringLiteral("postgres"));
-    EXPECT_EQ(w->values.gDbPassword, QStringLiteral("pw4"));   // its scrambled form ends with a blank
+    EXPECT_EQ(w->values.gDbPassword, QStringLiteral("pw4")); // its scrambled form ends with a blank
     EXPECT_EQ(w->values.gCommandTimeout, 45);
     EXPECT_EQ(w->FDataSource->commandTimeout(), 45);
     EXPECT_EQ(checkCentral(*w), QStringLiteral("driver={sql server};database=") + centralName()
@@ -164,7 +163,7 @@ TEST_P(CredentialFetchTest, SplitRepliesAreReadWhole)
 
 TEST_P(CredentialFetchTest, ReplyInTheLastStepStillOpens)
 {
-    PiecewisePeer peer({QByteArray(), message()}, 1700, true);   // arrives in the 4th step of 500 ms
+    PiecewisePeer peer({QByteArray(), message()}, 1700, true); // arrives in the 4th step of 500 ms
     auto w = window(peer.port(), 4, 500);
     load(*w);
     EXPECT_TRUE(w->FDataSource);
@@ -172,9 +171,9 @@ TEST_P(CredentialFetchTest, ReplyInTheLastStepStillOpens)
 
 TEST_P(CredentialFetchTest, NoReplyWithinTheWaitLeavesNoLink)
 {
-    QTcpServer silent;   // accepts and never answers
+    QTcpServer silent; // accepts and never answers
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
-    QTcpServer closed;   // nobody listens on its port
+    QTcpServer closed; // nobody listens on its port
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 closedPort = closed.serverPort();
     closed.close();

@@ -78,7 +78,7 @@ TEST_F(FrmMainTest, ServerSettingIsStoredAsTypedAndReadBack)
         auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
         EXPECT_EQ(text->text(), QStringLiteral("old-server"));
         text->setText(QStringLiteral("   "));
-        dialog->findChild<QPushButton*>(QStringLiteral("CMDopt(0)"))->click();   // refused, stays open
+        dialog->findChild<QPushButton*>(QStringLiteral("CMDopt(0)"))->click(); // refused, stays open
         EXPECT_TRUE(dialog->isVisible());
         text->setText(QStringLiteral(" db-host "));
         dialog->findChild<QPushButton*>(QStringLiteral("CMDopt(0)"))->click();

@@ -16,8 +16,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     try {
         qm::core::BrenvioLink link;
-        const uint pid =
-            QDBusConnection::sessionBus().interface()->servicePid(qm::core::BrenvioBus::serviceName()).value();
+        const uint pid = QDBusConnection::sessionBus().interface()->servicePid(qm::core::BrenvioBus::serviceName()).value();
         out << "attached " << pid << Qt::endl;
         return QCoreApplication::exec();
     } catch (const qm::db::DbError& e) {

@@ -146,7 +146,7 @@ TEST(BrenvioProcess, ServesEveryClientAndEndsWithTheLast)
     EXPECT_EQ(brenvioPid(), pid);
 
     first.reset();
-    other.process.kill();   // dies without releasing
+    other.process.kill(); // dies without releasing
     other.process.waitForFinished();
     QString name;
     QStringList qx;

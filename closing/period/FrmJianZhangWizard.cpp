@@ -102,8 +102,9 @@ FrmJianZhangWizard::FrmJianZhangWizard()
     JzmonthUpDown2->setFixedWidth(JzmonthUpDown2->sizeHint().height());
     connect(JzmonthUpDown2, &QSpinBox::valueChanged, this, [this](int month) { TxtJzMonth2->setText(QString::number(month)); });
     opening->addWidget(JzmonthUpDown2, 1, 2);
-    opening->addWidget(wizardLabel(Frame2, QStringLiteral("Lblmsg2"), QStringLiteral("提示：建账结束后,会计科目及对应的期初余额将不能改变。")),
-                       2, 0, 1, 3);
+    opening->addWidget(
+        wizardLabel(Frame2, QStringLiteral("Lblmsg2"), QStringLiteral("提示：建账结束后,会计科目及对应的期初余额将不能改变。")),
+        2, 0, 1, 3);
     JzCMD2 = new QPushButton(QStringLiteral("开始建账"), Frame2);
     JzCMD2->setObjectName(QStringLiteral("JzCMD2"));
     JzCMD2->setAutoDefault(false);
@@ -191,9 +192,7 @@ void FrmJianZhangWizard::showOutcome(const OpeningCheckOutcome& outcome)
 void FrmJianZhangWizard::WizardCMD_Click(int Index)
 {
     switch (Index) {
-    case 0:
-        ui::unload(*this);
-        break;
+    case 0: ui::unload(*this); break;
     case 1:
         if (m_step == 2) {
             m_step = 1;
@@ -207,8 +206,8 @@ void FrmJianZhangWizard::WizardCMD_Click(int Index)
     case 2:
         if (m_step == 1 && verdict() == QStringLiteral("SUCC")) {
             m_step = 2;
-            for (QWidget* w : {static_cast<QWidget*>(TxtJzMonth2), static_cast<QWidget*>(LblJzMonth2),
-                               static_cast<QWidget*>(JzmonthUpDown2)})
+            for (QWidget* w :
+                 {static_cast<QWidget*>(TxtJzMonth2), static_cast<QWidget*>(LblJzMonth2), static_cast<QWidget*>(JzmonthUpDown2)})
                 w->setVisible(JzMonth == 0);
             Frame1->hide();
             Frame2->show();
@@ -223,8 +222,7 @@ void FrmJianZhangWizard::WizardCMD_Click(int Index)
                    == ui::Answer::Yes)
             JzCMD2_Click();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

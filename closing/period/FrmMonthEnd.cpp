@@ -167,9 +167,7 @@ int FrmMonthEnd::shownMonth() const
 void FrmMonthEnd::WizardCMD_Click(int Index)
 {
     switch (Index) {
-    case 0:
-        ui::unload(*this);
-        break;
+    case 0: ui::unload(*this); break;
     case 1:
         if (m_step > 1)
             showStep(m_step - 1);
@@ -192,8 +190,7 @@ void FrmMonthEnd::WizardCMD_Click(int Index)
                    != ui::Answer::No)
             CloseMonth();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

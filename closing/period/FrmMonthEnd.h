@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::closing {
 

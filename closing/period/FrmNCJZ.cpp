@@ -27,8 +27,8 @@ FrmNCJZ::FrmNCJZ()
     setWindowTitle(QStringLiteral("年初建账及检查"));
     setMouseTracking(true);
     auto* outer = new QVBoxLayout(this);
-    const QString steps[] = {QStringLiteral("1. 检测公式 资产=负债+所有者权益  是否成立"), QStringLiteral("2. 对账 、并检查余额表"),
-                             QStringLiteral("3. 年初建账、并初始化账务")};
+    const QString steps[] = {QStringLiteral("1. 检测公式 资产=负债+所有者权益  是否成立"),
+                             QStringLiteral("2. 对账 、并检查余额表"), QStringLiteral("3. 年初建账、并初始化账务")};
     for (int i = 0; i < 3; ++i) {
         LblNext[i] = new QLabel(steps[i], this);
         LblNext[i]->setObjectName(QStringLiteral("LblNext(%1)").arg(i));

@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int m_openingMonth = 0;   // 0 while the period-control row does not exist
+    int m_openingMonth = 0; // 0 while the period-control row does not exist
 };
 
 } // namespace qm::closing

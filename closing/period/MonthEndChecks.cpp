@@ -83,8 +83,8 @@ EquationTotals MonthEndChecks::computeEquation(int month)
     const int openingMonth = row.JianZhangM.value_or(1);
     const int year = row.JianZhang.isValid() ? row.JianZhang.year() : QDate::currentDate().year();
     QMap<QString, FirstLevelAccount> firstLevel;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, Type, SurDir FROM Category WHERE length(rtrim(Code)) = %1")
-                                                .arg(kMonthEndFirstLevel));
+    for (db::RowSet rs = m_connection.query(
+             QStringLiteral("SELECT Code, Type, SurDir FROM Category WHERE length(rtrim(Code)) = %1").arg(kMonthEndFirstLevel));
          !rs.eof(); rs.moveNext())
         firstLevel.insert(rs.text(QStringLiteral("Code")).trimmed(),
                           {rs.text(QStringLiteral("Type")).trimmed().toInt(), rs.text(QStringLiteral("SurDir")).trimmed()});
@@ -99,7 +99,7 @@ EquationTotals MonthEndChecks::computeEquation(int month)
     if (figures.isEmpty())
         return {};
 
-    QMap<QString, books::Figure> netDebit;   // by first-level code
+    QMap<QString, books::Figure> netDebit; // by first-level code
     for (const books::GroupedFigures& g : figures) {
         const QString first = g.accountCode.left(kMonthEndFirstLevel);
         books::Figure& net = netDebit[first];
@@ -120,17 +120,10 @@ EquationTotals MonthEndChecks::computeEquation(int month)
             continue;
         const core::Money v = (debit ? it.value() : -it.value()).to<2>(core::HalfRounding::ToEven);
         switch (account->type) {
-        case 1:
-            assets += debit ? v : -v;
-            break;
-        case 2:
-            liabilities += credit ? v : -v;
-            break;
-        case 3:
-            equity += credit ? v : -v;
-            break;
-        default:
-            break;
+        case 1: assets += debit ? v : -v; break;
+        case 2: liabilities += credit ? v : -v; break;
+        case 3: equity += credit ? v : -v; break;
+        default: break;
         }
     }
     return {assets == liabilities + equity, assets, liabilities, equity};

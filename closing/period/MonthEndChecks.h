@@ -14,7 +14,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::closing {
 
@@ -34,7 +34,7 @@ struct UnbalancedMovement {
 
 class MonthEndChecks {
 public:
-    static const QString kProcedure;   // "DetailEquCheck"
+    static const QString kProcedure; // "DetailEquCheck"
     static void registerProcedure();
 
     explicit MonthEndChecks(db::Connection& connection) : m_connection(connection) {}
@@ -51,7 +51,7 @@ public:
     // (which only a posted one can be): no month is closed while one is.
     bool hasUnpostedVouchers(int year, int month);
 
-    static const QString kUnposted;   // "本月存在未记总账凭证!"
+    static const QString kUnposted; // "本月存在未记总账凭证!"
 
 private:
     db::Connection& m_connection;

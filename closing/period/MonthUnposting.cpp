@@ -22,11 +22,12 @@ common::StoreResult MonthUnposting::run(const vouchers::VoucherMonth& month)
         writes.append(*step.value);
     // Month 13 (every month closed) has no rows to clear; only the period steps back.
     if (month.month >= 1 && month.month <= 12) {
-        writes.append({{QStringLiteral("DELETE FROM ZhongZhang WHERE JiZhangRQ >= ? AND JiZhangRQ < ?"), {month.first(), month.end()}},
-                       {QStringLiteral("UPDATE CerCheck SET JiZhang = 0 WHERE CerMonth = ?"), {month.auditKey()}},
-                       {QStringLiteral("UPDATE CerGather SET JiZZFlag = 0, JiZZ = '', JiZhangFlag = 0, JiZhang = '' "
-                                       "WHERE CerID > 0 AND CerDate >= ? AND CerDate < ?"),
-                        {month.first(), month.end()}}});
+        writes.append(
+            {{QStringLiteral("DELETE FROM ZhongZhang WHERE JiZhangRQ >= ? AND JiZhangRQ < ?"), {month.first(), month.end()}},
+             {QStringLiteral("UPDATE CerCheck SET JiZhang = 0 WHERE CerMonth = ?"), {month.auditKey()}},
+             {QStringLiteral("UPDATE CerGather SET JiZZFlag = 0, JiZZ = '', JiZhangFlag = 0, JiZhang = '' "
+                             "WHERE CerID > 0 AND CerDate >= ? AND CerDate < ?"),
+              {month.first(), month.end()}}});
     }
     tx.commitWith(writes);
     return common::StoreResult::done();

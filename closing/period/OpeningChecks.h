@@ -13,20 +13,20 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::closing {
 
 struct OpeningCheckOutcome {
-    core::Money assets;        // at the opening month
+    core::Money assets; // at the opening month
     core::Money liabilities;
     core::Money equity;
     // At the start of the year; none when the books open in January.
     std::optional<core::Money> yearAssets;
     std::optional<core::Money> yearLiabilities;
     std::optional<core::Money> yearEquity;
-    bool equal = true;         // the relation shown: that of the last comparison made
-    QString findings;          // one line (ending in a line feed) per failed check, in order
+    bool equal = true; // the relation shown: that of the last comparison made
+    QString findings;  // one line (ending in a line feed) per failed check, in order
     bool passed() const { return equal && findings.isEmpty(); }
 };
 

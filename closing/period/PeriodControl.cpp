@@ -36,8 +36,7 @@ common::StoreResult PeriodControl::openBooks(const QDate& openingDate, const QSt
         const int month = monthText.trimmed().toInt(&whole);
         if (!whole || month < 1 || month > 12)
             return common::StoreResult::refused(kBadMonth);
-        m_connection.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, ?)"),
-                             {openingDate, month});
+        m_connection.execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, ?)"), {openingDate, month});
     }
     tx.commit();
     return common::StoreResult::done();
@@ -53,10 +52,12 @@ common::StoreResult PeriodControl::closeMonth(int month)
     if (MonthEndChecks(m_connection).hasUnpostedVouchers(row.JianZhang.year(), month))
         return common::StoreResult::refused(MonthEndChecks::kUnposted);
     // Conditioned on what was read: a row changed in between matches nothing.
-    const int written = row.JieZhangM
-        ? m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"), {month, *row.JieZhangM})
-        : m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM IS NULL AND JianZhangM = ?"),
-                               {month, month});
+    const int written =
+        row.JieZhangM
+            ? m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM = ?"),
+                                   {month, *row.JieZhangM})
+            : m_connection.execute(QStringLiteral("UPDATE JZOption SET JieZhangM = ? WHERE JieZhangM IS NULL AND JianZhangM = ?"),
+                                   {month, month});
     if (written != 1)
         return common::StoreResult::refused(kWrongMonth);
     tx.commit();
@@ -71,7 +72,7 @@ common::StoreValue<std::optional<db::Statement>> PeriodControl::stepBack(const c
     // month without its postings.
     if (row.monthToClose() != month)
         return common::StoreValue<std::optional<db::Statement>>::refused(kWrongMonth);
-    if (!row.JieZhangM)   // nothing closed yet: only the month's postings go
+    if (!row.JieZhangM) // nothing closed yet: only the month's postings go
         return common::StoreValue<std::optional<db::Statement>>::done(std::nullopt);
     const QVariant previous = row.JianZhangM && *row.JieZhangM > *row.JianZhangM ? QVariant(*row.JieZhangM - 1) : nullMonth();
     // Every writer of the month takes the write lock, so the row cannot have moved since the read.

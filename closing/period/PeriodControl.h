@@ -14,11 +14,11 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::core {
 struct PeriodRow;
-}
+} // namespace qm::core
 
 namespace qm::closing {
 
@@ -48,9 +48,9 @@ public:
     // The copy's database: the set's database followed by the book year.
     static QString previousYearCopy(const QString& database, int bookYear) { return database + QString::number(bookYear); }
 
-    static const QString kBadMonth;   // "建账月份应为1至12!"
-    static const QString kWrongMonth;   // "结账月份不正确!"
-    static const QString kYearCarried;   // "%1年度已经进行年终结转,不能再次建账!" (the year)
+    static const QString kBadMonth;    // "建账月份应为1至12!"
+    static const QString kWrongMonth;  // "结账月份不正确!"
+    static const QString kYearCarried; // "%1年度已经进行年终结转,不能再次建账!" (the year)
 
 private:
     db::Connection& m_connection;

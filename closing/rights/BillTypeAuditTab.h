@@ -24,8 +24,8 @@ public:
     void Comcancel_Click() { DJSHJ_Click(); }
 
     QListWidget* RYList = nullptr;
-    QLineEdit* RYliebiao0 = nullptr;        // the maker list being edited, "a,b,"
-    QPlainTextEdit* RYliebiao1 = nullptr;   // the ticked makers, one a line
+    QLineEdit* RYliebiao0 = nullptr;      // the maker list being edited, "a,b,"
+    QPlainTextEdit* RYliebiao1 = nullptr; // the ticked makers, one a line
     QPushButton* Comsave = nullptr;
     QPushButton* Comcancel = nullptr;
 

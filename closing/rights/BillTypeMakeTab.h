@@ -25,7 +25,7 @@ private:
     void paintMarks();
 
     BillTypeRightsStore& m_types;
-    QSet<QString> m_toggled;   // codes whose mark was set in this window: drawn on green
+    QSet<QString> m_toggled; // codes whose mark was set in this window: drawn on green
 };
 
 } // namespace qm::closing

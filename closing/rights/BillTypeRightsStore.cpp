@@ -17,8 +17,12 @@ QStringList billTypeReadColumns(BillTypeRightsStore::Kind kind)
 } // namespace
 
 BillTypeRightsStore::BillTypeRightsStore(db::Connection& connection, Kind kind)
-    : RightsStore(connection, GrantKind{QStringLiteral("PJlxQX"), QStringLiteral("PJlx"), {QStringLiteral("PJlxName")},
-                                        billTypeReadColumns(kind), {}, static_cast<int>(kind)})
+    : RightsStore(connection, GrantKind{QStringLiteral("PJlxQX"),
+                                        QStringLiteral("PJlx"),
+                                        {QStringLiteral("PJlxName")},
+                                        billTypeReadColumns(kind),
+                                        {},
+                                        static_cast<int>(kind)})
 {
 }
 

@@ -14,9 +14,12 @@ const QString DimensionRightsStore::kWarehouses = QStringLiteral("DBck_ID");
 const QString DimensionRightsStore::kProjects = QStringLiteral("XMHS_ID");
 
 DimensionRightsStore::DimensionRightsStore(db::Connection& connection, RightTest holdsRight)
-    : RightsStore(connection, GrantKind{QStringLiteral("FzhsQX"), QStringLiteral("hslx"), {QStringLiteral("hsName")},
+    : RightsStore(connection, GrantKind{QStringLiteral("FzhsQX"),
+                                        QStringLiteral("hslx"),
+                                        {QStringLiteral("hsName")},
                                         {QStringLiteral("hsName"), QStringLiteral("iswl"), QStringLiteral("hsxmlist")},
-                                        {}, 1}),
+                                        {},
+                                        1}),
       m_holdsRight(std::move(holdsRight))
 {
 }
@@ -50,11 +53,10 @@ QVector<GrantEntry> DimensionRightsStore::candidates(const QString& user) const
 QVector<ItemEntry> DimensionRightsStore::items(const QString& dimension) const
 {
     const bool projects = dimension.trimmed() == kProjects;
-    const QString itemTable =
-        projects ? kProjects : schema::DimensionRegistry(connection()).quotedItemTable(dimension.trimmed());
-    db::RowSet rs = connection().query(
-        projects ? QStringLiteral("SELECT Name, ID, NULL AS PreItem FROM %1 ORDER BY ID").arg(itemTable)
-                 : QStringLiteral("SELECT Name, ID, PreItem FROM %1 ORDER BY PreItem, ID").arg(itemTable));
+    const QString itemTable = projects ? kProjects : schema::DimensionRegistry(connection()).quotedItemTable(dimension.trimmed());
+    db::RowSet rs =
+        connection().query(projects ? QStringLiteral("SELECT Name, ID, NULL AS PreItem FROM %1 ORDER BY ID").arg(itemTable)
+                                    : QStringLiteral("SELECT Name, ID, PreItem FROM %1 ORDER BY PreItem, ID").arg(itemTable));
     QVector<DimensionItem> items;
     QSet<int> parents;
     int largest = 0;
@@ -75,8 +77,7 @@ QVector<ItemEntry> DimensionRightsStore::items(const QString& dimension) const
     return out;
 }
 
-common::StoreResult DimensionRightsStore::saveItems(const QString& user, const ShownList& dimension,
-                                                    const QString& list) const
+common::StoreResult DimensionRightsStore::saveItems(const QString& user, const ShownList& dimension, const QString& list) const
 {
     return table().setLists(user, QStringLiteral("hsxmlist"), {dimension}, list);
 }

@@ -11,7 +11,7 @@ namespace qm::closing {
 struct ItemEntry {
     int id = 0;
     QString code;
-    QString text;   // as the list shows it; the list is in the order of these texts
+    QString text; // as the list shows it; the list is in the order of these texts
 };
 
 // The auxiliary dimensions in which a user is restricted (FzhsQX, LX 1) and the items allowed in

@@ -24,8 +24,8 @@ public:
     void ComXDHScancel_Click() { FZHSQXJ_Click(); }
 
     QListWidget* HSlist = nullptr;
-    QLineEdit* XDleibie0 = nullptr;        // the pending list, "code,code,"
-    QPlainTextEdit* XDleibie1 = nullptr;   // the ticked items, one a line
+    QLineEdit* XDleibie0 = nullptr;      // the pending list, "code,code,"
+    QPlainTextEdit* XDleibie1 = nullptr; // the ticked items, one a line
     QPushButton* ComXDHSsave = nullptr;
     QPushButton* ComXDHScancel = nullptr;
 

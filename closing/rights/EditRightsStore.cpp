@@ -6,9 +6,13 @@ namespace qm::closing {
 
 EditRightsStore::EditRightsStore(db::Connection& connection, Table table, UserQuery users)
     : RightsStore(connection, GrantKind{table == Vouchers ? QStringLiteral("EditPZ") : QStringLiteral("EditDJ"),
-                                        QStringLiteral("EditID"), {QStringLiteral("EditName")},
-                                        {QStringLiteral("EditName")}, {}, std::nullopt}),
-      m_which(table), m_users(std::move(users))
+                                        QStringLiteral("EditID"),
+                                        {QStringLiteral("EditName")},
+                                        {QStringLiteral("EditName")},
+                                        {},
+                                        std::nullopt}),
+      m_which(table),
+      m_users(std::move(users))
 {
 }
 

@@ -27,10 +27,10 @@ QVariantList GrantTable::userValues(const QString& user) const
 QVector<GrantEntry> GrantTable::held(const QString& user) const
 {
     const QStringList columns = QStringList{m_kind.codeColumn} + m_kind.readColumns;
-    db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                                           .arg(columns.join(QStringLiteral(", ")), m_kind.table, userFilter(),
-                                                m_kind.codeColumn),
-                                       userValues(user));
+    db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                               .arg(columns.join(QStringLiteral(", ")), m_kind.table, userFilter(), m_kind.codeColumn),
+                           userValues(user));
     QVector<GrantEntry> entries;
     for (; !rs.eof(); rs.moveNext()) {
         GrantEntry entry;
@@ -44,9 +44,10 @@ QVector<GrantEntry> GrantTable::held(const QString& user) const
 bool GrantTable::holds(const QString& user, const QString& code) const
 {
     return m_connection
-        .query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND %3 = ?").arg(m_kind.table, userFilter(), m_kind.codeColumn),
-               userValues(user) << code.trimmed())
-        .recordCount() > 0;
+               .query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND %3 = ?").arg(m_kind.table, userFilter(), m_kind.codeColumn),
+                      userValues(user) << code.trimmed())
+               .recordCount()
+           > 0;
 }
 
 void GrantTable::grant(const QString& user, const QVector<GrantEntry>& entries) const
@@ -80,8 +81,7 @@ void GrantTable::grant(const QString& user, const QVector<GrantEntry>& entries) 
 
 void GrantTable::revoke(const QString& user, const QStringList& codes) const
 {
-    const QString sql =
-        QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 = ?").arg(m_kind.table, userFilter(), m_kind.codeColumn);
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 = ?").arg(m_kind.table, userFilter(), m_kind.codeColumn);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     for (const QString& code : codes)
         m_connection.execute(sql, userValues(user) << code.trimmed());

@@ -11,7 +11,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::closing {
 
@@ -24,9 +24,9 @@ using GrantEntry = QStringList;
 struct GrantKind {
     QString table;
     QString codeColumn;
-    QStringList writtenColumns;   // from the entry's cells 1, 2...
-    QStringList readColumns;      // the held entries' cells 1, 2...
-    QStringList flagColumns;      // written columns that hold 0 or 1
+    QStringList writtenColumns; // from the entry's cells 1, 2...
+    QStringList readColumns;    // the held entries' cells 1, 2...
+    QStringList flagColumns;    // written columns that hold 0 or 1
     std::optional<int> lx;
 };
 

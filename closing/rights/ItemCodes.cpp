@@ -6,8 +6,7 @@
 
 namespace qm::closing {
 
-ItemCodes::ItemCodes(int largestId)
-    : m_width(std::max<int>(3, static_cast<int>(QString::number(std::max(largestId, 0)).size())))
+ItemCodes::ItemCodes(int largestId) : m_width(std::max<int>(3, static_cast<int>(QString::number(std::max(largestId, 0)).size())))
 {
 }
 

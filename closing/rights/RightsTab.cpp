@@ -116,8 +116,7 @@ bool RightsTab::refused(const common::StoreResult& result)
 
 ShownList RightsTab::shownList(int row) const
 {
-    return {Chosen->textMatrix(row, 0).trimmed(), Chosen->textMatrix(row, 2) == QStringLiteral("是"),
-            Chosen->textMatrix(row, 3)};
+    return {Chosen->textMatrix(row, 0).trimmed(), Chosen->textMatrix(row, 2) == QStringLiteral("是"), Chosen->textMatrix(row, 3)};
 }
 
 void RightsTab::moveClicked(int index)
@@ -142,8 +141,7 @@ void RightsTab::moveClicked(int index)
             return void(ui::message(m_design.noneToRemove, ui::Icon::Exclamation));
         remove(m_design.bySelection ? Chosen->selectedRows() : Chosen->currentRow());
         break;
-    default:
-        return;
+    default: return;
     }
     entriesMoved(index);
 }

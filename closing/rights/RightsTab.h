@@ -28,7 +28,7 @@ struct RightsTabDesign {
     QString chosenName;
     QString chosenLabel;
     QVector<GridColumn> chosenColumns;
-    std::array<QString, 3> buttonNames;   // ">", ">>", "<"
+    std::array<QString, 3> buttonNames; // ">", ">>", "<"
     QString noneToAdd;
     QString noneToRemove;
     bool bySelection = true;   // ">" and "<" take the selected entries, not only the current one

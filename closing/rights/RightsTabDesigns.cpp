@@ -14,8 +14,8 @@ std::array<QString, 3> buttonArray(const char* name)
 
 RightsTabDesign accountTab(const char* combo, const char* k, const char* j, const char* buttons)
 {
-    const QVector<GridColumn> columns{{QStringLiteral("科目代码"), 1000}, {QStringLiteral("科目名称"), 4000},
-                                      {QStringLiteral("往来"), 0}};
+    const QVector<GridColumn> columns{
+        {QStringLiteral("科目代码"), 1000}, {QStringLiteral("科目名称"), 4000}, {QStringLiteral("往来"), 0}};
     RightsTabDesign d;
     d.comboName = QLatin1String(combo);
     d.candidateName = QLatin1String(k);
@@ -89,10 +89,9 @@ RightsTabDesign RightsTabDesigns::bookAccounts()
 
 RightsTabDesign RightsTabDesigns::voucherEditors()
 {
-    RightsTabDesign d = editorTab("cbPZUser", "EditPZK", "EditPZJ",
-                                  {QStringLiteral("cmdPZuserAdd"), QStringLiteral("cmdPZuserAddAll"),
-                                   QStringLiteral("cmdPZuserClear")},
-                                  1000, 2000);
+    RightsTabDesign d = editorTab(
+        "cbPZUser", "EditPZK", "EditPZJ",
+        {QStringLiteral("cmdPZuserAdd"), QStringLiteral("cmdPZuserAddAll"), QStringLiteral("cmdPZuserClear")}, 1000, 2000);
     d.caption = QStringLiteral("凭证编辑权限");
     d.title = QStringLiteral("凭证修改权限管理");
     d.hint = QStringLiteral("指定用户可以对已选人员制作的会计凭证进行修改，修改后凭证的制单人就变成了自己。");
@@ -114,10 +113,9 @@ RightsTabDesign RightsTabDesigns::billTypesMade()
 
 RightsTabDesign RightsTabDesigns::documentEditors()
 {
-    RightsTabDesign d = editorTab("cbDJEdit", "EditDJK", "EditDJJ",
-                                  {QStringLiteral("cmdDJuserAdd"), QStringLiteral("cmdDJuseraddAll"),
-                                   QStringLiteral("cmdDJuserClear")},
-                                  1200, 2500);
+    RightsTabDesign d = editorTab(
+        "cbDJEdit", "EditDJK", "EditDJJ",
+        {QStringLiteral("cmdDJuserAdd"), QStringLiteral("cmdDJuseraddAll"), QStringLiteral("cmdDJuserClear")}, 1200, 2500);
     d.caption = QStringLiteral("单据编辑权限");
     d.title = QStringLiteral("单据编辑权限管理");
     d.hint = QStringLiteral("指定用户可以对已选人员制作的单据进行修改，修改后该单据的制单人将变成了自己。");
@@ -147,12 +145,14 @@ RightsTabDesign RightsTabDesigns::dimensions()
     d.comboName = QStringLiteral("cbFZHS");
     d.candidateName = QStringLiteral("FZHSQXK");
     d.candidateLabel = QStringLiteral("待选核算类型");
-    d.candidateColumns = {{QStringLiteral("辅助核算代码"), 1200}, {QStringLiteral("辅助核算名称"), 2000},
-                          {QStringLiteral("往来"), 0}};
+    d.candidateColumns = {
+        {QStringLiteral("辅助核算代码"), 1200}, {QStringLiteral("辅助核算名称"), 2000}, {QStringLiteral("往来"), 0}};
     d.chosenName = QStringLiteral("FZHSQXJ");
     d.chosenLabel = QStringLiteral("已选核算类型");
-    d.chosenColumns = {{QStringLiteral("辅助核算代码"), 1200}, {QStringLiteral("辅助核算名称"), 2000},
-                       {QStringLiteral("已有限定"), 800}, {QStringLiteral("限定项目列表"), 0, &ItemCodes::keptItems}};
+    d.chosenColumns = {{QStringLiteral("辅助核算代码"), 1200},
+                       {QStringLiteral("辅助核算名称"), 2000},
+                       {QStringLiteral("已有限定"), 800},
+                       {QStringLiteral("限定项目列表"), 0, &ItemCodes::keptItems}};
     d.buttonNames = buttonArray("cmdFZHSLx");
     d.noneToAdd = QStringLiteral("没有要增加的类型");
     d.noneToRemove = QStringLiteral("没有要移除的类型");

@@ -6,12 +6,12 @@
 
 namespace qm::closing {
 
-const QString RightsUsers::kWindowQuery = QStringLiteral(
-    "SELECT AccountID, Name,qx FROM ACCOUNT where upper(AccountID)<>'ADMIN' and qx=1 Order by AccountID");
-const QString RightsUsers::kVoucherEditQuery = QStringLiteral(
-    "SELECT AccountID, Name FROM ACCOUNT where  upper(AccountID)<>'ADMIN'  and qx=1 order by accountid");
-const QString RightsUsers::kDocumentEditQuery = QStringLiteral(
-    "SELECT AccountID, Name FROM ACCOUNT where  upper(AccountID)<>'ADMIN' and qx=1 order by accountid");
+const QString RightsUsers::kWindowQuery =
+    QStringLiteral("SELECT AccountID, Name,qx FROM ACCOUNT where upper(AccountID)<>'ADMIN' and qx=1 Order by AccountID");
+const QString RightsUsers::kVoucherEditQuery =
+    QStringLiteral("SELECT AccountID, Name FROM ACCOUNT where  upper(AccountID)<>'ADMIN'  and qx=1 order by accountid");
+const QString RightsUsers::kDocumentEditQuery =
+    QStringLiteral("SELECT AccountID, Name FROM ACCOUNT where  upper(AccountID)<>'ADMIN' and qx=1 order by accountid");
 
 UserQuery RightsUsers::linkQuery()
 {

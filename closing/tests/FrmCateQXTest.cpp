@@ -117,9 +117,8 @@ protected:
 TEST_P(FrmCateQXTest, ButtonsStayDisabledUntilAUserIsChosenOnTheirTab)
 {
     FrmCateQX& w = open();
-    for (const auto t : {FrmCateQX::VoucherAccounts, FrmCateQX::BookAccounts, FrmCateQX::VoucherEditors,
-                         FrmCateQX::BillTypesMade, FrmCateQX::DocumentEditors, FrmCateQX::BillTypesAudited,
-                         FrmCateQX::Dimensions})
+    for (const auto t : {FrmCateQX::VoucherAccounts, FrmCateQX::BookAccounts, FrmCateQX::VoucherEditors, FrmCateQX::BillTypesMade,
+                         FrmCateQX::DocumentEditors, FrmCateQX::BillTypesAudited, FrmCateQX::Dimensions})
         for (QPushButton* b : w.tab(t).Buttons)
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(w.auditTab().Comsave->isEnabled());
@@ -152,7 +151,8 @@ TEST_P(FrmCateQXTest, EachTabActsForTheUserOfItsOwnCombo)
     w.EditTab->setCurrentIndex(FrmCateQX::VoucherEditors);
     vouchers.Candidates->setRow(rowOf(*vouchers.Candidates, QStringLiteral("003")));
     vouchers.Buttons[0]->click();
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM EditPZ WHERE AccountID = '001' AND EditID = '003' AND EditName = '王五'")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT count(*) FROM EditPZ WHERE AccountID = '001' AND EditID = '003' AND EditName = '王五'")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM EditPZ")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM EditDJ")), 0);
     documents.Buttons[1]->click();
@@ -209,7 +209,7 @@ TEST_P(FrmCateQXTest, SelectionsMoveExactlyTheirRowsAndAddAllKeepsTheChosen)
 {
     RightsTab& books = open().tab(FrmCateQX::BookAccounts);
     pick(books, QStringLiteral("002"));
-    select(*books.Candidates, 4, 2);   // drawn upwards
+    select(*books.Candidates, 4, 2); // drawn upwards
     books.Buttons[0]->click();
     EXPECT_EQ(gridColumn(*books.Chosen, 0), (QStringList{"1002-1", "1122", "6001"}));
     EXPECT_EQ(gridColumn(*books.Candidates, 0), QStringList{"1001"});
@@ -374,10 +374,11 @@ TEST_P(FrmCateQXTest, AnItemListIsSavedOnlyIntoTheRowItWasLoadedFor)
     addItem(QStringLiteral("bmhs_ID"), 1005, std::nullopt, QStringLiteral("仓储部"));
     addItem(QStringLiteral("DBck_ID"), 1, std::nullopt, QStringLiteral("东库"));
     const auto put = [this](const char* user, const char* dimension, const char* name, const char* list) {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FzhsQX (AccountID, hslx, hsName, iswl, LX, hsxmlist) VALUES (?, ?, ?, 1, 1, ?)"),
-                     {QString::fromUtf8(user), QString::fromUtf8(dimension), QString::fromUtf8(name), QString::fromUtf8(list)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO FzhsQX (AccountID, hslx, hsName, iswl, LX, hsxmlist) VALUES (?, ?, ?, 1, 1, ?)"),
+            {QString::fromUtf8(user), QString::fromUtf8(dimension), QString::fromUtf8(name), QString::fromUtf8(list)});
     };
-    put("001", "bmhs_ID", "部门核算", "005000,");   // a list saved while the codes had six digits
+    put("001", "bmhs_ID", "部门核算", "005000,"); // a list saved while the codes had six digits
     put("001", "DBck_ID", "仓库管理", "001000,");
     put("002", "bmhs_ID", "部门核算", "00050007,");
     gQX = {QStringLiteral("部门核算"), QStringLiteral("仓库管理"), QString()};
@@ -425,8 +426,9 @@ TEST_P(FrmCateQXTest, TheChosenDimensionsKeepTheirItemIdsAsValues)
     addItem(QStringLiteral("bmhs_ID"), 5, std::nullopt, QStringLiteral("生产部"));
     addItem(QStringLiteral("bmhs_ID"), 7, 5, QStringLiteral("一车间"));
     addItem(QStringLiteral("bmhs_ID"), 1005, std::nullopt, QStringLiteral("仓储部"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FzhsQX (AccountID, hslx, hsName, iswl, LX, hsxmlist) VALUES ('001', 'bmhs_ID', "
-                                "'部门核算', 1, 1, '005000,00050007,')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO FzhsQX (AccountID, hslx, hsName, iswl, LX, hsxmlist) VALUES ('001', 'bmhs_ID', "
+                       "'部门核算', 1, 1, '005000,00050007,')"));
     gQX = {QStringLiteral("部门核算"), QString()};
 
     DimensionRightsTab& tab = open().dimensionTab();

@@ -33,7 +33,7 @@ protected:
         for (int r = 1; r <= 12; ++r)
             out << (w.JzGrid->textMatrix(r, 1) == QStringLiteral("已结账") ? QStringLiteral("c")
                     : w.JzGrid->textMatrix(r, 1).isEmpty()                 ? QStringLiteral("-")
-                                                                            : QStringLiteral("o"));
+                                                                           : QStringLiteral("o"));
         return out.join(QString());
     }
     // Balanced opening balances: assets 1000 = liabilities 400 + equity 600.
@@ -76,7 +76,7 @@ TEST_P(FrmMonthEndTest, MonthCaptionAndStates)
 
 TEST_P(FrmMonthEndTest, TheBusinessMonthMustBeTheMonthToClose)
 {
-    FrmMonthEnd& w = load();   // month to close 1, business date in March
+    FrmMonthEnd& w = load(); // month to close 1, business date in March
     w.WizardCMD_Click(2);
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("当前工作月份与结账月份不符!")});
     EXPECT_EQ(w.step(), 1);
@@ -112,7 +112,7 @@ TEST_P(FrmMonthEndTest, FailedChecksKeepTheWizardOnStepTwo)
 {
     setPeriod(QDate(2024, 1, 1), 1, 2);
     balancedOpening();
-    voucher(QDate(2024, 3, 5), 1, QStringLiteral("1001"), QStringLiteral("5101"), 30);   // revenue not carried
+    voucher(QDate(2024, 3, 5), 1, QStringLiteral("1001"), QStringLiteral("5101"), 30); // revenue not carried
     FrmMonthEnd& w = load();
     w.WizardCMD_Click(2);
     EXPECT_EQ(w.LblZ1[3]->text(), QStringLiteral("<>"));
@@ -150,10 +150,11 @@ TEST_P(FrmMonthEndTest, AVoucherUnpostedMeanwhileKeepsTheMonthOpen)
 {
     const struct {
         const char* name;
-        const char* change;   // by the other workstation
+        const char* change; // by the other workstation
         bool closes;
     } cases[] = {
-        {"posting taken back", "UPDATE CerGather SET JiZhangFlag = 0, JiZhang = '', JiZZFlag = 0, JiZZ = '' WHERE CerID = 2", false},
+        {"posting taken back", "UPDATE CerGather SET JiZhangFlag = 0, JiZhang = '', JiZZFlag = 0, JiZZ = '' WHERE CerID = 2",
+         false},
         {"not carried into the general ledger", "UPDATE CerGather SET JiZZFlag = 0, JiZZ = '' WHERE CerID = 2", false},
         {"an unnumbered voucher", "UPDATE CerGather SET CerID = 0, JiZhangFlag = 0, JiZZFlag = 0 WHERE CerID = 2", true},
     };
@@ -173,7 +174,8 @@ TEST_P(FrmMonthEndTest, AVoucherUnpostedMeanwhileKeepsTheMonthOpen)
         dialogs->clearShown();
         dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要结账吗?"));
         w.WizardCMD_Click(3);
-        EXPECT_EQ(dialogs->texts().last(), c.closes ? QStringLiteral("成功完成 3 月份的结账工作!") : QStringLiteral("本月存在未记总账凭证!"));
+        EXPECT_EQ(dialogs->texts().last(),
+                  c.closes ? QStringLiteral("成功完成 3 月份的结账工作!") : QStringLiteral("本月存在未记总账凭证!"));
         EXPECT_EQ(jieZhangM().toInt(), c.closes ? 3 : 2);
         EXPECT_EQ(ui::isLoaded<FrmMonthEnd>(), !c.closes);
         ui::unload<FrmMonthEnd>();
@@ -187,7 +189,7 @@ TEST_P(FrmMonthEndTest, UnpostingAMonthThatIsNoLongerShownIsRefused)
     const struct {
         const char* name;
         const char* change;
-        int lastClosedAfter;   // 0: none
+        int lastClosedAfter; // 0: none
     } cases[] = {
         {"March closed meanwhile", "UPDATE JZOption SET JieZhangM = 3", 3},
         {"February reopened meanwhile", "UPDATE JZOption SET JieZhangM = 1", 1},

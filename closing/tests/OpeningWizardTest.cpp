@@ -137,7 +137,7 @@ TEST_P(OpeningWizardTest, OpeningInTheChosenMonth)
     EXPECT_EQ(w.DtpJzrq->date(), QDate(2024, 4, 1));
     EXPECT_FALSE(w.DtpJzrq->isEnabled());
     w.WizardCMD_Click(2);
-    EXPECT_EQ(w.step(), 1);   // no check passed yet
+    EXPECT_EQ(w.step(), 1); // no check passed yet
     w.CheckCMD1_Click();
     EXPECT_EQ(w.verdict(), QStringLiteral("SUCC"));
     EXPECT_EQ(w.lblmsg->text(), QStringLiteral("信息：检查完成，没有发现错误！"));

@@ -18,14 +18,17 @@ protected:
     void refuseUpdates(const QString& table)
     {
         if (engine() == db::Engine::Sqlite) {
-            qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                             .arg(table));
+            qm::testing::locked(db()).execute(
+                QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                    .arg(table));
             return;
         }
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_update() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                                    "END $$ LANGUAGE plpgsql"));
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION refuse_update()")
-                         .arg(table));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE FUNCTION refuse_update() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                           "END $$ LANGUAGE plpgsql"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION refuse_update()")
+                .arg(table));
     }
 };
 
@@ -37,7 +40,7 @@ TEST_P(PeriodStoresTest, RowStatesAndOpenMonths)
         int openingMonth;
         std::optional<int> lastClosed;
         core::PeriodState state;
-        QString openMonths;   // 1 to 12, "x" open
+        QString openMonths; // 1 to 12, "x" open
     } cases[] = {
         {"chosen", std::nullopt, 5, std::nullopt, core::PeriodState::MonthChosen, QStringLiteral("............")},
         {"opened", QDate(2024, 4, 1), 4, std::nullopt, core::PeriodState::Opened, QStringLiteral("...xxxxxxxxx")},
@@ -148,7 +151,8 @@ TEST_P(PeriodStoresTest, UnpostingClearsTheMonthAndStepsThePeriodBack)
         EXPECT_TRUE(MonthUnposting(db()).run({2024, c.month}));
         const int cleared = c.month <= 12 ? 1 : 0;
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZhongZhang")).toInt(), 2 - cleared);
-        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1 AND JiZZFlag = 1")).toInt(), 2 - cleared);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1 AND JiZZFlag = 1")).toInt(),
+                  2 - cleared);
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerCheck WHERE JiZhang = 1")).toInt(), 2 - cleared);
         EXPECT_EQ(jieZhangM().isNull(), c.after.isNull());
         if (!c.after.isNull()) {
@@ -195,7 +199,7 @@ TEST_P(PeriodStoresTest, EquationOfTheMonthEnd)
     opening(QStringLiteral("3001"), 500);
     voucher(QDate(2024, 2, 5), 1, QStringLiteral("1001"), QStringLiteral("2001"), 50);
     voucher(QDate(2024, 3, 5), 1, QStringLiteral("1001"), QStringLiteral("3001"), 25.5);
-    voucher(QDate(2024, 4, 5), 1, QStringLiteral("1001"), QStringLiteral("3001"), 7);   // after the month
+    voucher(QDate(2024, 4, 5), 1, QStringLiteral("1001"), QStringLiteral("3001"), 7); // after the month
     const EquationTotals equal = checks.equation(3);
     EXPECT_TRUE(equal.isEqu);
     EXPECT_EQ(equal.property, core::Money::fromText(QStringLiteral("975.50")));
@@ -215,7 +219,7 @@ TEST_P(PeriodStoresTest, MovementsLeftOnCostAndProfitAccounts)
     voucher(QDate(2024, 3, 5), 1, QStringLiteral("4101"), QStringLiteral("1001"), 0.004);
     voucher(QDate(2024, 3, 6), 2, QStringLiteral("5101"), QStringLiteral("1001"), 12.5, {{QStringLiteral("xmhs_ID"), 7}});
     voucher(QDate(2024, 3, 7), 3, QStringLiteral("5101"), QStringLiteral("1001"), 12.5, {{QStringLiteral("xmhs_ID"), 8}});
-    voucher(QDate(2024, 4, 7), 1, QStringLiteral("5101"), QStringLiteral("1001"), 99);   // another month
+    voucher(QDate(2024, 4, 7), 1, QStringLiteral("5101"), QStringLiteral("1001"), 99); // another month
     const QVector<UnbalancedMovement> rows = MonthEndChecks(db()).unbalancedMovements(2024, 3);
     EXPECT_EQ(MonthEndChecks::movementMessage(rows),
               QStringLiteral("信息：成本、损益类科目(辅助核算)存在余额。\n5101余额:12.5\n5101余额:12.5"));

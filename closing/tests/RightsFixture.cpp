@@ -32,10 +32,11 @@ void RightsTest::addAccount(const QString& code, const QString& path, bool detai
     QString key;
     for (const QString& part : code.split(QLatin1Char('-')))
         key += part.rightJustified(4, QLatin1Char('0'));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {code, key, path.section(QLatin1Char('\\'), -1), path, static_cast<int>(code.count(QLatin1Char('-'))) + 1,
-                  detail ? 1 : 0, partner ? 1 : 0});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {code, key, path.section(QLatin1Char('\\'), -1), path, static_cast<int>(code.count(QLatin1Char('-'))) + 1, detail ? 1 : 0,
+         partner ? 1 : 0});
 }
 
 void RightsTest::addBillType(const QString& code, const QString& name, bool detail)
@@ -43,19 +44,21 @@ void RightsTest::addBillType(const QString& code, const QString& name, bool deta
     QString key;
     for (const QString& part : code.split(QLatin1Char('-')))
         key += part.rightJustified(4, QLatin1Char('0'));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {code, key, name, code + name, detail ? 1 : 0, code.left(1).toInt()});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES (?, ?, ?, ?, ?, ?)"),
+        {code, key, name, code + name, detail ? 1 : 0, code.left(1).toInt()});
 }
 
 void RightsTest::addUser(const QString& code, const QString& name, int qx)
 {
-    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO ACCOUNT (AccountID, Name, qx) VALUES (?, ?, ?)"), {code, name, qx});
+    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO ACCOUNT (AccountID, Name, qx) VALUES (?, ?, ?)"),
+                                           {code, name, qx});
 }
 
 void RightsTest::addItem(const QString& table, int id, std::optional<int> parent, const QString& name)
 {
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table),
-                 {id, parent ? QVariant(*parent) : QVariant(QMetaType(QMetaType::Int)), name});
+                                      {id, parent ? QVariant(*parent) : QVariant(QMetaType(QMetaType::Int)), name});
 }
 
 UserQuery RightsTest::centralUsers()
@@ -80,15 +83,17 @@ void RightsTest::refuseRows(const QString& table, const QString& column, const Q
 {
     if (engine() == db::Engine::Sqlite) {
         qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 WHEN NEW.%2 = '%3' "
-                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                         .arg(table, column, value));
+                                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                              .arg(table, column, value));
         return;
     }
-    qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_row() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
-                                "LANGUAGE plpgsql"));
-    qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 FOR EACH ROW WHEN (NEW.%2 = '%3') "
-                                "EXECUTE FUNCTION refuse_row()")
-                     .arg(table, column, value));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("CREATE FUNCTION refuse_row() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                       "LANGUAGE plpgsql"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON %1 FOR EACH ROW WHEN (NEW.%2 = '%3') "
+                       "EXECUTE FUNCTION refuse_row()")
+            .arg(table, column, value));
 }
 
 } // namespace qm::closing::testing

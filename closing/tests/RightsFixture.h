@@ -12,7 +12,6 @@
 #include <optional>
 #include <ostream>
 
-
 namespace qm::closing::testing {
 
 // An account set with a small chart, bill types and the users of the central database:

@@ -50,8 +50,9 @@ TEST_P(RightsLinkTest, UsersComeThroughTheDataLink)
         emit editors.Combo->activated(1);
         editors.Candidates->setRow(1);
         editors.Buttons[0]->click();
-        EXPECT_EQ(gConn->scalar(QStringLiteral("SELECT EditName FROM EditPZ WHERE AccountID = 'zhao' AND EditID = 'wang'")).toString(),
-                  QStringLiteral("王会计"));
+        EXPECT_EQ(
+            gConn->scalar(QStringLiteral("SELECT EditName FROM EditPZ WHERE AccountID = 'zhao' AND EditID = 'wang'")).toString(),
+            QStringLiteral("王会计"));
         EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     }
     qm::testing::unloadEveryWindow();

@@ -32,14 +32,13 @@ TEST_P(RightsStoresTest, AccountsFollowTheCandidateRuleAndKeepTheNameGranted)
 {
     AccountRightsStore vouchers(db(), AccountRightsStore::Vouchers);
     // Leaves without the partner flag and partner control accounts with sub-accounts, by sort key.
-    EXPECT_EQ(vouchers.offered(), (QVector<GrantEntry>{{"1001", "库存现金", "0"},
-                                                      {"1002-1", "银行存款\\工行", "0"},
-                                                      {"1122", "应收账款", "1"},
-                                                      {"6001", "收入", "0"}}));
+    EXPECT_EQ(
+        vouchers.offered(),
+        (QVector<GrantEntry>{
+            {"1001", "库存现金", "0"}, {"1002-1", "银行存款\\工行", "0"}, {"1122", "应收账款", "1"}, {"6001", "收入", "0"}}));
     vouchers.grant(QStringLiteral("001"), {vouchers.offered().at(2), vouchers.offered().at(0)});
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET PathName = '应收账款（新）' WHERE Code = '1122'"));
-    EXPECT_EQ(vouchers.held(QStringLiteral("001")),
-              (QVector<GrantEntry>{{"1001", "库存现金", "0"}, {"1122", "应收账款", "1"}}));
+    EXPECT_EQ(vouchers.held(QStringLiteral("001")), (QVector<GrantEntry>{{"1001", "库存现金", "0"}, {"1122", "应收账款", "1"}}));
     EXPECT_EQ(grantCodes(vouchers.candidates(QStringLiteral("001"))), (QStringList{"1002-1", "6001"}));
     // The kinds and the users are apart.
     EXPECT_EQ(grantCodes(AccountRightsStore(db(), AccountRightsStore::Books).candidates(QStringLiteral("001"))).size(), 4);
@@ -57,8 +56,9 @@ TEST_P(RightsStoresTest, AGrantHeldAlreadyCountsAsDoneAndOneRemovalEndsIt)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQX WHERE Cate = '1001'")), 1);
     vouchers.revoke(QStringLiteral("001"), {QStringLiteral("1001")});
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQX WHERE Cate = '1001'")), 0);
-    EXPECT_THROW(qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX) VALUES ('001', '6001', 0)")),
-                 db::DbError);
+    EXPECT_THROW(
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX) VALUES ('001', '6001', 0)")),
+        db::DbError);
 }
 
 TEST_P(RightsStoresTest, AButtonPressWritesAllItsRowsOrNone)
@@ -99,8 +99,9 @@ TEST_P(RightsStoresTest, BillTypesMarksAndMakerLists)
 TEST_P(RightsStoresTest, TheMakerViewGivesOneRowPerMakerOfAnAuditRight)
 {
     const auto put = [this](const char* user, const char* type, int lx, const QVariant& list) {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES (?, ?, ?, ?)"),
-                     {QString::fromUtf8(user), QString::fromUtf8(type), lx, list});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES (?, ?, ?, ?)"),
+            {QString::fromUtf8(user), QString::fromUtf8(type), lx, list});
     };
     put("001", "1001-1", 1, QString());
     put("001", "1001-2", 1, QVariant(QMetaType(QMetaType::QString)));
@@ -154,11 +155,10 @@ TEST_P(RightsStoresTest, DocumentEditRightsMatchTheMakerByCode)
     const auto mayEdit = [&](const QString& user, const QString& maker) {
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, LoginUser) "
-                                    "VALUES (1, '1001', 'XS1', ?)"),
-                     {maker});
+                                                         "VALUES (1, '1001', 'XS1', ?)"),
+                                          {maker});
         const core::SqlCondition editable = qm::common::DocumentRights::editable(QStringLiteral("m"), user);
-        return db().scalar(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster m WHERE ") + editable.sql,
-                           editable.params)
+        return db().scalar(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster m WHERE ") + editable.sql, editable.params)
                    .toInt()
                > 0;
     };
@@ -201,8 +201,8 @@ TEST_P(RightsStoresTest, DimensionsOfferedFollowTheRightsAndTheirItemsAreCoded)
     QStringList texts;
     for (const ItemEntry& e : store.items(QStringLiteral("bmhs_ID")))
         texts << e.text;
-    EXPECT_EQ(texts, (QStringList{"005000\t生产部", "005007\t  一车间", "009000\t后勤", "012000\t二车间",
-                                  "012013\t  二车间一班"}));
+    EXPECT_EQ(texts,
+              (QStringList{"005000\t生产部", "005007\t  一车间", "009000\t后勤", "012000\t二车间", "012013\t  二车间一班"}));
     addItem(QStringLiteral("XMHS_ID"), 3, std::nullopt, QStringLiteral("一号工程"));
     ASSERT_EQ(store.items(QStringLiteral("XMHS_ID")).size(), 1);
     EXPECT_EQ(store.items(QStringLiteral("XMHS_ID")).at(0).text, QStringLiteral("003000\t  一号工程"));

@@ -50,13 +50,17 @@ protected:
         gZTConnStr = site().connectionString(accountName());
         gCentralConnStr = site().connectionString(centralName());
         m_central = site().connect(centralName());
-        qm::testing::locked(centralDb()).execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, '009')"), {gZT, accountName()});
-        qm::testing::locked(centralDb()).execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, 'gone', '009')"), {previousSet()});
+        qm::testing::locked(centralDb())
+            .execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, '009')"), {gZT, accountName()});
+        qm::testing::locked(centralDb())
+            .execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, 'gone', '009')"), {previousSet()});
         for (const char* r : {"001:mnuNzjzch", "001:mnuNzjzch", "002:mnuYMJZch"}) {
             const QStringList parts = QString::fromLatin1(r).split(u':');
-            qm::testing::locked(centralDb()).execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"), {parts[0], gZT, parts[1]});
+            qm::testing::locked(centralDb())
+                .execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"), {parts[0], gZT, parts[1]});
         }
-        qm::testing::locked(centralDb()).execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES ('003', ?, 'old')"), {previousSet()});
+        qm::testing::locked(centralDb())
+            .execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES ('003', ?, 'old')"), {previousSet()});
         gSignInLock = db::SignInLock::tryTake(gZTConnStr, gCentralConnStr, db::SignInLock::Mode::Shared);
     }
     void TearDown() override
@@ -95,17 +99,19 @@ protected:
             int confirmed;
             const char* voucher;
             int voided;
-        } receipts[] = {{"R1", QDate(2024, 2, 1), 1, "记-1", 0},   // settled: goes
-                        {"R2", QDate(2024, 2, 1), 1, "", 0},       // confirmed, no voucher: stays
-                        {"R3", QDate(2024, 5, 1), 0, "", 1},       // void: goes
-                        {"R4", QDate(2023, 5, 1), 1, "记-9", 1},   // another year: stays
-                        {"R5", QDate(2024, 6, 1), 0, "", 0}};      // open: stays
+        } receipts[] = {{"R1", QDate(2024, 2, 1), 1, "记-1", 0}, // settled: goes
+                        {"R2", QDate(2024, 2, 1), 1, "", 0},     // confirmed, no voucher: stays
+                        {"R3", QDate(2024, 5, 1), 0, "", 1},     // void: goes
+                        {"R4", QDate(2023, 5, 1), 1, "记-9", 1}, // another year: stays
+                        {"R5", QDate(2024, 6, 1), 0, "", 0}};    // open: stays
         for (const auto& r : receipts)
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, IsPrint, CerHM, ZF) VALUES (?, ?, ?, ?, ?)"),
-                         {QString::fromLatin1(r.number), r.date, r.confirmed, QString::fromUtf8(r.voucher), r.voided});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, IsPrint, CerHM, ZF) VALUES (?, ?, ?, ?, ?)"),
+                {QString::fromLatin1(r.number), r.date, r.confirmed, QString::fromUtf8(r.voucher), r.voided});
         for (int ticked : {1, 0})
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBBankAccount (CateCode, RQ, Debit, YHDP) VALUES ('1002-01', ?, 10, ?)"),
-                         {QDate(2024, 4, 1), ticked});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO DBBankAccount (CateCode, RQ, Debit, YHDP) VALUES ('1002-01', ?, 10, ?)"),
+                {QDate(2024, 4, 1), ticked});
     }
 
     // The year-end from its window: asked, answered Yes.
@@ -115,7 +121,7 @@ protected:
         EXPECT_TRUE(w.OKButton->isEnabled());
         dialogs->answer(ui::Answer::Yes, QStringLiteral("你真的要进行年度结转吗?"));
         if (engine() == db::Engine::Postgresql)
-            closeConnections();   // the server copies only a set nobody is connected to
+            closeConnections(); // the server copies only a set nobody is connected to
         w.OKButton->click();
         return w;
     }
@@ -131,19 +137,25 @@ protected:
         }
         return out;
     }
-    int countIn(db::Connection& c, const QString& table) { return c.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(); }
+    int countIn(db::Connection& c, const QString& table)
+    {
+        return c.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
+    }
     // The set's period row refuses every update; the copy takes the refusal with it, so marking the
     // copy fails once the copy exists.
     void refuseCopyMark()
     {
-        qm::testing::locked(set()).execute(engine() == db::Engine::Sqlite
-                          ? QStringLiteral("CREATE TRIGGER qm_refuse_mark BEFORE UPDATE ON JZOption BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                          : QStringLiteral("CREATE RULE qm_refuse_mark AS ON UPDATE TO JZOption DO INSTEAD SELECT 1/0"));
+        qm::testing::locked(set()).execute(
+            engine() == db::Engine::Sqlite
+                ? QStringLiteral(
+                    "CREATE TRIGGER qm_refuse_mark BEFORE UPDATE ON JZOption BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                : QStringLiteral("CREATE RULE qm_refuse_mark AS ON UPDATE TO JZOption DO INSTEAD SELECT 1/0"));
     }
     void allowCopyMark()
     {
-        qm::testing::locked(set()).execute(engine() == db::Engine::Sqlite ? QStringLiteral("DROP TRIGGER qm_refuse_mark")
-                                                     : QStringLiteral("DROP RULE qm_refuse_mark ON JZOption"));
+        qm::testing::locked(set()).execute(engine() == db::Engine::Sqlite
+                                               ? QStringLiteral("DROP TRIGGER qm_refuse_mark")
+                                               : QStringLiteral("DROP RULE qm_refuse_mark ON JZOption"));
     }
     YearEnd yearEnd() { return YearEnd(*gConn, {gZT, gUserCode, gZTConnStr, gCentralConnStr, site().settings()}); }
 
@@ -169,7 +181,13 @@ TEST_P(YearEndTest, OfferedOnlyWhenDecemberIsClosedAndTheDateIsInDecember)
         {"december closed in november", QDate(2024, 1, 1), 12, true, QDate(2024, 11, 20), false, QStringLiteral("2024"), {}},
         {"november closed in december", QDate(2024, 1, 1), 11, true, QDate(2024, 12, 20), false, QStringLiteral("2024"), {}},
         {"no row", std::nullopt, std::nullopt, false, QDate(2024, 12, 20), false, QStringLiteral("2005"), {}},
-        {"not opened", std::nullopt, std::nullopt, true, QDate(2024, 12, 20), false, QString(),
+        {"not opened",
+         std::nullopt,
+         std::nullopt,
+         true,
+         QDate(2024, 12, 20),
+         false,
+         QString(),
          {QStringLiteral("未建账,不能进行年度结转!")}},
     };
     for (const auto& c : cases) {
@@ -250,15 +268,15 @@ TEST_P(YearEndTest, CarriesEachAccountsClosingPerItemCombination)
     addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("XMHS_ID"), QStringLiteral("CKGL")}});
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET SurDir = '借' WHERE Code IN ('1122', '1403', '1405')"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET SurDir = '' WHERE Code = '1602'"));
-    addProject(3, QStringLiteral("甲项目"), QStringLiteral("1405"));   // project 7 is linked to no account
+    addProject(3, QStringLiteral("甲项目"), QStringLiteral("1405")); // project 7 is linked to no account
     opening(QStringLiteral("1001"), 1000);
     opening(QStringLiteral("2001"), 1000);
     opening(QStringLiteral("1602"), 100);
     opening(QStringLiteral("1122"), 100, 1, QStringLiteral("XMHS_ID"), QStringLiteral("7"));
-    opening(QStringLiteral("1122"), 100);                                   // its roll-up: not again
+    opening(QStringLiteral("1122"), 100); // its roll-up: not again
     opening(QStringLiteral("1405"), 40, 1, QStringLiteral("XMHS_ID,DBCK_ID"), QStringLiteral("3,2"));
-    opening(QStringLiteral("1405"), 2, 1, QStringLiteral("DBCK_ID,XMHS_ID"), QStringLiteral("2,3"));   // matches too: summed
-    opening(QStringLiteral("1001"), 55, 3);                                 // not the opening month
+    opening(QStringLiteral("1405"), 2, 1, QStringLiteral("DBCK_ID,XMHS_ID"), QStringLiteral("2,3")); // matches too: summed
+    opening(QStringLiteral("1001"), 55, 3);                                                          // not the opening month
     voucher(QDate(2024, 3, 5), 1, QStringLiteral("1001"), QStringLiteral("2001"), 300);
     voucher(QDate(2024, 7, 5), 2, QStringLiteral("3001"), QStringLiteral("1001"), 500);
     voucher(QDate(2024, 7, 6), 3, QStringLiteral("1602"), QStringLiteral("3001"), 30);
@@ -266,7 +284,7 @@ TEST_P(YearEndTest, CarriesEachAccountsClosingPerItemCombination)
     voucher(QDate(2024, 8, 2), 5, QStringLiteral("1403"), QStringLiteral("2001"), 50, {{QStringLiteral("DQuantity"), 5}});
     voucher(QDate(2024, 8, 3), 6, QStringLiteral("1405"), QStringLiteral("2001"), 0.125,
             {{QStringLiteral("xmhs_ID"), 3}, {QStringLiteral("DBck_ID"), 2}});
-    voucher(QDate(2024, 9, 1), 0, QStringLiteral("4101"), QStringLiteral("2001"), 9);   // unnumbered, cost class
+    voucher(QDate(2024, 9, 1), 0, QStringLiteral("4101"), QStringLiteral("2001"), 9); // unnumbered, cost class
     // A line that nets to nothing in amount but not in quantity, on an account without quantities.
     voucher(QDate(2024, 9, 2), 7, QStringLiteral("1002-01"), QStringLiteral("1002-01"), 1, {{QStringLiteral("DQuantity"), 2}});
 
@@ -295,9 +313,9 @@ TEST_P(YearEndTest, ADefaultOpeningRowBeyondItsItemsIsRefused)
     const struct {
         const char* name;
         double defaultRow;
-        std::optional<double> itemRow;   // project 7
-        std::optional<double> itemlessLine;   // a voucher line crediting 1122 without its project
-        QString refusal;                  // empty: carried as `carried` on project 7
+        std::optional<double> itemRow;      // project 7
+        std::optional<double> itemlessLine; // a voucher line crediting 1122 without its project
+        QString refusal;                    // empty: carried as `carried` on project 7
         std::optional<double> carried;
     } cases[] = {
         {"only the Default row", 100, std::nullopt, std::nullopt, QStringLiteral("1122  100.00"), std::nullopt},
@@ -395,11 +413,13 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.step == YearEnd::Step::Clearing)   // the bank statement's delete fails after the emptied tables
-            qm::testing::locked(set()).execute(engine() == db::Engine::Sqlite
-                             ? QStringLiteral("CREATE TRIGGER qm_refuse_delete BEFORE DELETE ON DBBankAccount BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                             : QStringLiteral("CREATE RULE qm_refuse_delete AS ON DELETE TO DBBankAccount DO INSTEAD SELECT 1/0"));
-        if (c.step == YearEnd::Step::Copy)   // the copy exists, its period row refuses the mark
+        if (c.step == YearEnd::Step::Clearing) // the bank statement's delete fails after the emptied tables
+            qm::testing::locked(set()).execute(
+                engine() == db::Engine::Sqlite
+                    ? QStringLiteral("CREATE TRIGGER qm_refuse_delete BEFORE DELETE ON DBBankAccount BEGIN SELECT RAISE(ABORT, "
+                                     "'refused'); END")
+                    : QStringLiteral("CREATE RULE qm_refuse_delete AS ON DELETE TO DBBankAccount DO INSTEAD SELECT 1/0"));
+        if (c.step == YearEnd::Step::Copy) // the copy exists, its period row refuses the mark
             refuseCopyMark();
         const YearEnd::StepHook failAtCommit = [&](YearEnd::Step s) {
             if (c.step == YearEnd::Step::Commit && s == YearEnd::Step::Commit)
@@ -422,8 +442,9 @@ TEST_P(YearEndTest, AFailureLeavesEverythingAsItWas)
         if (c.step == YearEnd::Step::Registration)
             qm::testing::locked(centralDb()).execute(QStringLiteral("ALTER TABLE popedom_gone RENAME TO popedom"));
         if (c.step == YearEnd::Step::Clearing)
-            qm::testing::locked(set()).execute(engine() == db::Engine::Sqlite ? QStringLiteral("DROP TRIGGER qm_refuse_delete")
-                                                         : QStringLiteral("DROP RULE qm_refuse_delete ON DBBankAccount"));
+            qm::testing::locked(set()).execute(engine() == db::Engine::Sqlite
+                                                   ? QStringLiteral("DROP TRIGGER qm_refuse_delete")
+                                                   : QStringLiteral("DROP RULE qm_refuse_delete ON DBBankAccount"));
         if (c.step == YearEnd::Step::Copy)
             allowCopyMark();
         // The older registration of the same name is back, rights included.
@@ -464,7 +485,7 @@ TEST_P(YearEndTest, ACommitWhoseAnswerIsLostNeverDropsTheCopy)
 {
     const struct {
         const char* name;
-        bool setReadable;   // false: the period row is gone when the set is looked at again
+        bool setReadable; // false: the period row is gone when the set is looked at again
         bool done;
     } cases[] = {
         {"the set shows the new year", true, true},
@@ -495,10 +516,11 @@ TEST_P(YearEndTest, ACommitWhoseAnswerIsLostNeverDropsTheCopy)
 
         // Back to the closed year for the next row.
         m_admin().drop(copyName());
-        qm::testing::locked(set()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JieZhangM = 12"), {QDate(2024, 1, 1)});
+        qm::testing::locked(set()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JieZhangM = 12"),
+                                           {QDate(2024, 1, 1)});
         if (!c.setReadable)
-            qm::testing::locked(set()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, 12)"),
-                          {QDate(2024, 1, 1)});
+            qm::testing::locked(set()).execute(
+                QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, 1, 12)"), {QDate(2024, 1, 1)});
     }
 }
 

@@ -73,8 +73,9 @@ CarriedAccounts carriedAccounts(db::Connection& connection, const CarryDimension
     for (int i = 0; i < dimensions.flagColumns.size(); ++i)
         flagsSelected << QStringLiteral("%1 AS f%2").arg(dimensions.flagColumns.at(i)).arg(i);
     CarriedAccounts accounts;
-    for (db::RowSet rs = connection.query(QStringLiteral("SELECT Code, Quantity, SurDir, %1 FROM Category WHERE Detail = 1 AND Type < 4")
-                                              .arg(flagsSelected.join(u',')));
+    for (db::RowSet rs =
+             connection.query(QStringLiteral("SELECT Code, Quantity, SurDir, %1 FROM Category WHERE Detail = 1 AND Type < 4")
+                                  .arg(flagsSelected.join(u',')));
          !rs.eof(); rs.moveNext()) {
         CarriedAccount a;
         a.debit = books::isDebitDirection(rs.text(QStringLiteral("SurDir")).trimmed());
@@ -117,7 +118,7 @@ CarriedSums foldGrouped(const QVector<books::GroupedFigures>& grouped, const Car
         const bool ownRow = !g.items.isEmpty() && g.items.first() == books::kDefaultOpeningItem;
         CarriedSum opening{g.openingRows, g.openingRowsQuantity};
         if (account->positions.isEmpty()) {
-            if (!ownRow)   // an item row left from dimensions the account no longer keeps
+            if (!ownRow) // an item row left from dimensions the account no longer keeps
                 opening = {};
         } else {
             OpeningRollUp& rollUp = rollUps[g.accountCode];
@@ -187,7 +188,8 @@ CarryForward::Carried CarryForward::compute()
     const CarryDimensions dimensions = carryDimensions(m_connection);
     const CarriedAccounts accounts = carriedAccounts(m_connection, dimensions);
     QMap<QString, OpeningRollUp> rollUps;
-    CarriedSums sums = foldGrouped(books::LedgerEngine(m_connection).grouped(everyLine(m_connection, dimensions)), accounts, rollUps);
+    CarriedSums sums =
+        foldGrouped(books::LedgerEngine(m_connection).grouped(everyLine(m_connection, dimensions)), accounts, rollUps);
     chargeUnrolledDefaults(sums, accounts, rollUps);
     QStringList unattributed;
     QVector<CarriedBalance> rows = carriedRows(sums, accounts, unattributed);

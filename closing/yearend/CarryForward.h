@@ -13,16 +13,16 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::closing {
 
 struct CarriedBalance {
     QString code;
-    QString fzType;     // "Default", or the account's dimension fields joined by ","
-    QString idNumber;   // "0", or the combination's item IDs in the order of fzType
+    QString fzType;   // "Default", or the account's dimension fields joined by ","
+    QString idNumber; // "0", or the combination's item IDs in the order of fzType
     books::Figure surplus;
-    books::Figure quantity;   // 0 for an account that keeps no quantities
+    books::Figure quantity; // 0 for an account that keeps no quantities
 
     friend bool operator==(const CarriedBalance&, const CarriedBalance&) = default;
 };
@@ -40,7 +40,7 @@ public:
     // Adds the rows as the opening balances of month 1.
     static void write(db::Connection& connection, const QVector<CarriedBalance>& rows);
 
-    static const QString kUnattributed;   // "以下科目的余额未指定全部辅助核算项目,不能结转:"
+    static const QString kUnattributed; // "以下科目的余额未指定全部辅助核算项目,不能结转:"
 
 private:
     db::Connection& m_connection;

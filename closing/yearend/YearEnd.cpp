@@ -55,24 +55,21 @@ YearEndOutcome refused(const QString& text, YearEndOutcome::Unconfirmed unconfir
 
 } // namespace
 
-YearEnd::YearEnd(db::Connection& shared, YearEndSetup setup) : m_shared(shared), m_setup(std::move(setup)) {}
+YearEnd::YearEnd(db::Connection& shared, YearEndSetup setup) : m_shared(shared), m_setup(std::move(setup))
+{
+}
 
 YearEnd::~YearEnd() = default;
 
 QString YearEnd::stepText(Step step)
 {
     switch (step) {
-    case Step::Carry:
-        return QStringLiteral("计算结转余额");
-    case Step::Copy:
-        return QStringLiteral("创建往年帐套数据库");
-    case Step::Clearing:
-        return QStringLiteral("清除本年数据及结转余额");
-    case Step::Registration:
-        return QStringLiteral("创建帐套信息");
+    case Step::Carry: return QStringLiteral("计算结转余额");
+    case Step::Copy: return QStringLiteral("创建往年帐套数据库");
+    case Step::Clearing: return QStringLiteral("清除本年数据及结转余额");
+    case Step::Registration: return QStringLiteral("创建帐套信息");
     case Step::Commit:
-    case Step::Committed:
-        return QStringLiteral("保存本年数据");
+    case Step::Committed: return QStringLiteral("保存本年数据");
     }
     return {};
 }
@@ -90,7 +87,7 @@ YearEndOutcome YearEnd::run(int bookYear, const StepHook& hook)
         if (hook)
             hook(next);
     };
-    auto causeText = [&](const QString& text) { return QStringLiteral("\r\n原因：") + stepText(step) + QStringLiteral(": ") + text; };
+    auto causeText = [&](const QString& text) { return QStringLiteral("\r\n原因：%1: %2").arg(stepText(step), text); };
     auto cause = [&](const std::exception& e) { return causeText(yearEndCause(e)); };
 
     // Worked out before anything changes: a balance that cannot be carried, or a central database
@@ -179,8 +176,9 @@ void YearEnd::clear(int bookYear)
         m_shared.execute(statement);
     m_shared.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE YHDP = 1"));
     // Receipts of the book year that went into a voucher or were voided.
-    m_shared.execute(QStringLiteral("DELETE FROM Receipt WHERE SDRQ >= ? AND SDRQ < ? AND ((IsPrint = 1 AND CerHM <> '') OR ZF = 1)"),
-                      {QDate(bookYear, 1, 1), QDate(bookYear + 1, 1, 1)});
+    m_shared.execute(
+        QStringLiteral("DELETE FROM Receipt WHERE SDRQ >= ? AND SDRQ < ? AND ((IsPrint = 1 AND CerHM <> '') OR ZF = 1)"),
+        {QDate(bookYear, 1, 1), QDate(bookYear + 1, 1, 1)});
 }
 
 db::Statement YearEnd::registrationRead(const QString& name)
@@ -219,16 +217,15 @@ void YearEnd::registerCopy(const QString& copy, int bookYear)
     db::RowSet read;
     db::Transaction tx(*m_central, db::Transaction::WriteLock, sql, params, read);
     const Registration replaced = registrationOf(read);
-    const db::Statement row =
-        replaced.zt ? std::pair{QStringLiteral("UPDATE ZT SET ZTDataBase = ?, KJZG = ? WHERE ZTName = ?"),
-                                QVariantList{copy, m_setup.userCode, name}}
-                    : std::pair{QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"),
-                                QVariantList{name, copy, m_setup.userCode}};
-    tx.commitWith(
-        {row,
-         {QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {name}},
-         {QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) SELECT AccountID, ?, QX FROM popedom WHERE ZT = ?"),
-          {name, m_setup.setName}}});
+    const db::Statement row = replaced.zt
+                                  ? std::pair{QStringLiteral("UPDATE ZT SET ZTDataBase = ?, KJZG = ? WHERE ZTName = ?"),
+                                              QVariantList{copy, m_setup.userCode, name}}
+                                  : std::pair{QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, ?)"),
+                                              QVariantList{name, copy, m_setup.userCode}};
+    tx.commitWith({row,
+                   {QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {name}},
+                   {QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) SELECT AccountID, ?, QX FROM popedom WHERE ZT = ?"),
+                    {name, m_setup.setName}}});
     m_replaced = replaced;
 }
 
@@ -258,7 +255,7 @@ bool YearEnd::dropCopy(const QString& copy) noexcept
         db::DatabaseAdmin(m_setup.setConnectionString, m_setup.site).drop(copy);
         return true;
     } catch (...) {
-        return false;   // the copy stays and would block the next run: the caller says so
+        return false; // the copy stays and would block the next run: the caller says so
     }
 }
 

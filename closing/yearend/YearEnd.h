@@ -26,15 +26,15 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::closing {
 
 struct YearEndSetup {
-    QString setName;                   // the current set (gZT)
-    QString userCode;                  // who runs it, the copy's supervisor (gUserCode)
-    QString setConnectionString;       // gZTConnStr
-    QString centralConnectionString;   // gCentralConnStr
+    QString setName;                 // the current set (gZT)
+    QString userCode;                // who runs it, the copy's supervisor (gUserCode)
+    QString setConnectionString;     // gZTConnStr
+    QString centralConnectionString; // gCentralConnStr
     db::SiteSettings site = db::SiteSettings::current();
 };
 
@@ -44,7 +44,7 @@ struct YearEndTimes {
     double copy = 0;
     double clearing = 0;
     double registration = 0;
-    double whole = 0;   // the run from start to end
+    double whole = 0; // the run from start to end
 };
 
 // How a run ended: done with the times of its steps, or refused with what the window says.
@@ -83,11 +83,12 @@ public:
     // when the commit failed and the set does not show itself unchanged.
     YearEndOutcome run(int bookYear, const StepHook& hook = {});
 
-    static const QString kFailed;              // "年终结转不成功,帐套数据未作改变!"
-    static const QString kCopyExists;          // "数据库已经存在!"
-    static const QString kCopyLeft;            // "往年帐套数据库%1未能删除,请删除后再进行年度结转!" (the copy)
-    static const QString kDoneDespiteFailure;  // "年终结转已经完成,但确认保存时出错,往年帐套及其帐套信息已保留。请重新登录系统!"
-    static const QString kOutcomeUnknown;      // "无法确定年终结转是否已经完成,往年帐套数据库%1及其帐套信息已保留。请重新登录后检查本帐套!"
+    static const QString kFailed;     // "年终结转不成功,帐套数据未作改变!"
+    static const QString kCopyExists; // "数据库已经存在!"
+    static const QString kCopyLeft;   // "往年帐套数据库%1未能删除,请删除后再进行年度结转!" (the copy)
+    static const QString kDoneDespiteFailure; // "年终结转已经完成,但确认保存时出错,往年帐套及其帐套信息已保留。请重新登录系统!"
+    static const QString
+        kOutcomeUnknown; // "无法确定年终结转是否已经完成,往年帐套数据库%1及其帐套信息已保留。请重新登录后检查本帐套!"
     static QString stepText(Step step);
 
 private:
@@ -95,11 +96,11 @@ private:
     enum class SetState { Unchanged, NewYear, Unknown };
     // A central row the registration replaced, to be put back when the run fails.
     struct Registration {
-        std::optional<QVariantList> zt;   // ZTDataBase, KJZG
-        QVector<QVariantList> rights;     // AccountID, QX
+        std::optional<QVariantList> zt; // ZTDataBase, KJZG
+        QVector<QVariantList> rights;   // AccountID, QX
     };
 
-    bool copySet(const QString& copy, bool& copied);   // false when the copy exists already
+    bool copySet(const QString& copy, bool& copied); // false when the copy exists already
     void clear(int bookYear);
     Registration registration(const QString& name) const;
     static db::Statement registrationRead(const QString& name);
@@ -111,7 +112,7 @@ private:
 
     db::Connection& m_shared;
     YearEndSetup m_setup;
-    std::unique_ptr<db::Connection> m_central;   // opened before anything changes
+    std::unique_ptr<db::Connection> m_central; // opened before anything changes
     Registration m_replaced;
 };
 

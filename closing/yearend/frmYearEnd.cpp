@@ -24,8 +24,7 @@
 
 namespace qm::closing {
 
-const QString frmYearEnd::kOthersSignedIn =
-    QStringLiteral("还有其他操作员在使用本帐套,请所有操作员退出系统后再进行年度结转!");
+const QString frmYearEnd::kOthersSignedIn = QStringLiteral("还有其他操作员在使用本帐套,请所有操作员退出系统后再进行年度结转!");
 
 namespace {
 
@@ -115,7 +114,8 @@ void frmYearEnd::holdSharedAgain()
 void frmYearEnd::OKButton_Click()
 {
     if (ui::message(QStringLiteral("你真的要进行年度结转吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No,
-                    QStringLiteral("提示!")) != ui::Answer::Yes)
+                    QStringLiteral("提示!"))
+        != ui::Answer::Yes)
         return;
     // Alone in the set or not at all: the program's own shared hold is let go first.
     gSignInLock.reset();
@@ -134,21 +134,12 @@ void frmYearEnd::OKButton_Click()
         core::WaitCursor wait;
         outcome = YearEnd(*gConn, setup).run(bookYear, [this](YearEnd::Step step) {
             switch (step) {
-            case YearEnd::Step::Carry:
-                showStep(QStringLiteral("正在创建往年帐套数据库...."), 4);
-                break;
-            case YearEnd::Step::Copy:
-                showStep({}, 3);
-                break;
-            case YearEnd::Step::Clearing:
-                showStep(QStringLiteral("正在结转往年帐套数据库...."), 2);
-                break;
-            case YearEnd::Step::Registration:
-                showStep(QStringLiteral("正在创建帐套信息...."), 1);
-                break;
+            case YearEnd::Step::Carry: showStep(QStringLiteral("正在创建往年帐套数据库...."), 4); break;
+            case YearEnd::Step::Copy: showStep({}, 3); break;
+            case YearEnd::Step::Clearing: showStep(QStringLiteral("正在结转往年帐套数据库...."), 2); break;
+            case YearEnd::Step::Registration: showStep(QStringLiteral("正在创建帐套信息...."), 1); break;
             case YearEnd::Step::Commit:
-            case YearEnd::Step::Committed:
-                break;
+            case YearEnd::Step::Committed: break;
             }
         });
     } catch (...) {

@@ -30,7 +30,7 @@ public:
     QLabel* lblStates;
     QLabel* lblCount;
 
-    static const QString kOthersSignedIn;   // "还有其他操作员在使用本帐套,..."
+    static const QString kOthersSignedIn; // "还有其他操作员在使用本帐套,..."
 
 public slots:
     void reject() override;

@@ -18,8 +18,7 @@
 
 namespace qm::common {
 
-AuditListForm::AuditListForm(const AuditFormWords& words)
-    : m_words(words)
+AuditListForm::AuditListForm(const AuditFormWords& words) : m_words(words)
 {
     setObjectName(QString::fromLatin1(words.className));
     setWindowTitle(QString::fromUtf16(words.caption));
@@ -31,9 +30,12 @@ void AuditListForm::buildControls(QWidget* control)
     Toolbar = new ui::KeyedToolBar(this, QStringLiteral("Toolbar"),
                                    {{"sh", u"审核", u"审核当前单据"},
                                     {"qx", u"取消", u"取消审核状态"},
-                                    {"bc", u"标错", u"提示有错单据"}, ui::separator,
-                                    {"zd", u"自动", u"自动批量审核(取消)"}, ui::separator,
-                                    {"cx", u"查询", u"查询单据"}, ui::separator,
+                                    {"bc", u"标错", u"提示有错单据"},
+                                    ui::separator,
+                                    {"zd", u"自动", u"自动批量审核(取消)"},
+                                    ui::separator,
+                                    {"cx", u"查询", u"查询单据"},
+                                    ui::separator,
                                     {"gb", u"关闭", u"关闭"}},
                                    [this](const QString& key) { Toolbar_ButtonClick(key); });
     Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -96,8 +98,7 @@ void AuditListForm::warn(const char16_t* text)
 
 bool AuditListForm::ask(const char16_t* text)
 {
-    return ui::message(words(text), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes, {}, this)
-           == ui::Answer::Yes;
+    return ui::message(words(text), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes, {}, this) == ui::Answer::Yes;
 }
 
 void AuditListForm::showFailure(const std::exception& failure)
@@ -289,7 +290,9 @@ void AuditListForm::cancelCurrent()
 
 QString AuditListForm::skippedText(int skipped) const
 {
-    return QStringLiteral("所选择范围内有 %1 张%2已被其他用户修改，未做处理！").arg(skipped).arg(QString::fromUtf16(m_words.noun));
+    return QStringLiteral("所选择范围内有 %1 张%2已被其他用户修改，未做处理！")
+        .arg(skipped)
+        .arg(QString::fromUtf16(m_words.noun));
 }
 
 // A pass that fails writes nothing and ends here with its error shown: no completion message. A
@@ -315,15 +318,12 @@ void AuditListForm::batchCommand()
         return;
     }
     switch (cancelPass()) {
-    case PassEnd::Declined:
-        warn(u"所选择范围全部%1未做任何“取消审核”！");
-        break;
+    case PassEnd::Declined: warn(u"所选择范围全部%1未做任何“取消审核”！"); break;
     case PassEnd::Done:
         if (!reportSkipped())
             warn(u"所选择范围全部%1已完成取消审核状态！");
         break;
-    case PassEnd::Failed:
-        break;
+    case PassEnd::Failed: break;
     }
 }
 

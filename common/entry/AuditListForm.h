@@ -25,7 +25,7 @@ class QToolButton;
 
 namespace qm::ui {
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 
@@ -119,7 +119,7 @@ private:
     AuditFormWords m_words;
     QWidget* m_control = nullptr;
     QVector<AuditRow> m_rows;
-    int m_skipped = 0;   // by the last batch pass
+    int m_skipped = 0; // by the last batch pass
     DocumentListNavigator m_nav;
 };
 

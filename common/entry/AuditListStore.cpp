@@ -40,12 +40,12 @@ core::SqlCondition AuditListCondition::where() const
 
 QVector<AuditRow> AuditListStore::read(const core::SqlCondition& where)
 {
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT m.AutoNum, m.BianHao, m.%3, m.code, m.LoginUser, m.ShengHe, m.ShengHeRen, "
-                       "m.ShengHeDate FROM %1 m JOIN %2 t ON t.code = m.code WHERE %4 "
-                       "ORDER BY m.code, m.%3, m.BianHao")
-            .arg(m_table.master, m_table.types, m_table.dateColumn, where.sql),
-        where.params);
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT m.AutoNum, m.BianHao, m.%3, m.code, m.LoginUser, m.ShengHe, m.ShengHeRen, "
+                                          "m.ShengHeDate FROM %1 m JOIN %2 t ON t.code = m.code WHERE %4 "
+                                          "ORDER BY m.code, m.%3, m.BianHao")
+                               .arg(m_table.master, m_table.types, m_table.dateColumn, where.sql),
+                           where.params);
     QVector<AuditRow> rows;
     rows.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i) {
@@ -84,10 +84,10 @@ QSet<int> AuditListStore::writeListed(const QVariantList& keys, const AuditRow& 
 {
     const core::SqlCondition listed = core::SqlCondition::inList(QStringLiteral("AutoNum"), keys) && listedCondition(from);
     const QVariantList values{to.flag, auditorValue(to), auditDateValue(to)};
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("UPDATE %1 SET ShengHe = ?, ShengHeRen = ?, ShengHeDate = ? WHERE %2 RETURNING AutoNum")
-            .arg(m_table.master, listed.sql),
-        values + listed.params);
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("UPDATE %1 SET ShengHe = ?, ShengHeRen = ?, ShengHeDate = ? WHERE %2 RETURNING AutoNum")
+                               .arg(m_table.master, listed.sql),
+                           values + listed.params);
     QSet<int> written;
     for (int i = 0; i < rs.recordCount(); ++i)
         written.insert(rs.valueAt(i, 0).toInt());
@@ -116,8 +116,9 @@ AuditRow cancelledRow(AuditRow row, bool clearDate)
 // Rows that a pass expects to find alike, told apart by their listed audit columns.
 QString listedKey(const AuditRow& row)
 {
-    return QStringLiteral("%1|%2|%3").arg(row.flag).arg(row.auditor ? u'+' + *row.auditor : QStringLiteral("-"),
-                                                       row.auditDate.toString(Qt::ISODateWithMs));
+    return QStringLiteral("%1|%2|%3")
+        .arg(row.flag)
+        .arg(row.auditor ? u'+' + *row.auditor : QStringLiteral("-"), row.auditDate.toString(Qt::ISODateWithMs));
 }
 
 // Statements of at most this many keys: well inside every engine's limit on bound values.
@@ -177,14 +178,14 @@ AuditPass AuditListStore::pass(const QVector<AuditRow>& rows, const std::functio
 
 AuditPass AuditListStore::auditAll(const QVector<AuditRow>& rows, const QString& stamp, const QDate& date)
 {
-    return pass(rows, [](const AuditRow& r) { return !r.audited(); },
-                [&](const AuditRow& r) { return auditedRow(r, stamp, date); });
+    return pass(
+        rows, [](const AuditRow& r) { return !r.audited(); }, [&](const AuditRow& r) { return auditedRow(r, stamp, date); });
 }
 
 AuditPass AuditListStore::cancelAll(const QVector<AuditRow>& rows)
 {
-    return pass(rows, [](const AuditRow& r) { return r.audited(); },
-                [](const AuditRow& r) { return cancelledRow(r, true); });
+    return pass(
+        rows, [](const AuditRow& r) { return r.audited(); }, [](const AuditRow& r) { return cancelledRow(r, true); });
 }
 
 } // namespace qm::common

@@ -18,7 +18,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -63,7 +63,7 @@ struct AuditTable {
 struct AuditPass {
     QVector<AuditRow> rows;
     int written = 0;
-    int skipped = 0;   // rows another user changed since the list was read
+    int skipped = 0; // rows another user changed since the list was read
 };
 
 // The audit list of the audit windows and the writes of the audit mark. Every write names the

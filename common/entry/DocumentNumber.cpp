@@ -114,7 +114,8 @@ QString DocumentNumber::next(db::Connection& connection, const NumberedTable& ta
     const qint64 highest = db::RowSet::toWholeNumber(connection.scalar(
         QStringLiteral("SELECT max(CAST(s AS BIGINT)) FROM (SELECT %1 AS s FROM %2 WHERE %3 = ? AND substr(%4, 1, ?) = ?) x "
                        "WHERE length(s) <= 10 AND %5")
-            .arg(serial, table.table, table.typeColumn, table.numberColumn, db::onlyDigits(connection.engine(), QStringLiteral("s"))),
+            .arg(serial, table.table, table.typeColumn, table.numberColumn,
+                 db::onlyDigits(connection.engine(), QStringLiteral("s"))),
         {spaces, spaces, static_cast<int>(p.head.size()) + 1, billType, static_cast<int>(p.head.size()), p.head}));
     if (highest + 1 > kMaxSerial)
         throw DocumentNumberError(QStringLiteral("票据类型 [%1] 的编号 %2 的序号已用完！").arg(billType, p.head));

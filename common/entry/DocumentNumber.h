@@ -13,11 +13,11 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
-using NumberSigns = std::array<QString, 6>;   // prefix, then five segments
+using NumberSigns = std::array<QString, 6>; // prefix, then five segments
 
 // A new number could not be given: the bill type is missing, its pattern has no serial field, or
 // the serials of its head are used up.
@@ -34,9 +34,9 @@ struct NumberedTable {
 };
 
 struct NumberPattern {
-    QString text;    // the whole pattern, serial field included
-    QString head;    // before the first "000"
-    int width = 0;   // the serial field's length; 0 without a serial field
+    QString text;  // the whole pattern, serial field included
+    QString head;  // before the first "000"
+    int width = 0; // the serial field's length; 0 without a serial field
     bool hasSerial() const { return width > 0; }
 };
 
@@ -59,8 +59,8 @@ public:
     // the highest serial among the stored numbers made of the head and digits only, plus 1, padded
     // to the width (a wider serial keeps its digits). Run it inside the save's write-locked
     // transaction; the table's unique (type, number) backs it. Throws DocumentNumberError.
-    static QString next(db::Connection& connection, const NumberedTable& table, const QString& billType,
-                        const NumberSigns& signs, const QDate& date);
+    static QString next(db::Connection& connection, const NumberedTable& table, const QString& billType, const NumberSigns& signs,
+                        const QDate& date);
 };
 
 } // namespace qm::common

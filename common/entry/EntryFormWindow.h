@@ -21,20 +21,20 @@ class QPushButton;
 
 namespace qm::ui {
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 
 struct EntryFormKind {
-    const char* className;   // the window's objectName
+    const char* className; // the window's objectName
     QString caption;
-    QString noun;            // 单据 or 报表: what the commands' messages call a record
-    QString masterTable;     // gMasterTable and gChildTable while the form is active
+    QString noun;        // 单据 or 报表: what the commands' messages call a record
+    QString masterTable; // gMasterTable and gChildTable while the form is active
     QString childTable;
-    QString controlName;     // the control's objectName
+    QString controlName; // the control's objectName
     QSize size;
-    bool templateButton;     // 模板: shown (and never enabled) or hidden
-    bool rowCommands;        // 插行 and 删行: shown while a record is entered, or hidden and inert
+    bool templateButton; // 模板: shown (and never enabled) or hidden
+    bool rowCommands;    // 插行 and 删行: shown while a record is entered, or hidden and inert
 };
 
 class EntryFormWindow : public QDialog {
@@ -56,7 +56,7 @@ public:
 
     ui::KeyedToolBar* ToolBar = nullptr;
     std::array<QPushButton*, DocumentListNavigator::kButtons> MoveCMD{};
-    std::array<QLabel*, 2> Label1{};   // 模板编号, 模板名称
+    std::array<QLabel*, 2> Label1{}; // 模板编号, 模板名称
 
 protected:
     explicit EntryFormWindow(EntryFormKind kind);

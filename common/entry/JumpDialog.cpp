@@ -90,7 +90,7 @@ void JumpDialog::Command1_Click(int Index)
     }
     const QString typed = Text1->text().trimmed();
     if (typed.isEmpty()) {
-        SelFlag = false;   // nothing picked and nothing typed: nothing to jump to
+        SelFlag = false; // nothing picked and nothing typed: nothing to jump to
         m_chosen.reset();
         hide();
         return;

@@ -23,7 +23,7 @@ class JumpDialog : public common::PickerDialog {
     Q_OBJECT
 public:
     bool SelFlag = false;
-    QString Mbbh;   // the type the host passes in; a pick sets the chosen entry's type
+    QString Mbbh; // the type the host passes in; a pick sets the chosen entry's type
 
     void Form_Load();
     void PJ_XZ_Click(int index);
@@ -42,8 +42,8 @@ protected:
     struct Design {
         QString objectName;
         QString caption;
-        QString numberLabel;   // in front of the list
-        QString prompt;        // the list's text before a pick
+        QString numberLabel; // in front of the list
+        QString prompt;      // the list's text before a pick
         int widthTwips;
         int heightTwips;
     };
@@ -57,7 +57,7 @@ protected:
 
 private:
     QVector<JumpEntry> m_rows;
-    int m_picked = -1;   // the listed row the user picked
+    int m_picked = -1; // the listed row the user picked
     std::optional<JumpEntry> m_chosen;
 };
 

@@ -35,7 +35,7 @@ NumberSignBoxes::NumberSignBoxes(QWidget* owner, QFormLayout& form, const std::a
 
 const NumberSigns& NumberSignBoxes::newDetailSigns()
 {
-    static const NumberSigns signs = {QString(), QStringLiteral("YYYYMM"), QStringLiteral("-"), QStringLiteral("DD"),
+    static const NumberSigns signs = {QString(),           QStringLiteral("YYYYMM"), QStringLiteral("-"), QStringLiteral("DD"),
                                       QStringLiteral("-"), QStringLiteral("0001")};
     return signs;
 }

@@ -49,7 +49,7 @@ protected:
 private:
     QWidget* m_owner;
     bool m_sampleShown = true;
-    int m_comboBox = -1;   // the sign box the pick list stands on
+    int m_comboBox = -1; // the sign box the pick list stands on
 };
 
 } // namespace qm::common

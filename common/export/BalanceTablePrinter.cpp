@@ -11,7 +11,7 @@ namespace qm::common {
 namespace {
 
 constexpr int kBalanceFirstRow = 6;
-constexpr int kBalanceColumns = 10;   // A to J
+constexpr int kBalanceColumns = 10; // A to J
 
 } // namespace
 
@@ -43,8 +43,7 @@ int BalanceTablePrinter::pageCount(int lines)
     return core::SheetPaginator(kLinesPerPage).pageCount(lines);
 }
 
-void BalanceTablePrinter::fillPages(const QString& heading, const Lines& lines,
-                                    const core::ListSheetPrinter::PageDone& pageDone)
+void BalanceTablePrinter::fillPages(const QString& heading, const Lines& lines, const core::ListSheetPrinter::PageDone& pageDone)
 {
     core::ListSheetPrinter(m_application).fillPages(listSheet(heading, lines), pageDone);
 }

@@ -7,12 +7,12 @@
 
 namespace qm::office {
 class Application;
-}
+} // namespace qm::office
 
 namespace qm::common {
 
-// The balance table (accounts with their opening, movement and closing) on the sheet "科目余额表": 25 lines a page in rows 6 to 30,
-// the period in A2, the page line in A31.
+// The balance table (accounts with their opening, movement and closing) on the sheet "科目余额表": 25 lines a page in rows 6 to
+// 30, the period in A2, the page line in A31.
 class BalanceTablePrinter {
 public:
     static const QString kSheet;

@@ -68,9 +68,8 @@ void writeRowsToWorkbook(office::Application& application, const GridRows& rows,
 
 bool ExportGridToWorkbook(const GridRows& rows, const QString& defaultName)
 {
-    const std::optional<QString> chosen =
-        ui::fileToSave(QStringLiteral("Excel 工作簿 (*.xls)|*.xls|Excel 工作簿 (*.xlsx)|*.xlsx"), QStringLiteral("xls"),
-                       defaultName);
+    const std::optional<QString> chosen = ui::fileToSave(
+        QStringLiteral("Excel 工作簿 (*.xls)|*.xls|Excel 工作簿 (*.xlsx)|*.xlsx"), QStringLiteral("xls"), defaultName);
     if (!chosen)
         return false;
     core::WaitCursor wait;

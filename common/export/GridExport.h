@@ -12,10 +12,10 @@
 
 namespace qm::office {
 class Application;
-}
+} // namespace qm::office
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 

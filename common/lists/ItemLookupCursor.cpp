@@ -48,8 +48,10 @@ bool ItemLookupCursor::select(const QString& where, const QVariantList& params)
     if (!hasRecordset())
         return false;
     // Rows in the order of their keys, the same on every engine.
-    return open(connection(), QStringLiteral("SELECT ") + m_kind.columns + QStringLiteral(" FROM ") + m_kind.table
-                                + where + QStringLiteral(" ORDER BY ") + m_kind.idColumn, params);
+    return open(connection(),
+                QStringLiteral("SELECT ") + m_kind.columns + QStringLiteral(" FROM ") + m_kind.table + where
+                    + QStringLiteral(" ORDER BY ") + m_kind.idColumn,
+                params);
 }
 
 bool ItemLookupCursor::GetAtIt(int id)

@@ -9,23 +9,23 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
 struct ItemLookupKind {
     QString table;
-    QString columns;        // selected columns
+    QString columns; // selected columns
     QString idColumn;
     QString nameColumn;
-    QString logMessage;     // the event-log line when there is no shared connection
-    bool zeroReadsAll;      // GetAtIt(0) answers every row
+    QString logMessage; // the event-log line when there is no shared connection
+    bool zeroReadsAll;  // GetAtIt(0) answers every row
 };
 
 class ItemLookupCursor : public core::RecordCursor {
 public:
-    int ID = 0;          // 0: no current row
-    QString MingCheng;   // the name
+    int ID = 0;        // 0: no current row
+    QString MingCheng; // the name
 
     void MoveNext() { move(Move::Next); }
 
@@ -53,7 +53,7 @@ private:
     bool select(const QString& where, const QVariantList& params);
 
     const ItemLookupKind& m_kind;
-    db::Connection* m_connection = nullptr;   // null: gConn at the time of each call
+    db::Connection* m_connection = nullptr; // null: gConn at the time of each call
 };
 
 } // namespace qm::common

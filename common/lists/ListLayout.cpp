@@ -29,7 +29,7 @@ std::optional<QVector<ListColumn>> ListLayout::load()
         const QString flagColumn = rs.fieldNames().at(i);
         const std::optional<ListField> column = m_source.columns(flagColumn, dims);
         if (!column)
-            continue;   // a triple that names no column of the list cannot be listed
+            continue; // a triple that names no column of the list cannot be listed
         ListColumn c;
         c.field = column->name;
         c.yesNo = column->kind == ListField::Flag;

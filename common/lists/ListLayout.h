@@ -13,7 +13,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -27,20 +27,19 @@ struct ListField {
 
 // One column a list can show: a triple of its option table (CateListOption for the chart).
 struct ListColumn {
-    QString field;               // the column of the list's table, in its schema spelling
-    QString title;               // trimmed
-    int width = 0;               // twips
+    QString field; // the column of the list's table, in its schema spelling
+    QString title; // trimmed
+    int width = 0; // twips
     bool shown = false;
-    bool yesNo = false;          // a flag column: shown as pictures
-    QString optionColumn;        // the show-flag column of CateListOption
+    bool yesNo = false;   // a flag column: shown as pictures
+    QString optionColumn; // the show-flag column of CateListOption
 };
 
 // Where a list layout is kept: the one-row option table and the catalogue of the columns its show
 // flags may name. A flag naming no column of the catalogue is never read as a column.
 struct ListLayoutSource {
-    using Catalogue = std::function<std::optional<ListField>(const QString& name,
-                                                                  const QVector<schema::Dimension>& dimensions)>;
-    QString optionTable;   // written in the program, never outside text
+    using Catalogue = std::function<std::optional<ListField>(const QString& name, const QVector<schema::Dimension>& dimensions)>;
+    QString optionTable; // written in the program, never outside text
     Catalogue columns;
     // The catalogue's registered columns are those of the statistical groupings (FZBZ), not of
     // the dimensions (FZHS).
@@ -52,12 +51,9 @@ struct ListLayoutSource {
 // windows take the code from the first column and colour rows by Detail.
 class ListLayout {
 public:
-    static const QString kNoLayout;     // "样式表无记录！"
+    static const QString kNoLayout; // "样式表无记录！"
 
-    ListLayout(db::Connection& connection, ListLayoutSource source)
-        : m_connection(connection), m_source(std::move(source))
-    {
-    }
+    ListLayout(db::Connection& connection, ListLayoutSource source) : m_connection(connection), m_source(std::move(source)) {}
 
     // Every triple in order; nullopt when the table has no row.
     std::optional<QVector<ListColumn>> load();

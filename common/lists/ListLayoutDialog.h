@@ -28,7 +28,7 @@ protected:
 
 private:
     ListLayoutSource m_source;
-    QStringList m_fields;   // the column of each entry
+    QStringList m_fields; // the column of each entry
     bool m_saved = false;
 };
 

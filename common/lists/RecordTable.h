@@ -30,8 +30,8 @@ public:
         QString heading;
         std::function<core::GridCell(const Row&)> cell;
         Sum sum = Sum::None;
-        bool fitted = true;   // widened to its values; a text column keeps its designed width
-        int widthTwips = -1;  // the designed width `lay` gives it, 0 hiding it; -1 leaves the grid's
+        bool fitted = true;           // widened to its values; a text column keeps its designed width
+        int widthTwips = -1;          // the designed width `lay` gives it, 0 hiding it; -1 leaves the grid's
         Qt::Alignment alignment = {}; // how `lay` aligns its cells; none keeps the general rule
     };
     // A column that `lay` gives a designed width (-1: the window's own) it keeps, its cells

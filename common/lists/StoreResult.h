@@ -16,10 +16,7 @@ struct StoreResult {
     ui::Icon icon = ui::Icon::None;
 
     static StoreResult done() { return {}; }
-    static StoreResult refused(const QString& text, ui::Icon icon = ui::Icon::Exclamation)
-    {
-        return {false, text, icon};
-    }
+    static StoreResult refused(const QString& text, ui::Icon icon = ui::Icon::Exclamation) { return {false, text, icon}; }
     explicit operator bool() const { return ok; }
 };
 

@@ -30,10 +30,17 @@ CatalogueEditor::CatalogueEditor() = default;
 
 QHBoxLayout* CatalogueEditor::buildBrowse(const QString& range, const QString& live, const QString& stopped)
 {
-    buildToolBar({{"Add", u"增加"}, {"Del", u"删除"}, {"edit", u"编辑"}, ui::separator,
-                  {"bc", u"保存"}, {"qx", u"取消"}, ui::separator,
-                  {"print", u"打印"}, ui::separator,
-                  {"import", u"导入"}, ui::separator,
+    buildToolBar({{"Add", u"增加"},
+                  {"Del", u"删除"},
+                  {"edit", u"编辑"},
+                  ui::separator,
+                  {"bc", u"保存"},
+                  {"qx", u"取消"},
+                  ui::separator,
+                  {"print", u"打印"},
+                  ui::separator,
+                  {"import", u"导入"},
+                  ui::separator,
                   {"close", u"关闭"}},
                  {QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("edit"), QStringLiteral("bc"),
                   QStringLiteral("qx"), QStringLiteral("print"), QStringLiteral("close")});

@@ -26,7 +26,7 @@ namespace qm {
 
 namespace ui {
 class FlexGrid;
-}
+} // namespace ui
 
 namespace common {
 

@@ -41,7 +41,8 @@ QVector<CodeTreeNode> CodeTreeStore::firstLevel(int classId)
 
 QVector<CodeTreeNode> CodeTreeStore::below(const QString& code)
 {
-    const core::SqlCondition where = core::CodeCondition::below(QStringLiteral("Code"), code) && core::SqlCondition{m_table.shown, {}};
+    const core::SqlCondition where =
+        core::CodeCondition::below(QStringLiteral("Code"), code) && core::SqlCondition{m_table.shown, {}};
     return nodes(where.sql, where.params);
 }
 

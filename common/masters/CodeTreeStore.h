@@ -14,7 +14,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -42,8 +42,8 @@ struct CodeTreeSelection {
 // A coded table as the tree and the list read it: Code, Name, Detail, the class column Type and
 // the sort key CodeXH. The names are written in the program, never outside text.
 struct CodeTreeTable {
-    QString table;                 // "Category"
-    QString classTable;            // "IDCateType": ID and Name; empty: no classes, the first level under the root
+    QString table;      // "Category"
+    QString classTable; // "IDCateType": ID and Name; empty: no classes, the first level under the root
     int firstLevelLength = 4;
     // What every row below the first level and every row of the list meets; empty for all rows.
     QString shown;

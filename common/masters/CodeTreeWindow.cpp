@@ -19,7 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QMdiArea> // WindowRegistry.h hands out a QPointer<QMdiArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -71,9 +71,9 @@ CodeTreeWindow::CodeTreeWindow(const CodeTreeKind& kind) : m_kind(kind)
     m_tree->setPictures({QIcon(TreePictures::trueMark()), QIcon(TreePictures::falseMark()), TreePictures::summaryAccount(),
                          TreePictures::detailAccount(), TreePictures::accountClass(), TreePictures::root()});
     connect(m_tree, &QTreeWidget::itemClicked, this, ui::guarded(this, [this](QTreeWidgetItem* node) {
-        treeNodeClick(node);
-        treeClick();
-    }));
+                treeNodeClick(node);
+                treeClick();
+            }));
     connect(m_tree, &KeyedTree::keyboardMove, this, ui::guarded(this, [this](QTreeWidgetItem* node) { treeNodeClick(node); }));
 
     m_list = new ui::FlexGrid(this);
@@ -234,7 +234,8 @@ void CodeTreeWindow::showRow(int gridRow, const db::RowSet& rows, int record, in
         const QVariant value = rows.valueAt(record, c);
         if (m_columns[c].yesNo) {
             m_list->setTextMatrix(gridRow, c, QString());
-            m_list->setCellPicture(gridRow, c, db::RowSet::toNumber(value) != 0 ? TreePictures::trueMark() : TreePictures::falseMark());
+            m_list->setCellPicture(gridRow, c,
+                                   db::RowSet::toNumber(value) != 0 ? TreePictures::trueMark() : TreePictures::falseMark());
             m_list->setCellAlignment(gridRow, c, Qt::AlignCenter);
         } else {
             m_list->setTextMatrix(gridRow, c, listText(m_fields[c], value));
@@ -267,16 +268,22 @@ void CodeTreeWindow::listClick()
     selectionSource(QStringLiteral("List"));
 }
 
-void CodeTreeWindow::afterTreeClick(const QTreeWidgetItem*) {}
+void CodeTreeWindow::afterTreeClick(const QTreeWidgetItem*)
+{
+}
 
-void CodeTreeWindow::afterListing(const QTreeWidgetItem*) {}
+void CodeTreeWindow::afterListing(const QTreeWidgetItem*)
+{
+}
 
 QString CodeTreeWindow::listText(const QString&, const QVariant& value) const
 {
     return trimmedAtTheEnd(db::RowSet::toText(value));
 }
 
-void CodeTreeWindow::openData() {}
+void CodeTreeWindow::openData()
+{
+}
 
 QVector<CodeTreeClass> CodeTreeWindow::classes()
 {
@@ -344,7 +351,9 @@ QString CodeTreeWindow::fallbackKey(const QString&) const
     return {};
 }
 
-void CodeTreeWindow::otherKey(const QString&) {}
+void CodeTreeWindow::otherKey(const QString&)
+{
+}
 
 void CodeTreeWindow::selectionSource(const QString& where)
 {
@@ -518,7 +527,7 @@ void CodeTreeWindow::deleteCode()
     if (EDWhere != u"List")
         return;
     if (m_list->rows() <= 2)
-        loadListColumns();   // the only code listed: the title row stays alone
+        loadListColumns(); // the only code listed: the title row stays alone
     else
         m_list->removeItem(m_list->row());
 }

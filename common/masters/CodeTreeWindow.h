@@ -25,10 +25,10 @@ class QTreeWidgetItem;
 
 namespace qm::db {
 class RowSet;
-}
+} // namespace qm::db
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 
@@ -53,11 +53,11 @@ void runModalWindow()
 // What differs between the code-tree windows: names, captions, sizes (twips) and messages. The
 // messages take the node's text as %1 and, where they name a deed, the verb ("编辑", "删除") as %2.
 struct CodeTreeKind {
-    QString objectName;            // "FrmCategory"
-    QString caption;               // "会计科目管理"
-    QString treeName;              // "CateTree"
-    QString listName;              // "CateList"
-    QString rootCaption;           // after the year's text: "会计科目"
+    QString objectName;  // "FrmCategory"
+    QString caption;     // "会计科目管理"
+    QString treeName;    // "CateTree"
+    QString listName;    // "CateList"
+    QString rootCaption; // after the year's text: "会计科目"
     std::vector<ui::ToolButton> buttons;
     int treeWidth = 3000;
     int listWidth = 8000;
@@ -65,16 +65,16 @@ struct CodeTreeKind {
     int height = 7000;
     int titleRowHeight = 800;
     ListLayoutSource layout;
-    QString nothingToAdd;          // "您未选择要增加到哪的科目!"
+    QString nothingToAdd; // "您未选择要增加到哪的科目!"
     QString nothingToEdit;
     QString nothingToDelete;
-    QString noChildUnderRoot;      // "此 %1 下不能增加下级科目!"
-    QString noChildUnderLeaf;      // "此科目 [%1] 为明细科目，不能增加下级科目！"
-    QString notACode;              // "此 %1 科目不能%2!"
+    QString noChildUnderRoot; // "此 %1 下不能增加下级科目!"
+    QString noChildUnderLeaf; // "此科目 [%1] 为明细科目，不能增加下级科目！"
+    QString notACode;         // "此 %1 科目不能%2!"
     // The table the tree and the list read, the answer when a code was removed elsewhere, the
     // editor the window opens and the window that lays out its list.
     CodeTreeTable table;
-    QString gone;                  // "此科目已经不存在！ 请刷新会计科目!"
+    QString gone; // "此科目已经不存在！ 请刷新会计科目!"
     std::function<CodedEditor&()> editor;
     std::function<void()> listLayout;
     // The checks of the kind: whether a parent (empty: a first level under a class; `fromList`:
@@ -189,8 +189,8 @@ private:
     std::unique_ptr<CodeTreeStore> m_codes;
     KeyedTree* m_tree;
     ui::FlexGrid* m_list;
-    QVector<ListColumn> m_columns;   // the grid's columns
-    QStringList m_fields;            // the table's column of each
+    QVector<ListColumn> m_columns; // the grid's columns
+    QStringList m_fields;          // the table's column of each
 };
 
 } // namespace qm::common

@@ -150,8 +150,7 @@ QString CodedEditor::rowTag(int index) const
 
 void CodedEditor::openBoxes(const CodeTreeTable& table)
 {
-    core::limitToColumns(core::SharedConnection(), table.table,
-                         {{txtCate[1], "Name"}, {txtCate[2], "ZJM"}, {TxtUnit, "Unit"}});
+    core::limitToColumns(core::SharedConnection(), table.table, {{txtCate[1], "Name"}, {txtCate[2], "ZJM"}, {TxtUnit, "Unit"}});
     for (const CodeTreeClass& c : CodeTreeStore(core::SharedConnection(), table).classes())
         FLCombo->addItem(c.name, c.id);
     FLCombo->setCurrentIndex(-1);
@@ -180,11 +179,17 @@ void CodedEditor::CNumber_Click()
     TxtUnit->setEnabled(CNumber->isChecked());
 }
 
-void CodedEditor::Cpro_Click(int) {}
+void CodedEditor::Cpro_Click(int)
+{
+}
 
-void CodedEditor::KZCMD_Click(int) {}
+void CodedEditor::KZCMD_Click(int)
+{
+}
 
-void CodedEditor::FZVS_Change() {}
+void CodedEditor::FZVS_Change()
+{
+}
 
 QString CodedEditor::mnemonic(const QString& name)
 {

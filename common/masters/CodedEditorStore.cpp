@@ -13,8 +13,8 @@
 
 namespace qm::common {
 
-StoreResult CodedEditorStore::checkBoxes(const CodedTableKind& kind, const QString& code, const QString& name,
-                                         bool classChosen, bool quantity, const QString& unit)
+StoreResult CodedEditorStore::checkBoxes(const CodedTableKind& kind, const QString& code, const QString& name, bool classChosen,
+                                         bool quantity, const QString& unit)
 {
     const QString& n = kind.noun;
     if (code.trimmed().isEmpty())
@@ -50,7 +50,7 @@ bool CodedEditorStore::readsAsNumber(const QString& text)
         return false;
     t.remove(u',');
     if (!std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }))
-        return false;   // "inf" and "nan" are names, not numbers
+        return false; // "inf" and "nan" are names, not numbers
     bool ok = false;
     t.toDouble(&ok);
     return ok;

@@ -16,7 +16,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -31,8 +31,8 @@ using CodedSaveResult = StoreValue<QString>;
 
 // What differs between the coded tables: the table and the word its messages call a row by.
 struct CodedTableKind {
-    QString table;   // written in the program, never outside text
-    QString noun;    // "科目", "类别"
+    QString table; // written in the program, never outside text
+    QString noun;  // "科目", "类别"
 };
 
 // What an editor shows when it opens on a row: its caption, and for an add the code proposed

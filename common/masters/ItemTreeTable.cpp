@@ -30,8 +30,7 @@ StoreResult ItemTreeTable::refuseEdit(bool stored, bool asRead, int id, const QS
         return StoreResult::refused(QStringLiteral("项目") + name + QStringLiteral(" 已经不存在，请退出重试！"));
     if (!asRead)
         return StoreResult::refused(db::StaleRecord::defaultMessage());
-    if (detail
-        && m_connection.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PreItem = ?").arg(m_table), {id}).toInt() > 0)
+    if (detail && m_connection.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PreItem = ?").arg(m_table), {id}).toInt() > 0)
         return StoreResult::refused(QStringLiteral("项目") + name + QStringLiteral(" 存在子项，不能改变明细属性！"));
     return StoreResult::done();
 }

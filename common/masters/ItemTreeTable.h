@@ -13,7 +13,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -32,9 +32,9 @@ public:
     using Confirm = std::function<bool(const QString& question)>;
     using Check = std::function<StoreResult()>;
 
-    static const QString kGone;            // "此项目已经不存在，请退出以便刷新数据！"
-    static const QString kGoneForDelete;   // "此项目已经不存在，请退出重新进入！"
-    static const QString kHasChildren;     // "存在子结点,不能删除,请先删除其子结点后,再删除本结点!"
+    static const QString kGone;          // "此项目已经不存在，请退出以便刷新数据！"
+    static const QString kGoneForDelete; // "此项目已经不存在，请退出重新进入！"
+    static const QString kHasChildren;   // "存在子结点,不能删除,请先删除其子结点后,再删除本结点!"
 
     // `table` is written in the program, never outside text.
     ItemTreeTable(db::Connection& connection, QString table);

@@ -38,7 +38,7 @@ protected:
     static QString keyOf(int id);
     // The selected node: the root when none was clicked yet.
     QTreeWidgetItem* selectedNode() const;
-    int selectedId() const { return m_selectedId; }   // 0: the root
+    int selectedId() const { return m_selectedId; } // 0: the root
 
     // A load: empties the boxes and the tree and puts the root; then the items come by addNode,
     // parents first; endLoad opens the root and returns to browse on it.
@@ -62,8 +62,8 @@ protected:
     virtual void showItem(QTreeWidgetItem* node) = 0;
 
 private:
-    int m_selectedId = 0;   // 0: the root
-    QStringList m_order;    // node keys in the order the items came into the tree
+    int m_selectedId = 0; // 0: the root
+    QStringList m_order;  // node keys in the order the items came into the tree
 };
 
 } // namespace qm::common

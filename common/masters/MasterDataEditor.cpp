@@ -15,14 +15,22 @@
 
 namespace qm::common {
 
-MasterDataEditor::MasterDataEditor(QWidget* parent) : QWidget(parent) {}
+MasterDataEditor::MasterDataEditor(QWidget* parent) : QWidget(parent)
+{
+}
 
 void MasterDataEditor::buildToolBar()
 {
     ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
-                                   {{Add.data(), u"增加"}, {Delete.data(), u"删除"}, {Edit.data(), u"编辑"}, ui::separator,
-                                    {Save.data(), u"保存"}, {Cancel.data(), u"取消"}, ui::separator,
-                                    {Print.data(), u"打印"}, ui::separator,
+                                   {{Add.data(), u"增加"},
+                                    {Delete.data(), u"删除"},
+                                    {Edit.data(), u"编辑"},
+                                    ui::separator,
+                                    {Save.data(), u"保存"},
+                                    {Cancel.data(), u"取消"},
+                                    ui::separator,
+                                    {Print.data(), u"打印"},
+                                    ui::separator,
                                     {Close.data(), u"关闭"}},
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
 }
@@ -30,8 +38,8 @@ void MasterDataEditor::buildToolBar()
 void MasterDataEditor::buildToolBar(std::initializer_list<ui::ToolButton> buttons, const ToolKeys& keys)
 {
     m_keys = keys;
-    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), buttons,
-                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar =
+        new ui::KeyedToolBar(this, QStringLiteral("ToolBar"), buttons, [this](const QString& key) { ToolBar_ButtonClick(key); });
 }
 
 QAction* MasterDataEditor::button(const QString& key) const
@@ -158,8 +166,7 @@ void MasterDataEditor::layOutBeside(QWidget* list, QWidget* frame)
     layout->addLayout(body);
 }
 
-ui::FlexGrid* MasterDataEditor::listGrid(QWidget* parent, const QString& name, const QStringList& heads,
-                                         const QList<int>& widths)
+ui::FlexGrid* MasterDataEditor::listGrid(QWidget* parent, const QString& name, const QStringList& heads, const QList<int>& widths)
 {
     auto* grid = new ui::FlexGrid(parent);
     grid->setObjectName(name);

@@ -16,7 +16,7 @@ namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
 struct ToolButton;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 
@@ -90,7 +90,7 @@ protected:
 
     // Browse state of the buttons that follow the selection; the others follow the state alone.
     virtual bool canAdd() const { return true; }
-    virtual bool canChange() const { return false; }   // 删除 and 编辑
+    virtual bool canChange() const { return false; } // 删除 and 编辑
     virtual bool canPrint() const { return true; }
     // Whether 关闭 stays enabled while adding or editing.
     virtual bool canCloseWhile(Pending /*mark*/) const { return false; }

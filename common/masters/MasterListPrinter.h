@@ -13,7 +13,7 @@ class QWidget;
 namespace qm::office {
 class Application;
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::common {
 
@@ -28,7 +28,7 @@ struct MasterListLine {
 // in A42.
 class MasterListPrinter {
 public:
-    static const QString kSheet;   // "基础信息表"
+    static const QString kSheet; // "基础信息表"
     static constexpr int kLinesPerPage = 37;
     static constexpr int kColumns = 3;
 
@@ -50,7 +50,7 @@ enum class ListOutput { Preview, Printer };
 
 // Shows the list page by page in the print preview, or prints it where printouts go
 // (ListSheetPrinter::print); an office failure is shown to the user. An empty list shows no page.
-void printMasterList(const QString& title, const QVector<MasterListLine>& lines,
-                     ListOutput output = ListOutput::Preview, QWidget* parent = nullptr);
+void printMasterList(const QString& title, const QVector<MasterListLine>& lines, ListOutput output = ListOutput::Preview,
+                     QWidget* parent = nullptr);
 
 } // namespace qm::common

@@ -20,7 +20,8 @@ QString SubCodeCounter::childSortKey(const QString& parentSortKey, int number)
 
 std::optional<int> SubCodeCounter::nextNumber(const QString& parent)
 {
-    const QVariant v = m_connection.scalar(QStringLiteral("SELECT NextXH FROM %1 WHERE Code = ?").arg(m_tables.counter), {parent});
+    const QVariant v =
+        m_connection.scalar(QStringLiteral("SELECT NextXH FROM %1 WHERE Code = ?").arg(m_tables.counter), {parent});
     if (v.isNull())
         return std::nullopt;
     return v.toInt();
@@ -32,8 +33,7 @@ int SubCodeCounter::countDirectSubCodes(const QString& parent, const QString& pa
         .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Code LIKE ? ESCAPE '\\' "
                                "AND length(rtrim(CodeXH)) = ?")
                     .arg(m_tables.coded),
-                {core::likeBelow(parent),
-                 static_cast<int>(parentSortKey.trimmed().size()) + kSortKeyDigits})
+                {core::likeBelow(parent), static_cast<int>(parentSortKey.trimmed().size()) + kSortKeyDigits})
         .toInt();
 }
 
@@ -59,9 +59,11 @@ std::optional<int> SubCodeCounter::take(const QString& parent, const QString& pa
     if (number > kMaxNumber)
         return std::nullopt;
     if (stored)
-        m_connection.execute(QStringLiteral("UPDATE %1 SET NextXH = ? WHERE Code = ?").arg(m_tables.counter), {number + 1, parent});
+        m_connection.execute(QStringLiteral("UPDATE %1 SET NextXH = ? WHERE Code = ?").arg(m_tables.counter),
+                             {number + 1, parent});
     else
-        m_connection.execute(QStringLiteral("INSERT INTO %1 (Code, NextXH) VALUES (?, ?)").arg(m_tables.counter), {parent, number + 1});
+        m_connection.execute(QStringLiteral("INSERT INTO %1 (Code, NextXH) VALUES (?, ?)").arg(m_tables.counter),
+                             {parent, number + 1});
     return number;
 }
 
@@ -80,7 +82,8 @@ void SubCodeCounter::afterDelete(const QString& deletedCode)
     }
     const std::optional<int> next = nextNumber(parent);
     if (next && deletedCode == childCode(parent, *next - 1))
-        m_connection.execute(QStringLiteral("UPDATE %1 SET NextXH = ? WHERE Code = ?").arg(m_tables.counter), {*next - 1, parent});
+        m_connection.execute(QStringLiteral("UPDATE %1 SET NextXH = ? WHERE Code = ?").arg(m_tables.counter),
+                             {*next - 1, parent});
 }
 
 } // namespace qm::common

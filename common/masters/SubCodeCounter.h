@@ -7,7 +7,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -26,7 +26,7 @@ struct CounterTables {
 class SubCodeCounter {
 public:
     static constexpr int kSortKeyDigits = 4;
-    static constexpr int kMaxNumber = 9999;   // a parent's numbers must fit the 4-digit sort key
+    static constexpr int kMaxNumber = 9999; // a parent's numbers must fit the 4-digit sort key
 
     static QString childCode(const QString& parent, int number);
     static QString childSortKey(const QString& parentSortKey, int number);

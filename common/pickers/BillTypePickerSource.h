@@ -5,7 +5,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -13,7 +13,7 @@ namespace qm::common {
 struct BillTypePickerNode {
     QString code;
     QString name;
-    QString parentKey;   // "K" and the class for a first-level type, else "K" and the parent's code
+    QString parentKey; // "K" and the class for a first-level type, else "K" and the parent's code
     bool detail = false;
     int level = 1;
     QString zjm;

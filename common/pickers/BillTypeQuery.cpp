@@ -22,17 +22,16 @@ QString parentKeyOf(const QString& code)
 
 } // namespace
 
-QVector<BillTypeRow> BillTypeQuery::permitted(const QString& userCode, const QString& condition,
-                                              const QVariantList& params)
+QVector<BillTypeRow> BillTypeQuery::permitted(const QString& userCode, const QString& condition, const QVariantList& params)
 {
     // User codes are matched as typed at sign-in, letter case ignored.
     QVariantList all = {userCode.trimmed().toLower()};
     all += params;
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT L.Code, L.Name, L.typeName FROM jxcPiaojuLX L JOIN PJlxQX Q ON Q.PJlx = L.Code "
-                       "WHERE L.Detail = 1 AND lower(Q.AccountID) = ? AND Q.LX = 0%1 ORDER BY L.CodeXH")
-            .arg(condition),
-        all);
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT L.Code, L.Name, L.typeName FROM jxcPiaojuLX L JOIN PJlxQX Q ON Q.PJlx = L.Code "
+                                          "WHERE L.Detail = 1 AND lower(Q.AccountID) = ? AND Q.LX = 0%1 ORDER BY L.CodeXH")
+                               .arg(condition),
+                           all);
     QVector<BillTypeRow> out;
     for (int r = 0; r < rs.recordCount(); ++r)
         out.push_back({db::RowSet::toText(rs.valueAt(r, 0)).trimmed(), db::RowSet::toText(rs.valueAt(r, 1)).trimmed(),
@@ -99,8 +98,8 @@ QVector<BillTypeNode> BillTypeQuery::entryTree(const QString& rootText)
     for (int i = 0; i < 5; ++i)
         nodes.push_back({QStringLiteral("K%1").arg(i + 1), QString::fromUtf16(kClassNodes[i]), QStringLiteral("K0")});
     const QStringList leaves = leafCodes();
-    for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT Code, Name FROM jxcPiaojuLX WHERE Detail = 0 ORDER BY CodeXH"));
+    for (db::RowSet rs =
+             m_connection.query(QStringLiteral("SELECT Code, Name FROM jxcPiaojuLX WHERE Detail = 0 ORDER BY CodeXH"));
          !rs.eof(); rs.moveNext()) {
         const QString code = rs.text(QStringLiteral("Code")).trimmed();
         // The test is textual: group 1001-1 also holds the leaves of 1001-10 and 1001-11.
@@ -119,8 +118,7 @@ QVector<BillTypeRow> BillTypeQuery::permittedTypesUnder(const QString& userCode,
 {
     if (nodeKey == u"K0")
         return permitted(userCode, {}, {});
-    return permitted(userCode, QStringLiteral(" AND L.Code LIKE ? ESCAPE '\\'"),
-                     {core::likePrefix(nodeKey.mid(1))});
+    return permitted(userCode, QStringLiteral(" AND L.Code LIKE ? ESCAPE '\\'"), {core::likePrefix(nodeKey.mid(1))});
 }
 
 } // namespace qm::common

@@ -7,7 +7,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -15,14 +15,14 @@ namespace qm::common {
 struct BillTypeRow {
     QString code;
     QString name;
-    QString typeName;    // the class name stored with the type
+    QString typeName; // the class name stored with the type
 };
 
 // A node of the document-entry chooser's tree.
 struct BillTypeNode {
     QString key;
     QString text;
-    QString parentKey;   // empty for the root
+    QString parentKey; // empty for the root
 };
 
 // The bill types a user may make (a PJlxQX row with LX 0), for the bill-type picker

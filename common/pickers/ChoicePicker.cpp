@@ -12,8 +12,8 @@ namespace qm::common {
 void ChoicePicker::cmdOK_Click()
 {
     if (!hasChoice()) {
-        ui::message(LookupList::kNothingToChoose, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok,
-                    QStringLiteral("提示"), this);
+        ui::message(LookupList::kNothingToChoose, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("提示"),
+                    this);
         return;
     }
     SelOK = true;

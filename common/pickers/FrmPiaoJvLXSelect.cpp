@@ -12,9 +12,8 @@ namespace qm::common {
 
 FrmPiaoJvLXSelect::FrmPiaoJvLXSelect() : TreePicker(QStringLiteral("FrmPiaoJvLXSelect"), QStringLiteral("票据类型选择"))
 {
-    CateTree->setPictures({QIcon(TreePictures::trueMark()), QIcon(TreePictures::falseMark()),
-                           TreePictures::summaryAccount(), TreePictures::detailAccount(),
-                           TreePictures::accountClass(), TreePictures::root()});
+    CateTree->setPictures({QIcon(TreePictures::trueMark()), QIcon(TreePictures::falseMark()), TreePictures::summaryAccount(),
+                           TreePictures::detailAccount(), TreePictures::accountClass(), TreePictures::root()});
 }
 
 // The whole tree is read before the picker shows.

@@ -12,9 +12,8 @@ namespace qm::common {
 
 FrmPingZhongSelect::FrmPingZhongSelect() : TreePicker(QStringLiteral("FrmPingZhongSelect"), QStringLiteral("品种选择"))
 {
-    CateTree->setPictures({QIcon(TreePictures::trueMark()), QIcon(TreePictures::falseMark()),
-                           TreePictures::summaryAccount(), TreePictures::detailAccount(),
-                           TreePictures::accountClass(), TreePictures::root()});
+    CateTree->setPictures({QIcon(TreePictures::trueMark()), QIcon(TreePictures::falseMark()), TreePictures::summaryAccount(),
+                           TreePictures::detailAccount(), TreePictures::accountClass(), TreePictures::root()});
 }
 
 void FrmPingZhongSelect::Form_Load()

@@ -49,8 +49,7 @@ SummaryList summaries()
 
 } // namespace
 
-FrmSummary::FrmSummary(QWidget* parent)
-    : QDialog(parent)
+FrmSummary::FrmSummary(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmSummary"));
     setWindowTitle(QStringLiteral("摘要信息"));
@@ -58,10 +57,14 @@ FrmSummary::FrmSummary(QWidget* parent)
     ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
                                    {{"add", u"增加"},
                                     {"del", u"删除"},
-                                    {"edi", u"编辑"}, ui::separator,
-                                    {"que", u"查询"}, ui::separator,
-                                    {"xz", u"选入"}, ui::separator,
-                                    {"pri", u"打印"}, ui::separator,
+                                    {"edi", u"编辑"},
+                                    ui::separator,
+                                    {"que", u"查询"},
+                                    ui::separator,
+                                    {"xz", u"选入"},
+                                    ui::separator,
+                                    {"pri", u"打印"},
+                                    ui::separator,
                                     {"clo", u"关闭"}},
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
     button(QStringLiteral("xz"))->setEnabled(false);
@@ -145,8 +148,7 @@ void FrmSummary::Form_Load()
         Grid->setColWidth(c, ui::twips(usable * shares[c]));
     }
     Grid->setColAlignment(0, Qt::AlignCenter);
-    core::limitToColumns(core::SharedConnection(), QStringLiteral("IDSummary"),
-                         {{Text1[1], "Summary"}, {Text1[2], "ZJM"}});
+    core::limitToColumns(core::SharedConnection(), QStringLiteral("IDSummary"), {{Text1[1], "Summary"}, {Text1[2], "ZJM"}});
     for (const SummaryRow& row : summaries().rows())
         addRow(row.number, row.zjm, row.summary);
     if (Grid->rows() > 1) {

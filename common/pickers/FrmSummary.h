@@ -18,7 +18,7 @@ class QPushButton;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 

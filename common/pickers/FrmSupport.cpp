@@ -10,7 +10,7 @@ namespace qm::common {
 
 namespace {
 const QString kTopKey = QStringLiteral("K0");
-}
+} // namespace
 
 FrmSupport::FrmSupport()
     : ListPicker({QStringLiteral("辅助核算科目选择"), 10680, 6630, 2655, /*escapeCancels=*/true,
@@ -26,8 +26,7 @@ void FrmSupport::Form_Load()
     Form_Activate();
 }
 
-void FrmSupport::GridInitialze(const QString& Index, const QString& CateCode, const QString& IndexName,
-                               ProjectList projects)
+void FrmSupport::GridInitialze(const QString& Index, const QString& CateCode, const QString& IndexName, ProjectList projects)
 {
     Tabl = Index;
     TablNAme = IndexName;

@@ -21,8 +21,7 @@ public:
     QString ICateCode;
 
     void Form_Load();
-    void GridInitialze(const QString& AccountID, const QString& Index, const QString& CateCode,
-                       const QString& IndexName);
+    void GridInitialze(const QString& AccountID, const QString& Index, const QString& CateCode, const QString& IndexName);
     void SUPhsTree_NodeClick(QTreeWidgetItem* Node);
 
 protected:

@@ -37,7 +37,8 @@ void FrmSupportYSF::GridInitialze(const QString& MrdanjuID)
 {
     // The condition names classes only; its text never reaches the database.
     const std::optional<QVector<int>> classes = common::BillTypeQuery::classesOf(Text2->text());
-    const QVector<common::BillTypeRow> rows = classes ? m_query->permittedTypes(gUserCode, *classes) : QVector<common::BillTypeRow>{};
+    const QVector<common::BillTypeRow> rows =
+        classes ? m_query->permittedTypes(gUserCode, *classes) : QVector<common::BillTypeRow>{};
     showList(billTypeList(rows));
     const int preselected = common::BillTypeQuery::rowOf(rows, MrdanjuID);
     if (preselected >= 0) {

@@ -51,7 +51,8 @@ void FrmTaiZhangLXSelect::LoadPickerTree()
     for (const StatisticalPickerNode& n : nodes) {
         // A node whose parent is not in the tree hangs from the root.
         const QString parent = n.parentKey.isEmpty() || CateTree->node(n.parentKey) ? n.parentKey : KeyedTree::kRootKey;
-        if (QTreeWidgetItem* node = CateTree->add(n.key, n.text, n.detail ? LeafPicture : GroupPicture, root ? parent : QString()))
+        if (QTreeWidgetItem* node =
+                CateTree->add(n.key, n.text, n.detail ? LeafPicture : GroupPicture, root ? parent : QString()))
             KeyedTree::setTag(node, n.tag);
     }
     if (QTreeWidgetItem* first = CateTree->topLevelItem(0))

@@ -35,8 +35,8 @@ void addGoodsBelow(int parentId, int depth, const QMultiHash<int, int>& children
 
 QVector<GoodsNode> GoodsTree::read(db::Connection& connection, Stopped stopped)
 {
-    const db::RowSet rs = connection.query(
-        QStringLiteral("SELECT ID, Code, Name, zjm, PreItem, Detail, delflag FROM jxcPingZhong ORDER BY Code"));
+    const db::RowSet rs =
+        connection.query(QStringLiteral("SELECT ID, Code, Name, zjm, PreItem, Detail, delflag FROM jxcPingZhong ORDER BY Code"));
     QVector<GoodsNode> rows;
     QMultiHash<int, int> childrenOf;
     for (int i = 0; i < rs.recordCount(); ++i) {

@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -19,10 +19,10 @@ struct GoodsNode {
     QString code;
     QString name;
     QString zjm;
-    int parentId = 0;   // 0 at the top
+    int parentId = 0; // 0 at the top
     bool detail = false;
     bool stopped = false;
-    int depth = 1;      // 1 at the top
+    int depth = 1; // 1 at the top
 
     QString key() const { return QStringLiteral("K%1").arg(id); }
     QString parentKey() const { return parentId == 0 ? QStringLiteral("K0") : QStringLiteral("K%1").arg(parentId); }

@@ -75,7 +75,8 @@ PickerList ItemPickerQuery::fixedList(const QString& upperKey, const QString& ca
     PickerList list;
     if (upperKey == u"DBCRK_FS") {
         const bool outbound = cateCode == u"出库";
-        list.columns = {number(kWideMargin), text(outbound ? QStringLiteral("出库方式") : QStringLiteral("入库方式"), 0.9, kWideMargin)};
+        list.columns = {number(kWideMargin),
+                        text(outbound ? QStringLiteral("出库方式") : QStringLiteral("入库方式"), 0.9, kWideMargin)};
         return rows(list, QStringLiteral("SELECT ID, NAME FROM DBCRK_FS WHERE PreItem = ? ORDER BY NAME, ID"),
                     {outbound ? 2 : 1});
     }
@@ -125,8 +126,7 @@ PickerList ItemPickerQuery::fixedList(const QString& upperKey, const QString& ca
         list.columns = {number(kNarrowMargin), text(QStringLiteral("标志名称"), 0.65, kNarrowMargin),
                         text(QStringLiteral("统计编码"), 0.7, kNarrowMargin)};
         return rows(list,
-                    QStringLiteral("SELECT ID, NAME, TJBM FROM sldgZHiBiao WHERE Tjzb = 0 AND Detail = 1 ORDER BY NAME, ID"),
-                    {});
+                    QStringLiteral("SELECT ID, NAME, TJBM FROM sldgZHiBiao WHERE Tjzb = 0 AND Detail = 1 ORDER BY NAME, ID"), {});
     }
     return list;
 }
@@ -141,7 +141,7 @@ PickerList ItemPickerQuery::itemTableList(const QString& table, QVector<ItemNode
         const QVariant parent = rs.valueAt(r, 1);
         const int parentId = parent.isNull() ? 0 : static_cast<int>(db::RowSet::toNumber(parent));
         if (!parent.isNull() && parentId == 0)
-            continue;   // 0 is the top node's key, never an item's parent
+            continue; // 0 is the top node's key, never an item's parent
         m_children[parentId].push_back({static_cast<int>(db::RowSet::toNumber(rs.valueAt(r, 0))),
                                         db::RowSet::toText(rs.valueAt(r, 2)).trimmed(),
                                         db::RowSet::toText(rs.valueAt(r, 3)).trimmed()});

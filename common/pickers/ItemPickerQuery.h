@@ -9,7 +9,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -27,10 +27,10 @@ struct ItemNode {
 enum class ProjectList { OfCode, All };
 
 struct ItemPickerContent {
-    QString caption;              // code, " [ ", display name, "]  选择"
-    QString topText;              // the text of the top node "K0"
+    QString caption; // code, " [ ", display name, "]  选择"
+    QString topText; // the text of the top node "K0"
     PickerList list;
-    QVector<ItemNode> tree;       // groups of a dimension item table, parents first
+    QVector<ItemNode> tree; // groups of a dimension item table, parents first
 };
 
 // The entries of the generic item picker, by key: the fixed lists (stock-movement methods, open
@@ -62,7 +62,7 @@ private:
 
     db::Connection& m_connection;
     PickerList m_loaded;
-    QHash<int, QVector<Item>> m_children;   // of the loaded item table, by parent ID (0: top)
+    QHash<int, QVector<Item>> m_children; // of the loaded item table, by parent ID (0: top)
 };
 
 } // namespace qm::common

@@ -6,9 +6,18 @@ namespace qm::common {
 
 namespace {
 
-bool isLetterKey(int key) { return key >= 'A' && key <= 'Z'; }
-bool isDigitKey(int key) { return key >= '0' && key <= '9'; }
-bool isPadDigitKey(int key) { return key >= 96 && key <= 105; }
+bool isLetterKey(int key)
+{
+    return key >= 'A' && key <= 'Z';
+}
+bool isDigitKey(int key)
+{
+    return key >= '0' && key <= '9';
+}
+bool isPadDigitKey(int key)
+{
+    return key >= 96 && key <= 105;
+}
 
 // Entry numbers are 32-bit; a longer run of digits can name none of them and starts over.
 constexpr qsizetype kMaxDigits = 10;

@@ -11,7 +11,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QMdiArea> // WindowRegistry.h hands out a QPointer<QMdiArea>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -44,9 +44,9 @@ ListPicker::ListPicker(const Design& design) : m_design(design)
     watchList(*Grid);
     connect(Grid, &ui::FlexGrid::click, this, ui::guarded(this, &ListPicker::updateChooseButton));
     connect(Grid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] {
-        if (isVisible())
-            updateChooseButton();
-    }));
+                if (isVisible())
+                    updateChooseButton();
+            }));
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -62,8 +62,7 @@ ListPicker::ListPicker(const Design& design) : m_design(design)
                 ui::guarded(this, [this](QTreeWidgetItem* node) { treeNodeClick(node); }));
         // A node reached with the keyboard lists its entries as a click does: else the list
         // would still show another node's, and "选入" would choose one of those.
-        connect(SUPhsTree, &QTreeWidget::currentItemChanged, this,
-                ui::guarded(this, [this](QTreeWidgetItem* node) {
+        connect(SUPhsTree, &QTreeWidget::currentItemChanged, this, ui::guarded(this, [this](QTreeWidgetItem* node) {
                     if (node)
                         treeNodeClick(node);
                 }));

@@ -12,14 +12,13 @@ class QTreeWidgetItem;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::common {
-
 
 // The list pickers with the toolbar "查询", "选入", "关闭" (FrmSupport, FrmSupportYSF,
 // FrmSupportDJ): a grid whose row 0 holds the titles, optionally a tree of groups at its left,
@@ -48,10 +47,10 @@ protected:
         QString caption;
         int widthTwips;
         int heightTwips;
-        int treeWidthTwips = 0;          // 0: no tree
+        int treeWidthTwips = 0; // 0: no tree
         bool escapeCancels = false;
         bool chooseReportsSelected = false;
-        bool closeUnloads = false;       // "关闭" unloads rather than hides
+        bool closeUnloads = false; // "关闭" unloads rather than hides
     };
     explicit ListPicker(const Design& design);
 

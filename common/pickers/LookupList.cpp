@@ -79,7 +79,8 @@ void LookupList::load(db::Connection& c, const QString& kind, int partnerId)
     } else if (kind == u"付款科目") {
         const core::CodeCondition bank = core::CodeCondition::beginsWith(QStringLiteral("Code"), QStringLiteral("1002"));
         take(c.query(QStringLiteral("SELECT '' AS ID, Code AS MingCheng, ZJM FROM Category WHERE Detail = 1 AND %1 "
-                                    "ORDER BY Code").arg(bank.sql),
+                                    "ORDER BY Code")
+                         .arg(bank.sql),
                      bank.params));
     } else if (kind == u"往来单位科目") {
         take(c.query(QStringLiteral("SELECT ' ' AS ID, PathName AS MingCheng, Code AS ZJM FROM Category "
@@ -109,7 +110,7 @@ void LookupList::find(const QString& text)
             return;
         }
     }
-    m_current = m_rows.recordCount();   // past the last row: nothing to choose until a click
+    m_current = m_rows.recordCount(); // past the last row: nothing to choose until a click
 }
 
 QString LookupList::cell(int column) const

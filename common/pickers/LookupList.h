@@ -7,7 +7,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
@@ -15,9 +15,9 @@ namespace qm::common {
 // the three columns ID, MingCheng and ZJM, and the current row that the grid marks.
 class LookupList {
 public:
-    static const QString kNothingToChoose;   // "没有可选择的记录信息！"
+    static const QString kNothingToChoose; // "没有可选择的记录信息！"
 
-    static QString caption(const QString& kind);   // "  [ kind ]  选择"
+    static QString caption(const QString& kind); // "  [ kind ]  选择"
     // The grid's headings over the three columns for the kind: what each column holds for it
     // (编码, 名称, 助记码 for a list of named items).
     static QStringList headings(const QString& kind);

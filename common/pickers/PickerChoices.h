@@ -11,7 +11,7 @@ namespace qm::common {
 struct ItemChoice {
     QString number;
     QString name;
-    QString third;       // the account code of a bank account, the mnemonic of a partner...
+    QString third; // the account code of a bank account, the mnemonic of a partner...
 };
 
 // The quantity and unit price boxes of the quantity dialog as the user left them; the caller

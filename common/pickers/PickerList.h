@@ -15,7 +15,7 @@ struct PickerColumn {
     int margin = 0;
     Align align = Left;
 
-    int width(int gridWidth) const;   // whole twips
+    int width(int gridWidth) const; // whole twips
 };
 
 // What a list picker shows: its columns and one row of cell texts per entry.
@@ -24,7 +24,7 @@ struct PickerList {
     QVector<QStringList> rows;
     // The ID each row's first column shows, where the list is one of IDs; the grid keeps it.
     QVector<int> ids;
-    int titleHeight = 0;              // twips; 0 keeps the grid's own
+    int titleHeight = 0; // twips; 0 keeps the grid's own
 
     QVector<int> widths(int gridWidth) const;
 };

@@ -8,7 +8,7 @@ const QString QuantityInput::kInitial = QStringLiteral("0");
 
 namespace {
 constexpr char16_t kBackspace = 8;
-}
+} // namespace
 
 bool QuantityInput::acceptsPriceChar(QChar c)
 {

@@ -12,10 +12,10 @@ namespace qm::common {
 class QuantityInput {
 public:
     static constexpr int kMaxLength = 30;
-    static const QString kInitial;                     // "0", written into all three boxes at load
+    static const QString kInitial; // "0", written into all three boxes at load
 
-    static bool acceptsQuantityChar(QChar c);          // digits, ".", "-", Backspace
-    static bool acceptsPriceChar(QChar c);             // digits, ".", Backspace
+    static bool acceptsQuantityChar(QChar c); // digits, ".", "-", Backspace
+    static bool acceptsPriceChar(QChar c);    // digits, ".", Backspace
     // A box taking the focus: a zero value shows empty, any other is selected whole.
     static bool showsEmptyOnFocus(const QString& text);
     // The caller reads the leading number of the quantity box, to a quantity's places; empty or

@@ -55,18 +55,20 @@ QVector<StatisticalPickerNode> StatisticalPickerSource::tableTypes()
 QVector<StatisticalPickerNode> StatisticalPickerSource::templateIndicators(const QString& typeCode)
 {
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT ID, ZB_code, ZBname FROM sldgjichubiaoMB WHERE ZBID > 0 AND code = ? ORDER BY ZB_code, Rowcounts, ID"),
+        QStringLiteral(
+            "SELECT ID, ZB_code, ZBname FROM sldgjichubiaoMB WHERE ZBID > 0 AND code = ? ORDER BY ZB_code, Rowcounts, ID"),
         {typeCode});
     QVector<StatisticalPickerNode> out;
     for (int i = 0; i < rs.recordCount(); ++i)
-        out.push_back({QStringLiteral("K%1").arg(rs.valueAt(i, 0).toLongLong()), QString(),
-                       db::RowSet::toText(rs.valueAt(i, 2)), trimmed(rs, i, 1), true});
+        out.push_back({QStringLiteral("K%1").arg(rs.valueAt(i, 0).toLongLong()), QString(), db::RowSet::toText(rs.valueAt(i, 2)),
+                       trimmed(rs, i, 1), true});
     return out;
 }
 
 QVector<StatisticalPickerNode> StatisticalPickerSource::indicators()
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Code, NAME, PreItem, Detail FROM sldgZHiBiao ORDER BY ID"));
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT ID, Code, NAME, PreItem, Detail FROM sldgZHiBiao ORDER BY ID"));
     const QStringList details = sortedDetailCodes(rs, 1, 4);
     QVector<StatisticalPickerNode> out;
     for (int i = 0; i < rs.recordCount(); ++i) {

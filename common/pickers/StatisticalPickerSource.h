@@ -11,15 +11,15 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::common {
 
 struct StatisticalPickerNode {
-    QString key;         // "K" and the type's code, the template row's ID or the indicator's ID
-    QString parentKey;   // "K0" for the top; empty for the template rows, which have no root
+    QString key;       // "K" and the type's code, the template row's ID or the indicator's ID
+    QString parentKey; // "K0" for the top; empty for the template rows, which have no root
     QString text;
-    QString tag;         // the layout kind of a type; the indicator code of a row or an indicator
+    QString tag; // the layout kind of a type; the indicator code of a row or an indicator
     bool detail = false;
 };
 

@@ -28,8 +28,7 @@ std::optional<int> SummaryList::add(const QString& zjm, const QString& summary)
     const int number = nextNumber();
     if (m_connection.query(QStringLiteral("SELECT 1 FROM IDSummary WHERE Summary = ? LIMIT 1"), {summary}).recordCount())
         return std::nullopt;
-    m_connection.execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (?, ?, ?)"),
-                         {number, zjm, summary});
+    m_connection.execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (?, ?, ?)"), {number, zjm, summary});
     tx.commit();
     return number;
 }
@@ -45,8 +44,7 @@ const QString SummaryList::kGone = QStringLiteral("当前编辑的记录,已不�
 // as typed, so both sides are put in that form.
 StoreResult SummaryList::unchanged(const SummaryRow& read, const QString& gone)
 {
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT ZJM, Summary FROM IDSummary WHERE IDSum = ?"), {read.number});
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT ZJM, Summary FROM IDSummary WHERE IDSum = ?"), {read.number});
     if (rs.eof())
         return StoreResult::refused(gone, ui::Icon::Information);
     if (rs.text(QStringLiteral("ZJM")).trimmed().toUpper() != read.zjm.trimmed().toUpper()

@@ -11,10 +11,10 @@ class QPushButton;
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 

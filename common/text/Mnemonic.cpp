@@ -78,7 +78,8 @@ QString Mnemonic::of(const QString& text)
         for (int len = kLongestWord; len >= 2 && !matched; --len) {
             if (i + len > chars.size())
                 continue;
-            const auto word = readings().constFind(QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + i), len));
+            const auto word =
+                readings().constFind(QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + i), len));
             if (word != readings().constEnd()) {
                 out += *word;
                 i += len - 1;

@@ -27,8 +27,7 @@ public:
 
     // The amount a text holds as a whole, grouping commas allowed; none for a text that is not
     // one number or lies beyond what an amount holds. An empty text holds none either.
-    static std::optional<core::Money> amountOf(const QString& text,
-                                               core::HalfRounding half = core::HalfRounding::AwayFromZero);
+    static std::optional<core::Money> amountOf(const QString& text, core::HalfRounding half = core::HalfRounding::AwayFromZero);
     // The message for a text that holds no amount.
     static QString refusal(const QString& text);
 

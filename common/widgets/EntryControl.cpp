@@ -24,7 +24,9 @@
 
 namespace qm::common {
 
-EntryControl::EntryControl(QWidget* parent) : QWidget(parent) {}
+EntryControl::EntryControl(QWidget* parent) : QWidget(parent)
+{
+}
 
 EntryControl::~EntryControl() = default;
 
@@ -101,7 +103,7 @@ QString EntryControl::Mbbh() const
 
 void EntryControl::setMbbianhao(const QString& MBH)
 {
-    tMbBh->setText(MBH);   // textChanged binds when the text changes
+    tMbBh->setText(MBH); // textChanged binds when the text changes
 }
 
 void EntryControl::setComMB(bool enabled)

@@ -25,11 +25,11 @@ class QToolButton;
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 

@@ -71,9 +71,9 @@ void PickerDialog::watchList(QWidget& list)
     list.installEventFilter(this);
     if (auto* grid = qobject_cast<ui::FlexGrid*>(&list)) {
         connect(grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this, grid] {
-            if (grid->mouseRow() >= grid->fixedRows())
-                listDoubleClick();
-        }));
+                    if (grid->mouseRow() >= grid->fixedRows())
+                        listDoubleClick();
+                }));
     } else if (auto* tree = qobject_cast<QTreeWidget*>(&list)) {
         connect(tree, &QTreeWidget::itemDoubleClicked, this, ui::guarded(this, [this] { listDoubleClick(); }));
     }

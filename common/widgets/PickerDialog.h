@@ -6,7 +6,7 @@ class QKeyEvent;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::common {
 

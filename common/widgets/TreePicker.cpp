@@ -263,8 +263,8 @@ void TreePicker::findNext()
         return;
     const QVector<QTreeWidgetItem*> siblings =
         selected->parent() ? KeyedTree::children(selected->parent()) : QVector<QTreeWidgetItem*>{selected};
-    const int found = TreePickerSearch::findNext(mode(), searchEntries(siblings),
-                                                    static_cast<int>(siblings.indexOf(selected)), Text1->text(), m_codePrefix);
+    const int found = TreePickerSearch::findNext(mode(), searchEntries(siblings), static_cast<int>(siblings.indexOf(selected)),
+                                                 Text1->text(), m_codePrefix);
     if (found < 0)
         return;
     CateTree->select(siblings.at(found));

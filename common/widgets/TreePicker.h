@@ -84,8 +84,8 @@ private:
     void findNext();
     TreePickerSearch::Mode mode() const;
 
-    QTreeWidgetItem* m_current = nullptr;   // whose children the typed search scans
-    QString m_codePrefix;                   // the current node's key for the code search; empty above
+    QTreeWidgetItem* m_current = nullptr; // whose children the typed search scans
+    QString m_codePrefix;                 // the current node's key for the code search; empty above
 };
 
 } // namespace qm::common

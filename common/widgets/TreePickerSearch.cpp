@@ -51,13 +51,11 @@ QString TreePickerSearch::codeSearchKey(const QString& codePrefix, const QString
     return (codePrefix.isEmpty() ? QStringLiteral("K") : codePrefix + u'-') + typed;
 }
 
-int TreePickerSearch::matchChild(Mode mode, const QVector<SearchEntry>& children, const QString& typed,
-                                    const QString& codePrefix)
+int TreePickerSearch::matchChild(Mode mode, const QVector<SearchEntry>& children, const QString& typed, const QString& codePrefix)
 {
     const QString key = codeSearchKey(codePrefix, typed);
     for (int i = 0; i < children.size(); ++i) {
-        const bool match = mode == Mode::Code ? children[i].key.contains(key)
-                                              : MatchPrefix(typed, TagRead(1, children[i].tag));
+        const bool match = mode == Mode::Code ? children[i].key.contains(key) : MatchPrefix(typed, TagRead(1, children[i].tag));
         if (match)
             return i;
     }
@@ -65,7 +63,7 @@ int TreePickerSearch::matchChild(Mode mode, const QVector<SearchEntry>& children
 }
 
 int TreePickerSearch::findNext(Mode mode, const QVector<SearchEntry>& siblings, int selected, const QString& typed,
-                                  const QString& codePrefix)
+                               const QString& codePrefix)
 {
     const QString text = mode == Mode::Code ? codeSearchKey(codePrefix, typed) : typed.toUpper();
     if (mode == Mode::Mnemonic && text.isEmpty())

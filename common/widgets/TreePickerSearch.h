@@ -36,8 +36,7 @@ public:
     // Code mode: "K" or the current account's key and "-", then the typed text.
     static QString codeSearchKey(const QString& codePrefix, const QString& typed);
     // The child that the typed text selects; -1 when none matches (an empty text matches the first).
-    static int matchChild(Mode mode, const QVector<SearchEntry>& children, const QString& typed,
-                          const QString& codePrefix);
+    static int matchChild(Mode mode, const QVector<SearchEntry>& children, const QString& typed, const QString& codePrefix);
     // F3: the first sibling after `selected` that matches; -1 when none does (also for an empty
     // text in mnemonic mode).
     static int findNext(Mode mode, const QVector<SearchEntry>& siblings, int selected, const QString& typed,

@@ -68,8 +68,8 @@ TEST(AmountInCapitals, AmountsOutsideTheRangeStillGiveAText)
 
 TEST(AmountInCapitals, ExactAmountsSpellTheSameAsTheirText)
 {
-    for (const char* amount : {"0", "0.05", "0.5", "1.01", "101", "10100", "100000005", "1000010000.01",
-                               "9999999999999.99", "-2.30", "20000000.10"}) {
+    for (const char* amount :
+         {"0", "0.05", "0.5", "1.01", "101", "10100", "100000005", "1000010000.01", "9999999999999.99", "-2.30", "20000000.10"}) {
         SCOPED_TRACE(amount);
         const qm::core::Money m = qm::core::Money::fromText(QString::fromLatin1(amount));
         EXPECT_EQ(AmountInCapitals(m), AmountInCapitals(QString::fromLatin1(amount)));

@@ -31,8 +31,7 @@ TEST(BalanceHelpers, BalanceByDirection)
     const auto m = [](const char* text) { return Money::fromText(QString::fromLatin1(text)); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BalanceByDirection(QString::fromUtf8(c.direction), m(c.credit), m(c.debit), m(c.opening)),
-                  m(c.expected));
+        EXPECT_EQ(BalanceByDirection(QString::fromUtf8(c.direction), m(c.credit), m(c.debit), m(c.opening)), m(c.expected));
     }
     const auto q = [](const char* text) { return Quantity::fromText(QString::fromLatin1(text)); };
     EXPECT_EQ(BalanceByDirection(QStringLiteral("借"), q("0.125"), q("1.5"), q("2")), q("3.375"));
@@ -70,7 +69,8 @@ protected:
             {QStringLiteral("1122-02"), 1, QStringLiteral("Default"), QStringLiteral("0")},
         };
         for (const QVariantList& r : rows)
-            qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO CateQCSurplus (Code, JzMonth, fztype, IDNumber) VALUES (?, ?, ?, ?)"), r);
+            qm::testing::locked(account()).execute(
+                QStringLiteral("INSERT INTO CateQCSurplus (Code, JzMonth, fztype, IDNumber) VALUES (?, ?, ?, ?)"), r);
     }
 
     int count(const QString& code, int month, const QString& fztype)

@@ -28,16 +28,16 @@ TEST(BrenvioBus, RowSetsTravelWithTheirNulls)
 
 TEST(BrenvioBus, DatabaseFailuresKeepNumberAndDescription)
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("a.b"), QStringLiteral("/x"),
-                                                             QStringLiteral("a.b"), QStringLiteral("m"));
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("a.b"), QStringLiteral("/x"), QStringLiteral("a.b"), QStringLiteral("m"));
     const db::DbError original(-2147217900, QStringLiteral("对象名 'X' 无效: near \"x\""));
     const db::DbError back =
         BrenvioBus::toDbError(call.createErrorReply(BrenvioBus::databaseErrorName(), BrenvioBus::errorMessage(original)));
     EXPECT_EQ(back.number(), original.number());
     EXPECT_EQ(back.description(), original.description());
 
-    const db::DbError other =
-        BrenvioBus::toDbError(call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NoReply"), QStringLiteral("gone")));
+    const db::DbError other = BrenvioBus::toDbError(
+        call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NoReply"), QStringLiteral("gone")));
     EXPECT_EQ(other.number(), db::DbError::kGenericFailure);
     EXPECT_EQ(other.description(), QStringLiteral("gone"));
 }

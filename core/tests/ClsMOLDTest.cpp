@@ -22,7 +22,8 @@ class ClsMOLDTest : public DbTest {
 protected:
     void addTemplate(const QString& name, int cerClass)
     {
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO jxcCerMoldName (MoldName, CerClass) VALUES (?, ?)"), {name, cerClass});
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO jxcCerMoldName (MoldName, CerClass) VALUES (?, ?)"),
+                                               {name, cerClass});
     }
     int rowCount() { return account().scalar(QStringLiteral("SELECT count(*) FROM jxcCerMoldName")).toInt(); }
 };
@@ -34,9 +35,9 @@ TEST_P(ClsMOLDTest, BeforeAnyQuery)
     ClsMOLD mold(account());
     EXPECT_TRUE(mold.Bof());
     EXPECT_TRUE(mold.Eof());
-    mold.MoveNext();   // nothing to move over
+    mold.MoveNext(); // nothing to move over
     EXPECT_FALSE(mold.AddNew());
-    EXPECT_FALSE(mold.Delete());   // AutoNum 0 after creation
+    EXPECT_FALSE(mold.Delete()); // AutoNum 0 after creation
     EXPECT_FALSE(mold.Modfiy());
     EXPECT_EQ(rowCount(), 0);
 }
@@ -48,13 +49,13 @@ TEST_P(ClsMOLDTest, KeyedQueriesAndMoves)
     addTemplate(QStringLiteral("销售退回"), 1);
     ClsMOLD mold(account());
 
-    ASSERT_TRUE(mold.GetAtIt(0));   // every row, on the first
+    ASSERT_TRUE(mold.GetAtIt(0)); // every row, on the first
     EXPECT_EQ(mold.AutoNum, 1);
     EXPECT_EQ(mold.PingZM, QStringLiteral("销售收入"));
     EXPECT_EQ(mold.PZLB, QStringLiteral("1"));
     mold.MoveLast();
     EXPECT_EQ(mold.PingZM, QStringLiteral("销售退回"));
-    mold.MoveNext();   // past the last row: the values stay
+    mold.MoveNext(); // past the last row: the values stay
     EXPECT_TRUE(mold.Eof());
     EXPECT_EQ(mold.PingZM, QStringLiteral("销售退回"));
     EXPECT_EQ(mold.AutoNum, 3);
@@ -80,9 +81,9 @@ TEST_P(ClsMOLDTest, KeyedQueriesAndMoves)
 
     // A name that only looks like a pattern or a statement matches nothing.
     EXPECT_FALSE(mold.GetAtIt_Name(QStringLiteral("%' OR '1'='1")));
-    EXPECT_EQ(mold.AutoNum, 2);          // kept
+    EXPECT_EQ(mold.AutoNum, 2); // kept
     EXPECT_EQ(mold.PZLB, QStringLiteral("2"));
-    EXPECT_TRUE(mold.PingZM.isEmpty());  // emptied
+    EXPECT_TRUE(mold.PingZM.isEmpty()); // emptied
     EXPECT_TRUE(mold.Bof() && mold.Eof());
 }
 
@@ -94,9 +95,11 @@ TEST_P(ClsMOLDTest, AddModifyAndDelete)
     mold.PingZM = QStringLiteral("新模板");
     mold.PZLB = QStringLiteral("3");
     ASSERT_TRUE(mold.AddNew());
-    EXPECT_EQ(mold.AutoNum, 2);   // the database's key, read back
-    EXPECT_EQ(account().scalar(QStringLiteral("SELECT CerClass FROM jxcCerMoldName WHERE MoldName = ?"),
-                               {QStringLiteral("新模板")}).toInt(), 3);
+    EXPECT_EQ(mold.AutoNum, 2); // the database's key, read back
+    EXPECT_EQ(account()
+                  .scalar(QStringLiteral("SELECT CerClass FROM jxcCerMoldName WHERE MoldName = ?"), {QStringLiteral("新模板")})
+                  .toInt(),
+              3);
 
     mold.PingZM = QStringLiteral("改名模板");
     mold.PZLB = QStringLiteral("4");
@@ -107,7 +110,7 @@ TEST_P(ClsMOLDTest, AddModifyAndDelete)
               QStringLiteral("旧模板"));
 
     mold.PZLB = QStringLiteral("甲");
-    EXPECT_THROW(mold.Modfiy(), qm::db::DbError);   // a class must be a whole number
+    EXPECT_THROW(mold.Modfiy(), qm::db::DbError); // a class must be a whole number
 
     ASSERT_TRUE(mold.Delete());
     EXPECT_EQ(rowCount(), 1);
@@ -118,7 +121,7 @@ TEST_P(ClsMOLDTest, AddModifyAndDelete)
     EXPECT_EQ(rowCount(), 1);
 
     ASSERT_FALSE(mold.GetAtIt(42));
-    EXPECT_THROW(mold.Modfiy(), qm::db::DbError);   // no current row
+    EXPECT_THROW(mold.Modfiy(), qm::db::DbError); // no current row
 }
 
 TEST_P(ClsMOLDTest, WithoutTheSharedConnectionItLogsAndAnswersFalse)

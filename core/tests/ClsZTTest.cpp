@@ -112,7 +112,7 @@ TEST_P(ClsZTTest, PurchaseLinesKeepLinesWithoutPartner)
 
     zt.MoveNextCG();
     EXPECT_EQ(zt.BH, QStringLiteral("CG002"));
-    EXPECT_TRUE(zt.JieSDW.isEmpty());   // no such partner: the line still counts
+    EXPECT_TRUE(zt.JieSDW.isEmpty()); // no such partner: the line still counts
     EXPECT_TRUE(zt.GHFS.isEmpty());
     EXPECT_EQ(zt.PZ, QStringLiteral("精煤"));
     zt.MoveNextCG();
@@ -186,7 +186,7 @@ TEST_P(ClsZTTest, DefaultStringsComeFromSystemIni)
     EXPECT_EQ(zt.ZTname, QStringLiteral("Dorvale煤运公司"));
     EXPECT_TRUE(zt.GetAtIt_WanCDHCG(QStringLiteral("WC1")));
     gZT = QStringLiteral("Dorvale煤运");
-    EXPECT_THROW(ClsZT(), qm::db::DbError);   // Kelvane's database doesn't exist here
+    EXPECT_THROW(ClsZT(), qm::db::DbError); // Kelvane's database doesn't exist here
 
     qputenv("QUILLMARK_APPDIR", savedAppDir);
 }

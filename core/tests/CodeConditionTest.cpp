@@ -38,8 +38,7 @@ protected:
     // The codes of the rows the condition selects, sorted here: the engines' collations differ.
     QStringList select(const CodeCondition& c)
     {
-        const db::RowSet rs =
-            account().query(QStringLiteral("SELECT Code FROM tmpCodes WHERE ") + c.sql, c.params);
+        const db::RowSet rs = account().query(QStringLiteral("SELECT Code FROM tmpCodes WHERE ") + c.sql, c.params);
         QStringList out;
         for (int r = 0; r < rs.recordCount(); ++r)
             out << db::RowSet::toText(rs.valueAt(r, 0));
@@ -52,8 +51,10 @@ protected:
 TEST_P(CodeConditionTest, TheCodeAndItsSubCodesAndNothingThatLooksAlike)
 {
     qm::testing::locked(account()).execute(QStringLiteral("CREATE TEMPORARY TABLE tmpCodes (Code VARCHAR(40))"));
-    for (const char* code : {"1001", "1001-1", "1001-1-2", "10011", "1002", "1_01", "1_01-1", "1x01", "1x01-1", "1%", "1%-1", "19"})
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO tmpCodes (Code) VALUES (?)"), {QString::fromLatin1(code)});
+    for (const char* code :
+         {"1001", "1001-1", "1001-1-2", "10011", "1002", "1_01", "1_01-1", "1x01", "1x01-1", "1%", "1%-1", "19"})
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO tmpCodes (Code) VALUES (?)"),
+                                               {QString::fromLatin1(code)});
 
     struct Case {
         const char* name;
@@ -61,10 +62,12 @@ TEST_P(CodeConditionTest, TheCodeAndItsSubCodesAndNothingThatLooksAlike)
         QStringList expected;
     };
     const Case cases[] = {
-        {"account and below", CodeCondition::codeAndBelow(QStringLiteral("Code"), QStringLiteral("1001")),
+        {"account and below",
+         CodeCondition::codeAndBelow(QStringLiteral("Code"), QStringLiteral("1001")),
          {"1001", "1001-1", "1001-1-2"}},
         {"below only", CodeCondition::below(QStringLiteral("Code"), QStringLiteral("1001")), {"1001-1", "1001-1-2"}},
-        {"underscore is no wildcard", CodeCondition::codeAndBelow(QStringLiteral("Code"), QStringLiteral("1_01")),
+        {"underscore is no wildcard",
+         CodeCondition::codeAndBelow(QStringLiteral("Code"), QStringLiteral("1_01")),
          {"1_01", "1_01-1"}},
         {"percent is no wildcard", CodeCondition::below(QStringLiteral("Code"), QStringLiteral("1%")), {"1%-1"}},
         {"begins with", CodeCondition::beginsWith(QStringLiteral("Code"), QStringLiteral("1%")), {"1%", "1%-1"}},

@@ -40,15 +40,21 @@ TEST(CodeHelpers, ParentsOfCodesAndTreeKeys)
 TEST(CodeHelpers, PartsOfAccountPaths)
 {
     expectAll({
-        {"parent of a three-level path", [] { return PathParent(QStringLiteral("银行存款\\工行\\基本户")); }, QStringLiteral("银行存款\\工行")},
-        {"leaf of a three-level path", [] { return PathLeaf(QStringLiteral("银行存款\\工行\\基本户")); }, QStringLiteral("基本户")},
+        {"parent of a three-level path", [] { return PathParent(QStringLiteral("银行存款\\工行\\基本户")); },
+         QStringLiteral("银行存款\\工行")},
+        {"leaf of a three-level path", [] { return PathLeaf(QStringLiteral("银行存款\\工行\\基本户")); },
+         QStringLiteral("基本户")},
         {"parent of a first level", [] { return PathParent(QStringLiteral("库存现金")); }, QStringLiteral("库存现金")},
-        {"parent with only a leading backslash", [] { return PathParent(QStringLiteral("\\库存现金")); }, QStringLiteral("\\库存现金")},
-        {"leaf with only a leading backslash", [] { return PathLeaf(QStringLiteral("\\库存现金")); }, QStringLiteral("\\库存现金")},
+        {"parent with only a leading backslash", [] { return PathParent(QStringLiteral("\\库存现金")); },
+         QStringLiteral("\\库存现金")},
+        {"leaf with only a leading backslash", [] { return PathLeaf(QStringLiteral("\\库存现金")); },
+         QStringLiteral("\\库存现金")},
         {"leaf of a path ending in a backslash", [] { return PathLeaf(QStringLiteral("银行存款\\")); }, QString()},
         {"after second level of two levels", [] { return PathAfterSecondLevel(QStringLiteral("a\\b")); }, QString()},
-        {"after second level of three levels", [] { return PathAfterSecondLevel(QStringLiteral("a\\b\\c")); }, QStringLiteral("c")},
-        {"after second level of four levels", [] { return PathAfterSecondLevel(QStringLiteral("a\\b\\c\\d")); }, QStringLiteral("c\\d")},
+        {"after second level of three levels", [] { return PathAfterSecondLevel(QStringLiteral("a\\b\\c")); },
+         QStringLiteral("c")},
+        {"after second level of four levels", [] { return PathAfterSecondLevel(QStringLiteral("a\\b\\c\\d")); },
+         QStringLiteral("c\\d")},
     });
 }
 
@@ -77,7 +83,8 @@ TEST(CodeHelpers, CommaFieldsAreClosedByCommas)
 TEST(CodeHelpers, RemoveText)
 {
     expectAll({
-        {"thousands separators", [] { return RemoveText(QStringLiteral("7,500.25"), QStringLiteral(",")); }, QStringLiteral("7500.25")},
+        {"thousands separators", [] { return RemoveText(QStringLiteral("7,500.25"), QStringLiteral(",")); },
+         QStringLiteral("7500.25")},
         {"empty find text", [] { return RemoveText(QStringLiteral("7,500"), QString()); }, QStringLiteral("7,500")},
         {"letter case counts", [] { return RemoveText(QStringLiteral("aAbB"), QStringLiteral("a")); }, QStringLiteral("AbB")},
         {"longer find text", [] { return RemoveText(QStringLiteral("-1-2-"), QStringLiteral("-1")); }, QStringLiteral("-2-")},
@@ -88,8 +95,8 @@ TEST(CodeHelpers, MaskTexts)
 {
     EXPECT_EQ(BIN_to_DEC(QStringLiteral("1010")), 10);
     EXPECT_EQ(BIN_to_DEC(QStringLiteral("0000")), 0);
-    EXPECT_EQ(BIN_to_DEC(QStringLiteral("12")), 4);      // each digit is added to the doubled value
-    EXPECT_EQ(BIN_to_DEC(QStringLiteral("1x1")), 5);     // other characters count 0
+    EXPECT_EQ(BIN_to_DEC(QStringLiteral("12")), 4);  // each digit is added to the doubled value
+    EXPECT_EQ(BIN_to_DEC(QStringLiteral("1x1")), 5); // other characters count 0
     EXPECT_EQ(BIN_to_DEC(QString()), 0);
 
     expectAll({

@@ -29,8 +29,8 @@ template <int Places>
             continue;
         const std::optional<core::Fixed<Places>> kept = core::cellNumber<Places>(grid.cellValue(r, c.column));
         if (!kept)
-            return ::testing::AssertionFailure() << c.name << ", row " << r << ": \"" << text.toStdString()
-                                                 << "\" keeps no number";
+            return ::testing::AssertionFailure()
+                   << c.name << ", row " << r << ": \"" << text.toStdString() << "\" keeps no number";
         const QString formed = core::numberText(*kept, c.form);
         if (text != formed)
             return ::testing::AssertionFailure() << c.name << ", row " << r << ": \"" << text.toStdString()

@@ -16,11 +16,13 @@ TEST(DecimalTest, PatternTextDropsTheLeadingZeroAndKeepsThePoint)
         int places;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 0, "."},        {0, 2, ".00"},     {0.5, 2, ".50"},      {1.5, 0, "2."},
         {-1.5, 0, "-2."},   {-0.25, 2, "-.25"}, {1234.567, 2, "1234.57"}, {-0.004, 2, ".00"},
         {2.5, 0, "3."},     {0.123456789, 9, ".123456789"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Decimal::fromDouble(c.value, c.places).patternText(), QString::fromLatin1(c.text))
             << c.value << " at " << c.places;
@@ -35,7 +37,7 @@ TEST(DecimalTest, SumsKeepTheLargerPlacesExactly)
     EXPECT_EQ(sum.places(), 3);
     EXPECT_EQ(sum.units(), 1005);
     EXPECT_EQ(sum, Decimal::fromText(QStringLiteral("1.005"), 5));
-    EXPECT_EQ(sum.rescaled(2).plainText(), QStringLiteral("1.01"));   // half away from zero
+    EXPECT_EQ(sum.rescaled(2).plainText(), QStringLiteral("1.01")); // half away from zero
 }
 
 TEST(DecimalTest, PlacesAndRangeAreChecked)

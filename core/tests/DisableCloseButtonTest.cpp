@@ -46,7 +46,7 @@ TEST(DisableCloseButton, DialogsAndChildWidgets)
 {
     QDialog dialog;
     DisableCloseButton(&dialog);
-    DisableCloseButton(&dialog);   // twice is harmless
+    DisableCloseButton(&dialog); // twice is harmless
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(dialog.windowType(), Qt::Dialog);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -19,10 +19,12 @@ namespace {
 const QDate kDay(2024, 3, 5);
 
 // Eight dimensions, in this order; 部门 stands inside 子部门's label.
+// clang-format off
 const char* const kDimensions[][3] = {
     {"区域", "QY_ID", "华东"},   {"子部门", "ZBM_ID", "销售一组"}, {"部门", "BM_ID", "销售部"}, {"品牌", "PP_ID", "甲牌"},
     {"渠道", "QD_ID", "直销"},   {"等级", "DJ_ID", "一级"},       {"批次", "PC_ID", "B01"},     {"季节", "JJ_ID", "春"},
 };
+// clang-format on
 
 class DocumentPrintTest : public PrintFixture {
 protected:
@@ -56,9 +58,14 @@ protected:
     void addLines(int autoNum, int count)
     {
         for (int i = 1; i <= count; ++i)
-            addLine(autoNum, i, {{"pingzhong", QStringLiteral("货品%1").arg(i)}, {"unit", QStringLiteral("件")},
-                                 {"ShuLiang", 1.0}, {"yingkui", 0.0}, {"DanJia", 100.0}, {"JiangChengJG", 0.0},
-                                 {"jine", 100.0}});
+            addLine(autoNum, i,
+                    {{"pingzhong", QStringLiteral("货品%1").arg(i)},
+                     {"unit", QStringLiteral("件")},
+                     {"ShuLiang", 1.0},
+                     {"yingkui", 0.0},
+                     {"DanJia", 100.0},
+                     {"JiangChengJG", 0.0},
+                     {"jine", 100.0}});
     }
 
     DocumentPrintSource::Result read(int autoNum, const QString& billType, DocumentPrintData& data)
@@ -100,9 +107,11 @@ TEST_P(DocumentPrintTest, HeaderSlotsTakeTheValuesInCandidateOrder)
          {{"YHkm_mc", QStringLiteral("工商银行")}, {"xmhs", 1}, {"QY_ID", 1}},
          {"银行科目：工商银行", "项目核算：工程甲", "区域:华东"}},
         {"no values", {}, {}},
-        {"a label inside an earlier label is passed over; six at most", allDimensions(),
+        {"a label inside an earlier label is passed over; six at most",
+         allDimensions(),
          {"区域:华东", "子部门:销售一组", "品牌:甲牌", "渠道:直销", "等级:一级", "批次:B01"}},
-        {"bank and project go first", withBankAndProject,
+        {"bank and project go first",
+         withBankAndProject,
          {"银行科目：工商银行", "项目核算：工程甲", "区域:华东", "子部门:销售一组", "品牌:甲牌", "渠道:直销"}},
         {"an item missing from its table is no value", {{"QY_ID", 7}, {"PP_ID", 1}}, {"品牌:甲牌"}},
     };
@@ -120,18 +129,34 @@ TEST_P(DocumentPrintTest, HeaderSlotsTakeTheValuesInCandidateOrder)
 TEST_P(DocumentPrintTest, HeaderNamesStampsAndLines)
 {
     addDocument(1, QStringLiteral("0101"),
-                {{"WLDW", 1}, {"LoginUser", QStringLiteral("003[孙七]")}, {"CerID", QStringLiteral("5")},
-                 {"ShengHe", 1}, {"ShengHeRen", QStringLiteral("周八")}, {"Jehj", 1250.5}});
-    addLine(1, 1, {{"pingzhong", QStringLiteral("钢材")}, {"xinghao", QStringLiteral("A1")}, {"unit", QStringLiteral(" 吨 ")},
-                   {"ShuLiang", 10.0}, {"yingkui", -0.5}, {"DanJia", 100.0}, {"JiangChengJG", 2.5}, {"jine", 973.75}});
-    addLine(1, 2, {{"pingzhong", QStringLiteral("水泥")}, {"BZ", QStringLiteral("急件")}, {"ckId", 1}, {"QY_ID", 1},
-                   {"BM_ID", 1}, {"jine", 276.75}});
+                {{"WLDW", 1},
+                 {"LoginUser", QStringLiteral("003[孙七]")},
+                 {"CerID", QStringLiteral("5")},
+                 {"ShengHe", 1},
+                 {"ShengHeRen", QStringLiteral("周八")},
+                 {"Jehj", 1250.5}});
+    addLine(1, 1,
+            {{"pingzhong", QStringLiteral("钢材")},
+             {"xinghao", QStringLiteral("A1")},
+             {"unit", QStringLiteral(" 吨 ")},
+             {"ShuLiang", 10.0},
+             {"yingkui", -0.5},
+             {"DanJia", 100.0},
+             {"JiangChengJG", 2.5},
+             {"jine", 973.75}});
+    addLine(1, 2,
+            {{"pingzhong", QStringLiteral("水泥")},
+             {"BZ", QStringLiteral("急件")},
+             {"ckId", 1},
+             {"QY_ID", 1},
+             {"BM_ID", 1},
+             {"jine", 276.75}});
     DocumentPrintData data;
     ASSERT_EQ(read(1, QStringLiteral("0101"), data), DocumentPrintSource::Result::Found);
     EXPECT_EQ(data.partner, QStringLiteral("往来单位：华东公司"));
     EXPECT_TRUE(data.warehouse.isEmpty());
     EXPECT_EQ(data.maker, QStringLiteral("孙七"));
-    EXPECT_EQ(data.settler, QString());   // a voucher number without a settler: "结算：" alone
+    EXPECT_EQ(data.settler, QString()); // a voucher number without a settler: "结算：" alone
     EXPECT_EQ(data.auditor, QStringLiteral("周八"));
     EXPECT_EQ(data.storedTotal, Money::fromText(QStringLiteral("1250.5")));
     ASSERT_EQ(data.lines.size(), 2);
@@ -141,11 +166,12 @@ TEST_P(DocumentPrintTest, HeaderNamesStampsAndLines)
     EXPECT_EQ(data.lines[0].price, UnitPrice::fromText(QStringLiteral("102.5")));
     EXPECT_EQ(data.lines[0].remark, QStringLiteral("    "));
     EXPECT_EQ(data.lines[1].remark, QStringLiteral("急件 一号库   华东/销售部/"));
-    EXPECT_TRUE(data.lines[1].quantity.isZero());   // numbers left Null count as 0
+    EXPECT_TRUE(data.lines[1].quantity.isZero()); // numbers left Null count as 0
     EXPECT_EQ(data.quantityTotal, Quantity::fromText(QStringLiteral("9.5")));
     EXPECT_EQ(data.amountTotal, Money::fromText(QStringLiteral("1250.5")));
 
-    addDocument(2, QStringLiteral("0101"), {{"CerID", QString()}, {"ShengHe", 0}, {"ShengHeRen", QStringLiteral("周八")}, {"ckid", 1}});
+    addDocument(2, QStringLiteral("0101"),
+                {{"CerID", QString()}, {"ShengHe", 0}, {"ShengHeRen", QStringLiteral("周八")}, {"ckid", 1}});
     addLines(2, 1);
     ASSERT_EQ(read(2, QStringLiteral("0101"), data), DocumentPrintSource::Result::Found);
     EXPECT_FALSE(data.settler.has_value());
@@ -171,15 +197,17 @@ TEST_P(DocumentPrintTest, DocumentsSharingANumberPrintApart)
     EXPECT_TRUE(data.lines[0].goods.startsWith(QStringLiteral("劳务")));
     EXPECT_EQ(read(1, QStringLiteral("0102"), data), DocumentPrintSource::Result::NoDocument);
 
-    run("INSERT INTO jxcXiaoShouMaster (AutoNum, BianHao, code) VALUES (3, 'YS-0003', '9999')");   // type gone
+    run("INSERT INTO jxcXiaoShouMaster (AutoNum, BianHao, code) VALUES (3, 'YS-0003', '9999')"); // type gone
     addLines(3, 1);
     addDocument(4, QStringLiteral("0101"));
     EXPECT_EQ(read(3, QStringLiteral("9999"), data), DocumentPrintSource::Result::NoDocument);
     EXPECT_EQ(read(4, QStringLiteral("0101"), data), DocumentPrintSource::Result::NoLines);
 
     MessageRecorder messages;
-    PrintDocuments(account(), {{DocumentSide::Sales, 3, QStringLiteral("9999")}, QStringLiteral("YS-0003"), kDay, {}}, true, 1, 1);
-    PrintDocuments(account(), {{DocumentSide::Sales, 4, QStringLiteral("0101")}, QStringLiteral("YS-0004"), kDay, {}}, true, 1, 1);
+    PrintDocuments(account(), {{DocumentSide::Sales, 3, QStringLiteral("9999")}, QStringLiteral("YS-0003"), kDay, {}}, true, 1,
+                   1);
+    PrintDocuments(account(), {{DocumentSide::Sales, 4, QStringLiteral("0101")}, QStringLiteral("YS-0004"), kDay, {}}, true, 1,
+                   1);
     ASSERT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("无2024年03月05日 的 YS-0003 号 单据"));
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("2024年03月05日 的 YS-0004 号 单据无明细"));
@@ -190,15 +218,17 @@ TEST_P(DocumentPrintTest, EveryPageIsPreviewedThenPrinted)
 {
     qm::office::OfficeSession::shared().ensureStarted();
     addDocument(1, QStringLiteral("0101"),
-                {{"BianHao", QStringLiteral("YS-0001")}, {"WLDW", 1}, {"YHkm_mc", QStringLiteral("工商银行")},
+                {{"BianHao", QStringLiteral("YS-0001")},
+                 {"WLDW", 1},
+                 {"YHkm_mc", QStringLiteral("工商银行")},
                  {"LoginUser", QStringLiteral("003[孙七]")}});
     addLines(1, 7);
     PrintCapture capture;
     SheetRecorder sheets;
-    PrintDocuments(account(),
-                   {{DocumentSide::Sales, 1, QStringLiteral("0101")}, QStringLiteral("YS-0001"), kDay,
-                    QStringLiteral("应收单(普通销售)")},
-                   true, 1, 2);
+    PrintDocuments(
+        account(),
+        {{DocumentSide::Sales, 1, QStringLiteral("0101")}, QStringLiteral("YS-0001"), kDay, QStringLiteral("应收单(普通销售)")},
+        true, 1, 2);
     // Each page twice: previewed, then printed.
     EXPECT_TRUE(matchesReference(sheets.csv(), QStringLiteral(QM_TEST_SOURCE_DIR "/tests/printouts/document.csv")));
     const QStringList printed = capture.printed();
@@ -250,8 +280,8 @@ TEST_P(DocumentPrintTest, TotalsAndCapitalsOfSumsThatDriftInDouble)
         EXPECT_EQ(data.quantityTotal, Quantity::fromText(QStringLiteral("0.1")) * row);
         const int lastPage = (row + SheetPaginator::kDocumentLines - 1) / SheetPaginator::kDocumentLines;
         PrintCapture capture;
-        PrintDocuments(account(), {{DocumentSide::Sales, n, QStringLiteral("0101")}, QStringLiteral("YS"), kDay, {}},
-                       false, lastPage, lastPage);
+        PrintDocuments(account(), {{DocumentSide::Sales, n, QStringLiteral("0101")}, QStringLiteral("YS"), kDay, {}}, false,
+                       lastPage, lastPage);
         const QStringList pages = capture.printed();
         ASSERT_EQ(pages.size(), 1);
         EXPECT_TRUE(pages[0].contains(QStringLiteral("合计（大写）") + QString::fromUtf8(c.capitals))) << pages[0].toStdString();

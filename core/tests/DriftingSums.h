@@ -8,9 +8,9 @@ namespace qm::testing {
 
 // 24 lines of fen totalling 9241.60, whose double sum is 9241.599999999995: cut to cents it
 // printed "…伍角玖分".
-inline const std::vector<int> k24LinesOf9241_60 = {75054, 71717, 19262, 7037,  41831, 34429, 50634, 16333,
-                                                   75093, 58103, 31634, 323,   56940, 6603,  3310,  60882,
-                                                   18173, 70641, 22469, 6411,  35944, 62502, 41531, 57304};
+inline const std::vector<int> k24LinesOf9241_60 = {75054, 71717, 19262, 7037, 41831, 34429, 50634, 16333,
+                                                   75093, 58103, 31634, 323,  56940, 6603,  3310,  60882,
+                                                   18173, 70641, 22469, 6411, 35944, 62502, 41531, 57304};
 
 inline std::vector<int> repeatedFen(int fen, int count)
 {

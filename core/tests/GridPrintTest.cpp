@@ -71,10 +71,7 @@ private:
 
 class GridPrintTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        qm::office::OfficeSession::shared().ensureStarted();
-    }
+    void SetUp() override { qm::office::OfficeSession::shared().ensureStarted(); }
 };
 
 } // namespace
@@ -122,18 +119,18 @@ TEST_F(GridPrintTest, TemplateRowMapsCopiesOrLeavesEachColumn)
     EXPECT_TRUE(page.contains(QStringLiteral("月报 报表"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("单位：华东/华东")));
     EXPECT_TRUE(page.contains(QStringLiteral("日期：2024-03-05")));
-    EXPECT_TRUE(page.contains(QStringLiteral("制表：王五")));   // the footer, below the data rows
+    EXPECT_TRUE(page.contains(QStringLiteral("制表：王五"))); // the footer, below the data rows
     EXPECT_TRUE(page.contains(QStringLiteral("单号：")));
     EXPECT_TRUE(page.contains(QStringLiteral("张三")));
     EXPECT_TRUE(page.contains(QStringLiteral("李四")));
     EXPECT_TRUE(page.contains(QStringLiteral("2024-03-05")));
     EXPECT_TRUE(page.contains(QStringLiteral("非日期")));
-    EXPECT_FALSE(page.contains(QStringLiteral("三张")));  // mapped to column 0: left empty
-    EXPECT_EQ(page.count(QStringLiteral("2a")), 2);       // a text cell is copied to each row
-    EXPECT_FALSE(page.contains(QStringLiteral("99")));    // beyond the grid: left empty
+    EXPECT_FALSE(page.contains(QStringLiteral("三张"))); // mapped to column 0: left empty
+    EXPECT_EQ(page.count(QStringLiteral("2a")), 2);      // a text cell is copied to each row
+    EXPECT_FALSE(page.contains(QStringLiteral("99")));   // beyond the grid: left empty
     EXPECT_FALSE(page.contains(QStringLiteral("-1")));
     EXPECT_LT(page.indexOf(QStringLiteral("李四")), page.indexOf(QStringLiteral("制表：王五")));
-    EXPECT_TRUE(capture.printed().isEmpty());   // printing is the user's, from the preview
+    EXPECT_TRUE(capture.printed().isEmpty()); // printing is the user's, from the preview
     EXPECT_FALSE(progress.isVisible());
     EXPECT_EQ(progress.maximum(), 8);
     EXPECT_TRUE(gPrnErrPos.isEmpty());
@@ -209,13 +206,12 @@ TEST_F(GridPrintTest, AMissingSheetIsReportedWithThePointReached)
     MessageRecorder messages;
     PrintGridToExcel(QStringLiteral("不存在"), grid);
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].text,
-              QStringLiteral("Excel工作表名: 不存在\r\n打印失败。请按步骤检查以下环节：\r\n\r\n"
-                             "    1、是否正确安装了 Microsoft Office 中的 Excel 部分；\r\n"
-                             "    2、打印使用的 EXCEL 模板中的参数设置是否正确；\r\n"
-                             "    3、打印机是否能正常工作；\r\n"
-                             "    4、系统打开了过多的程序；\r\n"
-                             "    5、故障不能解决，请联系管理员。\r\n"));
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Excel工作表名: 不存在\r\n打印失败。请按步骤检查以下环节：\r\n\r\n"
+                                                     "    1、是否正确安装了 Microsoft Office 中的 Excel 部分；\r\n"
+                                                     "    2、打印使用的 EXCEL 模板中的参数设置是否正确；\r\n"
+                                                     "    3、打印机是否能正常工作；\r\n"
+                                                     "    4、系统打开了过多的程序；\r\n"
+                                                     "    5、故障不能解决，请联系管理员。\r\n"));
     EXPECT_EQ(messages.shown[0].icon, qm::ui::Icon::None);
     EXPECT_EQ(gPrnErrPos, QStringLiteral("Excel工作表名: 不存在"));
     EXPECT_TRUE(capture.previewed().isEmpty());

@@ -19,7 +19,7 @@ TEST(JiaMiMod, FixedVectors)
     EXPECT_EQ(KeySeed(kScramblerKey), 304367078);
     EXPECT_EQ(ScrambleText(kScramblerKey, QStringLiteral("postgres")), QStringLiteral("X'_steW7"));
     EXPECT_EQ(ScrambleText(kScramblerKey, QStringLiteral("Secret 2024!")), QStringLiteral(";|OqrgqU`\\Lz"));
-    EXPECT_EQ(ScrambleText(kScramblerKey, QStringLiteral("pw4")), QStringLiteral("X/ "));   // ends with a blank
+    EXPECT_EQ(ScrambleText(kScramblerKey, QStringLiteral("pw4")), QStringLiteral("X/ ")); // ends with a blank
     EXPECT_EQ(UnscrambleText(kScramblerKey, QStringLiteral("X'_steW7")), QStringLiteral("postgres"));
 }
 
@@ -30,6 +30,7 @@ TEST(JiaMiMod, RoundTrips)
         QString key;
         QString text;
     };
+    // clang-format off
     const Row rows[] = {
         {"empty", kScramblerKey, QString()},
         {"letters and digits", kScramblerKey, QStringLiteral("Admin2024")},
@@ -43,6 +44,7 @@ TEST(JiaMiMod, RoundTrips)
         {"another key", QStringLiteral("other-key-01"), QStringLiteral("sa;pwd=x")},
         {"empty key", QString(), QStringLiteral("abc")},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         const QString scrambled = ScrambleText(r.key, r.text);
@@ -78,7 +80,7 @@ TEST(SiteOptions, KeyPortAndCentralComeFromTheSiteFile)
     const QString file = dir.filePath(QStringLiteral("site.ini"));
     qputenv("QUILLMARK_SITE", file.toUtf8());
 
-    SiteOptions defaults = SiteOptions::load();   // no file: the installation defaults
+    SiteOptions defaults = SiteOptions::load(); // no file: the installation defaults
     EXPECT_EQ(defaults.scramblerKey, kScramblerKey);
     EXPECT_EQ(defaults.credentialPort, 1002);
     EXPECT_EQ(defaults.centralDatabase, QStringLiteral("accountSLDG"));

@@ -40,8 +40,8 @@ QString pageText(office::Worksheet& sheet)
     QStringList rows;
     for (int r = 4; r <= 6; ++r)
         rows << sheet.cells(r, 1).value().toString() + u'|' + sheet.cells(r, 3).value().toString();
-    return sheet.range(QStringLiteral("A1")).value().toString() + u' ' +
-           sheet.range(QStringLiteral("A42")).value().toString().simplified() + QStringLiteral(": ") + rows.join(u',');
+    return sheet.range(QStringLiteral("A1")).value().toString() + u' '
+           + sheet.range(QStringLiteral("A42")).value().toString().simplified() + QStringLiteral(": ") + rows.join(u',');
 }
 
 } // namespace

@@ -16,7 +16,6 @@ namespace {
 
 using Half = HalfRounding;
 
-
 struct TextCase {
     const char* name;
     const char* text;
@@ -55,15 +54,19 @@ TEST(Money, TypedTextIsRoundedAsTheSystemRounds)
 
 TEST(Money, ValuesNoAmountHoldsAreRefusedWithAMessage)
 {
-    const char* const texts[] = {"1e308", "1E400", "12345678901234567.89", "10000000000000", "-10000000000000",
-                                 "9999999999999.995"};
+    const char* const texts[] = {"1e308",          "1E400",           "12345678901234567.89",
+                                 "10000000000000", "-10000000000000", "9999999999999.995"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Money::fromText(QString::fromLatin1(text)), MoneyError);
         EXPECT_FALSE(Money::parse(QString::fromLatin1(text)));
     }
-    const double doubles[] = {std::nan(""), std::numeric_limits<double>::infinity(),
-                              -std::numeric_limits<double>::infinity(), 1e308, 12345678901234567.89, 1e13};
+    const double doubles[] = {std::nan(""),
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              1e308,
+                              12345678901234567.89,
+                              1e13};
     for (double value : doubles) {
         SCOPED_TRACE(value);
         EXPECT_THROW(Money::fromDouble(value), MoneyError);
@@ -78,11 +81,13 @@ TEST(Money, ValuesNoAmountHoldsAreRefusedWithAMessage)
 
 TEST(Money, AWholeNumberTextIsParsedOrNothing)
 {
+    // clang-format off
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
         {"12.5", 1250},  {" -3 ", -300},        {"1e2", 10000},     {".5", 50},          {"NaN", std::nullopt},
         {"inf", std::nullopt}, {"-inf", std::nullopt}, {"1,2", std::nullopt}, {"12abc", std::nullopt},
         {"", std::nullopt},    {"1 2", std::nullopt},
     };
+    // clang-format on
     for (const auto& [text, units] : cases) {
         SCOPED_TRACE(text);
         const std::optional<Money> m = Money::parse(QString::fromLatin1(text));
@@ -118,11 +123,13 @@ TEST(Money, TypedBoxTextIsTakenWholeOrRefused)
 
 TEST(Money, StoredDoublesAndSqlSumsAreTakenToTheFen)
 {
+    // clang-format off
     const std::pair<double, std::int64_t> cases[] = {
         {0.1 + 0.2, 30},           {9241.599999999995, 924160}, {18724.499999999935, 1872450},
         {100.004, 10000},          {-0.001, 0},                 {2.675, 268},
         {9999999999999.99, 999999999999999},
     };
+    // clang-format on
     for (const auto& [value, units] : cases) {
         SCOPED_TRACE(value);
         EXPECT_EQ(Money::fromDouble(value).units(), units);
@@ -210,9 +217,12 @@ TEST(Money, ProductsAreExactAndRoundedOnce)
         EXPECT_EQ(productOf<Money>(price, quantity, Half::ToEven).units(), c.toEven);
     }
     const Money cents = Money::fromText(QStringLiteral("6.67"));
-    EXPECT_EQ(compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.3350001")), Quantity::fromText(QStringLiteral("2"))), -1);
-    EXPECT_EQ(compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.335")), Quantity::fromText(QStringLiteral("2"))), 0);
-    EXPECT_EQ(compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.3349999")), Quantity::fromText(QStringLiteral("2"))), 1);
+    EXPECT_EQ(
+        compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.3350001")), Quantity::fromText(QStringLiteral("2"))), -1);
+    EXPECT_EQ(compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.335")), Quantity::fromText(QStringLiteral("2"))),
+              0);
+    EXPECT_EQ(
+        compareWithProduct(cents, UnitPrice::fromText(QStringLiteral("3.3349999")), Quantity::fromText(QStringLiteral("2"))), 1);
     EXPECT_THROW(productOf<Money>(UnitPrice::fromText(QStringLiteral("99999999")), Quantity::fromText(QStringLiteral("999999"))),
                  MoneyError);
 }
@@ -262,8 +272,7 @@ TEST(Money, Texts)
 TEST(Money, WhatTheColumnsStoreReadsBackExactly)
 {
     for (std::int64_t units : {std::int64_t(1), std::int64_t(10), std::int64_t(30), std::int64_t(924160),
-                               std::int64_t(123456789012345), std::int64_t(999999999999999),
-                               std::int64_t(-999999999999999)}) {
+                               std::int64_t(123456789012345), std::int64_t(999999999999999), std::int64_t(-999999999999999)}) {
         SCOPED_TRACE(units);
         const Money m = Money::fromUnits(units);
         EXPECT_EQ(Money::fromDouble(m.toDouble()), m);

@@ -94,8 +94,8 @@ TEST(LeadingWholeNumberIn, ReadsExactlyOrRefusesBeyondTheRange)
     const struct {
         const char* name;
         QString text;
-        std::optional<qint64> whole;   // leadingWholeNumberIn
-        std::optional<qint64> digits;  // leadingDigitsIn
+        std::optional<qint64> whole;  // leadingWholeNumberIn
+        std::optional<qint64> digits; // leadingDigitsIn
     } cases[] = {
         {"whole", "12", 12, 12},
         {"blanks skipped", " 1 2x", 12, 12},
@@ -151,10 +151,8 @@ TEST(AmountText, GroupsThousandsAndKeepsTwoDecimals)
 TEST(FixedText, RoundsHalvesAwayFromZeroWithoutGrouping)
 {
     const FormatCase cases[] = {
-        {"two decimals", 1234.5, "1234.50"},
-        {"half up", 2.675, "2.68"},
-        {"half down for negative", -2.675, "-2.68"},
-        {"whole", 7, "7.00"},
+        {"two decimals", 1234.5, "1234.50"},          {"half up", 2.675, "2.68"},
+        {"half down for negative", -2.675, "-2.68"},  {"whole", 7, "7.00"},
         {"sum with binary noise", 0.1 + 0.2, "0.30"},
     };
     for (const auto& c : cases) {

@@ -10,7 +10,7 @@ TEST(PasswordHash, VerifiesOnlyTheSamePassword)
 {
     const QString hash = PasswordHash::make(QStringLiteral("Secret 1"));
     EXPECT_FALSE(hash.contains(QStringLiteral("Secret")));
-    EXPECT_NE(PasswordHash::make(QStringLiteral("Secret 1")), hash);   // salted
+    EXPECT_NE(PasswordHash::make(QStringLiteral("Secret 1")), hash); // salted
 
     struct Row {
         const char* name;

@@ -16,7 +16,7 @@ struct JudgeCase {
     const char* name;
     PeriodRow row;
     int month;
-    const char16_t* refusal;   // nullptr: open
+    const char16_t* refusal; // nullptr: open
 };
 
 PeriodRow opened(int openingMonth, std::optional<int> lastClosed)
@@ -59,7 +59,8 @@ TEST_P(PeriodGuardDbTest, ReadsTheFirstRowWithItsNulls)
     EXPECT_TRUE(guard.read().exists);
     qm::testing::locked(c).execute(QStringLiteral("DELETE FROM JZOption"));
     EXPECT_FALSE(guard.read().exists);
-    qm::testing::locked(c).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (NULL, 2, NULL)"));
+    qm::testing::locked(c).execute(
+        QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (NULL, 2, NULL)"));
     PeriodRow row = guard.read();
     EXPECT_TRUE(row.exists);
     EXPECT_FALSE(row.opened());

@@ -27,8 +27,10 @@ protected:
         qm::gCompanyName = QStringLiteral("华东机械厂");
         qm::gKJZG = QStringLiteral("王五");
         run("INSERT INTO Category (Code, CodeXH, Name, PathName) VALUES ('1001', '1001', '现金', '现金')");
-        run("INSERT INTO Category (Code, CodeXH, Name, PathName) VALUES ('1122-01', '1122-01', '华东公司', '应收账款\\华东公司')");
-        run("INSERT INTO Category (Code, CodeXH, Name, PathName) VALUES ('6602-01-01', '6602-01-01', '文具', '管理费用\\办公费\\文具')");
+        run("INSERT INTO Category (Code, CodeXH, Name, PathName) VALUES ('1122-01', '1122-01', '华东公司', "
+            "'应收账款\\华东公司')");
+        run("INSERT INTO Category (Code, CodeXH, Name, PathName) VALUES ('6602-01-01', '6602-01-01', '文具', "
+            "'管理费用\\办公费\\文具')");
         run("INSERT INTO XMHS_ID (ID, Name) VALUES (1, '工程甲')");
         run("INSERT INTO DBck_ID (ID, Name) VALUES (1, '一号库')");
         run("INSERT INTO IDWldw (ID, Name) VALUES (1, '华东公司')");
@@ -41,14 +43,19 @@ protected:
         DbTest::TearDown();
     }
 
-    void run(const char* sql, const QVariantList& params = {}) { qm::testing::locked(account()).execute(QString::fromUtf8(sql), params); }
+    void run(const char* sql, const QVariantList& params = {})
+    {
+        qm::testing::locked(account()).execute(QString::fromUtf8(sql), params);
+    }
 
     // A dimension with its item table holding the items 1, 2... named as given.
     void addDimension(const QString& name, const QString& field, const QStringList& items)
     {
-        qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Name VARCHAR(50))").arg(field));
+        qm::testing::locked(account()).execute(
+            QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Name VARCHAR(50))").arg(field));
         for (int i = 0; i < items.size(); ++i)
-            qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(field), {i + 1, items.at(i)});
+            qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(field),
+                                                   {i + 1, items.at(i)});
         qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (?, ?)"), {name, field});
         qm::schema::DimensionColumns::add(account(), field);
     }
@@ -57,9 +64,9 @@ protected:
     void insert(const QString& table, const QVariantMap& values)
     {
         QStringList marks(values.size(), QStringLiteral("?"));
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(table, QStringList(values.keys()).join(u','), marks.join(u',')),
-                          values.values());
+        qm::testing::locked(account()).execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, QStringList(values.keys()).join(u','), marks.join(u',')),
+            values.values());
     }
 
     void addVoucher(int autoNum, int cerID, const QDate& date, QVariantMap more = {})
@@ -70,8 +77,8 @@ protected:
         insert(QStringLiteral("CerGather"), more);
     }
 
-    void addVoucherLine(int autoNum, int row, const QString& account, const QString& summary, double debit,
-                        double credit, QVariantMap more = {})
+    void addVoucherLine(int autoNum, int row, const QString& account, const QString& summary, double debit, double credit,
+                        QVariantMap more = {})
     {
         more.insert(QStringLiteral("AutoNum"), autoNum);
         more.insert(QStringLiteral("RowsCount"), row);

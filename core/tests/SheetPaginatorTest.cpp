@@ -27,7 +27,7 @@ TEST(SheetPaginator, LinesFallOntoPages)
         int rows;
         CarryRows carry;
         int lines;
-        const char* pages;  // first line + count a page; ^ brought forward, v carried forward
+        const char* pages; // first line + count a page; ^ brought forward, v carried forward
     };
     const Case cases[] = {
         {"no lines, no pages", 6, {}, 0, ""},
@@ -137,7 +137,7 @@ QString bookLayoutText(const QVector<BookPage>& pages)
     return out.join(QStringLiteral(" | "));
 }
 
-QVector<int> bookMonths(std::initializer_list<std::pair<int, int>> runs)   // (month, lines)
+QVector<int> bookMonths(std::initializer_list<std::pair<int, int>> runs) // (month, lines)
 {
     QVector<int> months;
     for (const auto& [month, lines] : runs)
@@ -157,8 +157,7 @@ TEST(SheetPaginator, BookLayoutPlacesLinesClosingRowsAndCarryRows)
         const char* pages;
     };
     const Case cases[] = {
-        {"30 lines of a month after an opening row", 25, true, bookMonths({{3, 30}}),
-         "O L0-22[0] C | F L23-29[23] M3 Y3 _15"},
+        {"30 lines of a month after an opening row", 25, true, bookMonths({{3, 30}}), "O L0-22[0] C | F L23-29[23] M3 Y3 _15"},
         {"a month ending on L-1: 本月合计 on L, 本年累计 opens the next page", 25, false, bookMonths({{1, 24}, {2, 1}}),
          "L0-23[0] M1 | Y1* L24-24[24] M2 Y2 _21"},
         {"a month ending on L-2: closing rows on L-1 and L, then 承前页", 25, false, bookMonths({{1, 23}, {2, 1}}),
@@ -166,7 +165,8 @@ TEST(SheetPaginator, BookLayoutPlacesLinesClosingRowsAndCarryRows)
         {"a month ending on L-3: 过次页 on L, row L shown again", 25, false, bookMonths({{1, 22}, {2, 1}}),
          "L0-21[0] M1 Y1 c ! | f L22-22[22] M2 Y2 _21"},
         {"the book's last line on L-1 (24 lines at L = 32)", 25, false, bookMonths({{4, 24}}), "L0-23[0] M4 | Y4* _24"},
-        {"the book's last line pending on L (25 lines at L = 32)", 25, false, bookMonths({{4, 25}}), "L0-23[0] C | F L24-24[24] M4 Y4 _21"},
+        {"the book's last line pending on L (25 lines at L = 32)", 25, false, bookMonths({{4, 25}}),
+         "L0-23[0] C | F L24-24[24] M4 Y4 _21"},
         {"five rows a page hold three lines after the first", 5, true, bookMonths({{6, 10}}),
          "O L0-2[0] C | F L3-5[3] C | F L6-8[6] C | F L9-9[9] M6 Y6 _1"},
         {"months in turn show their number once", 25, true, bookMonths({{1, 2}, {3, 2}}), "O L0-1[0] M1 Y1 L2-3[2] M3 Y3 _16"},

@@ -87,7 +87,7 @@ TEST(ucText, ResizeKeepsTheDesignWhereTheControlIsTooSmall)
     EXPECT_EQ(text1(box)->width(), 300);
     EXPECT_EQ(find->geometry().right(), text1(box)->geometry().right());
     EXPECT_EQ(find->geometry().bottom(), 39);
-    EXPECT_EQ(text1(box)->height(), 39);   // 10 twips less than the control
+    EXPECT_EQ(text1(box)->height(), 39); // 10 twips less than the control
     EXPECT_EQ(box.findChild<QFrame*>(QStringLiteral("Line1"))->geometry(), QRect(0, 39, 300, 1));
 
     ucText narrow;
@@ -160,7 +160,8 @@ TEST(UserControl1, MenuOffersPasteCopyCutInThisOrder)
     QStringList captions;
     for (QAction* a : panel.actions())
         captions << a->text() + u' ' + a->shortcut().toString();
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("粘贴 Ctrl+V"), QStringLiteral("复制 Ctrl+C"), QStringLiteral("剪切 Ctrl+X")}));
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("粘贴 Ctrl+V"), QStringLiteral("复制 Ctrl+C"), QStringLiteral("剪切 Ctrl+X")}));
 }
 
 TEST(UserControl1, CopyAndCutTheSelection)

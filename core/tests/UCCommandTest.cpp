@@ -30,9 +30,8 @@ TEST(UCCommand, LeftClickRaisesDownUpClickWithBorderWhilePressed)
         events << QStringLiteral("MouseDown:%1").arg(b);
         frameWhileDown = image(button)->frameShape();
     });
-    QObject::connect(&button, &UCCommand::MouseUp, [&](short& b, short&, float&, float&) {
-        events << QStringLiteral("MouseUp:%1").arg(b);
-    });
+    QObject::connect(&button, &UCCommand::MouseUp,
+                     [&](short& b, short&, float&, float&) { events << QStringLiteral("MouseUp:%1").arg(b); });
     QObject::connect(&button, &UCCommand::Click, [&] { events << QStringLiteral("Click"); });
 
     QTest::mouseClick(&button, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 6));
@@ -57,7 +56,7 @@ TEST(UCCommand, MouseArgumentsAndOtherButtons)
     EXPECT_EQ(shift, 6);
     EXPECT_FLOAT_EQ(x, 7);
     EXPECT_FLOAT_EQ(y, 9);
-    EXPECT_EQ(clicks.count(), 0);   // the right button presses the border but is no click
+    EXPECT_EQ(clicks.count(), 0); // the right button presses the border but is no click
 }
 
 TEST(UCCommand, PictureFillsTheControlAtAnySize)
@@ -92,7 +91,7 @@ TEST(UCCommand, StoredDesignDefaults)
     UCCommand plain;
     QVariantMap defaults{{QStringLiteral("Enabled"), false}};
     plain.writeProperties(defaults);
-    EXPECT_TRUE(defaults.isEmpty());   // defaults are not stored
+    EXPECT_TRUE(defaults.isEmpty()); // defaults are not stored
 }
 
 TEST(UCCommand, DisabledButtonIgnoresTheMouseUntilEnabledAgain)

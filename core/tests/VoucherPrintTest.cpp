@@ -37,8 +37,7 @@ protected:
         addVoucher(autoNum, cerID, kDay, {{"ZhiDan", QStringLiteral("001[张三]")}, {"Enclosure", 2}});
         for (int i = 1; i < lines; ++i)
             addVoucherLine(autoNum, i, QStringLiteral("1001"), QStringLiteral("摘要%1").arg(i), 100, 0);
-        addVoucherLine(autoNum, lines, QStringLiteral("1122-01"), QStringLiteral("摘要%1").arg(lines), 0,
-                       100.0 * (lines - 1));
+        addVoucherLine(autoNum, lines, QStringLiteral("1122-01"), QStringLiteral("摘要%1").arg(lines), 0, 100.0 * (lines - 1));
     }
 
     VoucherPrintData read(int cerID)
@@ -65,16 +64,32 @@ TEST_P(VoucherPrintTest, LinesShowAccountPathsItemsAndQuantities)
     const Case cases[] = {
         {"first-level account with a project", "1001", {{"xmhs_ID", 1}}, "付款 ", "现金", "/工程甲"},
         {"bank line without a draft number", "1122-01", {{"YHPiaoJvHao", QString("")}}, "付款 ", "应收账款", "华东公司"},
-        {"empty draft number and a project", "1122-01", {{"YHPiaoJvHao", QString("")}, {"xmhs_ID", 1}}, "付款 ",
-         "应收账款", "华东公司/工程甲"},
-        {"first level, empty draft number and a project", "1001", {{"YHPiaoJvHao", QString("")}, {"xmhs_ID", 1}},
-         "付款 ", "现金", "/工程甲"},
-        {"third-level account with a draft", "6602-01-01", {{"YHPiaoJvHao", QStringLiteral("HP001")}}, "付款 ",
-         "管理费用\\办公费", "文具/HP001"},
+        {"empty draft number and a project",
+         "1122-01",
+         {{"YHPiaoJvHao", QString("")}, {"xmhs_ID", 1}},
+         "付款 ",
+         "应收账款",
+         "华东公司/工程甲"},
+        {"first level, empty draft number and a project",
+         "1001",
+         {{"YHPiaoJvHao", QString("")}, {"xmhs_ID", 1}},
+         "付款 ",
+         "现金",
+         "/工程甲"},
+        {"third-level account with a draft",
+         "6602-01-01",
+         {{"YHPiaoJvHao", QStringLiteral("HP001")}},
+         "付款 ",
+         "管理费用\\办公费",
+         "文具/HP001"},
         {"second-level account without items", "1122-01", {}, "付款 ", "应收账款", "华东公司"},
         {"first-level account without items", "1001", {}, "付款 ", "现金", ""},
-        {"missing project, warehouse, dimension", "1001", {{"xmhs_ID", 9}, {"DBck_ID", 1}, {"QY_ID", 1}}, "付款 ",
-         "现金", "/错误/一号库/华东"},
+        {"missing project, warehouse, dimension",
+         "1001",
+         {{"xmhs_ID", 9}, {"DBck_ID", 1}, {"QY_ID", 1}},
+         "付款 ",
+         "现金",
+         "/错误/一号库/华东"},
         {"debit quantity", "1001", {{"DQuantity", 2.5}}, "付款 2.5", "现金", ""},
         {"credit quantity", "1001", {{"CQuantity", 3.0}, {"DQuantity", 0.0}}, "付款 3", "现金", ""},
     };
@@ -108,9 +123,14 @@ TEST_P(VoucherPrintTest, StampsPrintTheNameAndFlagsDecideWhoIsPrinted)
         {"bracket at the end", {{"ZhiDan", QStringLiteral("001[")}}, "", std::nullopt, std::nullopt},
         {"posted and audited",
          {{"JiZhangFlag", 1}, {"JiZhang", QStringLiteral("002[李四]")}, {"ShenHeFlag", 1}, {"ShenHe", QStringLiteral("赵六")}},
-         "", QStringLiteral("李四"), QStringLiteral("赵六")},
-        {"stamps without flags", {{"JiZhang", QStringLiteral("002[李四]")}, {"ShenHe", QStringLiteral("赵六")}}, "",
-         std::nullopt, std::nullopt},
+         "",
+         QStringLiteral("李四"),
+         QStringLiteral("赵六")},
+        {"stamps without flags",
+         {{"JiZhang", QStringLiteral("002[李四]")}, {"ShenHe", QStringLiteral("赵六")}},
+         "",
+         std::nullopt,
+         std::nullopt},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -162,7 +182,7 @@ TEST_P(VoucherPrintTest, SixLinesAPageTotalsOnTheLast)
         EXPECT_TRUE(page.contains(QStringLiteral("会计主管：王五")));
         EXPECT_TRUE(page.contains(QStringLiteral("制单：张三")));
         EXPECT_TRUE(page.contains(QStringLiteral("记帐：李四")));
-        EXPECT_TRUE(page.contains(QStringLiteral("审核：")));   // the template's own text, not audited
+        EXPECT_TRUE(page.contains(QStringLiteral("审核："))); // the template's own text, not audited
         EXPECT_TRUE(page.contains(QStringLiteral("合计（大写）")));
     }
     EXPECT_TRUE(pages[0].contains(QStringLiteral("第 1/2 页")));
@@ -175,7 +195,7 @@ TEST_P(VoucherPrintTest, SixLinesAPageTotalsOnTheLast)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("应收账款")));
     EXPECT_FALSE(pages[1].contains(QStringLiteral("摘要1 ")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("合计（大写）陆佰元整"))) << pages[1].toStdString();
-    EXPECT_EQ(pages[1].count(QStringLiteral("600.00")), 3);   // the credit line and both totals
+    EXPECT_EQ(pages[1].count(QStringLiteral("600.00")), 3); // the credit line and both totals
 }
 
 // The signatures row on paper: a long name stands in full, none runs into the next one's place,
@@ -184,11 +204,13 @@ TEST_P(VoucherPrintTest, SignaturesStandInFullEachInItsOwnPlace)
 {
     qm::office::OfficeSession::shared().ensureStarted();
     qm::gKJZG = QStringLiteral("欧阳建国主管");
-    addVoucher(1, 12, kDay, {{"ZhiDan", QStringLiteral("001[上官婉儿]")}, {"JiZhangFlag", 1},
-                             {"JiZhang", QStringLiteral("002[司马长青长青]")}, {"ShenHeFlag", 1},
-                             {"ShenHe", QStringLiteral("003[诸葛明亮]")}});
-    addVoucherLine(1, 1, QStringLiteral("1001"), QStringLiteral("付款"), 100, 0,
-                   {{"YHPiaoJvHao", QString("")}, {"xmhs_ID", 1}});
+    addVoucher(1, 12, kDay,
+               {{"ZhiDan", QStringLiteral("001[上官婉儿]")},
+                {"JiZhangFlag", 1},
+                {"JiZhang", QStringLiteral("002[司马长青长青]")},
+                {"ShenHeFlag", 1},
+                {"ShenHe", QStringLiteral("003[诸葛明亮]")}});
+    addVoucherLine(1, 1, QStringLiteral("1001"), QStringLiteral("付款"), 100, 0, {{"YHPiaoJvHao", QString("")}, {"xmhs_ID", 1}});
     addVoucherLine(1, 2, QStringLiteral("1122-01"), QStringLiteral("付款"), 0, 100, {{"YHPiaoJvHao", QString("")}});
     PrintCapture capture;
     PrintVouchers(account(), 12, kDay, true, 1, 1);
@@ -217,14 +239,14 @@ TEST_P(VoucherPrintTest, APageRangeWithinTheCount)
 
     MessageRecorder messages;
     PrintVouchers(account(), 12, kDay, false, 3, 2);
-    PrintVouchers(account(), 12, kDay, true, 1, 4);   // checked even when every page is asked for
+    PrintVouchers(account(), 12, kDay, true, 1, 4); // checked even when every page is asked for
     PrintVouchers(account(), 12, kDay, false, 0, 0);
     EXPECT_EQ(capture.printed().size(), 1);
     ASSERT_EQ(messages.shown.size(), 3);
     for (const auto& m : messages.shown)
         EXPECT_EQ(m.text, QStringLiteral("页数超出范围，请重新输入"));
 
-    PrintVouchers(account(), 12, kDay, false, 0, 1);   // a first page below 1 counts from page 1
+    PrintVouchers(account(), 12, kDay, false, 0, 1); // a first page below 1 counts from page 1
     pages = capture.printed();
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[1].contains(QStringLiteral("第 1/3 页")));

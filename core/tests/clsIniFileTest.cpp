@@ -40,10 +40,9 @@ private:
 
 TEST_F(IniFileTest, GetSettingAnswersUnknownValueForWhatIsntThere)
 {
-    writeFile(ini.File, QStringEncoder("GB18030")
-                            .encode(QStringLiteral("[WBYWDataLink]\r\nDBName=煤运业务\r\nDataSource=\r\n"
-                                                   "Long=%1\r\n")
-                                        .arg(QString(300, u'x'))));
+    writeFile(ini.File, QStringEncoder("GB18030").encode(QStringLiteral("[WBYWDataLink]\r\nDBName=煤运业务\r\nDataSource=\r\n"
+                                                                        "Long=%1\r\n")
+                                                             .arg(QString(300, u'x'))));
     struct Case {
         const char* name;
         QString section;
@@ -115,8 +114,10 @@ TEST_F(IniFileTest, OutsideConnectionStrings)
                         "[WBZTDVLCW]\nDBName=Dorvale\n");
     const clsCon con(ini.File);
     const QString credential = QStringLiteral("kj;pwd=secret");
-    EXPECT_EQ(con.WBYWConection(credential), QStringLiteral("driver={sql server};database=CoalOps;uid=kj;pwd=secret;server=db1:5433"));
-    EXPECT_EQ(con.WBZTMYCWConection(credential), QStringLiteral("driver={sql server};database=Kelvane;uid=kj;pwd=secret;server=db2"));
+    EXPECT_EQ(con.WBYWConection(credential),
+              QStringLiteral("driver={sql server};database=CoalOps;uid=kj;pwd=secret;server=db1:5433"));
+    EXPECT_EQ(con.WBZTMYCWConection(credential),
+              QStringLiteral("driver={sql server};database=Kelvane;uid=kj;pwd=secret;server=db2"));
     EXPECT_EQ(con.WBZTDVLCWConection(credential),
               QStringLiteral("driver={sql server};database=Dorvale;uid=kj;pwd=secret;server=unknown value"));
 

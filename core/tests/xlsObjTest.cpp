@@ -62,7 +62,7 @@ TEST_F(xlsObjTest, WritesReadsPrintsAndLeavesTheFileAsItWas)
         xls.Cells(kSheet, 1, QStringLiteral("A"), QString(), false);
         EXPECT_TRUE(xls.cellValue(kSheet, 1, QStringLiteral("A"), false).isNull());
         xls.Cells(kSheet, 2, QStringLiteral("B"), QStringLiteral("写入的文字"), false);
-        xls.ShowRow(kSheet, true, QStringLiteral("2:3"));   // not hidden: nothing changes
+        xls.ShowRow(kSheet, true, QStringLiteral("2:3")); // not hidden: nothing changes
         xls.ShowRow(kSheet, false, QStringLiteral("B"));
         xls.PrintSheets(kSheet, false);
         xls.PrintSheets(kSheet, true);

@@ -23,7 +23,9 @@ QVariant acceptanceDateValue(const QDate& date)
 
 } // namespace
 
-AcceptanceBatchWriter::AcceptanceBatchWriter(db::Connection& connection) : m_connection(connection) {}
+AcceptanceBatchWriter::AcceptanceBatchWriter(db::Connection& connection) : m_connection(connection)
+{
+}
 
 QString AcceptanceBatchWriter::prefix(const QDate& businessDate)
 {
@@ -67,17 +69,16 @@ QString AcceptanceBatchWriter::NextBatchNumber(const QDate& businessDate)
 QString AcceptanceBatchWriter::insertBatch(const AcceptanceBatchOrigin& origin, const AcceptanceBills& bills)
 {
     QString batch = NextBatchNumber(origin.businessDate);
-    m_connection.execute(
-        QStringLiteral("INSERT INTO ChenDuiMain (ChenDuiBH, YongHu, LoginUser, LoginDate) VALUES (?, ?, ?, ?)"),
-        {batch, origin.partner, origin.user, acceptanceDateValue(origin.businessDate)});
+    m_connection.execute(QStringLiteral("INSERT INTO ChenDuiMain (ChenDuiBH, YongHu, LoginUser, LoginDate) VALUES (?, ?, ?, ?)"),
+                         {batch, origin.partner, origin.user, acceptanceDateValue(origin.businessDate)});
     int position = 0;
     for (const AcceptanceBill& bill : bills)
         m_connection.execute(QStringLiteral("INSERT INTO ChenDuiChild (ChenDuiBH, ChenDuiCBH, ChuPiaoRQ, DaoQiRQ, "
                                             "PiaoHao, ChuPiaoR, FuKuanYH, JinE, BeiZhu, IsCK) "
                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
                              {batch, billNumber(batch, ++position), acceptanceDateValue(bill.issued),
-                              acceptanceDateValue(bill.due), bill.piaoHao, bill.chuPiaoR, bill.fuKuanYH,
-                              bill.amount.toDouble(), bill.note});
+                              acceptanceDateValue(bill.due), bill.piaoHao, bill.chuPiaoR, bill.fuKuanYH, bill.amount.toDouble(),
+                              bill.note});
     return batch;
 }
 
@@ -87,11 +88,11 @@ bool AcceptanceBatchWriter::markReceipt(const QString& receipt, int payer, const
     return m_connection.execute(QStringLiteral("UPDATE Receipt SET IsChenDui = 1, ChenDuiBH = ? WHERE PJHM = ? "
                                                "AND ZF = 0 AND IsChenDui = 0 AND KuanXiangLB = 1 AND SDDW = ?"),
                                 {batch, receipt, payer})
-        == 1;
+           == 1;
 }
 
-QString AcceptanceBatchWriter::takeIn(const AcceptanceBatchOrigin& origin, const QString& receipt,
-                                      core::Money receiptAmount, const AcceptanceBills& bills)
+QString AcceptanceBatchWriter::takeIn(const AcceptanceBatchOrigin& origin, const QString& receipt, core::Money receiptAmount,
+                                      const AcceptanceBills& bills)
 {
     if (!sumMatches(bills, receiptAmount))
         throw AcceptanceBatchError(kSumDiffers);

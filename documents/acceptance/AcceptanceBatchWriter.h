@@ -12,7 +12,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -31,9 +31,9 @@ struct AcceptanceBatchOrigin {
 
 class AcceptanceBatchWriter {
 public:
-    static const QString kSerialsUsedUp;      // "本月承兑批号已用完!"
-    static const QString kReceiptTaken;       // "所选收据已作废或已有承兑汇票,不能入库!"
-    static const QString kSumDiffers;         // "汇票金额合计与收据金额不符!"
+    static const QString kSerialsUsedUp; // "本月承兑批号已用完!"
+    static const QString kReceiptTaken;  // "所选收据已作废或已有承兑汇票,不能入库!"
+    static const QString kSumDiffers;    // "汇票金额合计与收据金额不符!"
     static constexpr int kMaxSerial = 9999;
 
     explicit AcceptanceBatchWriter(db::Connection& connection);

@@ -36,8 +36,8 @@ struct BillGridColumn {
     int width;
 };
 constexpr BillGridColumn kBillGridColumns[] = {
-    {u"编号", 500}, {u"出票日期", 1500}, {u"到期日期", 1500}, {u"票号", 2000},
-    {u"出票人", 2000}, {u"付款银行", 2000}, {u"金额", 1000}, {u"备注", 2000},
+    {u"编号", 500},    {u"出票日期", 1500}, {u"到期日期", 1500}, {u"票号", 2000},
+    {u"出票人", 2000}, {u"付款银行", 2000}, {u"金额", 1000},     {u"备注", 2000},
 };
 constexpr int kBillGridColumnCount = 8;
 
@@ -203,8 +203,14 @@ void AcceptanceBillEditor::showLines()
     }
     for (int i = 0; i < m_bills.size(); ++i) {
         const AcceptanceBill& b = m_bills.at(i);
-        const QStringList cells = {QString::number(i + 1), core::dateText(b.issued), core::dateText(b.due),
-                                   b.piaoHao, b.chuPiaoR, b.fuKuanYH, b.amount.plainText(), b.note};
+        const QStringList cells = {QString::number(i + 1),
+                                   core::dateText(b.issued),
+                                   core::dateText(b.due),
+                                   b.piaoHao,
+                                   b.chuPiaoR,
+                                   b.fuKuanYH,
+                                   b.amount.plainText(),
+                                   b.note};
         for (int c = 0; c < kBillGridColumnCount; ++c)
             GridCD->setTextMatrix(i + 1, c, cells.at(c));
     }
@@ -288,8 +294,8 @@ std::optional<AcceptanceBill> AcceptanceBillEditor::panelBill()
         tbJinE->setFocus();
         return std::nullopt;
     }
-    return AcceptanceBill{dtpCPRQ->date(), dtpDQRQ->date(), tbPiaoHao->text(), tbChuPiaoR->text(),
-                          tbFuKuanYH->text(), *amount, tbBeiZhu->toPlainText()};
+    return AcceptanceBill{dtpCPRQ->date(),    dtpDQRQ->date(), tbPiaoHao->text(),      tbChuPiaoR->text(),
+                          tbFuKuanYH->text(), *amount,         tbBeiZhu->toPlainText()};
 }
 
 void AcceptanceBillEditor::cmdOK_Click()

@@ -20,15 +20,15 @@ class QPushButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
 class AcceptanceBillEditor : public QWidget {
     Q_OBJECT
 public:
-    static const QString kNothingToEdit;     // "没有要修改的行！"
-    static const QString kNothingToDelete;   // "没有要删除的行！"
+    static const QString kNothingToEdit;   // "没有要修改的行！"
+    static const QString kNothingToDelete; // "没有要删除的行！"
 
     explicit AcceptanceBillEditor(QWidget* parent = nullptr);
 

@@ -28,12 +28,12 @@ void addAcceptanceRange(QString& sql, QVariantList& params, const QString& colum
 
 db::RowSet AcceptanceQuery::find(const AcceptanceFilter& filter)
 {
-    QString sql = QStringLiteral(
-        "SELECT c.ChenDuiCBH, r.Name AS RuKuDW, z.Name AS ChuKuDW, c.ChuPiaoRQ, c.DaoQiRQ, c.PiaoHao, c.ChuPiaoR, "
-        "c.FuKuanYH, c.JinE, c.BeiZhu, m.LoginDate, c.ZFUser, c.ZFDate, m.YongHu, c.ZFDW "
-        "FROM ChenDuiMain m INNER JOIN ChenDuiChild c ON c.ChenDuiBH = m.ChenDuiBH "
-        "LEFT JOIN IDWldw z ON z.ID = c.ZFDW LEFT JOIN IDWldw r ON r.ID = m.YongHu "
-        "WHERE r.Name LIKE ? ESCAPE '\\'");
+    QString sql =
+        QStringLiteral("SELECT c.ChenDuiCBH, r.Name AS RuKuDW, z.Name AS ChuKuDW, c.ChuPiaoRQ, c.DaoQiRQ, c.PiaoHao, c.ChuPiaoR, "
+                       "c.FuKuanYH, c.JinE, c.BeiZhu, m.LoginDate, c.ZFUser, c.ZFDate, m.YongHu, c.ZFDW "
+                       "FROM ChenDuiMain m INNER JOIN ChenDuiChild c ON c.ChenDuiBH = m.ChenDuiBH "
+                       "LEFT JOIN IDWldw z ON z.ID = c.ZFDW LEFT JOIN IDWldw r ON r.ID = m.YongHu "
+                       "WHERE r.Name LIKE ? ESCAPE '\\'");
     QVariantList params{core::likePrefix(filter.receivedFrom)};
     if (!filter.releasedTo.isEmpty()) {
         sql += QStringLiteral(" AND z.Name LIKE ? ESCAPE '\\'");
@@ -63,8 +63,13 @@ std::optional<BillCorrection> AcceptanceQuery::fields(const QString& bill)
     if (rs.eof())
         return std::nullopt;
     const auto text = [&rs](int column) { return db::RowSet::toText(rs.valueAt(0, column)); };
-    return BillCorrection{text(0), db::RowSet::toDateTime(rs.valueAt(0, 1)).date(),
-                          db::RowSet::toDateTime(rs.valueAt(0, 2)).date(), text(3), text(4), text(5), text(6)};
+    return BillCorrection{text(0),
+                          db::RowSet::toDateTime(rs.valueAt(0, 1)).date(),
+                          db::RowSet::toDateTime(rs.valueAt(0, 2)).date(),
+                          text(3),
+                          text(4),
+                          text(5),
+                          text(6)};
 }
 
 common::StoreResult AcceptanceQuery::correct(const BillCorrection& read, const BillCorrection& correction)

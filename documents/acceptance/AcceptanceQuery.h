@@ -15,7 +15,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -25,17 +25,17 @@ struct DateRange {
 };
 
 struct AcceptanceFilter {
-    QString receivedFrom;                // 单位: the batch partner's name begins with it
-    QString releasedTo;                  // 出库单位: the release partner's name begins with it; empty: any
-    std::optional<DateRange> issued;     // 出票日期
-    std::optional<DateRange> due;        // 到期日期
-    std::optional<DateRange> takenIn;    // 入库日期
-    std::optional<DateRange> released;   // 出库日期
-    std::set<int> states;                // IsCK values; none or all four: any
+    QString receivedFrom;              // 单位: the batch partner's name begins with it
+    QString releasedTo;                // 出库单位: the release partner's name begins with it; empty: any
+    std::optional<DateRange> issued;   // 出票日期
+    std::optional<DateRange> due;      // 到期日期
+    std::optional<DateRange> takenIn;  // 入库日期
+    std::optional<DateRange> released; // 出库日期
+    std::set<int> states;              // IsCK values; none or all four: any
 };
 
 struct BillCorrection {
-    QString bill;        // ChenDuiCBH
+    QString bill; // ChenDuiCBH
     QDate issued;
     QDate due;
     QString piaoHao;

@@ -29,8 +29,8 @@ void AcceptanceReleaseSheet::fillPages(office::Worksheet& sheet, const QVector<Q
     }
 }
 
-void AcceptanceReleaseSheet::fill(const QVector<ReleaseSheetLine>& lines, const QString& receiver,
-                                  const QString& user, const PageDone& pageDone)
+void AcceptanceReleaseSheet::fill(const QVector<ReleaseSheetLine>& lines, const QString& receiver, const QString& user,
+                                  const PageDone& pageDone)
 {
     if (lines.isEmpty())
         return;

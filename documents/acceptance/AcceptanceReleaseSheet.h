@@ -16,7 +16,7 @@
 
 namespace qm::office {
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::documents {
 
@@ -31,8 +31,8 @@ struct ReleaseSheetLine {
 
 class AcceptanceReleaseSheet {
 public:
-    static const QString kWorkbook;   // "ChenDuiSJ"
-    static const QString kSheet;      // "承兑出库单"
+    static const QString kWorkbook; // "ChenDuiSJ"
+    static const QString kSheet;    // "承兑出库单"
     static constexpr int kFirstRow = 6;
     static constexpr int kLinesPerPage = 4;
 
@@ -44,8 +44,7 @@ public:
                      const PageDone& pageDone);
     // Rows of cells from column A, four a page from row 6 of `sheet`; the rows of the last page
     // below its last line are emptied. `pageDone` follows each page.
-    static void fillPages(office::Worksheet& sheet, const QVector<QStringList>& rows, int columns,
-                          const PageDone& pageDone);
+    static void fillPages(office::Worksheet& sheet, const QVector<QStringList>& rows, int columns, const PageDone& pageDone);
 };
 
 } // namespace qm::documents

@@ -10,12 +10,9 @@ namespace qm::documents {
 QString AcceptanceStock::marker(ReleaseWay way)
 {
     switch (way) {
-    case ReleaseWay::Transfer:
-        return QStringLiteral("<转让>");
-    case ReleaseWay::Discount:
-        return QStringLiteral("<贴现>");
-    case ReleaseWay::Payment:
-        break;
+    case ReleaseWay::Transfer: return QStringLiteral("<转让>");
+    case ReleaseWay::Discount: return QStringLiteral("<贴现>");
+    case ReleaseWay::Payment: break;
     }
     return QStringLiteral("<解付>");
 }
@@ -43,8 +40,7 @@ db::RowSet AcceptanceStock::listed()
 void AcceptanceStock::requireInStock(const QStringList& bills)
 {
     for (const QString& bill : bills) {
-        const QVariant state =
-            m_connection.scalar(QStringLiteral("SELECT IsCK FROM ChenDuiChild WHERE ChenDuiCBH = ?"), {bill});
+        const QVariant state = m_connection.scalar(QStringLiteral("SELECT IsCK FROM ChenDuiChild WHERE ChenDuiCBH = ?"), {bill});
         if (state.isNull() || state.toInt() != 0)
             throw AcceptanceReleaseError(releasedText(bill));
     }
@@ -57,8 +53,7 @@ void AcceptanceStock::release(const QStringList& bills, ReleaseWay way, const Re
         const int changed = m_connection.execute(
             QStringLiteral("UPDATE ChenDuiChild SET IsCK = ?, ZFDW = ?, ZFUser = ?, ZFDate = ?, "
                            "BeiZhu = ? || RTRIM(COALESCE(BeiZhu, '')) WHERE ChenDuiCBH = ? AND IsCK = 0"),
-            {static_cast<int>(way), target.partner, target.user, QDateTime(target.businessDate, QTime()), marker(way),
-             bill});
+            {static_cast<int>(way), target.partner, target.user, QDateTime(target.businessDate, QTime()), marker(way), bill});
         if (changed != 1)
             throw AcceptanceReleaseError(releasedText(bill));
     }
@@ -67,8 +62,8 @@ void AcceptanceStock::release(const QStringList& bills, ReleaseWay way, const Re
 
 std::optional<QString> AcceptanceStock::voidReceiptOf(const QString& batch)
 {
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT PJHM FROM Receipt WHERE ChenDuiBH = ? AND ZF = 1 ORDER BY PJHM"), {batch});
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT PJHM FROM Receipt WHERE ChenDuiBH = ? AND ZF = 1 ORDER BY PJHM"), {batch});
     if (rs.recordCount() == 0)
         return std::nullopt;
     return db::RowSet::toText(rs.valueAt(0, 0));

@@ -16,7 +16,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -28,7 +28,7 @@ public:
 enum class ReleaseWay { Transfer = 1, Discount = 2, Payment = 3 };
 
 struct ReleaseTarget {
-    int partner = 0;     // 出库单位
+    int partner = 0; // 出库单位
     QString user;
     QDate businessDate;
 };

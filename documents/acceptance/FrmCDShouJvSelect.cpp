@@ -79,8 +79,7 @@ const ReceiptTable& receiptTable()
         ReceiptTable::laid(QStringLiteral("收款单位"), 2895, common::storedText(kReceiptPayer)),
         ReceiptTable::laid(QStringLiteral("金额"), 1515,
                            [](const common::StoredRow& row) {
-                               return core::numberCell(core::storedAmount(row.value(kReceiptAmount)),
-                                                       core::NumberForm::Grouped);
+                               return core::numberCell(core::storedAmount(row.value(kReceiptAmount)), core::NumberForm::Grouped);
                            }),
         ReceiptTable::laid(QStringLiteral("收款单位ID"), 15,
                            [](const common::StoredRow& row) {

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 

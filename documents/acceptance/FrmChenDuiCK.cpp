@@ -32,8 +32,15 @@ const QString FrmChenDuiCK::kMark = QStringLiteral("√");
 
 namespace {
 
-enum StockColumn { kStockMark = 0, kStockBill = 1, kStockEndorser = 2, kStockIssued = 3, kStockDue = 4,
-                   kStockPiaoHao = 5, kStockAmount = 8 };
+enum StockColumn {
+    kStockMark = 0,
+    kStockBill = 1,
+    kStockEndorser = 2,
+    kStockIssued = 3,
+    kStockDue = 4,
+    kStockPiaoHao = 5,
+    kStockAmount = 8
+};
 
 using StockTable = common::RecordTable<common::StoredRow>;
 
@@ -48,8 +55,8 @@ const StockTable& stockTable()
 {
     using common::storedText;
     static const StockTable table({
-        StockTable::laid(QStringLiteral("选择"), 500, [](const common::StoredRow&) { return core::GridCell(); },
-                         Qt::AlignCenter),
+        StockTable::laid(
+            QStringLiteral("选择"), 500, [](const common::StoredRow&) { return core::GridCell(); }, Qt::AlignCenter),
         StockTable::laid(QStringLiteral("承兑编号"), 1500, storedText(0), Qt::AlignLeft),
         StockTable::laid(QStringLiteral("背书单位"), 1500, storedText(1), Qt::AlignLeft),
         StockTable::laid(QStringLiteral("出票日期"), 1500, [](const common::StoredRow& row) { return stockDate(row, 2); }),
@@ -263,22 +270,19 @@ void FrmChenDuiCK::transfer()
         return;
     QVector<ReleaseSheetLine> lines;
     for (const int r : markedRows())
-        lines.append({core::cellDate(GridCD->cellValue(r, kStockIssued)),
-                      core::cellDate(GridCD->cellValue(r, kStockDue)), GridCD->textMatrix(r, kStockPiaoHao),
-                      GridCD->textMatrix(r, kStockEndorser),
+        lines.append({core::cellDate(GridCD->cellValue(r, kStockIssued)), core::cellDate(GridCD->cellValue(r, kStockDue)),
+                      GridCD->textMatrix(r, kStockPiaoHao), GridCD->textMatrix(r, kStockEndorser),
                       GridCD->cellAs<core::Money>(r, kStockAmount).value_or(core::Money())});
     {
         core::WaitCursor wait;
-        AcceptanceReleaseSheet::fill(lines, tbDanWei->text(), gUserName,
-                                     [](office::Worksheet& sheet) { sheet.printPreview(); });
+        AcceptanceReleaseSheet::fill(lines, tbDanWei->text(), gUserName, [](office::Worksheet& sheet) { sheet.printPreview(); });
     }
     if (ui::message(QStringLiteral("是否打印成功！"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
     const QStringList bills = markedBills();
     if (!bills.isEmpty())
-        AcceptanceStock(core::SharedConnection())
-            .release(bills, ReleaseWay::Transfer, {m_partner.toInt(), gUserName, gWorkDate});
+        AcceptanceStock(core::SharedConnection()).release(bills, ReleaseWay::Transfer, {m_partner.toInt(), gUserName, gWorkDate});
     LoadStockBills();
 }
 

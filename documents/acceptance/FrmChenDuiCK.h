@@ -15,18 +15,18 @@ class QPushButton;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
 class FrmChenDuiCK : public QDialog {
     Q_OBJECT
 public:
-    static const QString kMark;   // "√"
+    static const QString kMark; // "√"
 
     FrmChenDuiCK();
 

@@ -43,11 +43,13 @@ struct QueryGridColumn {
     const char16_t* header;
     int width;
 };
+// clang-format off
 constexpr QueryGridColumn kQueryGridColumns[] = {
     {u"编号", 500},     {u"入库单位", 2000}, {u"出库单位", 2000}, {u"出票日期", 1000}, {u"到期日期", 1000},
     {u"票号", 2000},    {u"出票人", 2000},   {u"付款银行", 2000}, {u"金额", 1000},     {u"备注", 2000},
     {u"入库日期", 2000}, {u"出库人员", 2000}, {u"出库日期", 2000}, {u"入库单位ID", 0},  {u"出库单位ID", 0},
 };
+// clang-format on
 constexpr int kQueryColumnCount = 15;
 constexpr int kQueryLastExported = 12;
 const QSet<int> kQueryDateColumns = {3, 4, 10, 12};
@@ -77,8 +79,7 @@ const BillTable& billTable()
         for (int c = 0; c < kQueryColumnCount; ++c) {
             BillTable::Column column = BillTable::laid(
                 QString::fromUtf16(kQueryGridColumns[c].header), kQueryGridColumns[c].width,
-                [c](const common::StoredRow& row) { return billCell(row, c); },
-                c <= 2 ? Qt::AlignLeft : Qt::Alignment());
+                [c](const common::StoredRow& row) { return billCell(row, c); }, c <= 2 ? Qt::AlignLeft : Qt::Alignment());
             column.fitted = kQueryDateColumns.contains(c) || c == kQueryAmountColumn;
             columns << column;
         }
@@ -138,7 +139,7 @@ QWidget* FrmChenDuiQuery::buildEditTab()
     tbJinE = newQueryBox(FraCD, "tbJinE");
     tbBeiZhu = newQueryBox(FraCD, "tbBeiZhu");
     for (QLineEdit* shown : {tbRuKuDW, tbChuKuDW, tbJinE})
-        shown->setEnabled(false);   // the amount and the partners are never corrected
+        shown->setEnabled(false); // the amount and the partners are never corrected
     auto* form = new QFormLayout(FraCD);
     form->addRow(QStringLiteral("入库单位："), tbRuKuDW);
     form->addRow(QStringLiteral("出库单位："), tbChuKuDW);
@@ -181,7 +182,7 @@ QWidget* FrmChenDuiQuery::buildBrowseTab()
     txtSDDW = newQueryBox(page, "txtSDDW");
     tCKDW = newQueryBox(page, "tCKDW");
     for (QLineEdit* box : {txtSDDW, tCKDW})
-        box->setReadOnly(true);   // changed through the pickers only
+        box->setReadOnly(true); // changed through the pickers only
     ucmSDDW = new core::UCCommand(page);
     ucmSDDW->setObjectName(QStringLiteral("ucmSDDW"));
     ucCKDW = new core::UCCommand(page);
@@ -195,10 +196,11 @@ QWidget* FrmChenDuiQuery::buildBrowseTab()
                     tCKDW->setText(partner->name);
             }));
 
-    m_ranges = {addRange(page, QStringLiteral("出票日期"), "ckChuPiaoRQ", "FrmChuPiaoRQ", DTPicker1, "DTPicker1", DTPicker2, "DTPicker2"),
-                addRange(page, QStringLiteral("到期日期"), "ckDQRQ", "FrmDaoQiRQ", dtpDQRQKS, "dtpDQRQKS", dtpDQRQJS, "dtpDQRQJS"),
-                addRange(page, QStringLiteral("入库日期"), "ckRuKuRQ", "FrmRuKuRQ", dtpRKRQKS, "dtpRKRQKS", dtpRKRQJS, "dtpRKRQJS"),
-                addRange(page, QStringLiteral("出库日期"), "ckChuKuRQ", "FrmChuKuRQ", DTPicker7, "DTPicker7", DTPicker8, "DTPicker8")};
+    m_ranges = {
+        addRange(page, QStringLiteral("出票日期"), "ckChuPiaoRQ", "FrmChuPiaoRQ", DTPicker1, "DTPicker1", DTPicker2, "DTPicker2"),
+        addRange(page, QStringLiteral("到期日期"), "ckDQRQ", "FrmDaoQiRQ", dtpDQRQKS, "dtpDQRQKS", dtpDQRQJS, "dtpDQRQJS"),
+        addRange(page, QStringLiteral("入库日期"), "ckRuKuRQ", "FrmRuKuRQ", dtpRKRQKS, "dtpRKRQKS", dtpRKRQJS, "dtpRKRQJS"),
+        addRange(page, QStringLiteral("出库日期"), "ckChuKuRQ", "FrmChuKuRQ", DTPicker7, "DTPicker7", DTPicker8, "DTPicker8")};
     ckChuPiaoRQ = m_ranges[0].check;
     ckDQRQ = m_ranges[1].check;
     ckRuKuRQ = m_ranges[2].check;
@@ -357,8 +359,8 @@ void FrmChenDuiQuery::saveCorrection()
             return;
         }
     const common::StoreResult saved = AcceptanceQuery(core::SharedConnection())
-        .correct(m_read, {m_read.bill, dtpCPRQ->date(), dtpDQRQ->date(), tbPiaoHao->text(), tbChuPiaoR->text(),
-                          tbFuKuanYH->text(), tbBeiZhu->text()});
+                                          .correct(m_read, {m_read.bill, dtpCPRQ->date(), dtpDQRQ->date(), tbPiaoHao->text(),
+                                                            tbChuPiaoR->text(), tbFuKuanYH->text(), tbBeiZhu->text()});
     if (!saved) {
         warnQuery(saved.message, this);
         return;
@@ -370,8 +372,8 @@ void FrmChenDuiQuery::saveCorrection()
 void FrmChenDuiQuery::exportGrid()
 {
     const bool written = common::ExportGridToWorkbook(*GridCD, QStringLiteral("汇票查询.xls"), kQueryLastExported);
-    ui::message(written ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"), ui::Icon::Information,
-                ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    ui::message(written ? QStringLiteral("导出成功!") : QStringLiteral("导出失败!"), ui::Icon::Information, ui::Buttons::Ok,
+                ui::Answer::Ok, {}, this);
 }
 
 } // namespace qm::documents

@@ -17,11 +17,11 @@ class QTabWidget;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
@@ -84,8 +84,8 @@ private:
 
     QWidget* buildEditTab();
     QWidget* buildBrowseTab();
-    RangeBoxes addRange(QWidget* parent, const QString& caption, const char* checkName, const char* frameName,
-                        QDateEdit*& from, const char* fromName, QDateEdit*& to, const char* toName);
+    RangeBoxes addRange(QWidget* parent, const QString& caption, const char* checkName, const char* frameName, QDateEdit*& from,
+                        const char* fromName, QDateEdit*& to, const char* toName);
     AcceptanceFilter filter() const;
     bool gridEmpty() const;
     void startCorrection();
@@ -93,7 +93,7 @@ private:
     void exportGrid();
 
     QVector<RangeBoxes> m_ranges;
-    BillCorrection m_read;   // the bill being corrected, as its correction began
+    BillCorrection m_read; // the bill being corrected, as its correction began
 };
 
 } // namespace qm::documents

@@ -26,10 +26,10 @@ FrmChenDuiRK::FrmChenDuiRK()
 {
     setObjectName(QStringLiteral("FrmChenDuiRK"));
     setWindowTitle(QStringLiteral("承兑入库"));
-    TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
-                              {{"Save", u"入库", nullptr, QStyle::SP_DialogSaveButton},
-                               {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
-                              [this](const QString& key) { TB_ButtonClick(key); });
+    TB = new ui::KeyedToolBar(
+        this, QStringLiteral("TB"),
+        {{"Save", u"入库", nullptr, QStyle::SP_DialogSaveButton}, {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
+        [this](const QString& key) { TB_ButtonClick(key); });
     tDanWei = new QLineEdit(this);
     tDanWei->setObjectName(QStringLiteral("tDanWei"));
     ucmSDDW = new core::UCCommand(this);
@@ -41,7 +41,7 @@ FrmChenDuiRK::FrmChenDuiRK()
     tJinE->setObjectName(QStringLiteral("tJinE"));
     tJinE->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLineEdit* box : {tDanWei, tShouJv, tJinE})
-        box->setReadOnly(true);   // filled by the pickers only
+        box->setReadOnly(true); // filled by the pickers only
     Bills = new AcceptanceBillEditor(this);
     // Bills typed and not yet taken in are work that 关闭 asks about before dropping it.
     connect(Bills, &AcceptanceBillEditor::linesChanged, this, [this] { ui::setUnsavedWork(*this, Bills->hasLines()); });

@@ -14,10 +14,10 @@ class QLineEdit;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::ui {
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
@@ -26,7 +26,7 @@ class AcceptanceBillEditor;
 class FrmChenDuiRK : public QDialog {
     Q_OBJECT
 public:
-    static const QString kNoBills;   // "请输入承兑信息!"
+    static const QString kNoBills; // "请输入承兑信息!"
 
     FrmChenDuiRK();
 

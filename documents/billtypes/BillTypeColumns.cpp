@@ -5,6 +5,7 @@ namespace qm::documents {
 const QVector<common::ListField>& BillTypeColumns::fixed()
 {
     using C = common::ListField;
+    // clang-format off
     static const QVector<C> columns = {
         {QStringLiteral("Code"), C::Text},      {QStringLiteral("CodeXH"), C::Text},
         {QStringLiteral("Name"), C::Text},      {QStringLiteral("PathName"), C::Text},
@@ -22,11 +23,11 @@ const QVector<common::ListField>& BillTypeColumns::fixed()
         {QStringLiteral("DDlr"), C::Flag},      {QStringLiteral("DDcode"), C::Text},
         {QStringLiteral("DDName"), C::Text},
     };
+    // clang-format on
     return columns;
 }
 
-std::optional<common::ListField> BillTypeColumns::find(const QString& name,
-                                                              const QVector<schema::Dimension>& dimensions)
+std::optional<common::ListField> BillTypeColumns::find(const QString& name, const QVector<schema::Dimension>& dimensions)
 {
     for (const common::ListField& c : fixed())
         if (c.name.compare(name, Qt::CaseInsensitive) == 0)

@@ -11,8 +11,7 @@ namespace qm::documents {
 class BillTypeColumns {
 public:
     static const QVector<common::ListField>& fixed();
-    static std::optional<common::ListField> find(const QString& name,
-                                                        const QVector<schema::Dimension>& dimensions);
+    static std::optional<common::ListField> find(const QString& name, const QVector<schema::Dimension>& dimensions);
     // The list layout of the bill-type manager: jxcrowListOption over these columns.
     static common::ListLayoutSource listSource();
 };

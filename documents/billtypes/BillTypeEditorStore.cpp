@@ -101,17 +101,17 @@ BillTypePreparation BillTypeEditorStore::prepare(const QString& cateCode, EditMo
         return prep;
     prep.inUse = inUse(row.code);
     if (prep.inUse)
-        prep.inUseMessage = QStringLiteral("在类别：[") + BillTypeRecord::className(row.type) + QStringLiteral("]的")
-                            + row.code + QStringLiteral("中已存在票据，\n   本次只能改变“票据名称”和“助记码”！");
+        prep.inUseMessage = QStringLiteral("在类别：[") + BillTypeRecord::className(row.type) + QStringLiteral("]的") + row.code
+                            + QStringLiteral("中已存在票据，\n   本次只能改变“票据名称”和“助记码”！");
     return prep;
 }
 
 StoreResult BillTypeEditorStore::checkInputs(const BillTypeDraft& draft, const QVector<BillTypeDimension>& dimSlots)
 {
     const bool firstLevelAdd = draft.mode == EditMode::Add && draft.cateCode.isEmpty();
-    if (StoreResult r = common::CodedEditorStore::checkBoxes(billTypeTable(), firstLevelAdd ? draft.code : draft.cateCode,
-                                                                    draft.name.trimmed(), draft.type.has_value(),
-                                                                    draft.quantity, draft.unit);
+    if (StoreResult r =
+            common::CodedEditorStore::checkBoxes(billTypeTable(), firstLevelAdd ? draft.code : draft.cateCode,
+                                                 draft.name.trimmed(), draft.type.has_value(), draft.quantity, draft.unit);
         !r)
         return r;
     if (draft.detail) {
@@ -126,7 +126,8 @@ StoreResult BillTypeEditorStore::checkInputs(const BillTypeDraft& draft, const Q
     }
     for (int i = 0; i < draft.dimensions.size() && i < dimSlots.size(); ++i)
         if (draft.dimensions[i].on && !draft.dimensions[i].header)
-            return StoreResult::refused(QStringLiteral("辅助核算：") + dimSlots[i].caption + QStringLiteral(" 的“主/子表”未选择！"));
+            return StoreResult::refused(QStringLiteral("辅助核算：") + dimSlots[i].caption
+                                        + QStringLiteral(" 的“主/子表”未选择！"));
     return StoreResult::done();
 }
 
@@ -148,8 +149,8 @@ QString BillTypeEditorStore::pathUnder(const QString& parentCode, const QString&
     const QString parentPath =
         parentCode.isEmpty()
             ? QString()
-            : db::RowSet::toText(m_connection.scalar(QStringLiteral("SELECT PathName FROM jxcPiaojuLX WHERE Code = ?"),
-                                                     {parentCode}))
+            : db::RowSet::toText(
+                  m_connection.scalar(QStringLiteral("SELECT PathName FROM jxcPiaojuLX WHERE Code = ?"), {parentCode}))
                   .trimmed();
     return common::CodedEditorStore::childPath(parentPath, name);
 }
@@ -181,7 +182,8 @@ BillTypeSaveResult BillTypeEditorStore::add(const BillTypeDraft& draft, const QS
         const std::optional<int> serial =
             common::SubCodeCounter(m_connection, billTypeCounter()).take(parent->code, parent->codeXH);
         if (!serial)
-            return billTypeRefusal(QStringLiteral("类别 [") + parent->code + QStringLiteral("] 的下级类别编号已用完，不能再增加!"));
+            return billTypeRefusal(QStringLiteral("类别 [") + parent->code
+                                   + QStringLiteral("] 的下级类别编号已用完，不能再增加!"));
         code = common::SubCodeCounter::childCode(parent->code, *serial);
         sortKey = common::SubCodeCounter::childSortKey(parent->codeXH, *serial);
     } else {
@@ -196,15 +198,15 @@ BillTypeSaveResult BillTypeEditorStore::add(const BillTypeDraft& draft, const QS
         return billTypeRefusal(QStringLiteral("该 [%1] 票据类型已经存在！").arg(code));
 
     Assignments a = {{QStringLiteral("Code"), code},
-                             {QStringLiteral("CodeXH"), sortKey},
-                             {QStringLiteral("DDlr"), 0},
-                             {QStringLiteral("DDcode"), QString()},
-                             {QStringLiteral("DDName"), QString()},
-                             {QStringLiteral("Name"), name},
-                             {QStringLiteral("Layering"), core::PathLevelCount(path)},
-                             {QStringLiteral("PathName"), path},
-                             {QStringLiteral("Type"), code.left(1).toInt()},
-                             {QStringLiteral("ZJM"), draft.zjm.trimmed()}};
+                     {QStringLiteral("CodeXH"), sortKey},
+                     {QStringLiteral("DDlr"), 0},
+                     {QStringLiteral("DDcode"), QString()},
+                     {QStringLiteral("DDName"), QString()},
+                     {QStringLiteral("Name"), name},
+                     {QStringLiteral("Layering"), core::PathLevelCount(path)},
+                     {QStringLiteral("PathName"), path},
+                     {QStringLiteral("Type"), code.left(1).toInt()},
+                     {QStringLiteral("ZJM"), draft.zjm.trimmed()}};
     a += settings(draft, code);
     common::CodedEditorStore(m_connection, billTypeTable()).insert(a);
     return BillTypeSaveResult::done(code);
@@ -221,7 +223,8 @@ BillTypeSaveResult BillTypeEditorStore::edit(const BillTypeDraft& draft, const Q
     QString path = name;
     if (!parentCode.isEmpty()) {
         path = m_reader.find(parentCode) ? pathUnder(parentCode, name)
-                                         : common::CodedEditorStore::childPath(row->pathName.section(common::CodedEditorStore::kPathSeparator, 0, -2), name);
+                                         : common::CodedEditorStore::childPath(
+                                             row->pathName.section(common::CodedEditorStore::kPathSeparator, 0, -2), name);
     }
     if (const std::optional<QString> holder = pathHolder(path); holder && *holder != code)
         return billTypeRefusal(common::CodedEditorStore::pathTaken(billTypeTable(), name));
@@ -230,10 +233,10 @@ BillTypeSaveResult BillTypeEditorStore::edit(const BillTypeDraft& draft, const Q
         return billTypeRefusal(QStringLiteral("此类别存在下级类别，不能设置为明细类别！"));
 
     Assignments a = {{QStringLiteral("Name"), name},
-                             {QStringLiteral("Layering"), core::PathLevelCount(path)},
-                             {QStringLiteral("PathName"), path},
-                             {QStringLiteral("Type"), code.left(1).toInt()},
-                             {QStringLiteral("ZJM"), draft.zjm.trimmed()}};
+                     {QStringLiteral("Layering"), core::PathLevelCount(path)},
+                     {QStringLiteral("PathName"), path},
+                     {QStringLiteral("Type"), code.left(1).toInt()},
+                     {QStringLiteral("ZJM"), draft.zjm.trimmed()}};
     // A type that documents name keeps everything but its names.
     if (!inUse(code))
         a += settings(draft, code);

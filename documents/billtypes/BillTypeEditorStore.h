@@ -14,7 +14,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -30,21 +30,21 @@ struct DimensionChoice {
 // What the editor holds when the user saves; the *Enabled members say which frames were enabled.
 struct BillTypeDraft {
     EditMode mode = EditMode::Add;
-    QString cateCode;            // the parent (add), the type (edit), empty for a first-level add
-    db::ReadStamp read;          // an edit: the type as the editor read it (CodedEditorStore::asRead)
-    QString code;                // typed, for a first-level add only
+    QString cateCode;   // the parent (add), the type (edit), empty for a first-level add
+    db::ReadStamp read; // an edit: the type as the editor read it (CodedEditorStore::asRead)
+    QString code;       // typed, for a first-level add only
     QString name;
     QString zjm;
-    std::optional<int> type;     // the class selected
+    std::optional<int> type; // the class selected
     bool detail = false;
     bool detailEnabled = true;
     bool quantity = false;
     QString unit;
-    bool numberEnabled = true;   // frame FNumber
+    bool numberEnabled = true; // frame FNumber
     common::NumberSigns signs;
     bool ypjs = false;
-    bool dimensionsEnabled = true;   // frame Fpro
-    QVector<DimensionChoice> dimensions;   // in the order of the reader's dimension slots
+    bool dimensionsEnabled = true;       // frame Fpro
+    QVector<DimensionChoice> dimensions; // in the order of the reader's dimension slots
 };
 
 using BillTypeSaveResult = common::CodedSaveResult;
@@ -53,15 +53,15 @@ struct BillTypePreparation {
     QString caption;
     bool codeEditable = true;
     int codeMaxLength = 0;
-    std::optional<BillTypeRecord> row;   // the parent (add) or the type (edit)
-    QString proposedCode;                // shown, not reserved
-    bool inUse = false;                  // edit: documents name the type
+    std::optional<BillTypeRecord> row; // the parent (add) or the type (edit)
+    QString proposedCode;              // shown, not reserved
+    bool inUse = false;                // edit: documents name the type
     QString inUseMessage;
 };
 
 class BillTypeEditorStore {
 public:
-    static const QString kDefaultCaption;   // "应收(付)票据类型编辑"
+    static const QString kDefaultCaption; // "应收(付)票据类型编辑"
 
     explicit BillTypeEditorStore(db::Connection& connection);
 

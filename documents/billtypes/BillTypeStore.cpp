@@ -12,7 +12,6 @@
 
 namespace qm::documents {
 
-
 const QString BillTypeStore::kGone = QStringLiteral("此类别已经不存在！ 请刷新!");
 
 const common::CodeTreeTable& BillTypeStore::table()
@@ -86,7 +85,7 @@ StoreResult BillTypeStore::probe(const QString& code)
         if (core::anyRow(m_connection, BillTypeRecord::masterTable(side), core::SqlCondition{QStringLiteral("code = ?"), {code}}))
             return StoreResult::refused(QStringLiteral("此类别 [") + code + QStringLiteral("] 已经被使用！不能删除"));
     if (core::anyRow(m_connection, QStringLiteral("jxcPiaojuLX"),
-                             core::SqlCondition{QStringLiteral("DDcode = ? AND Code <> ?"), {code, code}}))
+                     core::SqlCondition{QStringLiteral("DDcode = ? AND Code <> ?"), {code, code}}))
         return StoreResult::refused(QStringLiteral("此类别 [") + code + QStringLiteral("] 为其他类别的录入依据！不能删除"));
     return StoreResult::done();
 }

@@ -14,7 +14,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -39,7 +39,7 @@ class BillTypeStore {
 public:
     using Confirm = std::function<bool(const QString& question)>;
 
-    static const QString kGone;   // "此类别已经不存在！ 请刷新!"
+    static const QString kGone; // "此类别已经不存在！ 请刷新!"
 
     explicit BillTypeStore(db::Connection& connection) : m_connection(connection), m_codes(connection, table()) {}
 

@@ -20,10 +20,10 @@ QVector<int> EntryBasisStore::candidateClasses(int classId)
 
 QVector<EntryBasisRow> EntryBasisStore::rows(int classId)
 {
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT t.Code, t.Name, t.DDlr, t.DDcode, t.DDName FROM jxcPiaojuLX t "
-                       "JOIN jxcPjType c ON c.ID = t.Type WHERE t.Detail = 1 AND c.ID = ? ORDER BY t.Code"),
-        {classId});
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT t.Code, t.Name, t.DDlr, t.DDcode, t.DDName FROM jxcPiaojuLX t "
+                                          "JOIN jxcPjType c ON c.ID = t.Type WHERE t.Detail = 1 AND c.ID = ? ORDER BY t.Code"),
+                           {classId});
     QVector<EntryBasisRow> out;
     for (int i = 0; i < rs.recordCount(); ++i) {
         EntryBasisRow r;
@@ -45,10 +45,11 @@ QVector<BasisCandidate> EntryBasisStore::leafTypes(const QVector<int>& classes)
         marks << QStringLiteral("?");
         params << c;
     }
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, Name FROM jxcPiaojuLX WHERE Detail = 1 AND Type IN (%1) "
-                                                            "ORDER BY Code")
-                                                 .arg(marks.join(QStringLiteral(", "))),
-                                             params);
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT Code, Name FROM jxcPiaojuLX WHERE Detail = 1 AND Type IN (%1) "
+                                          "ORDER BY Code")
+                               .arg(marks.join(QStringLiteral(", "))),
+                           params);
     QVector<BasisCandidate> out;
     for (int i = 0; i < rs.recordCount(); ++i)
         out.append({db::RowSet::toText(rs.valueAt(i, 0)).trimmed(), db::RowSet::toText(rs.valueAt(i, 1)).trimmed()});

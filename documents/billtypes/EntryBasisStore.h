@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -18,7 +18,7 @@ using common::StoreResult;
 
 // One grid row: a leaf type and the basis it is entered against.
 struct EntryBasisRow {
-    enum Mark { None, Ticked, Cleared };   // "√", "×", or no mark (the empty row of an empty class)
+    enum Mark { None, Ticked, Cleared }; // "√", "×", or no mark (the empty row of an empty class)
     Mark mark = None;
     QString code;
     QString name;
@@ -31,13 +31,13 @@ struct EntryBasisRow {
 struct BasisCandidate {
     QString code;
     QString name;
-    QString entry() const { return code + u' ' + name; }   // as the drop-down lists it
+    QString entry() const { return code + u' ' + name; } // as the drop-down lists it
 };
 
 class EntryBasisStore {
 public:
-    static const QString kMismatch;   // "存在选择状态与订单编码和名称不相符！"
-    static const QString kSameType;   // "单据与订单不能是同一个票据类别！"
+    static const QString kMismatch; // "存在选择状态与订单编码和名称不相符！"
+    static const QString kSameType; // "单据与订单不能是同一个票据类别！"
 
     explicit EntryBasisStore(db::Connection& connection) : m_connection(connection) {}
 

@@ -108,8 +108,10 @@ void FrmMRpiaoju::buildHeader()
         int width;
         Qt::Alignment align;
     };
-    const Head heads[] = {{u"选择", 600, Qt::AlignCenter},     {u"单据编码", 1200, Qt::AlignLeft},
-                          {u"单据名称", 1800, Qt::AlignLeft}, {u"订单编码", 1200, Qt::AlignLeft},
+    const Head heads[] = {{u"选择", 600, Qt::AlignCenter},
+                          {u"单据编码", 1200, Qt::AlignLeft},
+                          {u"单据名称", 1800, Qt::AlignLeft},
+                          {u"订单编码", 1200, Qt::AlignLeft},
                           {u"订单名称", 1800, Qt::AlignLeft}};
     DJGrid->setRowHeight(0, ui::twips(350));
     for (int c = 0; c < BasisColumns; ++c) {

@@ -14,7 +14,7 @@ class QRadioButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
@@ -25,8 +25,8 @@ class FrmMRpiaoju : public common::PickerDialog {
     Q_OBJECT
 public:
     static constexpr int kClasses = 5;
-    static const QString kTicked;    // "√"
-    static const QString kCleared;   // "×"
+    static const QString kTicked;  // "√"
+    static const QString kCleared; // "×"
 
     FrmMRpiaoju();
     ~FrmMRpiaoju() override;
@@ -60,7 +60,7 @@ private:
 
     std::unique_ptr<EntryBasisStore> m_store;
     int m_option = -1;
-    QVector<EntryBasisRow> m_read;   // the class's rows as the grid was filled with them
+    QVector<EntryBasisRow> m_read; // the class's rows as the grid was filled with them
 };
 
 } // namespace qm::documents

@@ -14,7 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QMdiArea> // WindowRegistry.h hands out a QPointer<QMdiArea>
 
 namespace qm::documents {
 
@@ -32,11 +32,15 @@ const common::CodeTreeKind& billTypeKind()
         .rootCaption = QStringLiteral("应收(付)票据类型"),
         .buttons = {{"add", u"增加", u"增加票据类别"},
                     {"del", u"删除", u"删除票据类别"},
-                    {"edit", u"编辑", u"编辑票据类别"}, ui::separator,
-                    {"ref", u"刷新", u"刷新票据类别"}, ui::separator,
-                    {"set", u"设置", u"设置票据类别显示内容"}, ui::separator,
+                    {"edit", u"编辑", u"编辑票据类别"},
+                    ui::separator,
+                    {"ref", u"刷新", u"刷新票据类别"},
+                    ui::separator,
+                    {"set", u"设置", u"设置票据类别显示内容"},
+                    ui::separator,
                     {"copy", u"复制", u"复制次级全部票据类别"},
-                    {"paste", u"粘贴", u"粘贴已复制的票据类别"}, ui::separator,
+                    {"paste", u"粘贴", u"粘贴已复制的票据类别"},
+                    ui::separator,
                     {"close", u"关闭", u"关闭当前窗口"}},
         .treeWidth = 4065,
         .listWidth = 12555,
@@ -54,19 +58,19 @@ const common::CodeTreeKind& billTypeKind()
         .gone = BillTypeStore::kGone,
         .editor = common::freshEditor<FrmPiaojuLXChild>,
         .listLayout = common::runModalWindow<FrmpiaojurowListSet>,
-        .checkParent = [](const QString& parentCode, bool fromList) {
-            return BillTypeStore(core::SharedConnection()).checkParent(parentCode, fromList);
-        },
-        .remove = [](const QString& code, const BillTypeStore::Confirm& ask) {
-            return BillTypeStore(core::SharedConnection()).remove(code, ask);
-        },
+        .checkParent = [](const QString& parentCode,
+                          bool fromList) { return BillTypeStore(core::SharedConnection()).checkParent(parentCode, fromList); },
+        .remove = [](const QString& code,
+                     const BillTypeStore::Confirm& ask) { return BillTypeStore(core::SharedConnection()).remove(code, ask); },
     };
     return kind;
 }
 
 } // namespace
 
-FrmPiaojuLX::FrmPiaojuLX() : CodeTreeWindow(billTypeKind()), RowTree(tree()), rowList(list()) {}
+FrmPiaojuLX::FrmPiaojuLX() : CodeTreeWindow(billTypeKind()), RowTree(tree()), rowList(list())
+{
+}
 
 FrmPiaojuLX::~FrmPiaojuLX() = default;
 

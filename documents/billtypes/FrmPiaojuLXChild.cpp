@@ -44,7 +44,7 @@ const QStringList& signPicks()
                                       QStringLiteral("DD"),   QStringLiteral("0001"), QStringLiteral("00001")};
     return picks;
 }
-const NumberSigns kNewLeafSigns = {QString(), QStringLiteral("YYYYMM"), QStringLiteral("-"), QStringLiteral("DD"),
+const NumberSigns kNewLeafSigns = {QString(),           QStringLiteral("YYYYMM"), QStringLiteral("-"), QStringLiteral("DD"),
                                    QStringLiteral("-"), QStringLiteral("0001")};
 
 } // namespace

@@ -64,7 +64,7 @@ private:
     BillTypeDraft draft() const;
 
     std::unique_ptr<BillTypeEditorStore> m_store;
-    int m_comboBox = -1;   // the sign box the pick list stands on
+    int m_comboBox = -1; // the sign box the pick list stands on
 };
 
 } // namespace qm::documents

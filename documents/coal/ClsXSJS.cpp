@@ -168,9 +168,9 @@ bool ClsXSJS::GetAtIt_JSPH(const QString& JSPH)
         QStringLiteral("SELECT m.BianHao, m.FaZhan, m.ZuangMeiD, w.Name AS \"购方\", m.WangChenDH, x.NAME AS \"销货方式\", "
                        "g.NAME AS \"品种\", c.DanJia, c.ShuLiang, c.JinE, m.YunZaiF "
                        "FROM jxcXiaoShouChild c INNER JOIN jxcXiaoShouMaster m ON c.BianHao = m.BianHao "
-                       "LEFT JOIN XHFS_ID x ON m.XiaoHuoFS = x.ID LEFT JOIN GRHS_ID g ON ") +
-        coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c")) +
-        QStringLiteral(" LEFT JOIN IDWldw w ON m.GouFang = w.ID WHERE m.JieSuanBH = ? ORDER BY m.AutoNum, c.RowCounts");
+                       "LEFT JOIN XHFS_ID x ON m.XiaoHuoFS = x.ID LEFT JOIN GRHS_ID g ON ")
+        + coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c"))
+        + QStringLiteral(" LEFT JOIN IDWldw w ON m.GouFang = w.ID WHERE m.JieSuanBH = ? ORDER BY m.AutoNum, c.RowCounts");
     return open(core::SharedConnection(), sql, {JSPH}, {});
 }
 

@@ -23,30 +23,30 @@ public:
     ClsXSJS();
     ~ClsXSJS() override;
 
-    QString BH;                                  // document number
-    std::unique_ptr<accounts::clsWLDW> MF;       // buyer
-    QString WCD;                                 // completion report
-    core::Money YZF;                             // freight
+    QString BH;                            // document number
+    std::unique_ptr<accounts::clsWLDW> MF; // buyer
+    QString WCD;                           // completion report
+    core::Money YZF;                       // freight
     QString YSH;
-    clsJHXZ XHFS;                                // sales method
+    clsJHXZ XHFS; // sales method
     QString LoginUser;
     QDate LoginDate;
     QString CerID;
-    QString JSBH;                                // settlement number
+    QString JSBH; // settlement number
     clsXiaoShouDJChildS XSChild;
-    QString FaZ;                                 // dispatch station
-    QString ZuangMD;                             // loading point
+    QString FaZ;     // dispatch station
+    QString ZuangMD; // loading point
     bool IsDB = false;
     bool IsCD = false;
-    bool JieS = false;                           // settled
+    bool JieS = false; // settled
     QString ShengHR;
     bool ShengH = false;
     QDate ShengHRQ;
     bool QCDB = false;
     bool YunFeiJS = false;
-    clsPingZhong PZ;                             // variety
-    double FaRL = 0;                             // calorific value
-    double HanLL = 0;                            // sulphur content
+    clsPingZhong PZ;  // variety
+    double FaRL = 0;  // calorific value
+    double HanLL = 0; // sulphur content
     core::Quantity SL;
     core::UnitPrice DJ;
     core::UnitPrice JC;

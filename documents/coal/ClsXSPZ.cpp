@@ -15,9 +15,9 @@ const CoalVoucherSourceKind& salesKind()
                        "w.Name AS \"购方\", x.NAME AS \"销货方式\", g.NAME AS \"品种\", c.Frl, c.HLL, c.ShuLiang, c.YingKui, "
                        "c.JiangChengJG, c.DanJia, c.JinE "
                        "FROM jxcXiaoShouChild c INNER JOIN jxcXiaoShouMaster m ON c.BianHao = m.BianHao "
-                       "LEFT JOIN IDWldw w ON m.GouFang = w.ID LEFT JOIN GRHS_ID g ON ") +
-            coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c")) +
-            QStringLiteral(" LEFT JOIN XHFS_ID x ON m.XiaoHuoFS = x.ID"),
+                       "LEFT JOIN IDWldw w ON m.GouFang = w.ID LEFT JOIN GRHS_ID g ON ")
+            + coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c"))
+            + QStringLiteral(" LEFT JOIN XHFS_ID x ON m.XiaoHuoFS = x.ID"),
         QStringLiteral("w.Name"), QStringLiteral("WangChenDH")};
     return kind;
 }
@@ -29,16 +29,18 @@ const CoalVoucherSourceKind& purchaseKind()
                        "m.LoginUser, m.LoginDate, m.ShengHe, m.ShengHeRen, m.ShengHeDate, m.IsJieSuan, m.MeiKuanJS, "
                        "g.NAME AS \"品种\", c.Frl, c.HLL, c.ShuLiang, c.YingKui, c.JiangChengJG, c.DanJia, c.JinE, "
                        "m.MKJS_CerID, m.CerID "
-                       "FROM jxcCaiGouMaster m INNER JOIN jxcCaiGouChild c ON m.BianHao = c.BianHao LEFT JOIN GRHS_ID g ON ") +
-            coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c")) +
-            QStringLiteral(" LEFT JOIN IDWldw w ON m.JieMeiKDW = w.ID"),
+                       "FROM jxcCaiGouMaster m INNER JOIN jxcCaiGouChild c ON m.BianHao = c.BianHao LEFT JOIN GRHS_ID g ON ")
+            + coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c"))
+            + QStringLiteral(" LEFT JOIN IDWldw w ON m.JieMeiKDW = w.ID"),
         QStringLiteral("w.Name"), QStringLiteral("WanChenDH")};
     return kind;
 }
 
 } // namespace
 
-ClsXSPZ::ClsXSPZ() : CoalVoucherSource(salesKind()), MF(std::make_unique<accounts::clsWLDW>()) {}
+ClsXSPZ::ClsXSPZ() : CoalVoucherSource(salesKind()), MF(std::make_unique<accounts::clsWLDW>())
+{
+}
 
 ClsXSPZ::~ClsXSPZ() = default;
 
@@ -64,7 +66,9 @@ void ClsXSPZ::clearOwn()
     JCJG = {};
 }
 
-ClsCGPZ::ClsCGPZ() : CoalVoucherSource(purchaseKind()), JSDW(std::make_unique<accounts::clsWLDW>()) {}
+ClsCGPZ::ClsCGPZ() : CoalVoucherSource(purchaseKind()), JSDW(std::make_unique<accounts::clsWLDW>())
+{
+}
 
 ClsCGPZ::~ClsCGPZ() = default;
 

@@ -15,14 +15,14 @@ public:
     ClsXSPZ();
     ~ClsXSPZ() override;
 
-    std::unique_ptr<accounts::clsWLDW> MF;   // buyer
-    QString FaZhan;                          // dispatch station
-    QString ZuangMD;                         // loading point
-    core::Money YZF;                         // freight and charges
-    clsJHXZ XHFS;                            // sales method
-    bool IsDB = false;                       // guaranteed
-    bool QCDB = false;                       // guarantee cleared
-    core::UnitPrice JCJG;                    // reward or penalty price
+    std::unique_ptr<accounts::clsWLDW> MF; // buyer
+    QString FaZhan;                        // dispatch station
+    QString ZuangMD;                       // loading point
+    core::Money YZF;                       // freight and charges
+    clsJHXZ XHFS;                          // sales method
+    bool IsDB = false;                     // guaranteed
+    bool QCDB = false;                     // guarantee cleared
+    core::UnitPrice JCJG;                  // reward or penalty price
 
 protected:
     void loadOwn(const db::RowSet& row) override;
@@ -35,12 +35,12 @@ public:
     ClsCGPZ();
     ~ClsCGPZ() override;
 
-    std::unique_ptr<accounts::clsWLDW> JSDW;   // settling partner
-    clsJHXZ GHFS;                              // purchase method
-    QString MKPZH;                             // coal-payment voucher
-    bool JieS = false;                         // settled
-    bool MKJS = false;                         // coal payment settled
-    core::UnitPrice JC;                        // reward or penalty price
+    std::unique_ptr<accounts::clsWLDW> JSDW; // settling partner
+    clsJHXZ GHFS;                            // purchase method
+    QString MKPZH;                           // coal-payment voucher
+    bool JieS = false;                       // settled
+    bool MKJS = false;                       // coal payment settled
+    core::UnitPrice JC;                      // reward or penalty price
 
 protected:
     void loadOwn(const db::RowSet& row) override;

@@ -28,8 +28,7 @@ db::DbError noCurrentRow()
                        QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
 }
 
-void requireUnchanged(db::Connection& connection, const QString& sql, const QVariantList& params,
-                      const QVector<QVariant>& seen)
+void requireUnchanged(db::Connection& connection, const QString& sql, const QVariantList& params, const QVector<QVariant>& seen)
 {
     const db::RowSet now = connection.query(sql, params);
     if (now.recordCount() != 1)

@@ -11,7 +11,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents::coal {
 
@@ -24,8 +24,7 @@ db::DbError noCurrentRow();
 
 // Re-reads the row (`sql` must select the same columns as the cursor did) under the caller's
 // write lock and refuses with changedMeanwhile() when it is gone or differs from `seen`.
-void requireUnchanged(db::Connection& connection, const QString& sql, const QVariantList& params,
-                      const QVector<QVariant>& seen);
+void requireUnchanged(db::Connection& connection, const QString& sql, const QVariantList& params, const QVector<QVariant>& seen);
 
 // The join of a line's variety (its GRHS_ID item's ID as decimal text) to the variety list:
 // both sides compare as text on every engine.

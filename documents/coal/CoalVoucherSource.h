@@ -14,24 +14,24 @@
 namespace qm::documents {
 
 struct CoalVoucherSourceKind {
-    QString select;          // the columns and joins, with alias m for the header, c for the line
-    QString partnerName;     // the expression of the partner's name
-    QString reportColumn;    // the completion report column of the header
+    QString select;       // the columns and joins, with alias m for the header, c for the line
+    QString partnerName;  // the expression of the partner's name
+    QString reportColumn; // the completion report column of the header
 };
 
 class CoalVoucherSource : public core::RecordCursor {
 public:
-    QString WCDH;                 // completion report
-    QString BH;                   // document number
+    QString WCDH; // completion report
+    QString BH;   // document number
     QString LoginUser;
     QDate LoginDate;
-    QString JieSuanBH;            // settlement number
-    clsCaiGouChildS CGChild;      // kept for the caller
-    bool ShengH = false;          // audited
+    QString JieSuanBH;       // settlement number
+    clsCaiGouChildS CGChild; // kept for the caller
+    bool ShengH = false;     // audited
     QString ShengHR;
     QDate ShengHRQ;
-    QString PingZH;               // voucher number
-    QString PZ;                   // coal kind
+    QString PingZH; // voucher number
+    QString PZ;     // coal kind
     core::Quantity SL;
     core::UnitPrice DJ;
     core::Money JE;

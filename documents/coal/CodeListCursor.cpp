@@ -9,33 +9,39 @@ namespace qm::documents {
 
 namespace {
 
-constexpr qint64 kLargestId = 32767;   // the lists' IDs are 16-bit
+constexpr qint64 kLargestId = 32767; // the lists' IDs are 16-bit
 
 const QString kPlanType = QStringLiteral("[PlanType] 数据连接初始化 产生错误!");
 
-const CodeListKind kSettlementMethods{
-    {QStringLiteral("jxcJieSuanFS"), QStringLiteral("ID, ZJM, MingCheng"), QStringLiteral("ID"),
-     QStringLiteral("MingCheng"), QStringLiteral("[jxcJieSuanFS] 数据连接初始化 产生错误!"), true},
-    QStringLiteral("ZJM"), true};
-const CodeListKind kStockMethods{
-    {QStringLiteral("DBCRK_FS"), QStringLiteral("ID, NAME, PreItem, Lock, BeiZhu"), QStringLiteral("ID"),
-     QStringLiteral("NAME"), kPlanType, true},
-    {}, false};
-const CodeListKind kTradeMethods{
-    {QStringLiteral("XHFS_ID"), QStringLiteral("ID, NAME, PreItem, Lock, BeiZhu"), QStringLiteral("ID"),
-     QStringLiteral("NAME"), kPlanType, true},
-    {}, false};
+const CodeListKind kSettlementMethods{{QStringLiteral("jxcJieSuanFS"), QStringLiteral("ID, ZJM, MingCheng"), QStringLiteral("ID"),
+                                       QStringLiteral("MingCheng"), QStringLiteral("[jxcJieSuanFS] 数据连接初始化 产生错误!"),
+                                       true},
+                                      QStringLiteral("ZJM"),
+                                      true};
+const CodeListKind kStockMethods{{QStringLiteral("DBCRK_FS"), QStringLiteral("ID, NAME, PreItem, Lock, BeiZhu"),
+                                  QStringLiteral("ID"), QStringLiteral("NAME"), kPlanType, true},
+                                 {},
+                                 false};
+const CodeListKind kTradeMethods{{QStringLiteral("XHFS_ID"), QStringLiteral("ID, NAME, PreItem, Lock, BeiZhu"),
+                                  QStringLiteral("ID"), QStringLiteral("NAME"), kPlanType, true},
+                                 {},
+                                 false};
 
 } // namespace
 
-CodeListCursor::CodeListCursor(const CodeListKind& kind)
-    : ItemLookupCursor(kind.lookup, Without::Quiet), m_list(kind)
+CodeListCursor::CodeListCursor(const CodeListKind& kind) : ItemLookupCursor(kind.lookup, Without::Quiet), m_list(kind)
 {
 }
 
-clsJSFS::clsJSFS() : CodeListCursor(kSettlementMethods) {}
-ClsCRKFS::ClsCRKFS() : CodeListCursor(kStockMethods) {}
-clsJHXZ::clsJHXZ() : CodeListCursor(kTradeMethods) {}
+clsJSFS::clsJSFS() : CodeListCursor(kSettlementMethods)
+{
+}
+ClsCRKFS::ClsCRKFS() : CodeListCursor(kStockMethods)
+{
+}
+clsJHXZ::clsJHXZ() : CodeListCursor(kTradeMethods)
+{
+}
 
 void CodeListCursor::refreshExtra()
 {
@@ -51,8 +57,8 @@ void CodeListCursor::refreshExtra()
 
 QString CodeListCursor::entryQuery() const
 {
-    return QStringLiteral("SELECT ") + kind().columns + QStringLiteral(" FROM ") + kind().table +
-           QStringLiteral(" WHERE ") + kind().idColumn + QStringLiteral(" = ?");
+    return QStringLiteral("SELECT ") + kind().columns + QStringLiteral(" FROM ") + kind().table + QStringLiteral(" WHERE ")
+           + kind().idColumn + QStringLiteral(" = ?");
 }
 
 bool CodeListCursor::AddNew()

@@ -10,14 +10,13 @@ namespace qm::documents {
 
 struct CodeListKind {
     common::ItemLookupKind lookup;
-    QString mnemonicColumn;   // loaded into ZJM and written back; empty: ZJM is the caller's
-    bool databaseKey;         // the database gives the key; otherwise the largest + 1
+    QString mnemonicColumn; // loaded into ZJM and written back; empty: ZJM is the caller's
+    bool databaseKey;       // the database gives the key; otherwise the largest + 1
 };
 
 class CodeListCursor : public common::ItemLookupCursor {
 public:
-    QString ZJM;   // the mnemonic
-
+    QString ZJM; // the mnemonic
 
     // A new entry of ZJM (where the list keeps one) and MingCheng, then loaded.
     bool AddNew();

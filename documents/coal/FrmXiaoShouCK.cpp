@@ -51,18 +51,18 @@ constexpr ui::ToolItem kListItems[] = {{"PLJS", u"批量结算"}};
 constexpr ui::ToolItem kVoucherItems[] = {{"PLPZ", u"批量凭证"}};
 
 // The buttons shown in list mode and in edit mode.
-const char* const kListButtons[] = {"Addnew", "Delete", "Edit", "AddRow", "DelRow", "QingD", "SH", "ClearDB", "MX", "PZ",
-                                    "Query", "Close"};
+const char* const kListButtons[] = {"Addnew", "Delete",  "Edit", "AddRow", "DelRow", "QingD",
+                                    "SH",     "ClearDB", "MX",   "PZ",     "Query",  "Close"};
 
 struct Column {
     const char16_t* caption;
     int width;
 };
-constexpr Column kDocColumns[] = {{u"选择", 500},   {u"单据号码", 2500}, {u"单据类别", 900}, {u"单据日期", 900},
-                                  {u"数量合计", 900}, {u"计量单位", 900}, {u"金额合计", 900}, {u"制单人", 1000},
+constexpr Column kDocColumns[] = {{u"选择", 500},     {u"单据号码", 2500}, {u"单据类别", 900}, {u"单据日期", 900},
+                                  {u"数量合计", 900}, {u"计量单位", 900},  {u"金额合计", 900}, {u"制单人", 1000},
                                   {u"审核人", 1000},  {u"单据ID", 0}};
 // Captions over the eleven cells of a list row.
-constexpr Column kReportColumns[] = {{u"完成单号", 1000}, {u"结算单位", 900}, {u"出库方式", 800}, {u"审核人", 1000},
+constexpr Column kReportColumns[] = {{u"完成单号", 1000}, {u"结算单位", 900},  {u"出库方式", 800},  {u"审核人", 1000},
                                      {u"审核日期", 1000}, {u"附属费用", 1500}, {u"附费结算", 1000}, {u"结算", 1000},
                                      {u"验票人", 1000},   {u"验票日期", 1000}, {u"出库批号", 1000}};
 
@@ -121,28 +121,27 @@ FrmXiaoShouCK::FrmXiaoShouCK()
 
 void FrmXiaoShouCK::buildToolBar()
 {
-    ToolBar = new ui::KeyedToolBar(
-        this, QStringLiteral("ToolBar"),
-        {{"Addnew", u"增加", nullptr, QStyle::SP_FileIcon},
-         {"Delete", u"删除", nullptr, QStyle::SP_TrashIcon},
-         {"Edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
-         ui::separator,
-         {"Save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
-         {"Cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
-         ui::separator,
-         {"AddRow", u"增行", nullptr, QStyle::SP_ArrowDown},
-         {"DelRow", u"删行", nullptr, QStyle::SP_ArrowUp},
-         {"SepEdit"},
-         {"QingD", u"清单", u"打印销售清单", QStyle::SP_FileDialogListView, kListItems},
-         {"SH", u"审核", u"审核销售单", QStyle::SP_DialogApplyButton, kAuditItems},
-         {"ClearDB", u"担保", u"清理担保", QStyle::SP_DialogResetButton, kGuaranteeItems},
-         {"MX", u"明细", nullptr, QStyle::SP_FileDialogContentsView},
-         {"PZ", u"凭证", nullptr, QStyle::SP_FileDialogInfoView, kVoucherItems},
-         ui::separator,
-         {"Query", u"查询", nullptr, QStyle::SP_FileDialogStart},
-         ui::separator,
-         {"Close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
-        [this](const QString& key) { ToolBar_ButtonClick(key); });
+    ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
+                                   {{"Addnew", u"增加", nullptr, QStyle::SP_FileIcon},
+                                    {"Delete", u"删除", nullptr, QStyle::SP_TrashIcon},
+                                    {"Edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
+                                    ui::separator,
+                                    {"Save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
+                                    {"Cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
+                                    ui::separator,
+                                    {"AddRow", u"增行", nullptr, QStyle::SP_ArrowDown},
+                                    {"DelRow", u"删行", nullptr, QStyle::SP_ArrowUp},
+                                    {"SepEdit"},
+                                    {"QingD", u"清单", u"打印销售清单", QStyle::SP_FileDialogListView, kListItems},
+                                    {"SH", u"审核", u"审核销售单", QStyle::SP_DialogApplyButton, kAuditItems},
+                                    {"ClearDB", u"担保", u"清理担保", QStyle::SP_DialogResetButton, kGuaranteeItems},
+                                    {"MX", u"明细", nullptr, QStyle::SP_FileDialogContentsView},
+                                    {"PZ", u"凭证", nullptr, QStyle::SP_FileDialogInfoView, kVoucherItems},
+                                    ui::separator,
+                                    {"Query", u"查询", nullptr, QStyle::SP_FileDialogStart},
+                                    ui::separator,
+                                    {"Close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
+                                   [this](const QString& key) { ToolBar_ButtonClick(key); });
     // The menu items do nothing.
     ToolBar->setItemHandler([](const QString&, const QString&) {});
     m_save = ToolBar->button(QStringLiteral("Save"));
@@ -183,8 +182,8 @@ void FrmXiaoShouCK::buildHeader(QWidget* editTab)
     CMDS = namedAs(new QPushButton(QStringLiteral("上一条"), fraMaster), "CMDS");
     CMDX = namedAs(new QPushButton(QStringLiteral("下一条"), fraMaster), "CMDX");
     auto* header = new QGridLayout(fraMaster);
-    const std::pair<const char16_t*, QWidget*> boxes[] = {{u"完成单号:", tWCDH}, {u"结算单位:", tMF}, {u"出库方式:", tXHFS},
-                                                         {u"出库批号:", tJSPH}, {u"附属费用:", tFSFY}, {u"单据支数:", tDJZS}};
+    const std::pair<const char16_t*, QWidget*> boxes[] = {{u"完成单号:", tWCDH}, {u"结算单位:", tMF},   {u"出库方式:", tXHFS},
+                                                          {u"出库批号:", tJSPH}, {u"附属费用:", tFSFY}, {u"单据支数:", tDJZS}};
     int n = 0;
     for (const auto& [caption, box] : boxes) {
         header->addWidget(new QLabel(QString::fromUtf16(caption), fraMaster), n / 3, (n % 3) * 3);
@@ -241,8 +240,8 @@ QLayout* FrmXiaoShouCK::buildBottomBand()
     TSHR = namedAs(new QLineEdit(this), "TSHR");
     TSHRQ = namedAs(new QLineEdit(this), "TSHRQ");
     auto* bottom = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(CKDB), static_cast<QWidget*>(Ckjs), static_cast<QWidget*>(Ckyfjs),
-                       static_cast<QWidget*>(Ckqldb)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(CKDB), static_cast<QWidget*>(Ckjs), static_cast<QWidget*>(Ckyfjs), static_cast<QWidget*>(Ckqldb)})
         bottom->addWidget(w);
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("审核人:"), this));
@@ -304,8 +303,8 @@ void FrmXiaoShouCK::Form_Load(const Links& links)
     try {
         m_counterpart = links.counterpart();
     } catch (const db::DbError& e) {
-        ui::message(ui::connectionErrorText(e.number(), e.description()), ui::Icon::Exclamation, ui::Buttons::Ok,
-                    ui::Answer::Ok, {}, this);
+        ui::message(ui::connectionErrorText(e.number(), e.description()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                    {}, this);
     }
     SetListMode(true);
     ClearHeader();
@@ -413,9 +412,17 @@ void FrmXiaoShouCK::writeListRow(int row, bool auditAlways)
 {
     const clsWangChenDanXS& r = *m_report;
     const bool audited = auditAlways || r.ShengHe;
-    const QString cells[] = {r.BH, r.JieSuanDW->MingCheng, r.CKFS->MingCheng, audited ? r.ShengheRen : QString(),
-                             audited ? r.ShengheDate : QString(), r.FSFY.text(), r.FYJS ? QStringLiteral("是") : QStringLiteral("否"),
-                             r.JSCer.isEmpty() ? QStringLiteral("否") : QStringLiteral("是"), r.验票员工号, r.YPDate, r.JSPH};
+    const QString cells[] = {r.BH,
+                             r.JieSuanDW->MingCheng,
+                             r.CKFS->MingCheng,
+                             audited ? r.ShengheRen : QString(),
+                             audited ? r.ShengheDate : QString(),
+                             r.FSFY.text(),
+                             r.FYJS ? QStringLiteral("是") : QStringLiteral("否"),
+                             r.JSCer.isEmpty() ? QStringLiteral("否") : QStringLiteral("是"),
+                             r.验票员工号,
+                             r.YPDate,
+                             r.JSPH};
     for (int c = 0; c < 11; ++c)
         GridAll->setTextMatrix(row, c, cells[c]);
 }
@@ -677,7 +684,8 @@ void FrmXiaoShouCK::remove()
     if (!r.CKCer.isEmpty() || settled || r.ShengHe)
         return warn(QStringLiteral("此销售单已进行过处理,不得删除!"));
     if (ui::message(QStringLiteral("你确认要删除吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No,
-                    QStringLiteral("询问"), this) != ui::Answer::Yes)
+                    QStringLiteral("询问"), this)
+        != ui::Answer::Yes)
         return;
     if (!r.Delete())
         return warn(QStringLiteral("删除不成功"));
@@ -727,7 +735,8 @@ void FrmXiaoShouCK::query()
         }
     }
     if (listEmpty())
-        ui::message(QStringLiteral("未找到有效记录,请重新输入查询条件!"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        ui::message(QStringLiteral("未找到有效记录,请重新输入查询条件!"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {},
+                    this);
 }
 
 void FrmXiaoShouCK::cancel()

@@ -26,14 +26,14 @@ class QTabWidget;
 namespace qm::core {
 class ClsZT;
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 namespace qm::accounts {
 class clsWLDW;
-}
+} // namespace qm::accounts
 
 namespace qm::documents {
 
@@ -94,8 +94,8 @@ public:
     ui::FlexGrid* PJHSGrid;
     QGroupBox* fraMaster;
     QLineEdit* tWCDH;
-    QLineEdit* tMF;       // the partner: its key in the property "tag"
-    QLineEdit* tXHFS;     // the outbound method: its key in the property "tag"
+    QLineEdit* tMF;   // the partner: its key in the property "tag"
+    QLineEdit* tXHFS; // the outbound method: its key in the property "tag"
     QLineEdit* tJSPH;
     QLineEdit* tFSFY;
     QLineEdit* tDJZS;
@@ -173,7 +173,7 @@ private:
     // itself goes back, not its grouped text read as a number.
     core::Money m_shownFee;
     QString m_shownFeeText;
-    QAction* m_save = nullptr;   // its key says which save it runs
+    QAction* m_save = nullptr; // its key says which save it runs
 };
 
 } // namespace qm::documents

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::documents {
 
@@ -21,8 +21,8 @@ public:
 
     bool SelOK = false;
     QLineEdit* tWCDH;
-    QLineEdit* tJSDW;     // the partner: its key in the property "tag"
-    QLineEdit* CKFS;      // the outbound method: its key in the property "tag"
+    QLineEdit* tJSDW; // the partner: its key in the property "tag"
+    QLineEdit* CKFS;  // the outbound method: its key in the property "tag"
     QLineEdit* tJSPH;
     QCheckBox* CKRK;
     QPushButton* cmdOK;

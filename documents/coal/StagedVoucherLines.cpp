@@ -12,9 +12,9 @@ namespace {
 
 const QString kLogMessage = QStringLiteral("[采购] 数据连接初始化 产生错误!");
 
-const QString kColumns = QStringLiteral(
-    "SELECT ID, 单位名称id, DW, 科目代码, JFJE, DFJE, 凭证类别, 操作员, 凭证日期, 工序状态, ZY, jfsl, dfsl, dj, "
-    "核算名称1, 核算内容1, 核算名称2, 核算内容2, 核算名称3, 核算内容3, 分配表号 FROM pz_gdpzk");
+const QString kColumns =
+    QStringLiteral("SELECT ID, 单位名称id, DW, 科目代码, JFJE, DFJE, 凭证类别, 操作员, 凭证日期, 工序状态, ZY, jfsl, dfsl, dj, "
+                   "核算名称1, 核算内容1, 核算名称2, 核算内容2, 核算名称3, 核算内容3, 分配表号 FROM pz_gdpzk");
 
 } // namespace
 
@@ -124,8 +124,7 @@ bool StagedVoucherLines::Delete(const QString& CZY)
         return false;
     // An empty operator is the empty text, not Null.
     db::Transaction tx(connection(), db::Transaction::WriteLock);
-    connection().execute(QStringLiteral("DELETE FROM pz_gdpzk WHERE 操作员 = ?"),
-                         {CZY.isNull() ? QStringLiteral("") : CZY});
+    connection().execute(QStringLiteral("DELETE FROM pz_gdpzk WHERE 操作员 = ?"), {CZY.isNull() ? QStringLiteral("") : CZY});
     tx.commit();
     return true;
 }

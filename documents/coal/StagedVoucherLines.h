@@ -20,22 +20,22 @@ class StagedVoucherLines : public core::RecordCursor {
 public:
     ~StagedVoucherLines() override;
 
-    int XH = 0;                                  // held for the caller
-    std::unique_ptr<accounts::clsWLDW> PZDW;     // the partner of the line
+    int XH = 0;                              // held for the caller
+    std::unique_ptr<accounts::clsWLDW> PZDW; // the partner of the line
     core::UnitPrice DJ;
-    QString ZY;                                  // summary
-    QString KMDM;                                // account code
-    core::Money JF;                              // debit
-    core::Money DF;                              // credit
+    QString ZY;     // summary
+    QString KMDM;   // account code
+    core::Money JF; // debit
+    core::Money DF; // credit
     core::Quantity JFSL;
     core::Quantity DFSL;
-    QString JSBH;                                // held for the caller
-    QString FZHS1, FZHS1Z, FZHS2, FZHS2Z, FZHS3, FZHS3Z;   // dimension names and items
-    QString PZLB;                                // kind of voucher
-    int GXZT = 0;                                // 0 staged, 1 made into a voucher
-    QString LoginUser;                           // operator
-    QDate LoginDate;                             // voucher date
-    QString FPBH;                                // source document numbers
+    QString JSBH;                                        // held for the caller
+    QString FZHS1, FZHS1Z, FZHS2, FZHS2Z, FZHS3, FZHS3Z; // dimension names and items
+    QString PZLB;                                        // kind of voucher
+    int GXZT = 0;                                        // 0 staged, 1 made into a voucher
+    QString LoginUser;                                   // operator
+    QDate LoginDate;                                     // voucher date
+    QString FPBH;                                        // source document numbers
 
     void MoveNext() { move(Move::Next); }
 

@@ -19,15 +19,14 @@ const QString kHeaderColumns = QStringLiteral(
 
 QString summaryQuery()
 {
-    return QStringLiteral(
-               "SELECT m.BianHao, m.WanChenDH, w.Name AS \"结算单位\", x.NAME AS \"购货方式\", g.NAME AS \"品种\", "
-               "c.ShuLiang, c.YingKui, c.DanJia, c.JinE "
-               "FROM jxcCaiGouChild c INNER JOIN jxcCaiGouMaster m ON c.BianHao = m.BianHao "
-               "LEFT JOIN IDWldw w ON m.JieMeiKDW = w.ID "
-               "LEFT JOIN XHFS_ID x ON m.GouHuoFS = x.ID "
-               "LEFT JOIN GRHS_ID g ON ") +
-           coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c")) +
-           QStringLiteral(" WHERE m.WanChenDH = ? ORDER BY m.AutoNum, c.RowCounts");
+    return QStringLiteral("SELECT m.BianHao, m.WanChenDH, w.Name AS \"结算单位\", x.NAME AS \"购货方式\", g.NAME AS \"品种\", "
+                          "c.ShuLiang, c.YingKui, c.DanJia, c.JinE "
+                          "FROM jxcCaiGouChild c INNER JOIN jxcCaiGouMaster m ON c.BianHao = m.BianHao "
+                          "LEFT JOIN IDWldw w ON m.JieMeiKDW = w.ID "
+                          "LEFT JOIN XHFS_ID x ON m.GouHuoFS = x.ID "
+                          "LEFT JOIN GRHS_ID g ON ")
+           + coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c"))
+           + QStringLiteral(" WHERE m.WanChenDH = ? ORDER BY m.AutoNum, c.RowCounts");
 }
 
 // Every line of a document: those of its key and those of its number.
@@ -95,10 +94,10 @@ void clsCaiGou::refresh()
     db::Connection& db = core::SharedConnection();
     // Taken before the lines are read: a change landing in between makes a later write refuse.
     m_linesAsRead = db::ReadStamp::of(db, lineQueries(r.value(QStringLiteral("AutoNum")), BH));
-    db::RowSet line = db.query(
-        QStringLiteral("SELECT PingZhong, Frl, HLL, ShuLiang, DanJia, JiangChengJG, JinE, YingKui FROM jxcCaiGouChild "
-                       "WHERE BianHao = ? ORDER BY AutoNum, RowCounts"),
-        {BH});
+    db::RowSet line =
+        db.query(QStringLiteral("SELECT PingZhong, Frl, HLL, ShuLiang, DanJia, JiangChengJG, JinE, YingKui FROM jxcCaiGouChild "
+                                "WHERE BianHao = ? ORDER BY AutoNum, RowCounts"),
+                 {BH});
     for (line.moveFirst(); !line.eof(); line.moveNext()) {
         clsCaiGouChild child;
         // The line names its variety by the coal kind's ID; the object is the catalogue's entry
@@ -199,8 +198,7 @@ bool clsCaiGou::GetAtIt_Find(const QString& cWCDH, int partner, const QString& d
 bool clsCaiGou::GetAtIt_Date(const QDate& KS, const QDate& JS)
 {
     // Whole days: a date with a time of day still belongs to its day.
-    return headers(QStringLiteral(" WHERE LoginDate >= ? AND LoginDate < ?"),
-                   {KS.startOfDay(), JS.addDays(1).startOfDay()});
+    return headers(QStringLiteral(" WHERE LoginDate >= ? AND LoginDate < ?"), {KS.startOfDay(), JS.addDays(1).startOfDay()});
 }
 
 void clsCaiGou::writeLines(db::Connection& connection, int autoNum)

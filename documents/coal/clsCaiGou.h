@@ -24,25 +24,25 @@ public:
     clsCaiGou();
     ~clsCaiGou() override;
 
-    QString WCDH;                   // completion report
-    std::unique_ptr<accounts::clsWLDW> JieSDW;   // settling partner
-    QString BH;                     // document number
-    clsJHXZ GHFS;                   // purchase method
+    QString WCDH;                              // completion report
+    std::unique_ptr<accounts::clsWLDW> JieSDW; // settling partner
+    QString BH;                                // document number
+    clsJHXZ GHFS;                              // purchase method
     QString LoginUser;
-    QDate LoginDate;                // also the year and month of a new number
-    QString JieSuanBH;              // settlement number
-    QString PingZH;                 // purchase voucher
-    bool JieS = false;              // settled
-    bool ShengH = false;            // audited
+    QDate LoginDate;     // also the year and month of a new number
+    QString JieSuanBH;   // settlement number
+    QString PingZH;      // purchase voucher
+    bool JieS = false;   // settled
+    bool ShengH = false; // audited
     QString ShengHR;
     QDate ShengHRQ;
-    bool MKJS = false;              // coal payment settled
-    QString MKPZH;                  // coal-payment voucher
-    QString FaZ;                    // held for the caller
-    clsCaiGouChildS CGChild;        // the lines of the current document
-    clsPingZhong PZ;                // the variety of the current summary row
-    double FaRL = 0;                // held for the caller
-    double HanLL = 0;               // held for the caller
+    bool MKJS = false;       // coal payment settled
+    QString MKPZH;           // coal-payment voucher
+    QString FaZ;             // held for the caller
+    clsCaiGouChildS CGChild; // the lines of the current document
+    clsPingZhong PZ;         // the variety of the current summary row
+    double FaRL = 0;         // held for the caller
+    double HanLL = 0;        // held for the caller
     core::Quantity SL;
     core::UnitPrice DJ;
     core::UnitPrice JC;

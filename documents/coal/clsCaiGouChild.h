@@ -12,14 +12,14 @@ namespace qm::documents {
 
 class clsCaiGouChild {
 public:
-    std::shared_ptr<clsPingZhong> PingZhong = std::make_shared<clsPingZhong>();   // the variety
-    int Frl = 0;                 // calorific value
-    int HLL = 0;                 // sulphur content
+    std::shared_ptr<clsPingZhong> PingZhong = std::make_shared<clsPingZhong>(); // the variety
+    int Frl = 0;                                                                // calorific value
+    int HLL = 0;                                                                // sulphur content
     core::Quantity ShuLiang;
     core::UnitPrice DanJia;
     core::Money JinE;
-    core::Quantity YingKui;      // surplus or shortage
-    core::UnitPrice JiangCJG;    // reward or penalty price
+    core::Quantity YingKui;   // surplus or shortage
+    core::UnitPrice JiangCJG; // reward or penalty price
 };
 
 class clsCaiGouChildS {

@@ -5,9 +5,11 @@ namespace qm::documents {
 namespace {
 const common::ItemLookupKind kVarieties{
     QStringLiteral("jxcPingZhong"), QStringLiteral("ID, NAME, PreItem, TXCode, zjm, BeiZhu"), QStringLiteral("ID"),
-    QStringLiteral("NAME"), QStringLiteral("[PingZhong] 数据连接初始化 产生错误!"), true};
+    QStringLiteral("NAME"),         QStringLiteral("[PingZhong] 数据连接初始化 产生错误!"),   true};
 } // namespace
 
-clsPingZhong::clsPingZhong() : ItemLookupCursor(kVarieties, Without::Quiet) {}
+clsPingZhong::clsPingZhong() : ItemLookupCursor(kVarieties, Without::Quiet)
+{
+}
 
 } // namespace qm::documents

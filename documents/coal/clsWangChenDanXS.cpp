@@ -104,10 +104,11 @@ bool clsWangChenDanXS::lookup(const QString& sql, const QVariantList& params)
 
 bool clsWangChenDanXS::GetAtIt_DW(const QString& dw)
 {
-    return lookup(QStringLiteral("SELECT ID, ZJM, MingCheng, \"省名\", \"地址\", \"联系人\", \"邮编\", \"电挂\", \"电话\", \"开户\", "
-                                 "\"帐号\", \"税号\", \"备注\", \"用户留言\", \"纳税类别ID\", \"纳税证编号\", \"最后修改日期\", "
-                                 "\"供方\", \"销方\" FROM DBBuyEnterprise WHERE MingCheng = ?"),
-                  {dw});
+    return lookup(
+        QStringLiteral("SELECT ID, ZJM, MingCheng, \"省名\", \"地址\", \"联系人\", \"邮编\", \"电挂\", \"电话\", \"开户\", "
+                       "\"帐号\", \"税号\", \"备注\", \"用户留言\", \"纳税类别ID\", \"纳税证编号\", \"最后修改日期\", "
+                       "\"供方\", \"销方\" FROM DBBuyEnterprise WHERE MingCheng = ?"),
+        {dw});
 }
 
 bool clsWangChenDanXS::GetAtIt_FZ(const QString& MingCheng)
@@ -161,7 +162,8 @@ bool clsWangChenDanXS::Delete()
     // Delete completes it. The lines belong to the number, so they go with its last report.
     const bool lastOfNumber =
         outside.scalar(QStringLiteral("SELECT count(*) FROM DBXS_CukuFinish WHERE \"完成报告单号\" = ? AND ID <> ?"), {BH, id})
-            .toInt() == 0;
+            .toInt()
+        == 0;
     if (lastOfNumber) {
         db::Transaction tx(account, db::Transaction::WriteLock);
         account.execute(QStringLiteral("DELETE FROM jxcXiaoShouChild WHERE BianHao = ?"), {BH});
@@ -177,7 +179,7 @@ bool clsWangChenDanXS::Delete()
 bool clsWangChenDanXS::sameDatabase(db::Connection& account)
 {
     return m_outside->engine() == account.engine()
-        && core::OutsideSource::identity(*m_outside) == core::OutsideSource::identity(account);
+           && core::OutsideSource::identity(*m_outside) == core::OutsideSource::identity(account);
 }
 
 } // namespace qm::documents

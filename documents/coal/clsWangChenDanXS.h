@@ -24,26 +24,26 @@ public:
     explicit clsWangChenDanXS(const core::OutsideOpener& opener = [] { return core::openOutsideOperations(); });
     ~clsWangChenDanXS() override;
 
-    QString BH;                                     // report number
-    std::unique_ptr<accounts::clsWLDW> JieSuanDW;   // settling partner, assigned from the report
-    QString 验票员工号;                              // ticket checker
-    QString YPDate;                                 // ticket-check date, as text
-    std::unique_ptr<ClsCRKFS> CKFS;                 // outbound method, its name assigned
-    core::Money FSFY;                               // attached charges
-    QString JSPH;                                   // settlement number
-    QString JSCer;                                  // settlement voucher: settled when not empty
+    QString BH;                                   // report number
+    std::unique_ptr<accounts::clsWLDW> JieSuanDW; // settling partner, assigned from the report
+    QString 验票员工号;                           // ticket checker
+    QString YPDate;                               // ticket-check date, as text
+    std::unique_ptr<ClsCRKFS> CKFS;               // outbound method, its name assigned
+    core::Money FSFY;                             // attached charges
+    QString JSPH;                                 // settlement number
+    QString JSCer;                                // settlement voucher: settled when not empty
     QString JSRY;
     QString JSDate;
     bool ShengHe = false;
     QString ShengheRen;
     QString ShengheDate;
-    bool SCCK = false;                              // outbound already generated
-    QString CKCer;                                  // outbound voucher
-    int DJZS = 0;                                   // number of documents
-    bool FYJS = false;                              // held for the caller
-    clsXiaoShouDJChildS XSChild;                    // held for the caller
-    int CK_ID = 0;                                  // held for the caller
-    QString CK_MingCheng;                           // held for the caller
+    bool SCCK = false;           // outbound already generated
+    QString CKCer;               // outbound voucher
+    int DJZS = 0;                // number of documents
+    bool FYJS = false;           // held for the caller
+    clsXiaoShouDJChildS XSChild; // held for the caller
+    int CK_ID = 0;               // held for the caller
+    QString CK_MingCheng;        // held for the caller
 
     void MoveNext() { move(Move::Next); }
     void MoveLast() {}
@@ -93,7 +93,7 @@ private:
     bool sameDatabase(db::Connection& account);
 
     std::unique_ptr<db::Connection> m_outside;
-    bool m_reports = false;   // the open rows are reports (not a lookup's)
+    bool m_reports = false; // the open rows are reports (not a lookup's)
 };
 
 } // namespace qm::documents

@@ -21,30 +21,29 @@ const QString kWhereColumns = QStringLiteral(
 
 // The documents that can be taken into outbound delivery: audited, not yet taken, of a bill type
 // that is checked at delivery.
-const QString kOpenDocuments = QStringLiteral(
-    "SELECT m.BianHao, m.code, m.danjuDate, m.LoginUser, m.ShengHeRen, m.ShengHe, m.ShengHeDate, m.SLhj, m.JEhj, "
-    "m.AutoNum, m.unit, t.YPjs FROM jxcXiaoShouMaster m LEFT JOIN jxcPiaojuLX t ON m.code = t.Code "
-    "WHERE m.ShengHe = 1 AND m.YPflag = 0 AND t.YPjs = 1 ORDER BY m.AutoNum");
+const QString kOpenDocuments =
+    QStringLiteral("SELECT m.BianHao, m.code, m.danjuDate, m.LoginUser, m.ShengHeRen, m.ShengHe, m.ShengHeDate, m.SLhj, m.JEhj, "
+                   "m.AutoNum, m.unit, t.YPjs FROM jxcXiaoShouMaster m LEFT JOIN jxcPiaojuLX t ON m.code = t.Code "
+                   "WHERE m.ShengHe = 1 AND m.YPflag = 0 AND t.YPjs = 1 ORDER BY m.AutoNum");
 
-const QString kReportDocuments = QStringLiteral(
-    "SELECT DISTINCT f.\"完成报告单号\", f.\"验票员工号\", f.\"验票日期\", f.CuKuFS, f.FSfy, c.DJBianHao, c.Code, "
-    "c.danjuDate, c.LoginUser, f.ShengHeDate, f.ShengHeRen, f.ShengHe, f.JSwldwID, f.JSwldw, f.JSPH, f.JSCerID, "
-    "f.JSRen, f.JSDate, f.\"已经生成出库\", f.\"出库凭证\", f.\"单据支数\" "
-    "FROM DBXS_CukuFinish f INNER JOIN DBXS_CuKuFinishChild c ON f.\"完成报告单号\" = c.\"完成报告单号\" "
-    "WHERE f.\"完成报告单号\" = ? AND f.\"已经生成出库\" = 0 ORDER BY c.DJBianHao");
+const QString kReportDocuments =
+    QStringLiteral("SELECT DISTINCT f.\"完成报告单号\", f.\"验票员工号\", f.\"验票日期\", f.CuKuFS, f.FSfy, c.DJBianHao, c.Code, "
+                   "c.danjuDate, c.LoginUser, f.ShengHeDate, f.ShengHeRen, f.ShengHe, f.JSwldwID, f.JSwldw, f.JSPH, f.JSCerID, "
+                   "f.JSRen, f.JSDate, f.\"已经生成出库\", f.\"出库凭证\", f.\"单据支数\" "
+                   "FROM DBXS_CukuFinish f INNER JOIN DBXS_CuKuFinishChild c ON f.\"完成报告单号\" = c.\"完成报告单号\" "
+                   "WHERE f.\"完成报告单号\" = ? AND f.\"已经生成出库\" = 0 ORDER BY c.DJBianHao");
 
 } // namespace
 
 QString salesLinesOfReport()
 {
-    return QStringLiteral(
-               "SELECT m.BianHao, m.WangChenDH, w.Name AS \"购方\", m.FaZhan, m.ZuangMeiD, x.NAME AS \"销货方式\", "
-               "m.YunZaiF, g.NAME AS \"品种\", c.ShuLiang, c.DanJia, c.JinE, c.YingKui "
-               "FROM jxcXiaoShouChild c INNER JOIN jxcXiaoShouMaster m ON c.BianHao = m.BianHao "
-               "INNER JOIN IDWldw w ON m.GouFang = w.ID INNER JOIN XHFS_ID x ON m.XiaoHuoFS = x.ID "
-               "LEFT JOIN GRHS_ID g ON ") +
-           coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c")) +
-           QStringLiteral(" WHERE m.WangChenDH = ? ORDER BY m.AutoNum, c.RowCounts");
+    return QStringLiteral("SELECT m.BianHao, m.WangChenDH, w.Name AS \"购方\", m.FaZhan, m.ZuangMeiD, x.NAME AS \"销货方式\", "
+                          "m.YunZaiF, g.NAME AS \"品种\", c.ShuLiang, c.DanJia, c.JinE, c.YingKui "
+                          "FROM jxcXiaoShouChild c INNER JOIN jxcXiaoShouMaster m ON c.BianHao = m.BianHao "
+                          "INNER JOIN IDWldw w ON m.GouFang = w.ID INNER JOIN XHFS_ID x ON m.XiaoHuoFS = x.ID "
+                          "LEFT JOIN GRHS_ID g ON ")
+           + coal::varietyJoin(QStringLiteral("g"), QStringLiteral("c"))
+           + QStringLiteral(" WHERE m.WangChenDH = ? ORDER BY m.AutoNum, c.RowCounts");
 }
 
 LineQuery salesLinesOf(const QString& ID)
@@ -60,7 +59,9 @@ LineQuery salesLinesOf(const QString& ID)
     return {select + QStringLiteral(" WHERE BianHao = ?") + order, {ID}};
 }
 
-clsXiaoShouDJ::clsXiaoShouDJ(core::OutsideOpener outside) : m_outsideOpener(std::move(outside)) {}
+clsXiaoShouDJ::clsXiaoShouDJ(core::OutsideOpener outside) : m_outsideOpener(std::move(outside))
+{
+}
 
 clsXiaoShouDJ::~clsXiaoShouDJ() = default;
 
@@ -106,8 +107,8 @@ bool clsXiaoShouDJ::headers(const QString& columns, const QString& where, const 
     if (!hasRecordset())
         return false;
     return open(core::SharedConnection(),
-                QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM jxcXiaoShouMaster") +
-                    (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) + QStringLiteral(" ORDER BY AutoNum"),
+                QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM jxcXiaoShouMaster")
+                    + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) + QStringLiteral(" ORDER BY AutoNum"),
                 params);
 }
 

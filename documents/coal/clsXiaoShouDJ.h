@@ -23,12 +23,12 @@ public:
     explicit clsXiaoShouDJ(core::OutsideOpener outside = [] { return core::openOutsideOperations(); });
     ~clsXiaoShouDJ() override;
 
-    int DJID = 0;            // document key
-    QString DjBh;            // number
-    QString DJLB;            // bill type
-    QString DJRQ;            // date, as text
-    QString ZDRen;           // maker
-    bool SengHe = false;     // audited
+    int DJID = 0;        // document key
+    QString DjBh;        // number
+    QString DJLB;        // bill type
+    QString DJRQ;        // date, as text
+    QString ZDRen;       // maker
+    bool SengHe = false; // audited
     QString SHren;
     QString SHdate;
     core::Quantity SLhj;

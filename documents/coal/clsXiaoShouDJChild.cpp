@@ -39,19 +39,18 @@ bool clsXiaoShouDJChild::GetAtIt_PZ(int iAutoNum)
                        .arg(registry.quotedColumn(master, field), item,
                             db::quoteIdentifier(db.engine(), field + QStringLiteral("_name")));
         switches += QStringLiteral(", t.%1 AS %2, t.%3")
-                        .arg(registry.quotedColumn(types, field),
-                             db::quoteIdentifier(db.engine(), QStringLiteral("is") + field),
+                        .arg(registry.quotedColumn(types, field), db::quoteIdentifier(db.engine(), QStringLiteral("is") + field),
                              registry.quotedColumn(types, field, QStringLiteral("%1_dir")));
         joins += QStringLiteral(" LEFT JOIN %1 %2 ON m.%3 = %2.ID")
                      .arg(registry.quotedItemTable(field), item, registry.quotedColumn(master, field));
     }
-    const QString sql = columns + switches +
-                        QStringLiteral(" FROM jxcXiaoShouMaster m INNER JOIN jxcXiaoShouChild c ON m.AutoNum = c.AutoNum "
-                                       "LEFT JOIN jxcPiaojuLX t ON m.code = t.Code "
-                                       "LEFT JOIN Category k ON m.YHKM_ID = k.Code "
-                                       "LEFT JOIN IDWldw w ON m.WLDW = w.ID "
-                                       "LEFT JOIN XMHS_ID x ON m.xmhs = x.ID") +
-                        joins + QStringLiteral(" WHERE m.AutoNum = ? AND m.ShengHe = 1 AND c.kc = 1");
+    const QString sql = columns + switches
+                        + QStringLiteral(" FROM jxcXiaoShouMaster m INNER JOIN jxcXiaoShouChild c ON m.AutoNum = c.AutoNum "
+                                         "LEFT JOIN jxcPiaojuLX t ON m.code = t.Code "
+                                         "LEFT JOIN Category k ON m.YHKM_ID = k.Code "
+                                         "LEFT JOIN IDWldw w ON m.WLDW = w.ID "
+                                         "LEFT JOIN XMHS_ID x ON m.xmhs = x.ID")
+                        + joins + QStringLiteral(" WHERE m.AutoNum = ? AND m.ShengHe = 1 AND c.kc = 1");
     return open(db, sql, {iAutoNum}, {});
 }
 

@@ -18,10 +18,10 @@ class clsXiaoShouDJChild : public core::RecordCursor {
 public:
     clsXiaoShouDJChild();
 
-    int DJID = 0;                 // document key
-    QString DJBianHao;            // document number
-    QString DJLB;                 // bill type
-    QString RowH;                 // line number
+    int DJID = 0;      // document key
+    QString DJBianHao; // document number
+    QString DJLB;      // bill type
+    QString RowH;      // line number
     std::unique_ptr<clsPingZhong> PingZhong = std::make_unique<clsPingZhong>();
     int pinzhongXH = 0;
     QString unit;
@@ -30,9 +30,9 @@ public:
     core::UnitPrice JiangChengJG;
     core::UnitPrice DanJia;
     core::Money JinE;
-    int CK_ID = 0;                // warehouse
+    int CK_ID = 0; // warehouse
     QString CK_Name;
-    QString BZ;                   // remark
+    QString BZ; // remark
     core::Money CB_JinE;
 
     void MoveNext() { move(Move::Next); }

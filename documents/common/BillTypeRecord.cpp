@@ -40,8 +40,7 @@ QVector<BillTypeDimension> billTypeDimensionSlots(db::Connection& connection)
     return list;
 }
 
-BillTypeReader::BillTypeReader(db::Connection& connection)
-    : m_connection(connection), m_slots(billTypeDimensionSlots(connection))
+BillTypeReader::BillTypeReader(db::Connection& connection) : m_connection(connection), m_slots(billTypeDimensionSlots(connection))
 {
 }
 

@@ -15,7 +15,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -23,8 +23,8 @@ namespace qm::documents {
 // or on every line (false).
 struct BillTypeDimension {
     QString caption;
-    QString tag;            // the item table ("DBck_ID") or the built-in key ("wldw", "yhkm", "xmhs"), or a Field
-    QString switchColumn;   // CKGL, WLDW, YHkm, xmhs or the Field
+    QString tag;          // the item table ("DBck_ID") or the built-in key ("wldw", "yhkm", "xmhs"), or a Field
+    QString switchColumn; // CKGL, WLDW, YHkm, xmhs or the Field
     QString placementColumn;
     bool on = false;
     bool header = false;
@@ -41,9 +41,9 @@ struct BillTypeRecord {
     int layering = 1;
     QString zjm;
     bool detail = false;
-    int type = 0;                       // the class, 1 to 5
+    int type = 0; // the class, 1 to 5
     QString typeName;
-    std::array<QString, kSigns> signs;  // BHSign1 to BHSign6: prefix and five segments
+    std::array<QString, kSigns> signs; // BHSign1 to BHSign6: prefix and five segments
     bool quantity = false;
     QString unit;
     bool ypjs = false;

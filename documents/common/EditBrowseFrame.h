@@ -14,7 +14,7 @@ class QWidget;
 
 namespace qm::ui {
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
@@ -23,9 +23,9 @@ public:
     enum class Pending { None, Add, Edit };
 
     struct Design {
-        QStringList browsing;   // toolbar keys enabled while browsing and disabled while editing
-        QStringList editing;    // toolbar keys enabled while editing and disabled while browsing
-        QList<int> lockedTabs;  // tabs besides 编辑 (0) and 浏览 (1) that each state locks
+        QStringList browsing;  // toolbar keys enabled while browsing and disabled while editing
+        QStringList editing;   // toolbar keys enabled while editing and disabled while browsing
+        QList<int> lockedTabs; // tabs besides 编辑 (0) and 浏览 (1) that each state locks
         // While editing, closing the window asks before the typing is dropped.
         bool askBeforeClosingEdits = false;
     };

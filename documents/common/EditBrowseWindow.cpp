@@ -17,22 +17,16 @@ namespace qm::documents {
 namespace {
 
 constexpr ui::ToolButton kStandardKeys[] = {
-    {"addnew", u"增加", nullptr, QStyle::SP_FileDialogNewFolder},
-    {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
-    {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},
-    {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
-    {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},
-    {"print", u"打印", nullptr, QStyle::SP_DialogApplyButton},
-    {"query", u"查询", nullptr, QStyle::SP_FileDialogContentsView},
-    {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
+    {"addnew", u"增加", nullptr, QStyle::SP_FileDialogNewFolder},   {"delete", u"删除", nullptr, QStyle::SP_TrashIcon},
+    {"edit", u"编辑", nullptr, QStyle::SP_FileDialogDetailedView},  {"save", u"保存", nullptr, QStyle::SP_DialogSaveButton},
+    {"cancel", u"取消", nullptr, QStyle::SP_DialogCancelButton},    {"print", u"打印", nullptr, QStyle::SP_DialogApplyButton},
+    {"query", u"查询", nullptr, QStyle::SP_FileDialogContentsView}, {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton},
 };
 
 std::vector<ui::ToolButton> toolBarOf(const char* keys, std::span<const ui::ToolButton> own)
 {
     std::vector<ui::ToolButton> buttons;
-    const auto named = [](const QByteArray& key) {
-        return [key](const ui::ToolButton& b) { return b.key && key == b.key; };
-    };
+    const auto named = [](const QByteArray& key) { return [key](const ui::ToolButton& b) { return b.key && key == b.key; }; };
     for (const QByteArray& key : QByteArray(keys).split(' ')) {
         if (key.isEmpty())
             continue;

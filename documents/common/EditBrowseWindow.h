@@ -19,11 +19,11 @@ class QSize;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::ui {
 class FlexGrid;
 struct ToolButton;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 

@@ -84,8 +84,8 @@ void DocumentControlBase::commitGoods(int row, const QString& t)
         const std::optional<QStringList> chosen = pickers().chooseGoods(condition);
         Text1->setEnabled(true);
         if (chosen) {
-            const bool same = narrowing && chosen->value(2).trimmed() == line.BZ_txm
-                              && chosen->value(1).trimmed() == line.BZ_pingzhong;
+            const bool same =
+                narrowing && chosen->value(2).trimmed() == line.BZ_txm && chosen->value(1).trimmed() == line.BZ_pingzhong;
             takeGoods(line, *chosen, same);
         }
     }
@@ -180,8 +180,7 @@ void DocumentControlBase::refreshTotals(TotalsForm form)
 {
     const auto [quantity, amount, mainAmount] = m_lines.totals();
     switch (form) {
-    case TotalsForm::Keep:
-        break;
+    case TotalsForm::Keep: break;
     case TotalsForm::Plain:
         TxtHjSL->setText(quantity.plainText());
         TxtHjJE->setText(amount.plainText());

@@ -23,7 +23,8 @@ bool DocumentCheck::amountDisagrees(const DocumentLine& l)
     if (quantity.isZero() || price.isZero())
         return false;
     const core::Money fen = core::Money::fromUnits(1);
-    return core::compareWithProduct(l.JinE + fen, price, quantity) < 0 || core::compareWithProduct(l.JinE - fen, price, quantity) > 0;
+    return core::compareWithProduct(l.JinE + fen, price, quantity) < 0
+           || core::compareWithProduct(l.JinE - fen, price, quantity) > 0;
 }
 
 std::optional<DocumentCheckFailure> DocumentCheck::line(int n, const DocumentLine& l)

@@ -25,7 +25,7 @@ class QToolButton;
 namespace qm::ui {
 class CellEditor;
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
@@ -196,7 +196,8 @@ private:
     // Navigation (DocumentNavigation.cpp).
     bool rowHasText(int row) const;
     void showWarehouseBox(int row);
-    QAction* addGridCommand(const QString& name, const QString& caption, const QKeySequence& key, void (DocumentControlBase::*handler)());
+    QAction* addGridCommand(const QString& name, const QString& caption, const QKeySequence& key,
+                            void (DocumentControlBase::*handler)());
 
     // Entry (DocumentEntry.cpp).
     bool mayEditStored();
@@ -214,11 +215,11 @@ private:
 
     const DocumentKind& m_kind;
     DocumentLines m_lines;
-    QVector<LineDimension> m_header;   // header dimension slots, 0 unused
+    QVector<LineDimension> m_header; // header dimension slots, 0 unused
     DocumentPickers* m_pickers = nullptr;
     bool EditFlag = false;
     QString m_boundCode;
-    int m_autoNum = 0;         // the stored document shown; 0 for none
+    int m_autoNum = 0; // the stored document shown; 0 for none
 
     bool m_quantity = false;
     QString m_unit;

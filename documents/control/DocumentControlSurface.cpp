@@ -190,8 +190,8 @@ void DocumentControlBase::UserControl_Initialize()
         g->setColAlignment(0, Qt::AlignCenter);
         g->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    for (QLineEdit* box : {PJ_wldw, TxtFZHS_YH, TxtFZHS_Yhmc, TxtFZHS_KJPZ, TxtFZHS_XM, TxtFZHS_SL, TxtFZHS_JE,
-                           TxtFZHS_WL, txtRY[1], txtRY[2], LblPiaojuH})
+    for (QLineEdit* box : {PJ_wldw, TxtFZHS_YH, TxtFZHS_Yhmc, TxtFZHS_KJPZ, TxtFZHS_XM, TxtFZHS_SL, TxtFZHS_JE, TxtFZHS_WL,
+                           txtRY[1], txtRY[2], LblPiaojuH})
         box->clear();
     TxtHjSL->setText(QStringLiteral("0.00"));
     TxtHjJE->setText(QStringLiteral("0.00"));
@@ -221,10 +221,9 @@ void DocumentControlBase::connectEvents()
                    &DocumentControlBase::copy_Click);
     addGridCommand(QStringLiteral("cut"), QStringLiteral("剪切"), QKeySequence(Qt::CTRL | Qt::Key_X),
                    &DocumentControlBase::cut_Click);
-    connect(MxGrid, &ui::FlexGrid::keyDown, this,
-            ui::guarded(this, [this](int& key, int shift) { FunctionKey(key, shift); }));
-    for (QWidget* w : std::initializer_list<QWidget*>{PJ_CKMC, PJ_wldw, TxtFZHS_CKMC, TxtFZHS_WL, TxtFZHS_XM,
-                                                      TxtFZHS_YH, TxtFZHS_YJBH, Text1})
+    connect(MxGrid, &ui::FlexGrid::keyDown, this, ui::guarded(this, [this](int& key, int shift) { FunctionKey(key, shift); }));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PJ_CKMC, PJ_wldw, TxtFZHS_CKMC, TxtFZHS_WL, TxtFZHS_XM, TxtFZHS_YH, TxtFZHS_YJBH, Text1})
         w->installEventFilter(this);
 }
 
@@ -232,12 +231,9 @@ bool DocumentControlBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         const std::initializer_list<std::pair<QObject*, void (DocumentControlBase::*)()>> handlers = {
-            {PJ_CKMC, &DocumentControlBase::PJ_CKMC_DblClick},
-            {PJ_wldw, &DocumentControlBase::PJ_wldw_DblClick},
-            {TxtFZHS_CKMC, &DocumentControlBase::TxtFZHS_CKMC_DblClick},
-            {TxtFZHS_WL, &DocumentControlBase::TxtFZHS_WL_DblClick},
-            {TxtFZHS_XM, &DocumentControlBase::TxtFZHS_XM_DblClick},
-            {TxtFZHS_YH, &DocumentControlBase::TxtFZHS_YH_DblClick},
+            {PJ_CKMC, &DocumentControlBase::PJ_CKMC_DblClick},           {PJ_wldw, &DocumentControlBase::PJ_wldw_DblClick},
+            {TxtFZHS_CKMC, &DocumentControlBase::TxtFZHS_CKMC_DblClick}, {TxtFZHS_WL, &DocumentControlBase::TxtFZHS_WL_DblClick},
+            {TxtFZHS_XM, &DocumentControlBase::TxtFZHS_XM_DblClick},     {TxtFZHS_YH, &DocumentControlBase::TxtFZHS_YH_DblClick},
             {TxtFZHS_YJBH, &DocumentControlBase::TxtFZHS_YJBH_DblClick}};
         for (const auto& entry : handlers)
             if (watched == entry.first) {
@@ -247,8 +243,9 @@ bool DocumentControlBase::eventFilter(QObject* watched, QEvent* event)
             }
     }
     if (event->type() == QEvent::KeyPress && watched == Text1)
-        return forwardEditorKey(*static_cast<QKeyEvent*>(event), [this](int& code, int shift) { Text1_KeyDown(code, shift); },
-                                [this](int& ascii) { Text1_KeyPress(ascii); });
+        return forwardEditorKey(
+            *static_cast<QKeyEvent*>(event), [this](int& code, int shift) { Text1_KeyDown(code, shift); },
+            [this](int& ascii) { Text1_KeyPress(ascii); });
     if (event->type() == QEvent::MouseButtonPress && watched == Text1
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         Text1->setEnabled(false);
@@ -261,8 +258,7 @@ bool DocumentControlBase::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DocumentControlBase::initDimensionGrid(ui::FlexGrid& grid, const QStringList& headings,
-                                            const std::array<double, 3>& widths)
+void DocumentControlBase::initDimensionGrid(ui::FlexGrid& grid, const QStringList& headings, const std::array<double, 3>& widths)
 {
     initGroupingGrid(grid, headings, widths, 0);
 }

@@ -85,7 +85,8 @@ void DocumentControlBase::FZHSGrid_DblClick()
     DocumentLine* line = currentLine();
     if (!EditFlag || !line || j < 1 || j > m_kind.slotCount || FZHSGrid->textMatrix(j, 0).isEmpty())
         return;
-    const auto choice = pickers().pickSupportItem(FZHSGrid->textMatrix(j, 2), m_kind.pickerCaptionCode, FZHSGrid->textMatrix(j, 0));
+    const auto choice =
+        pickers().pickSupportItem(FZHSGrid->textMatrix(j, 2), m_kind.pickerCaptionCode, FZHSGrid->textMatrix(j, 0));
     if (!choice || !pickedId(*choice))
         return;
     LineDimension& slot = line->dims[j];

@@ -110,11 +110,8 @@ bool DocumentControlBase::mayEditStored()
     case StoredEditState::AuditedByAnother:
         ui::message(QStringLiteral("该单据已审核，不能编辑！"), ui::Icon::Exclamation);
         return false;
-    case StoredEditState::NotListed:
-        ui::message(QStringLiteral("无此权限！"), ui::Icon::Exclamation);
-        return false;
-    case StoredEditState::Free:
-        break;
+    case StoredEditState::NotListed: ui::message(QStringLiteral("无此权限！"), ui::Icon::Exclamation); return false;
+    case StoredEditState::Free: break;
     }
     return true;
 }

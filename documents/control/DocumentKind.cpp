@@ -76,7 +76,7 @@ struct KindRow {
     const char16_t* title;
     const char16_t* printTitle;
     const char16_t* menuTitle;
-    const char16_t* pickerCaptionCode;  // none: FrmSupport's own
+    const char16_t* pickerCaptionCode; // none: FrmSupport's own
 };
 
 DocumentKind kindOf(const KindRow& row)

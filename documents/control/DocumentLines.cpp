@@ -21,7 +21,9 @@ void DocumentLine::takeTemplate(const DocumentLine& t)
     }
 }
 
-DocumentLines::DocumentLines(int slotCount) : m_slots(slotCount), m_rows{DocumentLine(slotCount), DocumentLine(slotCount)} {}
+DocumentLines::DocumentLines(int slotCount) : m_slots(slotCount), m_rows{DocumentLine(slotCount), DocumentLine(slotCount)}
+{
+}
 
 DocumentLine& DocumentLines::at(int row)
 {
@@ -113,7 +115,7 @@ void takeNumber(T& member, core::GridCell& cell, const QString& t, DocumentLines
     member = enteredNumber<T>(t, entry);
     if (entry == DocumentLines::Entry::Typed)
         cell = typedCell(t, member);
-    else   // an empty pasted cell stays empty: it holds nothing, as an emptied typed cell
+    else // an empty pasted cell stays empty: it holds nothing, as an emptied typed cell
         cell = t.trimmed().isEmpty() ? core::GridCell() : enteredNumberCell(member);
 }
 

@@ -17,9 +17,9 @@ public:
     // How a committed cell came: typed into the editor, or pasted.
     enum class Entry { Typed, Pasted };
     struct Totals {
-        core::Quantity quantity;   // quantity and gain or loss of every line
+        core::Quantity quantity; // quantity and gain or loss of every line
         core::Money amount;
-        core::Money mainAmount;    // the amount of the lines with a price or a quantity
+        core::Money mainAmount; // the amount of the lines with a price or a quantity
     };
 
     explicit DocumentLines(int slotCount);

@@ -54,24 +54,12 @@ void DocumentControlBase::MxGrid_Click()
     const LineField field = m_kind.fieldAt(MxGrid->col());
     m_editor->hideButton();
     switch (field) {
-    case LineField::PingZhong:
-        Text1->setText(line.PingZhong);
-        break;
-    case LineField::GuiGe:
-        Text1->setText(line.GuiGe);
-        break;
-    case LineField::XingHao:
-        Text1->setText(line.XingHao);
-        break;
-    case LineField::JLdw:
-        Text1->setText(line.JLdw);
-        break;
-    case LineField::BeiZhu:
-        Text1->setText(line.BeiZhu);
-        break;
-    default:
-        Text1->setText(QString(line.cell(field).text).remove(u','));
-        break;
+    case LineField::PingZhong: Text1->setText(line.PingZhong); break;
+    case LineField::GuiGe: Text1->setText(line.GuiGe); break;
+    case LineField::XingHao: Text1->setText(line.XingHao); break;
+    case LineField::JLdw: Text1->setText(line.JLdw); break;
+    case LineField::BeiZhu: Text1->setText(line.BeiZhu); break;
+    default: Text1->setText(QString(line.cell(field).text).remove(u',')); break;
     }
     limitEditorToColumn(field);
     m_editor->place();
@@ -292,9 +280,7 @@ void DocumentControlBase::Text1_KeyDown(int& KeyCode, int Shift)
         KeyCode = 0;
         ButtonCMD_Click();
         return;
-    default:
-        FunctionKey(KeyCode, Shift);
-        return;
+    default: FunctionKey(KeyCode, Shift); return;
     }
     MxGrid_Click();
 }

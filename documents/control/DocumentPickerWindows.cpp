@@ -47,8 +47,7 @@ public:
         });
     }
 
-    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
-                                              const QString& indexName) override
+    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode, const QString& indexName) override
     {
         // A document's code names a bill type or stands in the caption; it never narrows the
         // projects to those of an account.

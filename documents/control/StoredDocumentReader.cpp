@@ -42,8 +42,8 @@ QVector<StoredItem> readItems(const db::RowSet& rs, const QVector<schema::Dimens
 {
     QVector<StoredItem> items;
     for (int i = 0; i < dims.size(); ++i)
-        items.push_back({dims[i].field, rs.integer(QStringLiteral("dimId%1").arg(i)),
-                         rs.text(QStringLiteral("dimName%1").arg(i)).trimmed()});
+        items.push_back(
+            {dims[i].field, rs.integer(QStringLiteral("dimId%1").arg(i)), rs.text(QStringLiteral("dimName%1").arg(i)).trimmed()});
     return items;
 }
 
@@ -103,10 +103,10 @@ QVector<StoredLine> StoredDocumentReader::lines(int autoNum)
     const QString table = BillTypeRecord::lineTable(m_side);
     const DimensionJoins dims = dimensionJoins(m_connection, table, QStringLiteral("c"));
     // One catalogue row per line, so that a name held twice never doubles a line.
-    const QString goodsJoin = QStringLiteral(
-        " LEFT OUTER JOIN jxcPingZhong g ON g.ID = (SELECT q.ID FROM jxcPingZhong q"
-        " WHERE lower(q.Name) = lower(c.pingzhong)"
-        " ORDER BY CASE WHEN q.Detail = 1 AND COALESCE(q.delflag, 0) = 0 THEN 0 ELSE 1 END, q.ID LIMIT 1)");
+    const QString goodsJoin =
+        QStringLiteral(" LEFT OUTER JOIN jxcPingZhong g ON g.ID = (SELECT q.ID FROM jxcPingZhong q"
+                       " WHERE lower(q.Name) = lower(c.pingzhong)"
+                       " ORDER BY CASE WHEN q.Detail = 1 AND COALESCE(q.delflag, 0) = 0 THEN 0 ELSE 1 END, q.ID LIMIT 1)");
     db::RowSet row = m_connection.query(
         QStringLiteral("SELECT c.RowCounts, c.pingzhong, c.guige, c.xinghao, c.unit, c.ShuLiang, c.yingkui, "
                        "c.DanJia, c.JiangChengJG, c.jine, c.BZ, c.kc, c.ckId, c.wldw, c.yhkm_ID, c.xmhs, "
@@ -164,7 +164,8 @@ StoredEditState StoredDocumentReader::editState(int autoNum, const QString& bill
                                             rs.text(QStringLiteral("ShengHeRen")).trimmed(),
                                             rs.text(QStringLiteral("LoginUser")).trimmed()))
         return StoredEditState::AuditedByAnother;
-    if (rs.recordCount() == 0 || !DocumentJumpList::entryLists(m_connection, {m_side, false, billType, workDate, userCode}, autoNum))
+    if (rs.recordCount() == 0
+        || !DocumentJumpList::entryLists(m_connection, {m_side, false, billType, workDate, userCode}, autoNum))
         return StoredEditState::NotListed;
     return StoredEditState::Free;
 }

@@ -11,7 +11,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -28,13 +28,13 @@ struct StoredHeader {
     QString templateCode;
     QString number;
     QDate date;
-    QString auditor;        // the auditor's stamp when the document is audited, else empty
+    QString auditor; // the auditor's stamp when the document is audited, else empty
     QString maker;
     core::Quantity quantity;
     core::Money amount;
     QString unit;
     QString bankCode;
-    QString bankName;       // the name stored with the document
+    QString bankName; // the name stored with the document
     int project = 0;
     QString projectName;
     int partner = 0;
@@ -43,16 +43,16 @@ struct StoredHeader {
     QString warehouseName;
     QString basisCode;
     QString basisNumber;
-    QVector<StoredItem> items;   // every registered dimension, in the registry's order
+    QVector<StoredItem> items; // every registered dimension, in the registry's order
 };
 
 struct StoredLine {
     int rowCounts = 0;
     QString goods;
-    QString catalogueName;   // empty when the catalogue holds no goods of that name
+    QString catalogueName; // empty when the catalogue holds no goods of that name
     QString barCode;
     QString mnemonic;
-    QString guiGe;  // the goods' size (规格)
+    QString guiGe; // the goods' size (规格)
     QString model;
     QString unit;
     core::Quantity quantity;
@@ -63,14 +63,14 @@ struct StoredLine {
     core::UnitPrice price;
     core::UnitPrice bonusPrice;
     core::Money amount;
-    QString remark;          // as stored, not trimmed
+    QString remark; // as stored, not trimmed
     bool stock = false;
     int warehouse = 0;
     QString warehouseName;
     int partner = 0;
     QString partnerName;
     QString bankCode;
-    QString bankName;        // the account's path name in the chart
+    QString bankName; // the account's path name in the chart
     int project = 0;
     QString projectName;
     QVector<StoredItem> items;

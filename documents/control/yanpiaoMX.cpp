@@ -26,12 +26,14 @@ struct ViewerColumn {
 };
 
 // The rows grid: ten shown columns, then the document key and the row number at no width.
+// clang-format off
 const ViewerColumn kViewerColumns[] = {
     {"明细/品名", 0.12, Qt::AlignLeft}, {"规  格", 0.14, Qt::AlignLeft}, {"型  号", 0.10, Qt::AlignLeft},
     {"单 位", 0.06, Qt::AlignLeft},     {"数量", 0.08, Qt::AlignRight},  {"盈亏量", 0.07, Qt::AlignRight},
     {"单价", 0.08, Qt::AlignRight},     {"奖惩价", 0.08, Qt::AlignRight}, {"金 额", 0.11, Qt::AlignRight},
     {"备   注", 0.16, Qt::AlignLeft},   {"iAutoNum", 0, Qt::AlignLeft},  {"iRowcount", 0, Qt::AlignLeft},
 };
+// clang-format on
 
 constexpr int kViewerGridTwips = 14535;
 
@@ -85,8 +87,8 @@ void yanpiaoMX::build()
     buildMoveButtons();
     placeFields();
     buildHiddenParts();
-    for (QLineEdit* box : {TxtFZHS_CKMC, TxtFZHS_YH, TxtFZHS_Yhmc, TxtFZHS_KJPZ, TxtFZHS_XM, TxtFZHS_SL, TxtFZHS_JE,
-                           TxtFZHS_WL, PJ_CKMC, txtRY[1], txtRY[2], LblPiaojuH})
+    for (QLineEdit* box : {TxtFZHS_CKMC, TxtFZHS_YH, TxtFZHS_Yhmc, TxtFZHS_KJPZ, TxtFZHS_XM, TxtFZHS_SL, TxtFZHS_JE, TxtFZHS_WL,
+                           PJ_CKMC, txtRY[1], txtRY[2], LblPiaojuH})
         box->clear();
     TxtHjSL->setText(QStringLiteral("0.00"));
     TxtHjJE->setText(QStringLiteral("0.00"));
@@ -214,9 +216,8 @@ void yanpiaoMX::buildHiddenParts()
 
 void yanpiaoMX::InitFZHSGrid()
 {
-    DocumentControlBase::initDimensionGrid(*FZHSGrid, {QStringLiteral("明细核算名称"), QStringLiteral("明细核算内容"),
-                                                       QStringLiteral("明细核算表")},
-                                           {0.1, 0.4, 0});
+    DocumentControlBase::initDimensionGrid(
+        *FZHSGrid, {QStringLiteral("明细核算名称"), QStringLiteral("明细核算内容"), QStringLiteral("明细核算表")}, {0.1, 0.4, 0});
 }
 
 void yanpiaoMX::stopEntry()
@@ -260,9 +261,8 @@ void yanpiaoMX::SetDisplayDanJu(int iAutoNum)
         MxGrid->setRows(r + 1);
         const auto number = [](auto value) { return core::numberCell(value, core::NumberForm::Plain); };
         core::setRowCells(*MxGrid, r,
-                          {l.goods, l.guiGe, l.model, l.unit, number(l.storedQuantity), number(l.storedGainLoss),
-                           number(l.price), number(l.bonusPrice), number(l.amount), l.remark, core::idCell(iAutoNum),
-                           core::idCell(l.rowCounts)});
+                          {l.goods, l.guiGe, l.model, l.unit, number(l.storedQuantity), number(l.storedGainLoss), number(l.price),
+                           number(l.bonusPrice), number(l.amount), l.remark, core::idCell(iAutoNum), core::idCell(l.rowCounts)});
         quantity += l.storedQuantity + l.storedGainLoss;
         amount += l.amount;
     }
@@ -302,9 +302,7 @@ void yanpiaoMX::showDimensions(const StoredHeader& header, const StoredLine* lin
     BillTypeReader types(connection());
     const db::RowSet type = types.row(header.templateCode);
     const QVector<BillTypeDimension>& typeSlots = types.dimensionSlots();
-    const auto place = [&](int slot) {
-        return type.recordCount() == 0 ? ViewerPlace::None : viewerPlace(type, typeSlots[slot]);
-    };
+    const auto place = [&](int slot) { return type.recordCount() == 0 ? ViewerPlace::None : viewerPlace(type, typeSlots[slot]); };
     constexpr int kWarehouse = 0, kPartner = 1, kBank = 2, kProject = 3, kFirstRegistered = 4;
 
     LblPiaojuH->setText(header.number);
@@ -321,13 +319,13 @@ void yanpiaoMX::showDimensions(const StoredHeader& header, const StoredLine* lin
     // nowhere: an earlier document's text never stays.
     TxtFZHS_CKMC->setText(place(kWarehouse) == ViewerPlace::Header ? header.warehouseName : QString());
     const ViewerPlace partner = place(kPartner);
-    TxtFZHS_WL->setText(partner == ViewerPlace::Header ? header.partnerName
+    TxtFZHS_WL->setText(partner == ViewerPlace::Header          ? header.partnerName
                         : partner == ViewerPlace::Lines && line ? line->partnerName
-                                                                 : QString());
+                                                                : QString());
     const ViewerPlace project = place(kProject);
-    TxtFZHS_XM->setText(project == ViewerPlace::Header ? header.projectName
+    TxtFZHS_XM->setText(project == ViewerPlace::Header          ? header.projectName
                         : project == ViewerPlace::Lines && line ? line->projectName
-                                                                 : QString());
+                                                                : QString());
     const ViewerPlace bank = place(kBank);
     if (bank == ViewerPlace::Header) {
         TxtFZHS_YH->setText(orZero(header.bankCode));

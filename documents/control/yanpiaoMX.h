@@ -8,7 +8,7 @@ class QToolButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 

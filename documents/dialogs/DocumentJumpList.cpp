@@ -14,7 +14,7 @@ core::SqlCondition DocumentJumpList::entryCondition(const JumpRequest& request)
     const core::SqlCondition auditedBy = DocumentRights::stampIs(QStringLiteral("m.ShengHeRen"), request.userCode);
     return core::SqlCondition{QStringLiteral("m.JSPH IS NULL"), {}}
            && core::SqlCondition{QStringLiteral("m.danjuDate >= ? AND m.danjuDate < ? AND m.code = ?"),
-                                     {first, first.addMonths(1), request.billType}}
+                                 {first, first.addMonths(1), request.billType}}
            && DocumentRights::editable(QStringLiteral("m"), request.userCode)
            && core::SqlCondition{QStringLiteral("(m.ShengHe = 0 OR %1)").arg(auditedBy.sql), auditedBy.params};
 }
@@ -38,8 +38,7 @@ QVector<JumpEntry> DocumentJumpList::read(db::Connection& connection, const Jump
         where = entryCondition(request);
     } else {
         where = where && core::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
-                && DocumentRights::auditable(alias, request.userCode)
-                && DocumentRights::unauditedOrBy(alias, request.userCode);
+                && DocumentRights::auditable(alias, request.userCode) && DocumentRights::unauditedOrBy(alias, request.userCode);
     }
     const db::RowSet rs = connection.query(
         QStringLiteral("SELECT m.AutoNum, m.BianHao, m.code FROM %1 m JOIN jxcPiaojuLX t ON t.Code = m.code WHERE %2 "

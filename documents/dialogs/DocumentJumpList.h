@@ -14,7 +14,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -23,8 +23,8 @@ using common::JumpEntry;
 struct JumpRequest {
     core::DocumentSide side = core::DocumentSide::Sales;
     bool auditMode = false;
-    QString billType;   // the template in use (entry mode)
-    QDate workDate;     // its month (entry mode)
+    QString billType; // the template in use (entry mode)
+    QDate workDate;   // its month (entry mode)
     QString userCode;
 };
 

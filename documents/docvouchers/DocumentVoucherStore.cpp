@@ -126,14 +126,14 @@ ProposedVoucher DocumentVoucherStore::listReceipts(const QString& userName, bool
 ProposedVoucher DocumentVoucherStore::receiptLines(const QString& userName, bool confirmedOnly, const QString& only)
 {
     ProposedVoucher voucher(DocumentSource::Receipts, {});
-    const QString sql = QStringLiteral(
-        "SELECT r.ZFDW, r.IsChenDui, r.ChenDuiBH, r.XiFu, r.PJHM, r.SDKM, r.ZFKM, r.JinE, r.XJLL, r.KuanXiangLB, "
-        "n.cashRunoffName, s.PathName AS SDKMname, z.PathName AS ZFKMname FROM Receipt r "
-        "LEFT JOIN Category s ON s.Code = r.SDKM LEFT JOIN Category z ON z.Code = r.ZFKM "
-        "LEFT JOIN cashrunoffName n ON n.cashRunoffID = r.XJLL "
-        "WHERE r.MKJS = 0 AND r.ZF = 0 AND r.Flag = 0 AND r.LoginUser = ?%1%2 ORDER BY r.SDRQ, r.PJHM")
-                            .arg(confirmedOnly ? QStringLiteral(" AND r.IsPrint = 1") : QString(),
-                                 only.isEmpty() ? QString() : QStringLiteral(" AND r.PJHM = ?"));
+    const QString sql =
+        QStringLiteral("SELECT r.ZFDW, r.IsChenDui, r.ChenDuiBH, r.XiFu, r.PJHM, r.SDKM, r.ZFKM, r.JinE, r.XJLL, r.KuanXiangLB, "
+                       "n.cashRunoffName, s.PathName AS SDKMname, z.PathName AS ZFKMname FROM Receipt r "
+                       "LEFT JOIN Category s ON s.Code = r.SDKM LEFT JOIN Category z ON z.Code = r.ZFKM "
+                       "LEFT JOIN cashrunoffName n ON n.cashRunoffID = r.XJLL "
+                       "WHERE r.MKJS = 0 AND r.ZF = 0 AND r.Flag = 0 AND r.LoginUser = ?%1%2 ORDER BY r.SDRQ, r.PJHM")
+            .arg(confirmedOnly ? QStringLiteral(" AND r.IsPrint = 1") : QString(),
+                 only.isEmpty() ? QString() : QStringLiteral(" AND r.PJHM = ?"));
     QVariantList params{userName};
     if (!only.isEmpty())
         params << only;
@@ -163,10 +163,9 @@ ProposedVoucher DocumentVoucherStore::receiptLines(const QString& userName, bool
             debit.cashFlowId = rs.integer(QStringLiteral("XJLL"));
         }
         ProposedLine credit;
-        credit.summary = (rs.integer(QStringLiteral("ZFDW")) != 0 && transferNamed
-                              ? u'<' + core::PathLeaf(transferName) + u'>'
-                              : QString())
-                         + zy + bills;
+        credit.summary =
+            (rs.integer(QStringLiteral("ZFDW")) != 0 && transferNamed ? u'<' + core::PathLeaf(transferName) + u'>' : QString())
+            + zy + bills;
         credit.code = rs.text(QStringLiteral("SDKM")).trimmed();
         credit.name = payerName;
         credit.credit = amount;
@@ -209,8 +208,8 @@ common::StoreResult DocumentVoucherStore::checkLines(ProposedVoucher& voucher, s
     return common::StoreResult::done();
 }
 
-GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const QDate& date,
-                                                const GenerationContext& context, const OutsideLink& outside)
+GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const QDate& date, const GenerationContext& context,
+                                                const OutsideLink& outside)
 {
     GenerationResult result;
     if (!(result.result = checkLines(voucher, result.markedLine)))
@@ -268,8 +267,8 @@ void DocumentVoucherStore::markInventory(const ProposedVoucher& voucher, const G
 {
     QVector<std::pair<QString, QString>> categories;
     for (const ProposedLine& line : voucher.lines()) {
-        const db::RowSet row = m_set.query(QStringLiteral("SELECT 凭证类别, 分配表号 FROM pz_gdpzk WHERE ID = ?"),
-                                           {line.stagedId});
+        const db::RowSet row =
+            m_set.query(QStringLiteral("SELECT 凭证类别, 分配表号 FROM pz_gdpzk WHERE ID = ?"), {line.stagedId});
         if (m_set.execute(QStringLiteral("UPDATE pz_gdpzk SET 工序状态 = 1 WHERE ID = ? AND 工序状态 = 0 AND 操作员 = ?"),
                           {line.stagedId, context.userName})
             == 0)
@@ -299,9 +298,8 @@ void DocumentVoucherStore::markReceipts(const ProposedVoucher& voucher, const Ge
             if (l.receipt == line.receipt)
                 held << l;
         QVector<ProposedLine> now = receiptLines(context.userName, context.confirmedOnly, line.receipt).lines();
-        const bool same = held.size() == now.size() && std::all_of(held.begin(), held.end(), [&](const ProposedLine& l) {
-                              return now.removeOne(l);
-                          });
+        const bool same = held.size() == now.size()
+                          && std::all_of(held.begin(), held.end(), [&](const ProposedLine& l) { return now.removeOne(l); });
         if (!same
             || m_set.execute(QStringLiteral("UPDATE Receipt SET Flag = 1, CerHM = ? WHERE PJHM = ? AND Flag = 0"),
                              {reference, line.receipt})
@@ -361,8 +359,8 @@ void DocumentVoucherStore::applyClaims(const OutsideLink& outside, int autoNum, 
 QSet<int> DocumentVoucherStore::claimedIds(const QString& identity)
 {
     QSet<int> ids;
-    for (db::RowSet rs = m_set.query(QStringLiteral("SELECT StagedID FROM WBPZClaim WHERE Source = ?"), {identity});
-         !rs.eof(); rs.moveNext())
+    for (db::RowSet rs = m_set.query(QStringLiteral("SELECT StagedID FROM WBPZClaim WHERE Source = ?"), {identity}); !rs.eof();
+         rs.moveNext())
         ids.insert(rs.integer(QStringLiteral("StagedID")));
     return ids;
 }

@@ -21,17 +21,17 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
 // Who generates, and the set's values the voucher and the marks need.
 struct GenerationContext {
-    QString maker;          // the user stamp written as ZhiDan
-    QString userName;       // gUserName: whose staged rows and receipts are taken
-    QDate workDate;         // gWorkDate: the business date; its year is the set's year
-    QString setName;        // gZT
-    bool confirmedOnly = true;   // gSJQRsk: only confirmed receipts become voucher lines
+    QString maker;             // the user stamp written as ZhiDan
+    QString userName;          // gUserName: whose staged rows and receipts are taken
+    QDate workDate;            // gWorkDate: the business date; its year is the set's year
+    QString setName;           // gZT
+    bool confirmedOnly = true; // gSJQRsk: only confirmed receipts become voucher lines
 };
 
 // The outside data source of the settlement source, with what identifies it in the claims.
@@ -41,12 +41,12 @@ struct OutsideLink {
 };
 
 struct GenerationResult {
-    common::StoreResult result;   // refused: nothing written
-    std::optional<int> markedLine;      // the first unresolved line when that refused
+    common::StoreResult result;    // refused: nothing written
+    std::optional<int> markedLine; // the first unresolved line when that refused
     int autoNum = 0;
     int cerID = 0;
-    QDate cerDate;                      // the date written, a gap's adopted date included
-    bool outsidePending = false;        // written; the outside marks wait for a replay
+    QDate cerDate;               // the date written, a gap's adopted date included
+    bool outsidePending = false; // written; the outside marks wait for a replay
 
     bool written() const { return result.ok; }
 };

@@ -207,8 +207,8 @@ void FrmWBPZ::pzOpt_Click(int Index)
         }
     } catch (const error::NumberedError& e) {
         wait.restore();
-        ui::message(QString::number(e.number()) + u':' + e.description(), ui::Icon::Exclamation, ui::Buttons::Ok,
-                    ui::Answer::Ok, QStringLiteral("错误"));
+        ui::message(QString::number(e.number()) + u':' + e.description(), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                    QStringLiteral("错误"));
         BuildVoucherGridHeader();
         return;
     } catch (const error::Refusal& e) {
@@ -349,8 +349,7 @@ void FrmWBPZ::generate()
     GenerationResult result;
     {
         core::WaitCursor wait;
-        result = DocumentVoucherStore(*gConn).generate(m_voucher, PzDate->date(), context,
-                                                       {OuterConn.get(), m_outsideIdentity});
+        result = DocumentVoucherStore(*gConn).generate(m_voucher, PzDate->date(), context, {OuterConn.get(), m_outsideIdentity});
     }
     if (!result.written()) {
         const int row = Grid->row();
@@ -362,8 +361,7 @@ void FrmWBPZ::generate()
     PzDate->setDate(result.cerDate);
     if (result.outsidePending)
         warnOf(DocumentVoucherStore::kOutsidePending);
-    ui::message(QStringLiteral("已转入 %1 月份 第 %2 号凭证!").arg(result.cerDate.month()).arg(result.cerID),
-                ui::Icon::Question);
+    ui::message(QStringLiteral("已转入 %1 月份 第 %2 号凭证!").arg(result.cerDate.month()).arg(result.cerID), ui::Icon::Question);
     auto& entry = ui::form<vouchers::frmCerInput>();
     entry.SetCerID(result.cerID, false);
     ui::showModal(entry);

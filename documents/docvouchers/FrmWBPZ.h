@@ -23,13 +23,13 @@ class QRadioButton;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 

@@ -58,10 +58,16 @@ QStringList ProposedVoucher::cells(int index) const
     const ProposedLine& l = m_lines.at(index);
     // Amounts as the totals under the grid show them; quantities and prices in their shortest form.
     if (m_source == DocumentSource::Receipts)
-        return {l.summary, l.code, l.name, l.debit.text(), l.credit.text(), l.cashFlowName,
-                QString::number(l.cashFlowId), l.receipt, QString()};
-    QStringList c = {l.summary, l.code, l.name, l.debit.text(), l.debitQuantity.plainText(),
-                     l.credit.text(), l.creditQuantity.plainText(), l.price.plainText()};
+        return {l.summary, l.code,   l.name, l.debit.text(), l.credit.text(), l.cashFlowName, QString::number(l.cashFlowId),
+                l.receipt, QString()};
+    QStringList c = {l.summary,
+                     l.code,
+                     l.name,
+                     l.debit.text(),
+                     l.debitQuantity.plainText(),
+                     l.credit.text(),
+                     l.creditQuantity.plainText(),
+                     l.price.plainText()};
     for (const PairItem& item : l.items) {
         c << item.name << (item.name.isEmpty() ? QString() : QString::number(item.id));
     }
@@ -86,9 +92,8 @@ void ProposedVoucher::sortBy(int column)
     QVector<std::pair<QString, ProposedLine>> keyed;
     for (int i = 0; i < m_lines.size(); ++i)
         keyed.push_back({cells(i).value(column), m_lines.at(i)});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
     for (int i = 0; i < keyed.size(); ++i)
         m_lines[i] = keyed.at(i).second;
 }

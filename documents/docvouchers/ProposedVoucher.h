@@ -43,12 +43,12 @@ struct ProposedLine {
     core::Quantity debitQuantity;
     core::Quantity creditQuantity;
     core::Money price;
-    QVector<PairItem> items;      // staged layouts: one per pair
-    QString cashFlowName;         // receipts layout
+    QVector<PairItem> items; // staged layouts: one per pair
+    QString cashFlowName;    // receipts layout
     int cashFlowId = 0;
-    int stagedId = 0;             // staged layouts: the staged row (pz_gdpzk.ID)
-    QString receipt;              // receipts layout: the receipt number
-    bool marked = false;          // unresolved: generation is refused while a line is marked
+    int stagedId = 0;    // staged layouts: the staged row (pz_gdpzk.ID)
+    QString receipt;     // receipts layout: the receipt number
+    bool marked = false; // unresolved: generation is refused while a line is marked
 
     bool operator==(const ProposedLine&) const = default;
 };

@@ -22,8 +22,7 @@ QStringList SourceMarks::documents(const QString& list)
     }
 }
 
-void SourceMarks::mark(db::Connection& c, DocumentSource source, const QString& category, const QString& list,
-                       const MarkStamp& s)
+void SourceMarks::mark(db::Connection& c, DocumentSource source, const QString& category, const QString& list, const MarkStamp& s)
 {
     const QString report = s.setName + u'-' + s.reference;
     const auto eachDocument = [&](const QString& sql, QVariantList head) {

@@ -13,14 +13,14 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
 // What the account-set marks record besides the reference.
 struct MarkStamp {
-    QString reference;   // "yyyymm-n"
-    QString setName;     // gZT, before the reference in completion reports
+    QString reference; // "yyyymm-n"
+    QString setName;   // gZT, before the reference in completion reports
     QString userName;
     QDate workDate;
 };

@@ -75,8 +75,8 @@ ProposedLine StagedLineResolver::resolve(const db::RowSet& staged)
         const QString title = staged.text(QStringLiteral("核算名称%1").arg(n));
         if (title.isEmpty())
             continue;
-        const auto pair = std::find_if(m_pairs.begin(), m_pairs.end(),
-                                       [&title](const DimensionPair& p) { return p.title == title; });
+        const auto pair =
+            std::find_if(m_pairs.begin(), m_pairs.end(), [&title](const DimensionPair& p) { return p.title == title; });
         if (pair == m_pairs.end())
             continue;
         if (!carries(account.flagsOf, pair->field))
@@ -92,8 +92,8 @@ void StagedLineResolver::readChart()
     if (m_chartRead)
         return;
     m_chartRead = true;
-    for (db::RowSet rs = m_set.query(QStringLiteral("SELECT Code, Name, Quantity, Detail FROM Category ORDER BY Code")); !rs.eof();
-         rs.moveNext()) {
+    for (db::RowSet rs = m_set.query(QStringLiteral("SELECT Code, Name, Quantity, Detail FROM Category ORDER BY Code"));
+         !rs.eof(); rs.moveNext()) {
         const int at = static_cast<int>(m_chart.size());
         m_chart.push_back({rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Name")), rs.flag(QStringLiteral("Quantity")),
                            rs.flag(QStringLiteral("Detail"))});
@@ -165,7 +165,8 @@ const QHash<QString, std::optional<PairItem>>& StagedLineResolver::itemsOf(const
     // Each name's first item by ID; a grouping node of the item tree is no item to post to.
     QHash<QString, std::optional<PairItem>> byName;
     if (field == kCashFlowField) {
-        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT cashRunoffID, cashRunoffName FROM cashrunoffName ORDER BY cashRunoffID"));
+        for (db::RowSet rs =
+                 m_set.query(QStringLiteral("SELECT cashRunoffID, cashRunoffName FROM cashrunoffName ORDER BY cashRunoffID"));
              !rs.eof(); rs.moveNext()) {
             const QString name = rs.text(QStringLiteral("cashRunoffName"));
             if (!byName.contains(name))
@@ -176,10 +177,11 @@ const QHash<QString, std::optional<PairItem>>& StagedLineResolver::itemsOf(const
                               : field == kWarehouseField ? QStringLiteral("DBck_ID")
                                                          : m_registry.quotedItemTable(field);
         QSet<int> parents;
-        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT DISTINCT PreItem FROM %1 WHERE PreItem IS NOT NULL").arg(table)); !rs.eof();
-             rs.moveNext())
+        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT DISTINCT PreItem FROM %1 WHERE PreItem IS NOT NULL").arg(table));
+             !rs.eof(); rs.moveNext())
             parents.insert(rs.integer(QStringLiteral("PreItem")));
-        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT ID, Name FROM %1 ORDER BY ID").arg(table)); !rs.eof(); rs.moveNext()) {
+        for (db::RowSet rs = m_set.query(QStringLiteral("SELECT ID, Name FROM %1 ORDER BY ID").arg(table)); !rs.eof();
+             rs.moveNext()) {
             const QString name = rs.text(QStringLiteral("Name"));
             const int id = rs.integer(QStringLiteral("ID"));
             if (!byName.contains(name))

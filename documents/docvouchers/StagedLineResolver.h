@@ -17,7 +17,7 @@
 namespace qm::db {
 class Connection;
 class RowSet;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -33,8 +33,8 @@ public:
 
 private:
     struct Account {
-        QString key;        // the resolution key: empty when unresolved
-        QString flagsOf;    // the account whose dimension flags count
+        QString key;     // the resolution key: empty when unresolved
+        QString flagsOf; // the account whose dimension flags count
         bool quantity = false;
     };
     // The chart as one listing reads it, once: a few thousand rows cost less than a round trip a line.
@@ -56,12 +56,12 @@ private:
     QVector<DimensionPair> m_pairs;
     // What one listing has read: the chart and the items do not change under it.
     bool m_chartRead = false;
-    QVector<ChartAccount> m_chart;                  // by code
+    QVector<ChartAccount> m_chart; // by code
     QHash<QString, int> m_chartByCode;
-    QHash<QString, QVector<int>> m_chartByName;     // each name's accounts by code
-    std::optional<QHash<QString, QString>> m_partnerIds;              // name -> ID
-    QHash<QString, QSet<QString>> m_carriers;                         // field -> accounts carrying it
-    QHash<QString, QHash<QString, std::optional<PairItem>>> m_items;  // field -> name -> item
+    QHash<QString, QVector<int>> m_chartByName;                      // each name's accounts by code
+    std::optional<QHash<QString, QString>> m_partnerIds;             // name -> ID
+    QHash<QString, QSet<QString>> m_carriers;                        // field -> accounts carrying it
+    QHash<QString, QHash<QString, std::optional<PairItem>>> m_items; // field -> name -> item
 };
 
 } // namespace qm::documents

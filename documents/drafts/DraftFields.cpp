@@ -132,11 +132,9 @@ void DraftFields::setBanks(const QStringList& banks)
 
 void DraftFields::limitToColumns(db::Connection& connection)
 {
-    core::limitToColumns(connection, QStringLiteral("HuiPiao"),
-                         {{tPJHM, "HuiPiaoHM"},
-                          {tCDDW, "ChengDuiDW"},
-                          {tCPYH, "ChuPiaoYH"},
-                          {cbSLYH->lineEdit(), "ShouLiYH", u"受理银行"}});
+    core::limitToColumns(
+        connection, QStringLiteral("HuiPiao"),
+        {{tPJHM, "HuiPiaoHM"}, {tCDDW, "ChengDuiDW"}, {tCPYH, "ChuPiaoYH"}, {cbSLYH->lineEdit(), "ShouLiYH", u"受理银行"}});
 }
 
 void DraftFields::fillFrom(const ui::FlexGrid& grid, int row)

@@ -18,10 +18,10 @@ class QListWidget;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
@@ -50,7 +50,7 @@ public:
     QLineEdit* tPJHM;
     QDateEdit* dtpSDRQ;
     QLineEdit* tCDDW;
-    QListWidget* CDDWList;  // the acceptors that begin with the text typed; hidden until used
+    QListWidget* CDDWList; // the acceptors that begin with the text typed; hidden until used
     // The list below 承兑单位 while it holds acceptors; an empty list stays hidden.
     void showAcceptors();
     QDateEdit* dtpCPRQ;

@@ -15,6 +15,7 @@ struct DraftGridColumn {
     Qt::Alignment alignment;
 };
 
+// clang-format off
 const DraftGridColumn kRegisterColumns[] = {
     {u"序号", 500, Qt::AlignLeft},      {u"汇票号码", 1000, Qt::AlignLeft}, {u"承兑单位", 2250, Qt::AlignLeft},
     {u"收到日期", 1000, Qt::AlignLeft}, {u"出票日期", 1000, Qt::AlignLeft}, {u"背书人", 2200, Qt::AlignLeft},
@@ -22,6 +23,7 @@ const DraftGridColumn kRegisterColumns[] = {
     {u"受理银行", 1000, Qt::AlignLeft}, {u"受理日期", 1000, Qt::AlignLeft}, {u"回电日期", 1000, Qt::AlignLeft},
     {u"可否", 500, Qt::AlignHCenter},   {u"记账凭证号", 1100, Qt::AlignLeft}, {u"状态", 800, Qt::AlignHCenter},
 };
+// clang-format on
 
 void headed(ui::FlexGrid& grid, const QStringList& headings)
 {
@@ -109,11 +111,11 @@ int DraftGrids::pickedRow(const ui::FlexGrid& grid, bool picked, const QString& 
 const QStringList& DraftGrids::reportHeadings()
 {
     static const QStringList headings{
-        QStringLiteral("序号"),     QStringLiteral("承兑单位"),     QStringLiteral("背书人"),   QStringLiteral("出票行"),
-        QStringLiteral("票号"),     QStringLiteral("收到日期"),     QStringLiteral("出票日期"), QStringLiteral("到期日期"),
-        QStringLiteral("金额"),     QStringLiteral("受理银行"),     QStringLiteral("受理日期"), QStringLiteral("回电日期"),
-        QStringLiteral("进账凭证号"), QStringLiteral("汇票状态"),     QStringLiteral("承办日期"), QStringLiteral("转让单位"),
-        QStringLiteral("解付贴现金额"), QStringLiteral("凭证号"),     QStringLiteral("签字")};
+        QStringLiteral("序号"),         QStringLiteral("承兑单位"), QStringLiteral("背书人"),   QStringLiteral("出票行"),
+        QStringLiteral("票号"),         QStringLiteral("收到日期"), QStringLiteral("出票日期"), QStringLiteral("到期日期"),
+        QStringLiteral("金额"),         QStringLiteral("受理银行"), QStringLiteral("受理日期"), QStringLiteral("回电日期"),
+        QStringLiteral("进账凭证号"),   QStringLiteral("汇票状态"), QStringLiteral("承办日期"), QStringLiteral("转让单位"),
+        QStringLiteral("解付贴现金额"), QStringLiteral("凭证号"),   QStringLiteral("签字")};
     return headings;
 }
 
@@ -124,10 +126,10 @@ void DraftGrids::setUpDetail(ui::FlexGrid& grid)
 
 void DraftGrids::setUpBalance(ui::FlexGrid& grid)
 {
-    headed(grid, {QStringLiteral("上期余额"), QStringLiteral("本期收到"), QStringLiteral("本期转出"),
-                  QStringLiteral("本期贴现金额"), QStringLiteral("本期解付金额"), QStringLiteral("累计余额"),
-                  QStringLiteral("解付在途"), QStringLiteral("其它"), QStringLiteral("一个月"), QStringLiteral("二个月"),
-                  QStringLiteral("三个月"), QStringLiteral("四个月以上")});
+    headed(grid,
+           {QStringLiteral("上期余额"), QStringLiteral("本期收到"), QStringLiteral("本期转出"), QStringLiteral("本期贴现金额"),
+            QStringLiteral("本期解付金额"), QStringLiteral("累计余额"), QStringLiteral("解付在途"), QStringLiteral("其它"),
+            QStringLiteral("一个月"), QStringLiteral("二个月"), QStringLiteral("三个月"), QStringLiteral("四个月以上")});
 }
 
 } // namespace qm::documents

@@ -12,15 +12,29 @@ class QWidget;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
 class DraftGrids {
 public:
     enum RegisterColumn {
-        Serial = 0, Number, Acceptor, Received, Issued, Endorser, Due, IssuingBank, Amount, Bank, Accepted,
-        Answered, Yes, DepositVoucher, State, RegisterColumns
+        Serial = 0,
+        Number,
+        Acceptor,
+        Received,
+        Issued,
+        Endorser,
+        Due,
+        IssuingBank,
+        Amount,
+        Bank,
+        Accepted,
+        Answered,
+        Yes,
+        DepositVoucher,
+        State,
+        RegisterColumns
     };
 
     // Cleared to the header row and one empty data row; 可否 is `yesWidth` twips wide.

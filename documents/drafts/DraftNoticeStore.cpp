@@ -23,7 +23,8 @@ QVector<DraftNotice> noticesOf(db::RowSet rs)
 // Under the write lock: the notice still holds what the window read.
 void requireAsRead(db::Connection& connection, const DraftNotice& read)
 {
-    const QVector<DraftNotice> now = noticesOf(connection.query(kNoticeColumns + QStringLiteral(" WHERE HPHM = ?"), {read.number}));
+    const QVector<DraftNotice> now =
+        noticesOf(connection.query(kNoticeColumns + QStringLiteral(" WHERE HPHM = ?"), {read.number}));
     if (now.size() != 1 || now.constFirst() != read)
         throw db::StaleRecord();
 }
@@ -65,8 +66,7 @@ void DraftNoticeStore::remove(const DraftNotice& read)
 
 std::optional<QDate> DraftNoticeStore::noticeDate(const QString& number)
 {
-    db::RowSet rs = m_connection.query(QStringLiteral("SELECT LoginDate FROM HPErrAsk WHERE HPHM = ?"),
-                                       {number.trimmed()});
+    db::RowSet rs = m_connection.query(QStringLiteral("SELECT LoginDate FROM HPErrAsk WHERE HPHM = ?"), {number.trimmed()});
     if (rs.eof())
         return std::nullopt;
     return rs.date(QStringLiteral("LoginDate"));

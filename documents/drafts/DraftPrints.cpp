@@ -31,26 +31,25 @@ void putDraftSheet(const QString& sheetName, const FillDraftSheet& fill, bool pr
         book.close();
         return;
     }
-    core::PrintDestination::print(sheetName + QStringLiteral(".pdf"), parent,
-                                  [&](core::PrintDestination& destination) {
-                                      office::Application application;
-                                      core::TemplateWorkbook book(application, QStringLiteral("Report"), sheetName);
-                                      office::Worksheet sheet = book.worksheet(sheetName);
-                                      fill(sheet);
-                                      destination.put(sheet);
-                                      book.close();
-                                  });
+    core::PrintDestination::print(sheetName + QStringLiteral(".pdf"), parent, [&](core::PrintDestination& destination) {
+        office::Application application;
+        core::TemplateWorkbook book(application, QStringLiteral("Report"), sheetName);
+        office::Worksheet sheet = book.worksheet(sheetName);
+        fill(sheet);
+        destination.put(sheet);
+        book.close();
+    });
 }
 
 } // namespace
 
-void DraftPrints::fillBalance(office::Worksheet& sheet, const BalanceFigures& figures, const QDate& start,
-                              const QDate& end)
+void DraftPrints::fillBalance(office::Worksheet& sheet, const BalanceFigures& figures, const QDate& start, const QDate& end)
 {
     for (int c = 0; c < static_cast<int>(figures.size()); ++c)
         sheet.cells(kFirstDraftRow, c + 1).setValue(figures[c] ? figures[c]->plainText() : QString());
-    sheet.range(QStringLiteral("D2")).setValue(QStringLiteral("填报日期:") + core::chineseDateText(start) +
-                                               QStringLiteral(" 至 ") + core::chineseDateText(end));
+    sheet.range(QStringLiteral("D2"))
+        .setValue(QStringLiteral("填报日期:") + core::chineseDateText(start) + QStringLiteral(" 至 ")
+                  + core::chineseDateText(end));
 }
 
 int DraftPrints::fillListed(office::Worksheet& sheet, const QVector<DraftReportRow>& rows, const QStringList& listed)
@@ -75,22 +74,20 @@ int DraftPrints::fillListed(office::Worksheet& sheet, const QVector<DraftReportR
         sheet.range(sheetRow, 1, sheetRow, DraftReportRow::Count).setBorders(office::LineStyle::Continuous);
         ++n;
     }
-    sheet.range(QStringLiteral("B2"))
-        .setFormula(QStringLiteral("=\"总金额：\" & SUM(I5:I%1)").arg(kFirstDraftRow + n));
+    sheet.range(QStringLiteral("B2")).setFormula(QStringLiteral("=\"总金额：\" & SUM(I5:I%1)").arg(kFirstDraftRow + n));
     return n;
 }
 
-void DraftPrints::printBalance(const BalanceFigures& figures, const QDate& start, const QDate& end, bool preview,
-                               QWidget* parent)
+void DraftPrints::printBalance(const BalanceFigures& figures, const QDate& start, const QDate& end, bool preview, QWidget* parent)
 {
-    putDraftSheet(kBalanceSheet, [&](office::Worksheet& sheet) { fillBalance(sheet, figures, start, end); }, preview,
-                  parent);
+    putDraftSheet(
+        kBalanceSheet, [&](office::Worksheet& sheet) { fillBalance(sheet, figures, start, end); }, preview, parent);
 }
 
-void DraftPrints::printListed(const QVector<DraftReportRow>& rows, const QStringList& listed, bool preview,
-                              QWidget* parent)
+void DraftPrints::printListed(const QVector<DraftReportRow>& rows, const QStringList& listed, bool preview, QWidget* parent)
 {
-    putDraftSheet(kDetailSheet, [&](office::Worksheet& sheet) { fillListed(sheet, rows, listed); }, preview, parent);
+    putDraftSheet(
+        kDetailSheet, [&](office::Worksheet& sheet) { fillListed(sheet, rows, listed); }, preview, parent);
 }
 
 } // namespace qm::documents

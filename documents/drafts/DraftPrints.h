@@ -15,7 +15,7 @@ class QWidget;
 
 namespace qm::office {
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::documents {
 
@@ -25,16 +25,13 @@ public:
     static const QString kDetailSheet;
     static constexpr int kFirstDraftRow = 5;
 
-    static void fillBalance(office::Worksheet& sheet, const BalanceFigures& figures, const QDate& start,
-                            const QDate& end);
+    static void fillBalance(office::Worksheet& sheet, const BalanceFigures& figures, const QDate& start, const QDate& end);
     // The number of drafts written.
     static int fillListed(office::Worksheet& sheet, const QVector<DraftReportRow>& rows, const QStringList& listed);
 
     // Previewed, or put out where printouts go (the printer or a PDF file the user names).
-    static void printBalance(const BalanceFigures& figures, const QDate& start, const QDate& end, bool preview,
-                             QWidget* parent);
-    static void printListed(const QVector<DraftReportRow>& rows, const QStringList& listed, bool preview,
-                            QWidget* parent);
+    static void printBalance(const BalanceFigures& figures, const QDate& start, const QDate& end, bool preview, QWidget* parent);
+    static void printListed(const QVector<DraftReportRow>& rows, const QStringList& listed, bool preview, QWidget* parent);
 };
 
 } // namespace qm::documents

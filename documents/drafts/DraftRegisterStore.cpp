@@ -11,16 +11,16 @@ namespace qm::documents {
 
 namespace {
 
-const QString kRegisterSelect = QStringLiteral(
-    "SELECT h.XH, h.HuiPiaoHM, h.ChengDuiDW, h.ShouDaoRQ, h.ChuPiaoRQ, h.BeiShuR, w.ID AS PartnerID, "
-    "w.Name AS PartnerName, h.DaoQiRQ, h.ChuPiaoYH, h.JinE, h.ShouLiYH, h.ShouLiRQ, h.HuiDianRQ, h.KF, "
-    "h.JinZhangPZH, h.cState, h.LoginUser, h.LoginDate FROM HuiPiao h LEFT JOIN IDWldw w ON w.ID = h.BeiShuR");
+const QString kRegisterSelect =
+    QStringLiteral("SELECT h.XH, h.HuiPiaoHM, h.ChengDuiDW, h.ShouDaoRQ, h.ChuPiaoRQ, h.BeiShuR, w.ID AS PartnerID, "
+                   "w.Name AS PartnerName, h.DaoQiRQ, h.ChuPiaoYH, h.JinE, h.ShouLiYH, h.ShouLiRQ, h.HuiDianRQ, h.KF, "
+                   "h.JinZhangPZH, h.cState, h.LoginUser, h.LoginDate FROM HuiPiao h LEFT JOIN IDWldw w ON w.ID = h.BeiShuR");
 
-const QString kReportSelect = QStringLiteral(
-    "SELECT h.XH, h.ChengDuiDW, b.Name AS BSR, h.ChuPiaoYH, h.HuiPiaoHM, h.ShouDaoRQ, h.ChuPiaoRQ, h.DaoQiRQ, "
-    "h.JinE, h.ShouLiYH, h.ShouLiRQ, h.HuiDianRQ, h.JinZhangPZH, h.cState, h.ChengBanRQ, z.Name AS ZRDW, "
-    "h.TianXianJE, h.DuiYinPZH FROM HuiPiao h LEFT JOIN IDWldw b ON b.ID = h.BeiShuR "
-    "LEFT JOIN IDWldw z ON z.ID = h.ZuanZhangDW");
+const QString kReportSelect =
+    QStringLiteral("SELECT h.XH, h.ChengDuiDW, b.Name AS BSR, h.ChuPiaoYH, h.HuiPiaoHM, h.ShouDaoRQ, h.ChuPiaoRQ, h.DaoQiRQ, "
+                   "h.JinE, h.ShouLiYH, h.ShouLiRQ, h.HuiDianRQ, h.JinZhangPZH, h.cState, h.ChengBanRQ, z.Name AS ZRDW, "
+                   "h.TianXianJE, h.DuiYinPZH FROM HuiPiao h LEFT JOIN IDWldw b ON b.ID = h.BeiShuR "
+                   "LEFT JOIN IDWldw z ON z.ID = h.ZuanZhangDW");
 
 const QString kLikeEscape = QStringLiteral(" ESCAPE '\\'");
 
@@ -36,12 +36,10 @@ QString draftLikeText(const QString& typed)
 }
 
 // A condition on a column matched against typed text, letter case ignored.
-void addTextCondition(QStringList& where, QVariantList& params, const QString& column, const QString& typed,
-                      TextMatch match)
+void addTextCondition(QStringList& where, QVariantList& params, const QString& column, const QString& typed, TextMatch match)
 {
     where << QStringLiteral("upper(%1) LIKE ?").arg(column) + kLikeEscape;
-    params << (match == TextMatch::Contains ? QStringLiteral("%") : QString()) + draftLikeText(typed) +
-                  QStringLiteral("%");
+    params << (match == TextMatch::Contains ? QStringLiteral("%") : QString()) + draftLikeText(typed) + QStringLiteral("%");
 }
 
 void addStates(QStringList& where, QVariantList& params, const QStringList& states)
@@ -86,11 +84,11 @@ RegisterRow registerRowOf(const db::RowSet& rs)
     const auto text = [&rs](const char* field) { return core::GridCell(rs.text(QString::fromLatin1(field))); };
     RegisterRow row;
     for (const core::GridCell& cell :
-         {core::GridCell(rs.text(QStringLiteral("XH")), rs.integer(QStringLiteral("XH"))), text("HuiPiaoHM"),
-          text("ChengDuiDW"), datedCell(rs, QStringLiteral("ShouDaoRQ")), datedCell(rs, QStringLiteral("ChuPiaoRQ")),
-          endorser, datedCell(rs, QStringLiteral("DaoQiRQ")), text("ChuPiaoYH"),
-          core::numberCell(amount, core::NumberForm::Grouped), text("ShouLiYH"), datedCell(rs, QStringLiteral("ShouLiRQ")),
-          datedCell(rs, QStringLiteral("HuiDianRQ")), text("KF"), text("JinZhangPZH"), text("cState")})
+         {core::GridCell(rs.text(QStringLiteral("XH")), rs.integer(QStringLiteral("XH"))), text("HuiPiaoHM"), text("ChengDuiDW"),
+          datedCell(rs, QStringLiteral("ShouDaoRQ")), datedCell(rs, QStringLiteral("ChuPiaoRQ")), endorser,
+          datedCell(rs, QStringLiteral("DaoQiRQ")), text("ChuPiaoYH"), core::numberCell(amount, core::NumberForm::Grouped),
+          text("ShouLiYH"), datedCell(rs, QStringLiteral("ShouLiRQ")), datedCell(rs, QStringLiteral("HuiDianRQ")), text("KF"),
+          text("JinZhangPZH"), text("cState")})
         row.add(cell);
     return row;
 }
@@ -138,8 +136,8 @@ QVariantList inquiryValues(const std::optional<DraftInquiry>& inquiry)
 
 QVariantList entryValues(const DraftEntry& e, const QString& user, const QDate& workDate)
 {
-    QVariantList values{e.number.trimmed(), e.acceptor, e.received, e.issued, e.endorser, e.due, e.issuingBank,
-                        e.amount.toDouble()};
+    QVariantList values{e.number.trimmed(), e.acceptor, e.received,    e.issued,
+                        e.endorser,         e.due,      e.issuingBank, e.amount.toDouble()};
     values << inquiryValues(e.inquiry);
     // With an inquiry the deposit voucher is stored as a text, an empty one included.
     values << (e.inquiry ? QVariant(e.depositVoucher.isNull() ? QStringLiteral("") : e.depositVoucher) : QVariant());
@@ -161,8 +159,7 @@ QVector<RegisterRow> DraftRegisterStore::registerRows(const RegisterFilter& filt
     }
     addStates(where, params, filter.states);
     QVector<RegisterRow> rows;
-    for (db::RowSet rs = m_connection.query(kRegisterSelect + whereText(where) + QStringLiteral(" ORDER BY h.XH"),
-                                            params);
+    for (db::RowSet rs = m_connection.query(kRegisterSelect + whereText(where) + QStringLiteral(" ORDER BY h.XH"), params);
          !rs.eof(); rs.moveNext())
         rows << registerRowOf(rs);
     return rows;
@@ -182,8 +179,8 @@ QStringList DraftRegisterStore::acceptors(const QString& typed)
 {
     QStringList out;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT DISTINCT ChengDuiDW FROM HuiPiao WHERE "
-                                                           "upper(ChengDuiDW) LIKE ?") +
-                                                kLikeEscape + QStringLiteral(" ORDER BY ChengDuiDW"),
+                                                           "upper(ChengDuiDW) LIKE ?")
+                                                + kLikeEscape + QStringLiteral(" ORDER BY ChengDuiDW"),
                                             {draftLikeText(typed) + u'%'});
          !rs.eof(); rs.moveNext())
         out << rs.text(QStringLiteral("ChengDuiDW"));
@@ -193,12 +190,13 @@ QStringList DraftRegisterStore::acceptors(const QString& typed)
 int DraftRegisterStore::insert(const DraftEntry& entry, const QString& user, const QDate& workDate)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const int serial = m_connection
-        .scalar(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, ChuPiaoRQ, BeiShuR, DaoQiRQ, "
-                               "ChuPiaoYH, JinE, ShouLiYH, ShouLiRQ, HuiDianRQ, KF, JinZhangPZH, cState, LoginUser, "
-                               "LoginDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING XH"),
-                entryValues(entry, user, workDate))
-        .toInt();
+    const int serial =
+        m_connection
+            .scalar(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, ChuPiaoRQ, BeiShuR, DaoQiRQ, "
+                                   "ChuPiaoYH, JinE, ShouLiYH, ShouLiRQ, HuiDianRQ, KF, JinZhangPZH, cState, LoginUser, "
+                                   "LoginDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING XH"),
+                    entryValues(entry, user, workDate))
+            .toInt();
     tx.commit();
     return serial;
 }
@@ -223,13 +221,13 @@ common::StoreResult DraftRegisterStore::update(int serial, const db::ReadStamp& 
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const db::RowSet now = m_connection.query(QStringLiteral("SELECT cState FROM HuiPiao WHERE XH = ?"), {serial});
     if (now.eof())
-        return common::StoreResult::refused(QStringLiteral("当前记录的汇票 ") + QString::number(serial) +
-                                            QStringLiteral(" 已不存在, 不能进行保存!"));
+        return common::StoreResult::refused(QStringLiteral("当前记录的汇票 ") + QString::number(serial)
+                                            + QStringLiteral(" 已不存在, 不能进行保存!"));
     if (now.text(QStringLiteral("cState")) != draft_state::kNotDue)
         return common::StoreResult::refused(QStringLiteral("当前汇票状态已改变,不能进行保存!"));
     // Every column is written back: another workstation's change since the read would be undone.
-    if (const common::StoreResult unchanged = common::refusedWhenMoved(
-            [&] { read.require(m_connection, draftQuery(serial), db::StaleRecord::defaultMessage()); });
+    if (const common::StoreResult unchanged =
+            common::refusedWhenMoved([&] { read.require(m_connection, draftQuery(serial), db::StaleRecord::defaultMessage()); });
         !unchanged)
         return unchanged;
     m_connection.execute(
@@ -258,10 +256,10 @@ WriteOutcome DraftRegisterStore::changeState(int serial, const DraftStateChange&
     values << change.handler << change.handled << serial << shownState;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const int written = m_connection.execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, "
-                                                            "HuiDianRQ = ?, KF = ?, cState = ?") +
-                                                 sides +
-                                                 QStringLiteral(", ChengBanR = ?, ChengBanRQ = ? WHERE XH = ? "
-                                                                "AND cState = ?"),
+                                                            "HuiDianRQ = ?, KF = ?, cState = ?")
+                                                 + sides
+                                                 + QStringLiteral(", ChengBanR = ?, ChengBanRQ = ? WHERE XH = ? "
+                                                                  "AND cState = ?"),
                                              values);
     tx.commit();
     if (written > 0)
@@ -273,17 +271,15 @@ WriteOutcome DraftRegisterStore::changeState(int serial, const DraftStateChange&
 
 DeleteRefusal DraftRegisterStore::deleteRefusal(int serial)
 {
-    db::RowSet draft = m_connection.query(QStringLiteral("SELECT HuiPiaoHM, JinZhangPZH FROM HuiPiao WHERE XH = ?"),
-                                          {serial});
+    db::RowSet draft = m_connection.query(QStringLiteral("SELECT HuiPiaoHM, JinZhangPZH FROM HuiPiao WHERE XH = ?"), {serial});
     // A voucher line names its draft by number, or by serial where it took no number.
     QVariantList names{QString::number(serial)};
     const QString number = draft.eof() ? QString() : draft.text(QStringLiteral("HuiPiaoHM")).trimmed();
     if (!number.isEmpty())
         names << number;
     const QString in = QStringList(names.size(), QStringLiteral("?")).join(u',');
-    if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM CerDetail WHERE trim(HuiPiaoHM) IN (%1)").arg(in),
-                            names)
-            .toInt() > 0)
+    if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM CerDetail WHERE trim(HuiPiaoHM) IN (%1)").arg(in), names).toInt()
+        > 0)
         return DeleteRefusal::VoucherLink;
     if (draft.eof())
         return DeleteRefusal::Missing;
@@ -324,8 +320,9 @@ TransitOutcome DraftRegisterStore::markInTransit(int serial)
 QVector<DraftReportRow> DraftRegisterStore::dueDrafts(const QDate& day)
 {
     QVector<DraftReportRow> rows;
-    for (db::RowSet rs = m_connection.query(kReportSelect + QStringLiteral(" WHERE h.DaoQiRQ <= ? AND h.cState = ? "
-                                                                           "ORDER BY h.XH"),
+    for (db::RowSet rs = m_connection.query(kReportSelect
+                                                + QStringLiteral(" WHERE h.DaoQiRQ <= ? AND h.cState = ? "
+                                                                 "ORDER BY h.XH"),
                                             {day, draft_state::kNotDue});
          !rs.eof(); rs.moveNext())
         rows << reportRowOf(rs);
@@ -338,8 +335,8 @@ QVector<DraftReportRow> DraftRegisterStore::detailRows(const DetailFilter& filte
     QVariantList params;
     addTextCondition(where, params, QStringLiteral("h.ChengDuiDW"), filter.acceptor, TextMatch::Prefix);
     addTextCondition(where, params, QStringLiteral("b.Name"), filter.endorser, TextMatch::Prefix);
-    for (const auto& [column, range] : {std::pair{QStringLiteral("h.ShouDaoRQ"), filter.received},
-                                        std::pair{QStringLiteral("h.DaoQiRQ"), filter.due}}) {
+    for (const auto& [column, range] :
+         {std::pair{QStringLiteral("h.ShouDaoRQ"), filter.received}, std::pair{QStringLiteral("h.DaoQiRQ"), filter.due}}) {
         if (range) {
             where << column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" <= ?");
             params << range->first << range->second;
@@ -380,10 +377,10 @@ BalanceFigures DraftRegisterStore::balance(const QDate& start, const QDate& end)
     };
     BalanceFigures out;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const QVariant sum = m_connection.scalar(
-            QStringLiteral("SELECT %1 FROM HuiPiao WHERE %2")
-                .arg(core::exactSum(m_connection.engine(), figures[i].column), figures[i].condition),
-            figures[i].params);
+        const QVariant sum =
+            m_connection.scalar(QStringLiteral("SELECT %1 FROM HuiPiao WHERE %2")
+                                    .arg(core::exactSum(m_connection.engine(), figures[i].column), figures[i].condition),
+                                figures[i].params);
         if (!sum.isNull())
             out[i] = core::summedAmount(sum);
     }

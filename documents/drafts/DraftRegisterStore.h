@@ -19,7 +19,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -50,15 +50,15 @@ struct DraftEntry {
     QString issuingBank;
     core::Money amount;
     std::optional<DraftInquiry> inquiry;
-    QString depositVoucher;  // stored with an inquiry only
+    QString depositVoucher; // stored with an inquiry only
 };
 
 // A state change of the management window.
 struct DraftStateChange {
     QString state;
     std::optional<DraftInquiry> inquiry;
-    core::Money discount;  // 贴现
-    int transferee = 0;    // 转让
+    core::Money discount; // 贴现
+    int transferee = 0;   // 转让
     QString handler;
     QDate handled;
 };
@@ -74,10 +74,10 @@ struct DraftQueryTexts {
 };
 
 struct RegisterFilter {
-    std::optional<DraftQueryTexts> texts;  // none: no text condition
+    std::optional<DraftQueryTexts> texts; // none: no text condition
     TextMatch acceptorMatch = TextMatch::Prefix;
     TextMatch bankMatch = TextMatch::Prefix;
-    QStringList states;  // empty: every state
+    QStringList states; // empty: every state
 };
 
 // The conditions of the detail list.
@@ -86,7 +86,7 @@ struct DetailFilter {
     QString endorser;
     std::optional<std::pair<QDate, QDate>> received;
     std::optional<std::pair<QDate, QDate>> due;
-    QStringList states;  // empty: every state
+    QStringList states; // empty: every state
 };
 
 // A row of the registration and management grids: 序号 to 状态 as the grids show them, and beside

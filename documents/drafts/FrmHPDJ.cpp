@@ -46,28 +46,20 @@ void refuse(QWidget* parent, const QString& text, ui::Icon icon = ui::Icon::Excl
 bool refuseDelete(QWidget* parent, DeleteRefusal refusal, const QString& serial)
 {
     switch (refusal) {
-    case DeleteRefusal::VoucherLink:
-        refuse(parent, QStringLiteral("当前汇票存在凭证关联,不能被删除!"));
-        return true;
+    case DeleteRefusal::VoucherLink: refuse(parent, QStringLiteral("当前汇票存在凭证关联,不能被删除!")); return true;
     case DeleteRefusal::Missing:
         refuse(parent, QStringLiteral("当前记录的汇票 ") + serial + QStringLiteral(" 已不存在!"));
         return true;
-    case DeleteRefusal::Closed:
-        refuse(parent, QStringLiteral("当前汇票状态已改变,不能被删除!"));
-        return true;
-    case DeleteRefusal::Moved:
-        refuse(parent, db::StaleRecord::defaultMessage());
-        return true;
-    case DeleteRefusal::None:
-        break;
+    case DeleteRefusal::Closed: refuse(parent, QStringLiteral("当前汇票状态已改变,不能被删除!")); return true;
+    case DeleteRefusal::Moved: refuse(parent, db::StaleRecord::defaultMessage()); return true;
+    case DeleteRefusal::None: break;
     }
     return false;
 }
 
 } // namespace
 
-FrmHPDJ::FrmHPDJ()
-    : EditBrowseWindow({"FrmHPDJ", u"汇票登记", "addnew delete edit | save cancel | print query | close"})
+FrmHPDJ::FrmHPDJ() : EditBrowseWindow({"FrmHPDJ", u"汇票登记", "addnew delete edit | save cancel | print query | close"})
 {
     auto* editPage = new QWidget(St);
     lblXH = new QLabel(QStringLiteral("1"), editPage);
@@ -96,9 +88,9 @@ FrmHPDJ::FrmHPDJ()
                 fields->tCDDW->setFocus();
             }));
     connect(Grid, &ui::FlexGrid::click, this, [this] { m_rowChosen = true; });
-    for (QWidget* w : std::initializer_list<QWidget*>{fields->tPJHM, fields->dtpSDRQ, fields->tCDDW, fields->dtpCPRQ,
-                                                      fields->tBSR, fields->dtpDQRQ, fields->tCPYH, fields->tJE,
-                                                      fields->CDDWList})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fields->tPJHM, fields->dtpSDRQ, fields->tCDDW, fields->dtpCPRQ, fields->tBSR,
+                                         fields->dtpDQRQ, fields->tCPYH, fields->tJE, fields->CDDWList})
         w->installEventFilter(this);
 }
 
@@ -110,8 +102,8 @@ void FrmHPDJ::Form_Load()
     fields->limitToColumns(*gConn);
     fields->setBanks(store.banks());
     setUpGrid();
-    DraftGrids::fillRegister(*Grid, store.registerRows({std::nullopt, TextMatch::Prefix, TextMatch::Prefix,
-                                                        {draft_state::kNotDue}}));
+    DraftGrids::fillRegister(*Grid,
+                             store.registerRows({std::nullopt, TextMatch::Prefix, TextMatch::Prefix, {draft_state::kNotDue}}));
 }
 
 void FrmHPDJ::stateChanging(bool editing)
@@ -237,7 +229,7 @@ void FrmHPDJ::writeRow(int row)
           date(fields->dtpCPRQ->date()),
           core::GridCell(QString::number(fields->endorser()) + u'-' + fields->tBSR->text(), fields->endorser()),
           date(fields->dtpDQRQ->date()), core::GridCell(fields->tCPYH->text()),
-          core::numberCell(fields->amount(), core::NumberForm::Grouped),  // as the box shows it once left
+          core::numberCell(fields->amount(), core::NumberForm::Grouped), // as the box shows it once left
           core::GridCell(inquiry ? inquiry->bank : QString()), inquiry ? date(inquiry->accepted) : core::GridCell(),
           inquiry ? date(inquiry->answered) : core::GridCell(),
           core::GridCell(inquiry ? QString::number(inquiry->yes ? 1 : 0) : QString()),
@@ -261,7 +253,8 @@ void FrmHPDJ::removeCurrent()
     if (refuseDelete(this, store.deleteRefusal(id), serial))
         return;
     if (ui::message(QStringLiteral("你真的要删除 < ") + serial + QStringLiteral(" > 号汇票吗?"), ui::Icon::Question,
-                    ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("询问"), this) != ui::Answer::Yes)
+                    ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("询问"), this)
+        != ui::Answer::Yes)
         return;
     // Checked again with the delete: the question may have stood open while another workstation
     // wrote a voucher on the draft.
@@ -280,8 +273,7 @@ void FrmHPDJ::query()
     if (dialog.SelOK) {
         setUpGrid();
         DraftGrids::fillRegister(*Grid, DraftRegisterStore(*gConn).registerRows(
-                                            {dialog.texts(), TextMatch::Contains, TextMatch::Contains,
-                                             {draft_state::kNotDue}}));
+                                            {dialog.texts(), TextMatch::Contains, TextMatch::Contains, {draft_state::kNotDue}}));
     }
     ui::unload<FrmHPDJQuery>();
 }
@@ -294,7 +286,7 @@ void FrmHPDJ::ucBSR_Click()
 
 void FrmHPDJ::cmdToCer_Click()
 {
-    checked();  // no voucher is made from here
+    checked(); // no voucher is made from here
 }
 
 void FrmHPDJ::tPJHM_LostFocus()
@@ -303,8 +295,8 @@ void FrmHPDJ::tPJHM_LostFocus()
         return;
     const QString number = fields->tPJHM->text().trimmed();
     if (const std::optional<QDate> noticed = DraftNoticeStore(*gConn).noticeDate(number)) {
-        ui::message(QStringLiteral("此票据号 ") + number + QStringLiteral(" 在 ") + core::dateText(*noticed) +
-                        QStringLiteral(" 登记存在问题!请注意!!"),
+        ui::message(QStringLiteral("此票据号 ") + number + QStringLiteral(" 在 ") + core::dateText(*noticed)
+                        + QStringLiteral(" 登记存在问题!请注意!!"),
                     ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
     }
 }
@@ -340,8 +332,8 @@ bool FrmHPDJ::enterKey(QObject* watched)
             takeAcceptor(first->text());
     }
     const std::pair<QObject*, QWidget*> order[] = {{f.tPJHM, f.dtpSDRQ}, {f.dtpSDRQ, f.tCDDW}, {f.tCDDW, f.dtpCPRQ},
-                                                  {f.dtpCPRQ, f.tBSR},   {f.tBSR, f.dtpDQRQ},  {f.dtpDQRQ, f.tCPYH},
-                                                  {f.tCPYH, f.tJE}};
+                                                   {f.dtpCPRQ, f.tBSR},  {f.tBSR, f.dtpDQRQ},  {f.dtpDQRQ, f.tCPYH},
+                                                   {f.tCPYH, f.tJE}};
     for (const auto& [from, to] : order) {
         if (watched == from) {
             to->setFocus();

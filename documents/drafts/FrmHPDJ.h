@@ -48,7 +48,7 @@ private:
     void takeAcceptor(const QString& text);
 
     bool m_rowChosen = false;
-    db::ReadStamp m_read;   // the draft being edited, as its edit began
+    db::ReadStamp m_read; // the draft being edited, as its edit began
 };
 
 } // namespace qm::documents

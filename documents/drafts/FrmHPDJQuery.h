@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::documents {
 

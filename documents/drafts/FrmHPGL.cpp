@@ -36,12 +36,11 @@ const ui::ToolButton kStateKeys[] = {
     {"wdq", u"未到期", nullptr, QStyle::SP_ArrowBack},
 };
 
-const EditBrowseFrame::Design kManagementStates{
-    {QStringLiteral("edit"), QStringLiteral("query"), QStringLiteral("close")},
-    {QStringLiteral("save"), QStringLiteral("cancel"), QStringLiteral("tx"), QStringLiteral("jf"), QStringLiteral("zr"),
-     QStringLiteral("wdq")},
-    {},
-    false};
+const EditBrowseFrame::Design kManagementStates{{QStringLiteral("edit"), QStringLiteral("query"), QStringLiteral("close")},
+                                                {QStringLiteral("save"), QStringLiteral("cancel"), QStringLiteral("tx"),
+                                                 QStringLiteral("jf"), QStringLiteral("zr"), QStringLiteral("wdq")},
+                                                {},
+                                                false};
 
 void managementRefusal(QWidget* parent, const QString& text, ui::Icon icon = ui::Icon::Exclamation,
                        const QString& caption = QStringLiteral("提示"))
@@ -51,8 +50,7 @@ void managementRefusal(QWidget* parent, const QString& text, ui::Icon icon = ui:
 
 } // namespace
 
-FrmHPGL::FrmHPGL()
-    : EditBrowseWindow({"FrmHPGL", u"汇票管理", "edit cancel | tx jf zr wdq | query | close", kStateKeys})
+FrmHPGL::FrmHPGL() : EditBrowseWindow({"FrmHPGL", u"汇票管理", "edit cancel | tx jf zr wdq | query | close", kStateKeys})
 {
     auto* editPage = new QWidget(St);
     lblXH = new QLabel(editPage);
@@ -72,7 +70,7 @@ FrmHPGL::FrmHPGL()
     lblHYM->setObjectName(QStringLiteral("lblHYM"));
     txtHXM = new QLineEdit(fraCL);
     txtHXM->setObjectName(QStringLiteral("txtHXM"));
-    common::AmountBox::watch(*txtHXM);  // a discount amount; read-only while it names a transferee
+    common::AmountBox::watch(*txtHXM); // a discount amount; read-only while it names a transferee
     ucBSR = new core::UCCommand(fraCL);
     ucBSR->setObjectName(QStringLiteral("ucBSR"));
     auto* named = new QHBoxLayout;
@@ -144,9 +142,10 @@ void FrmHPGL::editCurrent()
     if (row == 0)
         return;
     const QString state = Grid->textMatrix(row, DraftGrids::State);
-    if (state != draft_state::kInTransit && state != draft_state::kNotDue &&
-        ui::message(QStringLiteral("此汇票已 ") + state + QStringLiteral(" 是否要更改?"), ui::Icon::Question,
-                    ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("提示"), this) != ui::Answer::Yes)
+    if (state != draft_state::kInTransit && state != draft_state::kNotDue
+        && ui::message(QStringLiteral("此汇票已 ") + state + QStringLiteral(" 是否要更改?"), ui::Icon::Question,
+                       ui::Buttons::YesNo, ui::Answer::No, QStringLiteral("提示"), this)
+               != ui::Answer::Yes)
         return;
     m_row = row;
     m_shownState = state;
@@ -215,12 +214,9 @@ void FrmHPGL::save()
     const QString serial = lblXH->text();
     switch (DraftRegisterStore(*gConn).changeState(serial.toInt(), change, m_shownState)) {
     case WriteOutcome::Missing:
-        return managementRefusal(this, QStringLiteral("当前记录的汇票 ") + serial +
-                                           QStringLiteral(" 已不存在, 不能进行保存!"));
-    case WriteOutcome::StateChanged:
-        return managementRefusal(this, QStringLiteral("当前汇票状态已改变,不能进行保存!"));
-    case WriteOutcome::Written:
-        break;
+        return managementRefusal(this, QStringLiteral("当前记录的汇票 ") + serial + QStringLiteral(" 已不存在, 不能进行保存!"));
+    case WriteOutcome::StateChanged: return managementRefusal(this, QStringLiteral("当前汇票状态已改变,不能进行保存!"));
+    case WriteOutcome::Written: break;
     }
     refreshRow(m_row);
     browse();
@@ -246,9 +242,9 @@ void FrmHPGL::query()
     ui::showModal(dialog);
     if (dialog.SelOK) {
         setUpGrid();
-        DraftGrids::fillRegister(*Grid, DraftRegisterStore(*gConn).registerRows(
-                                            {dialog.texts(), TextMatch::Prefix, TextMatch::Prefix,
-                                             {draft_state::kNotDue, draft_state::kInTransit}}));
+        DraftGrids::fillRegister(
+            *Grid, DraftRegisterStore(*gConn).registerRows(
+                       {dialog.texts(), TextMatch::Prefix, TextMatch::Prefix, {draft_state::kNotDue, draft_state::kInTransit}}));
     }
     ui::unload<frmHPGLQuery>();
 }

@@ -289,7 +289,7 @@ QStringList FrmHPTJ::listEntries(const QListWidget& list)
 void FrmHPTJ::addListed(QListWidget& list, const QString& serial, const QString& duplicateMessage)
 {
     if (serial.isEmpty())
-        return;  // the empty row of a grid names no draft
+        return; // the empty row of a grid names no draft
     if (listEntries(list).contains(serial))
         return reportMessage(this, duplicateMessage, ui::Icon::Exclamation);
     list.addItem(serial);
@@ -301,13 +301,11 @@ void FrmHPTJ::MarkPaymentInTransit(const QStringList& listed)
     for (const QString& serial : listed) {
         const TransitOutcome result = store.markInTransit(serial.toInt());
         if (result.outcome == WriteOutcome::StateChanged)
-            reportMessage(this,
-                          u'[' + serial + QStringLiteral("] 汇票号码为 ") + result.number + QStringLiteral(" 已经 ") +
-                              result.state,
-                          ui::Icon::Exclamation);
+            reportMessage(
+                this, u'[' + serial + QStringLiteral("] 汇票号码为 ") + result.number + QStringLiteral(" 已经 ") + result.state,
+                ui::Icon::Exclamation);
         else if (result.outcome == WriteOutcome::Missing)
-            reportMessage(this, QStringLiteral("当前记录的汇票 ") + serial + QStringLiteral(" 已不存在!"),
-                          ui::Icon::Exclamation);
+            reportMessage(this, QStringLiteral("当前记录的汇票 ") + serial + QStringLiteral(" 已不存在!"), ui::Icon::Exclamation);
     }
 }
 

@@ -18,8 +18,7 @@
 
 namespace qm::documents {
 
-frmHpErr::frmHpErr()
-    : EditBrowseWindow({"frmHpErr", u"有问题汇票公告 登记", "addnew delete edit | save cancel | close"})
+frmHpErr::frmHpErr() : EditBrowseWindow({"frmHpErr", u"有问题汇票公告 登记", "addnew delete edit | save cancel | close"})
 {
     auto* page = new QWidget(St);
     fraDJ = new QGroupBox(QStringLiteral("登记"), page);
@@ -84,8 +83,8 @@ bool frmHpErr::currentChecked(const QString& noneChosen)
         return false;
     }
     if (!current()) {
-        ui::message(QStringLiteral("当前无记录!"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok,
-                    QStringLiteral("提示"), this);
+        ui::message(QStringLiteral("当前无记录!"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("提示"),
+                    this);
         return false;
     }
     return true;
@@ -116,8 +115,8 @@ void frmHpErr::removeCurrent()
 {
     if (!currentChecked(QStringLiteral("请选择你要删除的记录!")))
         return;
-    if (ui::message(QStringLiteral("您真的要删除?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) ==
-        ui::Answer::Yes) {
+    if (ui::message(QStringLiteral("您真的要删除?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
+        == ui::Answer::Yes) {
         DraftNoticeStore(*gConn).remove(*current());
         readList();
     }
@@ -144,8 +143,7 @@ void frmHpErr::save()
     const DraftNotice notice{number, amount, gUserName, gWorkDate};
     if (pending() == EditBrowseFrame::Pending::Add) {
         if (!store.add(notice)) {
-            ui::message(QStringLiteral("票据号码已存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
-                        this);
+            ui::message(QStringLiteral("票据号码已存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return;
         }
     } else {

@@ -38,7 +38,7 @@ private:
     void save() override;
 
     QVector<DraftNotice> m_notices;
-    DraftNotice m_loaded;   // the notice being edited as the list showed it, what the save compares
+    DraftNotice m_loaded; // the notice being edited as the list showed it, what the save compares
     bool m_rowChosen = false;
 };
 

@@ -20,7 +20,7 @@ const common::PickerList& goodsPickerColumns()
     static const common::PickerList columns = [] {
         common::PickerList l;
         const std::pair<const char16_t*, double> heads[] = {
-            {u"编号", 0.15}, {u"名  称", 0.15}, {u"条形码", 0.10}, {u"助记码", 0.07}, {u"规  格", 0.10}, {u"型 号", 0.10},
+            {u"编号", 0.15}, {u"名  称", 0.15}, {u"条形码", 0.10}, {u"助记码", 0.07}, {u"规  格", 0.10},   {u"型 号", 0.10},
             {u"单位", 0.05}, {u"备 注", 0.30},  {u"采购价", 0.10}, {u"销售价", 0.10}, {u"包装数量", 0.05}, {u"库存标志", 0.05}};
         for (const auto& [title, share] : heads)
             l.columns.push_back({QString::fromUtf16(title), share, 300, common::PickerColumn::Default});
@@ -33,8 +33,7 @@ const common::PickerList& goodsPickerColumns()
 
 } // namespace
 
-FrmProdacts::FrmProdacts()
-    : ListPicker({QStringLiteral("商品信息"), 13995, 8235, 3345, false, true, true})
+FrmProdacts::FrmProdacts() : ListPicker({QStringLiteral("商品信息"), 13995, 8235, 3345, false, true, true})
 {
     setObjectName(QStringLiteral("FrmProdacts"));
     GridTree = SUPhsTree;

@@ -90,7 +90,7 @@ FrmjxcPingZhong::~FrmjxcPingZhong() = default;
 QWidget* FrmjxcPingZhong::buildFrame()
 {
     QGridLayout* grid = buildPanel();
-    const char16_t* labels[] = {u"编  号:*", u"条  码:", u"名  称:*", u"注记码:", u"规  格:", u"型  号:",
+    const char16_t* labels[] = {u"编  号:*",  u"条  码:",   u"名  称:*",  u"注记码:",   u"规  格:",        u"型  号:",
                                 u"计量单位:", u"包装数量:", u"采购单价:", u"销售单价:", u"票据类型选择：", u"说明："};
     for (int i = 0; i < kBoxes; ++i) {
         Lblpro[i] = new QLabel(QString::fromUtf16(labels[i]), FGrid);
@@ -114,8 +114,7 @@ QWidget* FrmjxcPingZhong::buildFrame()
     piaojulx_name->setSelectionMode(QAbstractItemView::MultiSelection);
     // A few classes at a time, never squeezed to a sliver by the boxes above.
     piaojulx_name->setFixedHeight(ui::twips(1200));
-    connect(piaojulx_name, &QListWidget::itemSelectionChanged, this,
-            ui::guarded(this, &FrmjxcPingZhong::piaojulx_name_Click));
+    connect(piaojulx_name, &QListWidget::itemSelectionChanged, this, ui::guarded(this, &FrmjxcPingZhong::piaojulx_name_Click));
     allselect = new QCheckBox(QStringLiteral("全选/未选"), FGrid);
     allselect->setObjectName(QStringLiteral("allselect"));
     connect(allselect, &QCheckBox::clicked, this, ui::guarded(this, &FrmjxcPingZhong::allselect_Click));
@@ -133,8 +132,12 @@ void FrmjxcPingZhong::Form_Load()
 {
     m_store = std::make_unique<GoodsCatalogueStore>(core::SharedConnection());
     core::limitToColumns(core::SharedConnection(), QStringLiteral("jxcPingZhong"),
-                         {{TxtPro[BarBox], "TXCode"}, {TxtPro[NameBox], "Name"}, {TxtPro[MnemonicBox], "ZJM"},
-                          {TxtPro[SizeBox], "GuiGe"}, {TxtPro[ModelBox], "XingHao"}, {TxtPro[UnitBox], "Unit"},
+                         {{TxtPro[BarBox], "TXCode"},
+                          {TxtPro[NameBox], "Name"},
+                          {TxtPro[MnemonicBox], "ZJM"},
+                          {TxtPro[SizeBox], "GuiGe"},
+                          {TxtPro[ModelBox], "XingHao"},
+                          {TxtPro[UnitBox], "Unit"},
                           {TxtPro[NoteBox], "BeiZhu"}});
     Table = QStringLiteral("jxcPingZhong");
     TableName = QStringLiteral("进销存品种管理");
@@ -148,7 +151,8 @@ void FrmjxcPingZhong::LoadGrid()
     for (int i = 0; i <= SellBox; ++i)
         TxtPro[i]->clear();
     QTreeWidgetItem* root = beginLoad(QStringLiteral("进销存项目 / 品种信息"));
-    for (const common::GoodsNode& g : common::GoodsTree::read(core::SharedConnection(), common::GoodsTree::Stopped::HiddenBelowTop))
+    for (const common::GoodsNode& g :
+         common::GoodsTree::read(core::SharedConnection(), common::GoodsTree::Stopped::HiddenBelowTop))
         addItemNode(g.key(), g.name, g.detail, g.code, g.parentKey());
     endLoad(root);
 }
@@ -205,9 +209,12 @@ void FrmjxcPingZhong::GridTree_NodeClick(QTreeWidgetItem* Node)
         const QColor colour = rowColour(detail, stopped);
         for (int c = 0; c < Grid->cols() && c < m_fields.size(); ++c) {
             const QVariant v = rs.valueAt(r, c + 3);
-            const bool number = c < m_columns.size() && m_columns[c].field.compare(QStringLiteral("bzsl"), Qt::CaseInsensitive) == 0;
-            Grid->setTextMatrix(r + 1, c, v.isNull() ? QString() : number ? core::plainNumberText(db::RowSet::toNumber(v))
-                                                                           : db::RowSet::toText(v));
+            const bool number =
+                c < m_columns.size() && m_columns[c].field.compare(QStringLiteral("bzsl"), Qt::CaseInsensitive) == 0;
+            Grid->setTextMatrix(r + 1, c,
+                                v.isNull() ? QString()
+                                : number   ? core::plainNumberText(db::RowSet::toNumber(v))
+                                           : db::RowSet::toText(v));
             Grid->setCellBackColor(r + 1, c, colour);
         }
         Grid->setRow(r + 1);
@@ -314,7 +321,8 @@ void FrmjxcPingZhong::addClicked()
     m_editId = parent;
     m_shownParent = shown;
     enterEdit(Pending::Add);
-    const QTreeWidgetItem* node = parent == 0 ? GridTree->node(KeyedTree::kRootKey) : GridTree->node(QStringLiteral("K%1").arg(parent));
+    const QTreeWidgetItem* node =
+        parent == 0 ? GridTree->node(KeyedTree::kRootKey) : GridTree->node(QStringLiteral("K%1").arg(parent));
     openFrame(node ? node->text(0) : shown);
     TxtPro[CodeBox]->setText(code.value);
     for (int i = BarBox; i < kBoxes; ++i)
@@ -334,8 +342,15 @@ void FrmjxcPingZhong::showItem(const GoodsItem& g)
 {
     jlLB->setChecked(g.detail);
     jlLB_Click();
-    const QString texts[] = {g.code, g.txcode, g.name, g.zjm, g.guige, g.xinghao, g.unit,
-                             core::plainNumberText(g.bzsl.toDouble()), core::plainNumberText(g.cgPrice.toDouble()),
+    const QString texts[] = {g.code,
+                             g.txcode,
+                             g.name,
+                             g.zjm,
+                             g.guige,
+                             g.xinghao,
+                             g.unit,
+                             core::plainNumberText(g.bzsl.toDouble()),
+                             core::plainNumberText(g.cgPrice.toDouble()),
                              core::plainNumberText(g.xsPrice.toDouble())};
     for (int i = 0; i <= SellBox; ++i)
         TxtPro[i]->setText(texts[i]);

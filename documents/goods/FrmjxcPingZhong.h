@@ -71,9 +71,9 @@ private:
     std::unique_ptr<GoodsCatalogueStore> m_store;
     QVector<common::ListColumn> m_columns;
     QStringList m_fields;
-    int m_editId = 0;          // the good open in the frame (edit), or the parent (add)
-    GoodsItem m_loaded;        // the good open in the frame as it was read, what the save compares
-    QString m_shownParent;     // the parent as the window named it when adding began
+    int m_editId = 0;      // the good open in the frame (edit), or the parent (add)
+    GoodsItem m_loaded;    // the good open in the frame as it was read, what the save compares
+    QString m_shownParent; // the parent as the window named it when adding began
 };
 
 } // namespace qm::documents

@@ -12,12 +12,12 @@ namespace qm::documents {
 namespace {
 
 constexpr int kGoodsClasses = 5;
-constexpr int kMaxGoodsCodeLength = 12;   // a code longer than this stands at the fourth level
+constexpr int kMaxGoodsCodeLength = 12; // a code longer than this stands at the fourth level
 constexpr int kMaxGoodsSerial = 9999;
 
-const QString kGoodsColumns = QStringLiteral(
-    "ID, Code, Name, txcode, zjm, guige, xinghao, unit, bzsl, cg_price, xs_price, danjulx, beizhu, Detail, kc, "
-    "delflag, PreItem");
+const QString kGoodsColumns =
+    QStringLiteral("ID, Code, Name, txcode, zjm, guige, xinghao, unit, bzsl, cg_price, xs_price, danjulx, beizhu, Detail, kc, "
+                   "delflag, PreItem");
 
 GoodsItem goodsItemOf(const db::RowSet& rs, int row)
 {
@@ -46,9 +46,20 @@ GoodsItem goodsItemOf(const db::RowSet& rs, int row)
 
 QVariantList goodsValues(const GoodsItem& g)
 {
-    return {g.name, g.txcode, g.zjm, g.guige, g.xinghao, g.unit, g.bzsl.toDouble(), g.cgPrice.toDouble(),
-            g.xsPrice.toDouble(), GoodsCatalogueStore::danjuText(GoodsCatalogueStore::danjuClasses(g.danjulx)),
-            g.beizhu, g.detail ? 1 : 0, g.kc ? 1 : 0, g.stopped ? 1 : 0};
+    return {g.name,
+            g.txcode,
+            g.zjm,
+            g.guige,
+            g.xinghao,
+            g.unit,
+            g.bzsl.toDouble(),
+            g.cgPrice.toDouble(),
+            g.xsPrice.toDouble(),
+            GoodsCatalogueStore::danjuText(GoodsCatalogueStore::danjuClasses(g.danjulx)),
+            g.beizhu,
+            g.detail ? 1 : 0,
+            g.kc ? 1 : 0,
+            g.stopped ? 1 : 0};
 }
 
 const QString kGoodsValueColumns =
@@ -68,6 +79,7 @@ namespace {
 std::optional<common::ListField> goodsColumn(const QString& name, const QVector<schema::Dimension>&)
 {
     using C = common::ListField;
+    // clang-format off
     static const QVector<C> columns = {
         {QStringLiteral("code"), C::Text},    {QStringLiteral("name"), C::Text},    {QStringLiteral("unit"), C::Text},
         {QStringLiteral("guige"), C::Text},   {QStringLiteral("xinghao"), C::Text}, {QStringLiteral("beizhu"), C::Text},
@@ -75,6 +87,7 @@ std::optional<common::ListField> goodsColumn(const QString& name, const QVector<
         {QStringLiteral("zjm"), C::Text},     {QStringLiteral("cg_price"), C::Number}, {QStringLiteral("xs_price"), C::Number},
         {QStringLiteral("kc"), C::Flag},      {QStringLiteral("Detail"), C::Flag},  {QStringLiteral("delflag"), C::Flag},
     };
+    // clang-format on
     for (const C& c : columns)
         if (c.name.compare(name, Qt::CaseInsensitive) == 0)
             return c;
@@ -105,8 +118,7 @@ db::RowSet GoodsCatalogueStore::list(const QString& groupCode, bool stopped, con
 
 std::optional<GoodsItem> GoodsCatalogueStore::find(int id)
 {
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT %1 FROM jxcPingZhong WHERE ID = ?").arg(kGoodsColumns), {id});
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT %1 FROM jxcPingZhong WHERE ID = ?").arg(kGoodsColumns), {id});
     if (rs.recordCount() == 0)
         return std::nullopt;
     return goodsItemOf(rs, 0);
@@ -143,8 +155,8 @@ QVector<int> GoodsCatalogueStore::danjuClasses(const QString& text)
 // free one; no other character, so that no code holds a wildcard or a path character.
 std::optional<QString> GoodsCatalogueStore::firstLevelCode()
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral(
-        "SELECT Code FROM jxcPingZhong WHERE length(rtrim(Code)) = 1 AND (PreItem = 0 OR PreItem IS NULL)"));
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT Code FROM jxcPingZhong WHERE length(rtrim(Code)) = 1 AND (PreItem = 0 OR PreItem IS NULL)"));
     QSet<QChar> taken;
     QChar highest;
     for (int i = 0; i < rs.recordCount(); ++i) {
@@ -236,9 +248,8 @@ StoreResult GoodsCatalogueStore::edit(const GoodsItem& read, const GoodsItem& it
         return StoreResult::refused(kDuplicate);
     QVariantList values = goodsValues(item);
     values << stored->parentId << read.id;
-    m_connection.execute(QStringLiteral("UPDATE jxcPingZhong SET %1, PreItem = ? WHERE ID = ?")
-                             .arg(assignments(kGoodsValueColumns)),
-                         values);
+    m_connection.execute(
+        QStringLiteral("UPDATE jxcPingZhong SET %1, PreItem = ? WHERE ID = ?").arg(assignments(kGoodsValueColumns)), values);
     tx.commit();
     return StoreResult::done();
 }

@@ -20,7 +20,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -39,12 +39,12 @@ struct GoodsItem {
     core::Quantity bzsl;
     core::UnitPrice cgPrice;
     core::UnitPrice xsPrice;
-    QString danjulx;   // "1,3,": the bill classes the good serves
+    QString danjulx; // "1,3,": the bill classes the good serves
     QString beizhu;
     bool detail = false;
     bool kc = false;
     bool stopped = false;
-    int parentId = 0;   // 0 at the top
+    int parentId = 0; // 0 at the top
 
     bool operator==(const GoodsItem&) const = default;
 };
@@ -54,7 +54,7 @@ using GoodsAddResult = common::ItemAddResult;
 
 class GoodsCatalogueStore : public common::ItemTreeTable {
 public:
-    static const QString kDuplicate;   // "名称有重复！"
+    static const QString kDuplicate; // "名称有重复！"
     static constexpr int kMaxLevels = 4;
     static constexpr int kSerialDigits = 4;
 

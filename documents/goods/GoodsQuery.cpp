@@ -23,10 +23,10 @@ QString goodsPickerCell(const QVariant& value, int column, int columns)
 
 const QStringList& GoodsQuery::columns()
 {
-    static const QStringList names = {QStringLiteral("Code"),     QStringLiteral("NAME"),    QStringLiteral("TXCode"),
-                                      QStringLiteral("ZJM"),      QStringLiteral("GuiGe"),   QStringLiteral("XingHao"),
-                                      QStringLiteral("Unit"),     QStringLiteral("BeiZhu"),  QStringLiteral("CG_price"),
-                                      QStringLiteral("XS_price"), QStringLiteral("bzsl"),    QStringLiteral("kc")};
+    static const QStringList names = {QStringLiteral("Code"),     QStringLiteral("NAME"),   QStringLiteral("TXCode"),
+                                      QStringLiteral("ZJM"),      QStringLiteral("GuiGe"),  QStringLiteral("XingHao"),
+                                      QStringLiteral("Unit"),     QStringLiteral("BeiZhu"), QStringLiteral("CG_price"),
+                                      QStringLiteral("XS_price"), QStringLiteral("bzsl"),   QStringLiteral("kc")};
     return names;
 }
 
@@ -40,10 +40,10 @@ core::SqlCondition GoodsQuery::condition(const GoodsCondition& c)
     core::SqlCondition where{QStringLiteral("delflag = 0 AND Detail = 1"), {}};
     if (!c.text.isEmpty()) {
         const QString pattern = containing(c.text);
-        where = where && core::SqlCondition{
-                             QStringLiteral("(upper(NAME) LIKE ? ESCAPE '\\' OR upper(TXCode) LIKE ? ESCAPE '\\' "
-                                            "OR upper(zjm) LIKE ? ESCAPE '\\')"),
-                             {pattern, pattern, pattern}};
+        where = where
+                && core::SqlCondition{QStringLiteral("(upper(NAME) LIKE ? ESCAPE '\\' OR upper(TXCode) LIKE ? ESCAPE '\\' "
+                                                     "OR upper(zjm) LIKE ? ESCAPE '\\')"),
+                                      {pattern, pattern, pattern}};
     }
     // The class is a whole member of the list: "11," holds no class 1.
     if (!c.billClasses.isEmpty()) {

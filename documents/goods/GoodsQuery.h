@@ -13,13 +13,13 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
 struct GoodsCondition {
-    QVector<int> billClasses;   // goods whose DanjuLX list holds one of them; none: any good
-    QString text;        // found in the name, the bar code or the mnemonic; empty: any good
+    QVector<int> billClasses; // goods whose DanjuLX list holds one of them; none: any good
+    QString text;             // found in the name, the bar code or the mnemonic; empty: any good
 };
 
 class GoodsQuery {

@@ -27,23 +27,34 @@ namespace qm::documents {
 
 namespace {
 
-enum ConfirmColumn { kConfirmNumber, kConfirmPartner, kConfirmDate, kConfirmAmount, kConfirmNote, kConfirmXiFu,
-                     kConfirmBills, kConfirmState, kConfirmColumns };
+enum ConfirmColumn {
+    kConfirmNumber,
+    kConfirmPartner,
+    kConfirmDate,
+    kConfirmAmount,
+    kConfirmNote,
+    kConfirmXiFu,
+    kConfirmBills,
+    kConfirmState,
+    kConfirmColumns
+};
 
 struct ConfirmGridColumn {
     const char16_t* title;
     int width;
 };
-constexpr ConfirmGridColumn kConfirmGridColumns[kConfirmColumns] = {
-    {u"收据编号", 1500}, {u"单位", 2500}, {u"收款日期", 1500}, {u"金额", 2000},
-    {u"备注", 2000},     {u"系付", 2000}, {u"承兑", 800},      {u"确认", 1000}};
+constexpr ConfirmGridColumn kConfirmGridColumns[kConfirmColumns] = {{u"收据编号", 1500}, {u"单位", 2500}, {u"收款日期", 1500},
+                                                                    {u"金额", 2000},     {u"备注", 2000}, {u"系付", 2000},
+                                                                    {u"承兑", 800},      {u"确认", 1000}};
 
 const QString kConfirmYes = QStringLiteral("是");
 const QString kConfirmNo = QStringLiteral("否");
 
 } // namespace
 
-FrmSJQR::FrmSJQR() : FrmSJQR(ConfirmKind::Receipt) {}
+FrmSJQR::FrmSJQR() : FrmSJQR(ConfirmKind::Receipt)
+{
+}
 
 FrmSJQR::FrmSJQR(ConfirmKind kind) : m_kind(kind)
 {
@@ -162,8 +173,14 @@ void FrmSJQR::LoadConfirmList()
     Grid->setRows(1 + rows.size());
     for (int r = 0; r < rows.size(); ++r) {
         const ConfirmRow& row = rows.at(r);
-        const QStringList cells = {row.number, row.partner, core::dateText(row.date), row.amount.plainText(), row.note,
-                                   row.xiFu, row.bills ? kConfirmYes : kConfirmNo, row.confirmed ? kConfirmYes : kConfirmNo};
+        const QStringList cells = {row.number,
+                                   row.partner,
+                                   core::dateText(row.date),
+                                   row.amount.plainText(),
+                                   row.note,
+                                   row.xiFu,
+                                   row.bills ? kConfirmYes : kConfirmNo,
+                                   row.confirmed ? kConfirmYes : kConfirmNo};
         for (int c = 0; c < kConfirmColumns; ++c)
             Grid->setTextMatrix(r + 1, c, cells.at(c));
     }
@@ -224,8 +241,7 @@ void FrmSJQR::confirmCurrent()
     const QString number = currentCell(kConfirmNumber);
     if (m_kind == ConfirmKind::Receipt)
         ReceiptNotices::preview(PaymentNotice{currentCell(kConfirmPartner), currentCell(kConfirmAmount), number,
-                                              currentCell(kConfirmNote), currentCell(kConfirmBills) == kConfirmYes,
-                                              gWorkDate});
+                                              currentCell(kConfirmNote), currentCell(kConfirmBills) == kConfirmYes, gWorkDate});
     if (!askYes(QStringLiteral("是否确认当前收款记录?")))
         return;
     if (!store().setConfirmed(number, true)) {

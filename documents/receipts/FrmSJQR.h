@@ -17,11 +17,11 @@ class QTabWidget;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 

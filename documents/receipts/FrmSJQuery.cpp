@@ -21,7 +21,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-
 namespace qm::documents {
 
 namespace {
@@ -34,35 +33,31 @@ struct QueryColumn {
     int width;
     QueryCell cell;
 };
-constexpr QueryColumn kQueryColumns[] = {
-    {u"票据号码", ReceiptQuery::kNumber, 1020, QueryCell::Text},
-    {u"日期", ReceiptQuery::kDate, 1095, QueryCell::Date},
-    {u"收款单位", ReceiptQuery::kPayerName, 1680, QueryCell::Text},
-    {u"收款科目", ReceiptQuery::kPayerAccount, 825, QueryCell::Text},
-    {u"承兑", ReceiptQuery::kHasBills, 345, QueryCell::YesNo},
-    {u"承兑编号", ReceiptQuery::kBatch, 1125, QueryCell::Text},
-    {u"金额", ReceiptQuery::kAmount, 1845, QueryCell::Yuan},
-    {u"转付单位", ReceiptQuery::kTransferName, 1710, QueryCell::Text},
-    {u"转付科目", ReceiptQuery::kTransferAccount, 840, QueryCell::Text},
-    {u"系付", ReceiptQuery::kXiFu, 1410, QueryCell::Text},
-    {u"备注", ReceiptQuery::kNote, 1275, QueryCell::Text},
-    {u"出纳", ReceiptQuery::kUser, 810, QueryCell::Text},
-    {u"登记日期", ReceiptQuery::kLoginDate, 1185, QueryCell::Date},
-    {u"打印", ReceiptQuery::kPrinted, 450, QueryCell::Text},
-    {u"作废", ReceiptQuery::kVoid, 525, QueryCell::Text},
-    {u"凭证", ReceiptQuery::kVoucher, 900, QueryCell::Text}};
+constexpr QueryColumn kQueryColumns[] = {{u"票据号码", ReceiptQuery::kNumber, 1020, QueryCell::Text},
+                                         {u"日期", ReceiptQuery::kDate, 1095, QueryCell::Date},
+                                         {u"收款单位", ReceiptQuery::kPayerName, 1680, QueryCell::Text},
+                                         {u"收款科目", ReceiptQuery::kPayerAccount, 825, QueryCell::Text},
+                                         {u"承兑", ReceiptQuery::kHasBills, 345, QueryCell::YesNo},
+                                         {u"承兑编号", ReceiptQuery::kBatch, 1125, QueryCell::Text},
+                                         {u"金额", ReceiptQuery::kAmount, 1845, QueryCell::Yuan},
+                                         {u"转付单位", ReceiptQuery::kTransferName, 1710, QueryCell::Text},
+                                         {u"转付科目", ReceiptQuery::kTransferAccount, 840, QueryCell::Text},
+                                         {u"系付", ReceiptQuery::kXiFu, 1410, QueryCell::Text},
+                                         {u"备注", ReceiptQuery::kNote, 1275, QueryCell::Text},
+                                         {u"出纳", ReceiptQuery::kUser, 810, QueryCell::Text},
+                                         {u"登记日期", ReceiptQuery::kLoginDate, 1185, QueryCell::Date},
+                                         {u"打印", ReceiptQuery::kPrinted, 450, QueryCell::Text},
+                                         {u"作废", ReceiptQuery::kVoid, 525, QueryCell::Text},
+                                         {u"凭证", ReceiptQuery::kVoucher, 900, QueryCell::Text}};
 
 QString queryCellText(const QVariant& value, QueryCell cell)
 {
     switch (cell) {
-    case QueryCell::Date:
-        return value.isNull() ? QString() : core::dateText(db::RowSet::toDateTime(value).date());
+    case QueryCell::Date: return value.isNull() ? QString() : core::dateText(db::RowSet::toDateTime(value).date());
     case QueryCell::YesNo:
         return static_cast<int>(db::RowSet::toNumber(value)) != 0 ? QStringLiteral("是") : QStringLiteral("否");
-    case QueryCell::Yuan:
-        return QStringLiteral("￥") + core::storedAmount(value).text();
-    case QueryCell::Text:
-        break;
+    case QueryCell::Yuan: return QStringLiteral("￥") + core::storedAmount(value).text();
+    case QueryCell::Text: break;
     }
     return db::RowSet::toText(value);
 }
@@ -74,10 +69,9 @@ const QueryTable& queryTable()
     static const QueryTable table = [] {
         QVector<QueryTable::Column> columns;
         for (const QueryColumn& column : kQueryColumns) {
-            columns << QueryTable::laid(QString::fromUtf16(column.title), column.width,
-                                        [column](const common::StoredRow& row) {
-                                            return core::GridCell(queryCellText(row.value(column.field), column.cell));
-                                        });
+            columns << QueryTable::laid(QString::fromUtf16(column.title), column.width, [column](const common::StoredRow& row) {
+                return core::GridCell(queryCellText(row.value(column.field), column.cell));
+            });
         }
         return QueryTable(columns);
     }();
@@ -162,8 +156,8 @@ void FrmSJQuery::TB_ButtonClick(const QString& key)
 
 void FrmSJQuery::search()
 {
-    m_result = ReceiptQuery(core::SharedConnection())
-                   .search({txtPJHM->text(), txtSDDW->text(), txtZFDW->text(), Check1->isChecked()});
+    m_result =
+        ReceiptQuery(core::SharedConnection()).search({txtPJHM->text(), txtSDDW->text(), txtZFDW->text(), Check1->isChecked()});
     showResult();
     St->setCurrentIndex(1);
 }
@@ -172,7 +166,7 @@ void FrmSJQuery::showResult()
 {
     queryTable().lay(*djSJ);
     queryTable().append(*djSJ, common::storedRows(m_result), false);
-    common::keepBlankRow(*djSJ);   // an empty result shows one blank row
+    common::keepBlankRow(*djSJ); // an empty result shows one blank row
 }
 
 void FrmSJQuery::ucmSDDW_Click()

@@ -13,11 +13,11 @@ class QTabWidget;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
@@ -51,7 +51,7 @@ private:
     void showResult();
     void pickPartner(QLineEdit* box);
 
-    db::RowSet m_result;   // AdoSJ
+    db::RowSet m_result; // AdoSJ
 };
 
 } // namespace qm::documents

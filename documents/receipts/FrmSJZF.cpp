@@ -28,8 +28,20 @@ namespace qm::documents {
 namespace {
 
 enum VoidedField {
-    kVoidDate, kVoidPayer, kVoidPayerAccount, kVoidHasBills, kVoidBatch, kVoidAmount, kVoidTransfer,
-    kVoidTransferAccount, kVoidXiFu, kVoidNote, kVoidUser, kVoidVoucher, kVoidVoid, kVoidPrinted
+    kVoidDate,
+    kVoidPayer,
+    kVoidPayerAccount,
+    kVoidHasBills,
+    kVoidBatch,
+    kVoidAmount,
+    kVoidTransfer,
+    kVoidTransferAccount,
+    kVoidXiFu,
+    kVoidNote,
+    kVoidUser,
+    kVoidVoucher,
+    kVoidVoid,
+    kVoidPrinted
 };
 
 QLineEdit* newVoidBox(QWidget* parent, const char* name)
@@ -188,8 +200,7 @@ void FrmSJZF::cmdZF_Click()
         refuse(QStringLiteral("此收据已经过确认，不允许作废!"));
         return;
     }
-    if (ui::message(QStringLiteral("您真的要作废此收据吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {},
-                    this)
+    if (ui::message(QStringLiteral("您真的要作废此收据吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
     // A confirmation made meanwhile leaves the row as it is; the look-up shows it as stored.

@@ -49,7 +49,7 @@ private:
     void refuse(const QString& text);
 
     db::RowSet m_found;
-    QString m_number;   // the number the shown row was found with
+    QString m_number; // the number the shown row was found with
 };
 
 } // namespace qm::documents

@@ -34,12 +34,12 @@ struct BookGridColumn {
     const char16_t* header;
     int width;
 };
-constexpr BookGridColumn kBookColumns[] = {{u"编号", 500},   {u"起始号码", 1000}, {u"截止号码", 1000}, {u"将用号码", 1000},
-                                           {u"年度", 700},   {u"下发人", 1000},   {u"下发日期", 1000}};
-constexpr BookGridColumn kNumberColumns[] = {
-    {u"收据号码", 1000}, {u"付款单位", 3000}, {u"付款科目", 2000},   {u"收款金额", 2000},
-    {u"收款日期", 1000}, {u"是否作废", 1000}, {u"系付/备注", 2000}, {u"承兑入库单", 1300},
-    {u"单位转付", 3000}, {u"转付科目", 2000}, {u"制单", 2000}};
+constexpr BookGridColumn kBookColumns[] = {{u"编号", 500}, {u"起始号码", 1000}, {u"截止号码", 1000}, {u"将用号码", 1000},
+                                           {u"年度", 700}, {u"下发人", 1000},   {u"下发日期", 1000}};
+constexpr BookGridColumn kNumberColumns[] = {{u"收据号码", 1000},  {u"付款单位", 3000},   {u"付款科目", 2000},
+                                             {u"收款金额", 2000},  {u"收款日期", 1000},   {u"是否作废", 1000},
+                                             {u"系付/备注", 2000}, {u"承兑入库单", 1300}, {u"单位转付", 3000},
+                                             {u"转付科目", 2000},  {u"制单", 2000}};
 
 template <std::size_t N>
 void layOutBookGrid(ui::FlexGrid& grid, const BookGridColumn (&columns)[N])
@@ -231,7 +231,7 @@ void FrmShouJvAdd::TB_ButtonClick(const QString& key)
     } else if (key == u"save") {
         issueBooks();
     } else if (key == u"cancel") {
-        setReturnKey(false);   // 取消 gives 回收 back its first meaning
+        setReturnKey(false); // 取消 gives 回收 back its first meaning
         SetBrowseMode(true);
         GridRef();
         LoadBooks(false);
@@ -253,7 +253,7 @@ void FrmShouJvAdd::TB_ButtonClick(const QString& key)
 void FrmShouJvAdd::issueBooks()
 {
     if (tbKaiShiHM->text().isEmpty() || tbJieZhiHM->text().isEmpty())
-        ReceiptBookStore::plan(tbKaiShiHM->text(), tbJieZhiHM->text(), gSJHMLen);   // refuses the empty box
+        ReceiptBookStore::plan(tbKaiShiHM->text(), tbJieZhiHM->text(), gSJHMLen); // refuses the empty box
     if (m_pending != u"Save") {
         SetBrowseMode(true);
         return;
@@ -277,7 +277,8 @@ void FrmShouJvAdd::deleteBook()
         return;
     }
     const int r = std::max(1, Grid->row());
-    const QString question = QStringLiteral("是否删除") + Grid->textMatrix(r, 1) + u'-' + Grid->textMatrix(r, 2) + QStringLiteral("号？");
+    const QString question =
+        QStringLiteral("是否删除") + Grid->textMatrix(r, 1) + u'-' + Grid->textMatrix(r, 2) + QStringLiteral("号？");
     if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) != ui::Answer::Yes)
         return;
     if (ReceiptBookStore(core::SharedConnection()).remove(selectedBook())) {

@@ -16,7 +16,7 @@ class QTabWidget;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::documents {
 
@@ -40,8 +40,8 @@ public:
     QLineEdit* tbJieZhiHM;
     ui::FlexGrid* Grid;
     ui::FlexGrid* HSGrid;
-    QPushButton* confirmReturn;   // Command1(0) 确认回收
-    QPushButton* backToBooks;     // Command1(1) 取消返回
+    QPushButton* confirmReturn; // Command1(0) 确认回收
+    QPushButton* backToBooks;   // Command1(1) 取消返回
 
 protected:
     // Esc does not close the window: only its 关闭 does.
@@ -55,7 +55,7 @@ private:
     int selectedBook() const;
     void setReturnKey(bool returning);
 
-    QString m_pending;   // "Save" after 增加, "huisou" after 回收
+    QString m_pending; // "Save" after 增加, "huisou" after 回收
     std::unique_ptr<EditBrowseFrame> m_state;
 };
 

@@ -51,11 +51,10 @@ using BookTable = common::RecordTable<common::StoredRow>;
 const BookTable& bookTable()
 {
     static const BookTable table({
-        BookTable::laid(QStringLiteral("编号"), 500,
-                        [](const common::StoredRow& row) {
-                            return core::idCell(static_cast<int>(db::RowSet::toNumber(row.value(0))));
-                        },
-                        Qt::AlignLeft),
+        BookTable::laid(
+            QStringLiteral("编号"), 500,
+            [](const common::StoredRow& row) { return core::idCell(static_cast<int>(db::RowSet::toNumber(row.value(0)))); },
+            Qt::AlignLeft),
         BookTable::laid(QStringLiteral("起始号码"), 1500, common::storedText(1), Qt::AlignLeft),
         BookTable::laid(QStringLiteral("截止号码"), 1500, common::storedText(2), Qt::AlignLeft),
         BookTable::laid(QStringLiteral("使用号码"), 1500, common::storedText(3)),

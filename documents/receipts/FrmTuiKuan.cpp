@@ -34,7 +34,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-
 namespace qm::documents {
 
 namespace {
@@ -46,13 +45,14 @@ const RefundTable& refundTable()
     static const RefundTable table({
         RefundTable::laid(QStringLiteral("编号"), 1500, common::storedText(RefundStore::kListNumber), Qt::AlignLeft),
         RefundTable::laid(QStringLiteral("单位"), 1500, common::storedText(RefundStore::kListPartner), Qt::AlignLeft),
-        RefundTable::laid(QStringLiteral("退款日期"), 1500,
-                          [](const common::StoredRow& row) {
-                              const QVariant stored = row.value(RefundStore::kListDate);
-                              const QDate day = stored.isNull() ? QDate() : db::RowSet::toDateTime(stored).date();
-                              return core::dateCell(day, day.isValid() ? core::dateText(day) : QString());
-                          },
-                          Qt::AlignLeft),
+        RefundTable::laid(
+            QStringLiteral("退款日期"), 1500,
+            [](const common::StoredRow& row) {
+                const QVariant stored = row.value(RefundStore::kListDate);
+                const QDate day = stored.isNull() ? QDate() : db::RowSet::toDateTime(stored).date();
+                return core::dateCell(day, day.isValid() ? core::dateText(day) : QString());
+            },
+            Qt::AlignLeft),
         RefundTable::laid(QStringLiteral("退款金额"), 2000,
                           [](const common::StoredRow& row) {
                               return core::numberCell(core::storedAmount(row.value(RefundStore::kListAmount)),
@@ -93,8 +93,7 @@ QString refundableText(const core::Money& amount)
 
 } // namespace
 
-FrmTuiKuan::FrmTuiKuan()
-    : EditBrowseWindow({"FrmTuiKuan", u"退款登记", "addnew delete edit | save cancel | | close", {}, false})
+FrmTuiKuan::FrmTuiKuan() : EditBrowseWindow({"FrmTuiKuan", u"退款登记", "addnew delete edit | save cancel | | close", {}, false})
 {
     TB->button(QStringLiteral("addnew"))->setText(QStringLiteral("退款"));
     QWidget* entryPage = buildEntryPage();
@@ -102,12 +101,11 @@ FrmTuiKuan::FrmTuiKuan()
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     // 关闭 stays enabled while a refund is typed: closing then asks before the typing is dropped.
-    setPages(entryPage, Grid,
-             EditBrowseFrame::Design{{QStringLiteral("addnew"), QStringLiteral("delete")},
-                                     {QStringLiteral("save"), QStringLiteral("cancel")},
-                                     {},
-                                     true},
-             {860, 480});
+    setPages(
+        entryPage, Grid,
+        EditBrowseFrame::Design{
+            {QStringLiteral("addnew"), QStringLiteral("delete")}, {QStringLiteral("save"), QStringLiteral("cancel")}, {}, true},
+        {860, 480});
 }
 
 FrmTuiKuan::~FrmTuiKuan() = default;
@@ -228,8 +226,8 @@ void FrmTuiKuan::refuse(const common::StoreResult& refusal)
 
 RefundRecord FrmTuiKuan::record() const
 {
-    return {dtpSJRQ->date(), m_partner,          txtSKKM->text().trimmed(), refundAmountOf(txtRMB),
-            txtFKKM->text().trimmed(), txtBZ->text(), m_cashFlow};
+    return {dtpSJRQ->date(), m_partner, txtSKKM->text().trimmed(), refundAmountOf(txtRMB), txtFKKM->text().trimmed(),
+            txtBZ->text(),   m_cashFlow};
 }
 
 void FrmTuiKuan::save()

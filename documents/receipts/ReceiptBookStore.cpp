@@ -98,8 +98,7 @@ QVector<BookNumberLine> ReceiptBookStore::numbers(int book, int numberLength)
 
 QVector<core::GridCells> ReceiptBookStore::numberCells(int book, int numberLength)
 {
-    const db::RowSet range =
-        m_connection.query(QStringLiteral("SELECT KaiShiHM, JieZhiHM FROM ShouJvGL WHERE ID = ?"), {book});
+    const db::RowSet range = m_connection.query(QStringLiteral("SELECT KaiShiHM, JieZhiHM FROM ShouJvGL WHERE ID = ?"), {book});
     QVector<core::GridCells> lines;
     if (range.recordCount() == 0)
         return lines;
@@ -119,12 +118,13 @@ QVector<core::GridCells> ReceiptBookStore::numberCells(int book, int numberLengt
             lines.append({cell(0), cell(1), cell(2),
                           core::numberCell(core::storedAmount(rs.valueAt(pending, 3)), core::NumberForm::Grouped),
                           core::dateCell(date, core::dateText(date)),
-                          static_cast<int>(db::RowSet::toNumber(rs.valueAt(pending, 5))) != 0 ? QStringLiteral("开出作废") : QStringLiteral("正常"),
+                          static_cast<int>(db::RowSet::toNumber(rs.valueAt(pending, 5))) != 0 ? QStringLiteral("开出作废")
+                                                                                              : QStringLiteral("正常"),
                           withoutTrailingBlanks(cell(6)) + withoutTrailingBlanks(cell(7)), cell(8), cell(9), cell(10), cell(11)});
             ++pending;
         } else {
-            lines.append({ReceiptStore::padNumber(QString::number(n), numberLength), {}, {}, {}, {}, kNotIssued, {}, {}, {},
-                          {}, {}});
+            lines.append(
+                {ReceiptStore::padNumber(QString::number(n), numberLength), {}, {}, {}, {}, kNotIssued, {}, {}, {}, {}, {}});
         }
     }
     return lines;
@@ -135,8 +135,8 @@ db::RowSet ReceiptBookStore::books(bool usedUp)
     const QString condition = usedUp ? QStringLiteral("NextHM > JieZhiHM AND (HuiSouflag IS NULL OR HuiSouflag = 0)")
                                      : QStringLiteral("NextHM <= JieZhiHM");
     return m_connection.query(
-        QStringLiteral("SELECT ID, KaiShiHM, JieZhiHM, NextHM, NianDu, LoginUser, LoginDate FROM ShouJvGL WHERE ")
-        + condition + QStringLiteral(" ORDER BY NianDu, KaiShiHM"));
+        QStringLiteral("SELECT ID, KaiShiHM, JieZhiHM, NextHM, NianDu, LoginUser, LoginDate FROM ShouJvGL WHERE ") + condition
+        + QStringLiteral(" ORDER BY NianDu, KaiShiHM"));
 }
 
 db::RowSet ReceiptBookStore::openBooks(int year)

@@ -14,7 +14,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -24,7 +24,7 @@ public:
 };
 
 struct ReceiptBookRange {
-    QString first;   // padded
+    QString first; // padded
     QString last;
 };
 
@@ -34,7 +34,7 @@ using BookNumberLine = QStringList;
 class ReceiptBookStore {
 public:
     static constexpr int kNumbersPerBook = 25;
-    static const QString kNotIssued;   // "未开作废"
+    static const QString kNotIssued; // "未开作废"
 
     explicit ReceiptBookStore(db::Connection& connection) : m_connection(connection) {}
 

@@ -34,11 +34,11 @@ QVector<ConfirmRow> ReceiptConfirmation::list(const ConfirmFilter& f)
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT r.PJHM, p.Name, r.SDRQ, r.JinE, r.BeiZhu, r.XiFu, r.IsChenDui, r.IsPrint FROM Receipt r "
                        "LEFT JOIN IDWldw p ON p.ID = r.SDDW WHERE ")
-            + listed(QStringLiteral("r"))
-            + QStringLiteral(" AND r.IsPrint = ? AND r.PJHM LIKE ?") + kConfirmLikeEscape + QStringLiteral(" AND p.Name LIKE ?")
-            + kConfirmLikeEscape + QStringLiteral(" AND r.SDRQ >= ? AND r.SDRQ <= ? ORDER BY r.PJHM"),
-        {f.confirmed ? 1 : 0, core::escapeLike(f.number) + u'%',
-         core::escapeLike(f.partner) + u'%', confirmDay(f.from), confirmDay(f.to)});
+            + listed(QStringLiteral("r")) + QStringLiteral(" AND r.IsPrint = ? AND r.PJHM LIKE ?") + kConfirmLikeEscape
+            + QStringLiteral(" AND p.Name LIKE ?") + kConfirmLikeEscape
+            + QStringLiteral(" AND r.SDRQ >= ? AND r.SDRQ <= ? ORDER BY r.PJHM"),
+        {f.confirmed ? 1 : 0, core::escapeLike(f.number) + u'%', core::escapeLike(f.partner) + u'%', confirmDay(f.from),
+         confirmDay(f.to)});
     QVector<ConfirmRow> rows;
     rows.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i) {
@@ -54,18 +54,18 @@ bool ReceiptConfirmation::setConfirmed(const QString& number, bool confirmed)
 {
     // The conditions stand on the row written, so a change committed meanwhile is seen.
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const bool written = m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = ? WHERE PJHM = ? AND IsPrint = ? AND ")
-                                                  + listed({}),
-                                              {confirmed ? 1 : 0, number, confirmed ? 0 : 1})
-                         == 1;
+    const bool written =
+        m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = ? WHERE PJHM = ? AND IsPrint = ? AND ") + listed({}),
+                             {confirmed ? 1 : 0, number, confirmed ? 0 : 1})
+        == 1;
     tx.commit();
     return written;
 }
 
 std::optional<bool> ReceiptConfirmation::listedState(const QString& number)
 {
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT r.IsPrint FROM Receipt r WHERE r.PJHM = ? AND ") + listed(QStringLiteral("r")), {number});
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT r.IsPrint FROM Receipt r WHERE r.PJHM = ? AND ") + listed(QStringLiteral("r")), {number});
     if (rs.recordCount() == 0)
         return std::nullopt;
     return static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) != 0;

@@ -15,15 +15,15 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
 enum class ConfirmKind { Receipt, Refund };
 
 struct ConfirmFilter {
-    QString number;        // beginning of PJHM, taken literally
-    QString partner;       // beginning of the partner's name, taken literally
+    QString number;  // beginning of PJHM, taken literally
+    QString partner; // beginning of the partner's name, taken literally
     bool confirmed = false;
     QDate from;
     QDate to;

@@ -12,7 +12,7 @@
 
 namespace qm::office {
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::documents {
 
@@ -22,8 +22,8 @@ struct PaymentNotice {
     QString amountText;
     QString number;
     QString note;
-    bool bills = false;     // paid with acceptance bills: the amount goes to H6, else to G6
-    QDate businessDate;     // the notice carries the business date, not the receipt's
+    bool bills = false; // paid with acceptance bills: the amount goes to H6, else to G6
+    QDate businessDate; // the notice carries the business date, not the receipt's
 };
 
 // A refund as typed: the number and the date are not on the paper.
@@ -36,8 +36,8 @@ struct RefundNotice {
 
 class ReceiptNotices {
 public:
-    static const QString kPaymentSheet;   // "收款通知单"
-    static const QString kRefundSheet;    // "财务退款通知单"
+    static const QString kPaymentSheet; // "收款通知单"
+    static const QString kRefundSheet;  // "财务退款通知单"
 
     using SheetDone = std::function<void(office::Worksheet& sheet)>;
 

@@ -12,7 +12,7 @@
 
 namespace qm::office {
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::documents {
 

@@ -26,8 +26,8 @@ std::optional<QString> account()
 
 std::optional<bool> asksCashFlow(const QString& code)
 {
-    const db::RowSet rs = core::SharedConnection().query(QStringLiteral("SELECT cashrun_ID FROM Category WHERE Code = ?"),
-                                                         {code.trimmed()});
+    const db::RowSet rs =
+        core::SharedConnection().query(QStringLiteral("SELECT cashrun_ID FROM Category WHERE Code = ?"), {code.trimmed()});
     if (rs.recordCount() == 0)
         return std::nullopt;
     return static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) != 0;

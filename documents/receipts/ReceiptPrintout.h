@@ -12,7 +12,7 @@
 
 namespace qm::office {
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::documents {
 
@@ -30,9 +30,9 @@ struct ReceiptPaper {
 
 class ReceiptPrintout {
 public:
-    static const QString kDataSheet;     // "收据源"
-    static const QString kReceiptSheet;  // "收据"
-    static const QString kBillSheet;     // "承兑入库单"
+    static const QString kDataSheet;    // "收据源"
+    static const QString kReceiptSheet; // "收据"
+    static const QString kBillSheet;    // "承兑入库单"
 
     using SheetDone = std::function<void(office::Worksheet& sheet)>;
 

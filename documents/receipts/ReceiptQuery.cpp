@@ -7,10 +7,10 @@ namespace qm::documents {
 
 db::RowSet ReceiptQuery::search(const ReceiptQueryFilter& f)
 {
-    QString sql = QStringLiteral(
-        "SELECT r.PJHM, r.SDRQ, r.SDDW, p.Name AS SDDWName, r.SDKM, r.IsChenDui, r.ChenDuiBH, r.JinE, r.ZFDW, "
-        "z.Name AS ZFDWName, r.ZFKM, r.XiFu, r.BeiZhu, r.LoginUser, r.LoginDate, r.IsPrint, r.ZF, r.Flag, r.CerHM "
-        "FROM Receipt r LEFT JOIN IDWldw p ON p.ID = r.SDDW LEFT JOIN IDWldw z ON z.ID = r.ZFDW WHERE r.ZF = ?");
+    QString sql =
+        QStringLiteral("SELECT r.PJHM, r.SDRQ, r.SDDW, p.Name AS SDDWName, r.SDKM, r.IsChenDui, r.ChenDuiBH, r.JinE, r.ZFDW, "
+                       "z.Name AS ZFDWName, r.ZFKM, r.XiFu, r.BeiZhu, r.LoginUser, r.LoginDate, r.IsPrint, r.ZF, r.Flag, r.CerHM "
+                       "FROM Receipt r LEFT JOIN IDWldw p ON p.ID = r.SDDW LEFT JOIN IDWldw z ON z.ID = r.ZFDW WHERE r.ZF = ?");
     QVariantList params{f.voided ? 1 : 0};
     const auto condition = [&](const QString& typed, const char* column, bool anywhere) {
         const QString text = typed.trimmed();

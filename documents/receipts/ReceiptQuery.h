@@ -10,14 +10,14 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
 struct ReceiptQueryFilter {
-    QString number;     // anywhere in PJHM
-    QString payer;      // beginning of the payer's name
-    QString transfer;   // beginning of the transfer partner's name
+    QString number;   // anywhere in PJHM
+    QString payer;    // beginning of the payer's name
+    QString transfer; // beginning of the transfer partner's name
     bool voided = false;
 };
 
@@ -25,8 +25,25 @@ class ReceiptQuery {
 public:
     // The result's columns, in order.
     enum Field {
-        kNumber, kDate, kPayer, kPayerName, kPayerAccount, kHasBills, kBatch, kAmount, kTransfer, kTransferName,
-        kTransferAccount, kXiFu, kNote, kUser, kLoginDate, kPrinted, kVoid, kFlag, kVoucher
+        kNumber,
+        kDate,
+        kPayer,
+        kPayerName,
+        kPayerAccount,
+        kHasBills,
+        kBatch,
+        kAmount,
+        kTransfer,
+        kTransferName,
+        kTransferAccount,
+        kXiFu,
+        kNote,
+        kUser,
+        kLoginDate,
+        kPrinted,
+        kVoid,
+        kFlag,
+        kVoucher
     };
 
     explicit ReceiptQuery(db::Connection& connection) : m_connection(connection) {}

@@ -48,8 +48,7 @@ common::StoreResult ReceiptStore::requireFree(const QString& number, int book)
 {
     const int taken = m_connection.scalar(QStringLiteral("SELECT count(*) FROM Receipt WHERE PJHM = ?"), {number}).toInt();
     const int offered =
-        m_connection.scalar(QStringLiteral("SELECT count(*) FROM ShouJvGL WHERE ID = ? AND NextHM = ?"), {book, number})
-            .toInt();
+        m_connection.scalar(QStringLiteral("SELECT count(*) FROM ShouJvGL WHERE ID = ? AND NextHM = ?"), {book, number}).toInt();
     if (taken > 0 || offered != 1)
         return common::StoreResult::refused(takenText(number));
     return common::StoreResult::done();
@@ -135,8 +134,8 @@ common::StoreResult ReceiptStore::edit(const ReceiptRecord& read, const ReceiptR
         QStringLiteral("UPDATE Receipt SET SDRQ = ?, SDDW = ?, SDKM = ?, JinE = ?, ZFDW = ?, XJLL = ?, ZFKM = ?, XiFu = ?, "
                        "BeiZhu = ?, LoginUser = ?, LoginDate = ?, MKJS = ? WHERE PJHM = ? AND KuanXiangLB = 1")
             + kReceiptOpen,
-        {receiptDay(r.date), r.payer, r.payerAccount, r.amount.toDouble(), r.transferPartner, r.cashFlow,
-         r.transferAccount, r.xiFu, r.note, stamp.user, receiptDay(stamp.businessDate), r.noVoucher ? 1 : 0, r.number});
+        {receiptDay(r.date), r.payer, r.payerAccount, r.amount.toDouble(), r.transferPartner, r.cashFlow, r.transferAccount,
+         r.xiFu, r.note, stamp.user, receiptDay(stamp.businessDate), r.noVoucher ? 1 : 0, r.number});
     if (changed == 1) {
         tx.commit();
         return common::StoreResult::done();
@@ -151,21 +150,17 @@ common::StoreResult ReceiptStore::remove(const ReceiptRecord& read)
     const QString& number = read.number;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     switch (stateOf(number)) {
-    case Refused::Missing:
-        return common::StoreResult::refused(QStringLiteral("此收据已经被删除!"));
-    case Refused::Confirmed:
-        return common::StoreResult::refused(QStringLiteral("当前收据已打印确认,不允许删除!"));
-    case Refused::Free:
-        break;
+    case Refused::Missing: return common::StoreResult::refused(QStringLiteral("此收据已经被删除!"));
+    case Refused::Confirmed: return common::StoreResult::refused(QStringLiteral("当前收据已打印确认,不允许删除!"));
+    case Refused::Free: break;
     }
     // The question stood open meanwhile: a receipt corrected on another workstation is not the one
     // the user chose to delete.
     if (this->read(number) != read)
         return common::StoreResult::refused(db::StaleRecord::defaultMessage());
-    const QString batch = m_connection
-                              .scalar(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = ? AND IsChenDui = 1"),
-                                      {number})
-                              .toString();
+    const QString batch =
+        m_connection.scalar(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = ? AND IsChenDui = 1"), {number})
+            .toString();
     if (!batch.isEmpty()
         && m_connection.scalar(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE ChenDuiBH = ? AND IsCK <> 0"), {batch})
                    .toInt()

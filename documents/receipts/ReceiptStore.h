@@ -16,23 +16,23 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
 // What the entry window holds of a receipt.
 struct ReceiptRecord {
-    QString number;            // PJHM
-    QDate date;                // SDRQ
-    int payer = 0;             // SDDW
-    QString payerAccount;      // SDKM
-    core::Money amount;        // JinE; the bills' total when the receipt has bills
-    int transferPartner = 0;   // ZFDW, 0 for none
-    QString transferAccount;   // ZFKM
+    QString number;          // PJHM
+    QDate date;              // SDRQ
+    int payer = 0;           // SDDW
+    QString payerAccount;    // SDKM
+    core::Money amount;      // JinE; the bills' total when the receipt has bills
+    int transferPartner = 0; // ZFDW, 0 for none
+    QString transferAccount; // ZFKM
     QString xiFu;
     QString note;
-    int cashFlow = 0;          // XJLL
-    bool noVoucher = false;    // MKJS
+    int cashFlow = 0;       // XJLL
+    bool noVoucher = false; // MKJS
 
     bool operator==(const ReceiptRecord&) const = default;
 };
@@ -45,8 +45,8 @@ struct ReceiptStamp {
 
 class ReceiptStore {
 public:
-    static const QString kDeleteReleased;   // "该收据的承兑汇票已出库,不允许删除!"
-    static const QString kAmountHasBills;   // "该收据已有承兑汇票,不允许修改金额!"
+    static const QString kDeleteReleased; // "该收据的承兑汇票已出库,不允许删除!"
+    static const QString kAmountHasBills; // "该收据已有承兑汇票,不允许修改金额!"
 
     explicit ReceiptStore(db::Connection& connection) : m_connection(connection) {}
 

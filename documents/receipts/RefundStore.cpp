@@ -40,7 +40,7 @@ core::Money RefundStore::confirmedBalance(int partner)
     core::Money balance;
     for (int i = 0; i < rs.recordCount(); ++i) {
         const core::Money amount = core::storedAmount(rs.valueAt(i, 1));
-        const bool received = db::RowSet::toWholeNumber(rs.valueAt(i, 0)) == 1;   // the kind: 1 received, 2 refunded
+        const bool received = db::RowSet::toWholeNumber(rs.valueAt(i, 0)) == 1; // the kind: 1 received, 2 refunded
         balance += received ? amount : -amount;
     }
     return balance;
@@ -50,9 +50,8 @@ common::StoreValue<QString> RefundStore::nextNumber(const QDate& businessDate)
 {
     const QString prefix = numberPrefix(businessDate);
     // Every row of the month counts, receipts and void rows too: a number is never given twice.
-    const QString highest =
-        db::RowSet::toText(m_connection.scalar(QStringLiteral("SELECT max(PJHM) FROM Receipt WHERE PJHM LIKE ?"),
-                                               {prefix + u'%'}));
+    const QString highest = db::RowSet::toText(
+        m_connection.scalar(QStringLiteral("SELECT max(PJHM) FROM Receipt WHERE PJHM LIKE ?"), {prefix + u'%'}));
     const int serial = highest.isEmpty() ? 1 : highest.mid(prefix.size()).toInt() + 1;
     if (serial > kLastRefundSerial)
         return common::StoreValue<QString>::refused(kNumbersUsedUp);

@@ -15,23 +15,23 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
 struct RefundRecord {
-    QDate date;                // SDRQ
-    int partner = 0;           // SDDW
-    QString partnerAccount;    // SDKM, 往来科目
-    core::Money amount;        // JinE
-    QString refundAccount;     // ZFKM, 退款科目
-    QString note;              // BeiZhu
-    int cashFlow = 0;          // XJLL
+    QDate date;             // SDRQ
+    int partner = 0;        // SDDW
+    QString partnerAccount; // SDKM, 往来科目
+    core::Money amount;     // JinE
+    QString refundAccount;  // ZFKM, 退款科目
+    QString note;           // BeiZhu
+    int cashFlow = 0;       // XJLL
 };
 
 class RefundStore {
 public:
-    static const QString kNumbersUsedUp;   // "本月退款编号已用完!"
+    static const QString kNumbersUsedUp; // "本月退款编号已用完!"
 
     enum ListField { kListNumber, kListPartner, kListDate, kListAmount, kListNote };
     enum class Stored { Missing, Vouchered, Deletable };

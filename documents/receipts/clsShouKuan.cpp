@@ -11,7 +11,6 @@ namespace qm::documents {
 
 namespace {
 
-
 const QString kReceivedForReport = QStringLiteral(
     "SELECT m.\"收款号\", m.\"测算号\", m.\"现款\", b.MingCheng AS \"结煤款单位\", m.\"承兑否\", m.\"承兑汇票面额\", "
     "m.\"承兑汇票号\", m.\"到期日\", m.\"收款备注\", m.\"结煤款单位ID\", m.\"结煤款单位变更\", m.\"收款员工号\", "
@@ -32,10 +31,10 @@ const QString kReportWagons = QStringLiteral(
     "LEFT JOIN DBBuyEnterprise b ON f.\"购方ID\" = b.ID "
     "WHERE f.\"完成报告单号\" = ? AND e.\"担保协议\" IS NOT NULL");
 
-const QString kWagonsOfReceived = QStringLiteral(
-    "SELECT f.\"收款号\", f.\"完成报告单号\", c.\"车\" "
-    "FROM DBInputFinish f INNER JOIN DBInputFinishChild c ON f.\"完成报告单号\" = c.\"完成报告单号\" "
-    "WHERE f.\"收款号\" = ?");
+const QString kWagonsOfReceived =
+    QStringLiteral("SELECT f.\"收款号\", f.\"完成报告单号\", c.\"车\" "
+                   "FROM DBInputFinish f INNER JOIN DBInputFinishChild c ON f.\"完成报告单号\" = c.\"完成报告单号\" "
+                   "WHERE f.\"收款号\" = ?");
 
 // The buyer's cash received, added in whole fen by the database.
 QString cashOfBuyer(db::Engine engine)
@@ -46,7 +45,9 @@ QString cashOfBuyer(db::Engine engine)
 
 } // namespace
 
-clsShouKuan::clsShouKuan() : clsShouKuan(core::outsideOperationsConnectionString()) {}
+clsShouKuan::clsShouKuan() : clsShouKuan(core::outsideOperationsConnectionString())
+{
+}
 
 clsShouKuan::clsShouKuan(const QString& connectionString)
 {

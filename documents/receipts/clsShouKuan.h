@@ -15,7 +15,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
@@ -51,11 +51,11 @@ public:
     QString ZuangMD;
     QString FaZ;
     QString PingZ;
-    double Che = 0;            // wagons
-    core::Quantity Dun;        // tons
+    double Che = 0;     // wagons
+    core::Quantity Dun; // tons
     core::Money YunF;
     QString SouKH;
-    double ZunYC = 0;          // wagons permitted
+    double ZunYC = 0; // wagons permitted
     // Filled by GetAtIt_SKH and JSCMoveNext (with WanCDH and SouKH).
     double JieSC = 0;
 
@@ -86,7 +86,7 @@ private:
 
     std::unique_ptr<db::Connection> m_connection;
     Fill m_fill = Fill::None;
-    QString m_sql;   // the last statement run
+    QString m_sql; // the last statement run
 };
 
 } // namespace qm::documents

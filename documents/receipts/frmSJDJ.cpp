@@ -43,15 +43,31 @@ namespace qm::documents {
 namespace {
 
 enum ReceiptListField {
-    kListNumber, kListDate, kListPayerName, kListPayerAccount, kListHasBills, kListBatch, kListAmount, kListTransferName,
-    kListTransferAccount, kListXiFu, kListNote, kListUser, kListLoginDate, kListPrinted, kListPayer, kListTransfer,
-    kListCashFlow, kListNoVoucher
+    kListNumber,
+    kListDate,
+    kListPayerName,
+    kListPayerAccount,
+    kListHasBills,
+    kListBatch,
+    kListAmount,
+    kListTransferName,
+    kListTransferAccount,
+    kListXiFu,
+    kListNote,
+    kListUser,
+    kListLoginDate,
+    kListPrinted,
+    kListPayer,
+    kListTransfer,
+    kListCashFlow,
+    kListNoVoucher
 };
 
 struct ReceiptListColumn {
     const char16_t* header;
     int width;
 };
+// clang-format off
 constexpr ReceiptListColumn kReceiptListColumns[] = {
     {u"票据号码", 1020}, {u"日期", 1095},     {u"交款单位", 1680}, {u"收款科目", 825}, {u"承兑", 360},  {u"金额", 1845},
     {u"转付单位", 1710}, {u"转付科目", 840}, {u"系付", 1410},     {u"备注", 1275},    {u"出纳", 810}, {u"登记日期", 1185}};
@@ -100,6 +116,7 @@ struct ReceiptPickedLine {
     const char* pickerName;
     void (frmSJDJ::*click)();
 };
+// clang-format on
 
 namespace {
 
@@ -255,8 +272,8 @@ void frmSJDJ::LoadReceiptList()
                           {text(kListNumber), date(kListDate), text(kListPayerName), text(kListPayerAccount),
                            core::GridCell(text(kListHasBills).text == u"1" ? QStringLiteral("是") : QStringLiteral("否")),
                            core::GridCell(QStringLiteral("￥") + amount.text(), QVariant::fromValue(amount)),
-                           text(kListTransferName), text(kListTransferAccount), text(kListXiFu), text(kListNote),
-                           text(kListUser), date(kListLoginDate)});
+                           text(kListTransferName), text(kListTransferAccount), text(kListXiFu), text(kListNote), text(kListUser),
+                           date(kListLoginDate)});
     }
     djSJ->setRow(1);
     // Every heading and the system's values (dates, amount, accounts, the cashier) show whole; the
@@ -356,16 +373,14 @@ bool frmSJDJ::enterKey(QObject* field, QEvent::Type type)
 
 void frmSJDJ::noteEntered()
 {
-    if (ui::message(QStringLiteral("是否要保存当前收据?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {},
-                    this)
+    if (ui::message(QStringLiteral("是否要保存当前收据?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         == ui::Answer::Yes)
         save();
     // Acknowledging acts on the list's current row: asked only once the save is through, so an
     // unsaved receipt never confirms the row listed before it.
     if (!TB->button(QStringLiteral("print"))->isEnabled())
         return;
-    if (ui::message(QStringLiteral("是否要打印当前收据?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {},
-                    this)
+    if (ui::message(QStringLiteral("是否要打印当前收据?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         == ui::Answer::Yes)
         print();
 }
@@ -435,12 +450,13 @@ void frmSJDJ::editCurrent()
     // A stored batch is shown as it stands; the edit never touches it, its tick or its amount.
     const QString batch = text(kListBatch);
     m_storedBatch = id(kListHasBills) != 0 && !batch.isEmpty();
-    const AcceptanceBills stored = m_storedBatch ? ReceiptListStore(core::SharedConnection()).batchBills(batch) : AcceptanceBills();
+    const AcceptanceBills stored =
+        m_storedBatch ? ReceiptListStore(core::SharedConnection()).batchBills(batch) : AcceptanceBills();
     Bills->showBills(stored, true);
     m_mode = EditBrowseFrame::Pending::Edit;
     enter(m_mode);
     chChenDui->setChecked(m_storedBatch);
-    chChenDui->setEnabled(false);   // bills come to a stored receipt through 承兑入库 only
+    chChenDui->setEnabled(false); // bills come to a stored receipt through 承兑入库 only
     txtRMB->setReadOnly(m_storedBatch);
     txtRMB->setText(read->amount.plainText());
     St->setTabEnabled(2, m_storedBatch);
@@ -470,7 +486,8 @@ void frmSJDJ::save()
         || warnIf(amount().value_or(core::Money()).isZero(), QStringLiteral("金额不能等于零!"))
         || warnIf(txtXF->text().isEmpty(), QStringLiteral("系付不能为空!"))
         || warnIf(txtFKKM->text().isEmpty(), QStringLiteral("转付科目不允许为空!"))
-        || warnIf(m_mode == EditBrowseFrame::Pending::Add && chChenDui->isChecked() && !Bills->hasLines(), QStringLiteral("请输入承兑信息!")))
+        || warnIf(m_mode == EditBrowseFrame::Pending::Add && chChenDui->isChecked() && !Bills->hasLines(),
+                  QStringLiteral("请输入承兑信息!")))
         return;
     if (m_mode == EditBrowseFrame::Pending::Add) {
         saveNew();
@@ -563,12 +580,11 @@ void frmSJDJ::print()
 
 void frmSJDJ::query()
 {
-    const QString typed =
-        ui::inputText(QStringLiteral("请输入你要查找的票据号码:"), {}, {}, this).value_or(QString()).trimmed();
+    const QString typed = ui::inputText(QStringLiteral("请输入你要查找的票据号码:"), {}, {}, this).value_or(QString()).trimmed();
     if (typed.isEmpty())
         return;
     const QString number = ReceiptStore::padNumber(typed, gSJHMLen);
-    djSJ->setRow(0);   // no current row unless the number is listed
+    djSJ->setRow(0); // no current row unless the number is listed
     selectNumber(number);
 }
 

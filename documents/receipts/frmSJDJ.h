@@ -101,7 +101,7 @@ private:
     int m_cashFlow = 0;
     int m_book = 0;
     bool m_storedBatch = false;
-    ReceiptRecord m_loaded;   // the receipt being edited as it was read, what the save compares
+    ReceiptRecord m_loaded; // the receipt being edited as it was read, what the save compares
 };
 
 } // namespace qm::documents

@@ -23,7 +23,7 @@ DocumentAuditForm::DocumentAuditForm(const DocumentAuditSettings& settings)
     DanJu = m_settings.makeControl(this);
     DanJu->setAuditMode(true);
     buildControls(DanJu);
-    resize(1060, 760);   // the control's line grid whole, amount column included
+    resize(1060, 760); // the control's line grid whole, amount column included
 }
 
 void DocumentAuditForm::enterAuditMode()

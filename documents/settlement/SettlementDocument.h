@@ -20,14 +20,14 @@ struct DimensionValue {
 };
 
 struct SettlementBank {
-    QString code;   // Category.Code
-    QString name;   // as the document shows it
+    QString code; // Category.Code
+    QString name; // as the document shows it
 };
 
 // One line as it is written: what the template does not put on the lines stays unset.
 struct SettlementLine : LineGoods {
     bool stock = false;
-    int ckId = 0;                      // with stock only
+    int ckId = 0; // with stock only
     std::optional<int> wldw;
     std::optional<SettlementBank> bank;
     std::optional<int> xmhs;
@@ -50,8 +50,8 @@ struct SettlementBasis {
 struct SettlementDocument {
     QString billType;
     QDate date;
-    QString maker;     // stamp
-    QString auditor;   // stamp; empty when nobody audits it
+    QString maker;   // stamp
+    QString auditor; // stamp; empty when nobody audits it
     std::optional<SettlementTotals> totals;
     std::optional<SettlementBasis> basis;
     std::optional<int> ckid;

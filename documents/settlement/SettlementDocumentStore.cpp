@@ -47,7 +47,9 @@ struct SettlementAssignments {
 const QString SettlementDocumentStore::kChanged = QStringLiteral("该单据已被其他用户修改，请重新打开。");
 
 SettlementDocumentStore::SettlementDocumentStore(db::Connection& connection, core::DocumentSide side)
-    : m_connection(connection), m_side(side), m_master(BillTypeRecord::masterTable(side)),
+    : m_connection(connection),
+      m_side(side),
+      m_master(BillTypeRecord::masterTable(side)),
       m_child(BillTypeRecord::lineTable(side))
 {
 }
@@ -55,9 +57,8 @@ SettlementDocumentStore::SettlementDocumentStore(db::Connection& connection, cor
 QVector<SettlementListRow> SettlementDocumentStore::list(const SettlementContext& context)
 {
     const JumpRequest request{m_side, false, context.billType, context.workDate, context.userCode};
-    const core::SqlCondition where =
-        core::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
-        && DocumentJumpList::entryCondition(request);
+    const core::SqlCondition where = core::SqlCondition{QStringLiteral("length(m.BianHao) > 0 AND t.Detail = 1"), {}}
+                                     && DocumentJumpList::entryCondition(request);
     return read(where.sql, where.params);
 }
 
@@ -103,8 +104,7 @@ QVector<SettlementListRow> SettlementDocumentStore::read(const QString& where, c
 
 void SettlementDocumentStore::checkPeriod(const QDate& date, const SettlementContext& context)
 {
-    if (const std::optional<QString> refusal =
-            core::PeriodGuard(m_connection).refusal(date, core::PeriodMessages::documents()))
+    if (const std::optional<QString> refusal = core::PeriodGuard(m_connection).refusal(date, core::PeriodMessages::documents()))
         throw SettlementRefusal(*refusal);
     if (date.year() != context.workDate.year() || date.month() != context.workDate.month())
         throw SettlementRefusal(kDateRefusal);
@@ -112,16 +112,14 @@ void SettlementDocumentStore::checkPeriod(const QDate& date, const SettlementCon
 
 int SettlementDocumentStore::nextKey()
 {
-    const QVariant largest =
-        m_connection.scalar(QStringLiteral("SELECT max(AutoNum) FROM %1").arg(m_master));
+    const QVariant largest = m_connection.scalar(QStringLiteral("SELECT max(AutoNum) FROM %1").arg(m_master));
     const qint64 key = largest.isNull() ? 1 : largest.toLongLong() + 1;
     if (key > kMaxKey)
         throw db::DbError(kSettlementOverflow, QStringLiteral("溢出"));
     return static_cast<int>(key);
 }
 
-SettlementDocumentStore::Saved SettlementDocumentStore::add(const SettlementDocument& document,
-                                                            const SettlementContext& context)
+SettlementDocumentStore::Saved SettlementDocumentStore::add(const SettlementDocument& document, const SettlementContext& context)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     checkPeriod(document.date, context);
@@ -168,9 +166,8 @@ QString SettlementDocumentStore::lockedCheck(int autoNum, const QString& lockedM
         throw db::DbError(kSettlementNoRow,
                           QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
     const bool settled = !rs.isNull(QStringLiteral("JSPH"));
-    const bool byAnother = DocumentRights::auditedByAnother(rs.integer(QStringLiteral("ShengHe")) != 0,
-                                                            rs.text(QStringLiteral("ShengHeRen")),
-                                                            rs.text(QStringLiteral("LoginUser")));
+    const bool byAnother = DocumentRights::auditedByAnother(
+        rs.integer(QStringLiteral("ShengHe")) != 0, rs.text(QStringLiteral("ShengHeRen")), rs.text(QStringLiteral("LoginUser")));
     if (settled || byAnother)
         throw SettlementRefusal(lockedMessage);
     // Made over to another maker, audited by someone else, or the user's edit right (EditDJ)
@@ -224,13 +221,13 @@ void SettlementDocumentStore::writeLines(int autoNum, const SettlementDocument& 
     db::RowInserter lines(m_connection, m_child);
     int rowCount = 0;
     for (const SettlementLine& l : d.lines) {
-        QStringList columns{QStringLiteral("AutoNum"), QStringLiteral("RowCounts"), QStringLiteral("pingzhong"),
-                            QStringLiteral("guige"), QStringLiteral("xinghao"), QStringLiteral("unit"),
-                            QStringLiteral("ShuLiang"), QStringLiteral("yingkui"), QStringLiteral("DanJia"),
-                            QStringLiteral("JiangChengJG"), QStringLiteral("jine"), QStringLiteral("BZ"),
-                            QStringLiteral("kc")};
-        QVariantList values{autoNum, ++rowCount, l.PingZhong, l.GuiGe, l.XingHao, l.JLdw, l.SL.toDouble(),
-                            l.YK.toDouble(), l.DJ.toDouble(), l.JCJG.toDouble(), l.JinE.toDouble(), l.BeiZhu,
+        QStringList columns{
+            QStringLiteral("AutoNum"), QStringLiteral("RowCounts"),    QStringLiteral("pingzhong"), QStringLiteral("guige"),
+            QStringLiteral("xinghao"), QStringLiteral("unit"),         QStringLiteral("ShuLiang"),  QStringLiteral("yingkui"),
+            QStringLiteral("DanJia"),  QStringLiteral("JiangChengJG"), QStringLiteral("jine"),      QStringLiteral("BZ"),
+            QStringLiteral("kc")};
+        QVariantList values{autoNum,         ++rowCount,      l.PingZhong,     l.GuiGe,           l.XingHao,         l.JLdw,
+                            l.SL.toDouble(), l.YK.toDouble(), l.DJ.toDouble(), l.JCJG.toDouble(), l.JinE.toDouble(), l.BeiZhu,
                             l.stock ? 1 : 0};
         const auto add = [&](const QString& column, const QVariant& value) {
             columns.append(column);

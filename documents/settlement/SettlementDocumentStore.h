@@ -13,19 +13,19 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::documents {
 
 // One row of an entry form's list: a document of the template that the user may still change.
 struct SettlementListRow {
     int autoNum = 0;
-    QString number;     // 单据编号
-    QDate date;         // 单据日期
+    QString number; // 单据编号
+    QDate date;     // 单据日期
     QString billType;
-    QString maker;      // 制单员
+    QString maker; // 制单员
     bool audited = false;
-    QString auditor;    // 审核员
+    QString auditor; // 审核员
 };
 
 // Who lists and writes: the template, the business date (its month) and the signed-in user.
@@ -61,7 +61,7 @@ public:
     // The stored document (header and lines) as the window reads it to show it; an edit or a
     // delete goes through only while the document still holds it.
     db::ReadStamp asRead(int autoNum);
-    static const QString kChanged;   // "该单据已被其他用户修改，请重新打开。"
+    static const QString kChanged; // "该单据已被其他用户修改，请重新打开。"
 
     struct Saved {
         int autoNum = 0;
@@ -74,8 +74,7 @@ public:
     // unsettled, audited by nobody but its maker, and still one the user's entry list holds (his
     // own or of a maker whose documents EditDJ lets him edit), and hold `read` (kChanged
     // otherwise). Answers its number.
-    QString edit(int autoNum, const SettlementDocument& document, const SettlementContext& context,
-                 const db::ReadStamp& read);
+    QString edit(int autoNum, const SettlementDocument& document, const SettlementContext& context, const db::ReadStamp& read);
     // Deletes the document `autoNum` and its lines under the same checks of the stored row.
     void remove(int autoNum, const SettlementContext& context, const db::ReadStamp& read);
 

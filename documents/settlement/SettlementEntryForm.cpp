@@ -127,8 +127,8 @@ void SettlementEntryForm::printShown()
         warn(QStringLiteral("当前无可打印的单据！"));
         return;
     }
-    const core::DocumentToPrint document{{m_settings.kind.side, shown()->autoNum, shown()->billType},
-                                         shown()->number, shown()->date, gDocTitle};
+    const core::DocumentToPrint document{
+        {m_settings.kind.side, shown()->autoNum, shown()->billType}, shown()->number, shown()->date, gDocTitle};
     FrmPJInputPrint& range = ui::form<FrmPJInputPrint>();
     range.BT = QStringLiteral("票据打印范围");
     range.Document = document.key;

@@ -20,10 +20,10 @@ struct SettlementEntrySettings {
     QString jumpCaption;
     std::function<DocumentControlBase*(QWidget* parent)> makeControl;
 
-    static const SettlementEntrySettings& receipt();       // frmshiSKinput
-    static const SettlementEntrySettings& payment();       // frmshiFKinput
-    static const SettlementEntrySettings& salesBill();     // frmyinSKinput
-    static const SettlementEntrySettings& purchaseBill();  // frmyinFKinput
+    static const SettlementEntrySettings& receipt();      // frmshiSKinput
+    static const SettlementEntrySettings& payment();      // frmshiFKinput
+    static const SettlementEntrySettings& salesBill();    // frmyinSKinput
+    static const SettlementEntrySettings& purchaseBill(); // frmyinFKinput
 };
 
 } // namespace qm::documents

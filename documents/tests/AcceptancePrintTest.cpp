@@ -43,7 +43,8 @@ protected:
         office::OfficeSession::shared().ensureStarted();
         gWorkDate = QDate(2024, 3, 20);
         gUserName = QStringLiteral("出纳甲");
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
     }
     void TearDown() override
     {
@@ -55,8 +56,13 @@ protected:
     {
         AcceptanceBills bills;
         for (int i = 1; i <= 9; ++i)
-            bills << AcceptanceBill{QDate(2024, 3, i), QDate(2024, 9, i), QStringLiteral("PH%1").arg(i), QStringLiteral("出票人"),
-                                    QStringLiteral("银行"), core::Money::fromText(QString::number(i * 100)), {}};
+            bills << AcceptanceBill{QDate(2024, 3, i),
+                                    QDate(2024, 9, i),
+                                    QStringLiteral("PH%1").arg(i),
+                                    QStringLiteral("出票人"),
+                                    QStringLiteral("银行"),
+                                    core::Money::fromText(QString::number(i * 100)),
+                                    {}};
         db::Transaction tx(db(), db::Transaction::WriteLock);
         AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate}, bills);
         tx.commit();
@@ -79,7 +85,8 @@ TEST_P(AcceptancePrintTest, NineTransferredBillsGiveThreePreviews)
 
     qm::testing::PrintCapture capture;
     qm::testing::SheetRecorder sheets;
-    dialogs.answer(ui::Answer::Yes, QStringLiteral("确认“转让”选中汇票？")).answer(ui::Answer::No, QStringLiteral("是否打印成功！"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("确认“转让”选中汇票？"))
+        .answer(ui::Answer::No, QStringLiteral("是否打印成功！"));
     press(w.TB, "save");
     ASSERT_EQ(sheets.pages().size(), 3) << dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE IsCK = 0")), 9) << "No writes nothing";
@@ -125,7 +132,8 @@ TEST_P(AcceptancePrintTest, ExportOfAnEmptyListHoldsTheHeaderOnly)
     EXPECT_EQ(dialogs.fileRequests().front().fileName, QStringLiteral("汇票查询.xls"));
 
     office::Application excel;
-    const QString header = QStringLiteral("编号,入库单位,出库单位,出票日期,到期日期,票号,出票人,付款银行,金额,备注,入库日期,出库人员,出库日期\n");
+    const QString header =
+        QStringLiteral("编号,入库单位,出库单位,出票日期,到期日期,票号,出票人,付款银行,金额,备注,入库日期,出库人员,出库日期\n");
     EXPECT_EQ(qm::testing::sheetCsv(excel.openWorkbook(empty).worksheet(1)), header);
     const QStringList lines = qm::testing::sheetCsv(excel.openWorkbook(full).worksheet(1)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 10);
@@ -136,14 +144,17 @@ TEST_P(AcceptancePrintTest, ExportOfAnEmptyListHoldsTheHeaderOnly)
 // the last page's rows below its last bill empty.
 TEST_P(AcceptancePrintTest, ReceiptPrintsItsSheetAndItsBillsFourAPage)
 {
-    const ReceiptPaper paper{QStringLiteral("0000101"), QStringLiteral("华东公司"), QStringLiteral("500.00"), QStringLiteral("货款"),
-                             QStringLiteral("三月"), QStringLiteral("2024-03-20"), QStringLiteral("伍佰元整"), QStringLiteral("出纳甲")};
+    const ReceiptPaper paper{QStringLiteral("0000101"),  QStringLiteral("华东公司"), QStringLiteral("500.00"),
+                             QStringLiteral("货款"),     QStringLiteral("三月"),     QStringLiteral("2024-03-20"),
+                             QStringLiteral("伍佰元整"), QStringLiteral("出纳甲")};
     for (const int count : {0, 4, 5}) {
         SCOPED_TRACE(count);
         AcceptanceBills bills;
         for (int i = 1; i <= count; ++i)
-            bills << AcceptanceBill{QDate(2024, 3, i), QDate(2024, 9, i), QStringLiteral("PH%1").arg(i), QStringLiteral("出票人"),
-                                    QStringLiteral("银行"), core::Money::fromText(QStringLiteral("100")), QStringLiteral("不印")};
+            bills << AcceptanceBill{
+                QDate(2024, 3, i),        QDate(2024, 9, i),      QStringLiteral("PH%1").arg(i),
+                QStringLiteral("出票人"), QStringLiteral("银行"), core::Money::fromText(QStringLiteral("100")),
+                QStringLiteral("不印")};
         QStringList sheets;
         QStringList pages;
         QString data;
@@ -174,7 +185,8 @@ TEST_P(AcceptancePrintTest, ReceiptPrintsItsSheetAndItsBillsFourAPage)
 TEST_P(AcceptancePrintTest, NewReceiptWithBillsIsPrintedThenStored)
 {
     gSJHMLen = 7;
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
     frmSJDJ& w = ui::form<frmSJDJ>();
     w.TB->button(QStringLiteral("addnew"))->trigger();
     whenShown<common::frmQI>([](common::frmQI& picker) {

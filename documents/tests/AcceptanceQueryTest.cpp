@@ -47,7 +47,7 @@ protected:
 struct QueryCase {
     const char* name;
     AcceptanceFilter filter;
-    QStringList expected;   // 票号 in bill-number order
+    QStringList expected; // 票号 in bill-number order
 };
 
 TEST_P(AcceptanceQueryTest, EveryFilterNarrowsTheList)
@@ -85,7 +85,8 @@ TEST_P(AcceptanceQueryTest, CorrectionLeavesAmountPartnersAndState)
     ASSERT_TRUE(query.correct(*read, {bill, QDate(2024, 2, 2), QDate(2024, 8, 8), QStringLiteral("X2-改"),
                                       QStringLiteral("新出票人"), QStringLiteral("新银行"), QStringLiteral("<解付>改过")}));
     const db::RowSet rs = db().query(
-        QStringLiteral("SELECT PiaoHao, ChuPiaoR, FuKuanYH, BeiZhu, JinE, IsCK, ZFDW, DaoQiRQ FROM ChenDuiChild WHERE ChenDuiCBH = ?"),
+        QStringLiteral(
+            "SELECT PiaoHao, ChuPiaoR, FuKuanYH, BeiZhu, JinE, IsCK, ZFDW, DaoQiRQ FROM ChenDuiChild WHERE ChenDuiCBH = ?"),
         {bill});
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(db::RowSet::toText(rs.valueAt(0, 0)), QStringLiteral("X2-改"));

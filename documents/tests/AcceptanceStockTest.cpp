@@ -56,11 +56,13 @@ TEST_P(AcceptanceStockTest, ReleaseWritesTheWayThePartnerAndTheMarkedNote)
     const QString a1 = batchA + u'1', a2 = batchA + u'2';
     release({a1}, ReleaseWay::Transfer);
     release({a2}, ReleaseWay::Discount);
-    EXPECT_EQ(text(QStringLiteral("SELECT BeiZhu FROM ChenDuiChild WHERE ChenDuiCBH = ?"), {a1}), QStringLiteral("<转让>到期托收"));
+    EXPECT_EQ(text(QStringLiteral("SELECT BeiZhu FROM ChenDuiChild WHERE ChenDuiCBH = ?"), {a1}),
+              QStringLiteral("<转让>到期托收"));
     EXPECT_EQ(text(QStringLiteral("SELECT BeiZhu FROM ChenDuiChild WHERE ChenDuiCBH = ?"), {a2}), QStringLiteral("<贴现>"));
     EXPECT_EQ(state(a1), 1);
     EXPECT_EQ(state(a2), 2);
-    EXPECT_EQ(text(QStringLiteral("SELECT ZFUser FROM ChenDuiChild WHERE ChenDuiCBH = ? AND ZFDW = 3"), {a1}), QStringLiteral("出纳乙"));
+    EXPECT_EQ(text(QStringLiteral("SELECT ZFUser FROM ChenDuiChild WHERE ChenDuiCBH = ? AND ZFDW = 3"), {a1}),
+              QStringLiteral("出纳乙"));
     EXPECT_EQ(listedBills(), QStringList{batchB + u'1'}) << "released bills leave the list";
 }
 

@@ -36,7 +36,8 @@ protected:
         DocumentWindowsTest::SetUp();
         gWorkDate = QDate(2024, 3, 20);
         gUserName = QStringLiteral("出纳甲");
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
     }
     void TearDown() override
     {
@@ -46,8 +47,8 @@ protected:
     }
     void addReceipt(const QString& number, int payer, double amount)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES (?, ?, ?, 1)"),
-                     {number, payer, amount});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES (?, ?, ?, 1)"), {number, payer, amount});
     }
     static void enterBill(AcceptanceBillEditor& e, const char* piaoHao, const char* amount, const char* note = "")
     {
@@ -83,10 +84,8 @@ TEST_P(AcceptanceWindowsTest, EditorChecksEachFieldAndNumbersLinesByPosition)
         const char* message;
     };
     const Check checks[] = {
-        {"NoBillNumber", "", "甲", "乙", "5", "请输入票号！"},
-        {"NoDrawer", "P", "", "乙", "5", "请输入出票人！"},
-        {"NoBank", "P", "甲", "", "5", "请输入付款银行！"},
-        {"ZeroAmount", "P", "甲", "乙", "0.00", "金额必须大于0！"},
+        {"NoBillNumber", "", "甲", "乙", "5", "请输入票号！"}, {"NoDrawer", "P", "", "乙", "5", "请输入出票人！"},
+        {"NoBank", "P", "甲", "", "5", "请输入付款银行！"},    {"ZeroAmount", "P", "甲", "乙", "0.00", "金额必须大于0！"},
         {"NoAmount", "P", "甲", "乙", "", "金额必须大于0！"},
     };
     for (const Check& c : checks) {
@@ -161,7 +160,8 @@ TEST_P(AcceptanceWindowsTest, ReceiptPickerChoosesWithEnterCancelsWithEscAndRefu
     addReceipt(QStringLiteral("0000120"), 1, 500);
     addReceipt(QStringLiteral("0000'12"), 1, 700.25);
     addReceipt(QStringLiteral("0000130"), 2, 900);
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB, ZF) VALUES ('0000140', 1, 1, 1, 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB, ZF) VALUES ('0000140', 1, 1, 1, 1)"));
 
     FrmCDShouJvSelect& picker = ui::form<FrmCDShouJvSelect>();
     picker.refGrid(QStringLiteral("往来单位"), 1);
@@ -269,10 +269,20 @@ TEST_P(AcceptanceWindowsTest, ReleaseWindowMarksAndTotals)
     {
         db::Transaction tx(db(), db::Transaction::WriteLock);
         AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate},
-                                                {{gWorkDate, gWorkDate, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("y"),
-                                                  core::Money::fromText(QStringLiteral("1500")), {}},
-                                                 {gWorkDate, gWorkDate, QStringLiteral("B"), QStringLiteral("x"), QStringLiteral("y"),
-                                                  core::Money::fromText(QStringLiteral("200.5")), {}}});
+                                                {{gWorkDate,
+                                                  gWorkDate,
+                                                  QStringLiteral("A"),
+                                                  QStringLiteral("x"),
+                                                  QStringLiteral("y"),
+                                                  core::Money::fromText(QStringLiteral("1500")),
+                                                  {}},
+                                                 {gWorkDate,
+                                                  gWorkDate,
+                                                  QStringLiteral("B"),
+                                                  QStringLiteral("x"),
+                                                  QStringLiteral("y"),
+                                                  core::Money::fromText(QStringLiteral("200.5")),
+                                                  {}}});
         tx.commit();
     }
     FrmChenDuiCK& w = ui::form<FrmChenDuiCK>();
@@ -324,8 +334,13 @@ TEST_P(AcceptanceWindowsTest, ReleaseTotalAddsTheKeptAmounts)
         addReceipt(QStringLiteral("R1"), 1, 1);
         AcceptanceBills bills;
         for (int i = 0; i < c.amounts.size(); ++i)
-            bills.append({QDate(2024, 1, 2 + i), QDate(2024, 6, 2 + i), QStringLiteral("P%1").arg(i + 1),
-                          QStringLiteral("x"), QStringLiteral("y"), core::Money::fromText(c.amounts[i]), {}});
+            bills.append({QDate(2024, 1, 2 + i),
+                          QDate(2024, 6, 2 + i),
+                          QStringLiteral("P%1").arg(i + 1),
+                          QStringLiteral("x"),
+                          QStringLiteral("y"),
+                          core::Money::fromText(c.amounts[i]),
+                          {}});
         {
             db::Transaction tx(db(), db::Transaction::WriteLock);
             AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate}, bills);
@@ -350,9 +365,13 @@ TEST_P(AcceptanceWindowsTest, QueryWindowCorrectsTheCurrentBill)
     addReceipt(QStringLiteral("R1"), 1, 5);
     {
         db::Transaction tx(db(), db::Transaction::WriteLock);
-        AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate},
-                                                {{gWorkDate, gWorkDate, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("y"),
-                                                  core::Money::fromText(QStringLiteral("5")), {}}});
+        AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate}, {{gWorkDate,
+                                                                                       gWorkDate,
+                                                                                       QStringLiteral("A"),
+                                                                                       QStringLiteral("x"),
+                                                                                       QStringLiteral("y"),
+                                                                                       core::Money::fromText(QStringLiteral("5")),
+                                                                                       {}}});
         tx.commit();
     }
     FrmChenDuiQuery& w = ui::form<FrmChenDuiQuery>();
@@ -385,8 +404,13 @@ TEST_P(AcceptanceWindowsTest, QueryCorrectionStartsFromTheRowsDates)
     {
         db::Transaction tx(db(), db::Transaction::WriteLock);
         AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate},
-                                                {{QDate(2024, 2, 3), QDate(2024, 8, 9), QStringLiteral("A"), QStringLiteral("x"),
-                                                  QStringLiteral("y"), core::Money::fromText(QStringLiteral("1234.5")), {}}});
+                                                {{QDate(2024, 2, 3),
+                                                  QDate(2024, 8, 9),
+                                                  QStringLiteral("A"),
+                                                  QStringLiteral("x"),
+                                                  QStringLiteral("y"),
+                                                  core::Money::fromText(QStringLiteral("1234.5")),
+                                                  {}}});
         tx.commit();
     }
     FrmChenDuiQuery& w = ui::form<FrmChenDuiQuery>();

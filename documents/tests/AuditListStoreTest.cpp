@@ -35,28 +35,26 @@ protected:
     void auditDoc(bool sales, int key, const char* type, const char* number, const QDate& date, const char* maker,
                   const char* auditor = nullptr, const char* settled = nullptr)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, "
-                                    "ShengHeDate, JSPH) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                         .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
-                     {key, QString::fromLatin1(type), QString::fromUtf8(number), date, QString::fromUtf8(maker),
-                      auditor ? 1 : 0, auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(),
-                      auditor ? QVariant(QDate(2024, 1, 5)) : QVariant(),
-                      settled ? QVariant(QString::fromLatin1(settled)) : QVariant()});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, "
+                           "ShengHeDate, JSPH) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
+            {key, QString::fromLatin1(type), QString::fromUtf8(number), date, QString::fromUtf8(maker), auditor ? 1 : 0,
+             auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(), auditor ? QVariant(QDate(2024, 1, 5)) : QVariant(),
+             settled ? QVariant(QString::fromLatin1(settled)) : QVariant()});
     }
     void grantAuditOf(const char* type, const char* makers)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
-                     {QString::fromLatin1(type), QString::fromLatin1(makers)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
+            {QString::fromLatin1(type), QString::fromLatin1(makers)});
     }
     QVector<AuditRow> auditList(core::DocumentSide side = core::DocumentSide::Sales)
     {
         return AuditListStore(db(), SettlementAuditTable::ofSide(side)).read(AuditListCondition{side, QStringLiteral("U")});
     }
     // ShengHe, ShengHeRen and ShengHeDate of a sales document, as "1|U[用户]|2024-01-05".
-    QString auditColumns(int key)
-    {
-        return common::testing::auditMarks(db(), QStringLiteral("jxcXiaoShouMaster"), key);
-    }
+    QString auditColumns(int key) { return common::testing::auditMarks(db(), QStringLiteral("jxcXiaoShouMaster"), key); }
 
     const QDate today{2026, 12, 17};
     const QString stamp = QStringLiteral("U[用户]");
@@ -122,9 +120,9 @@ TEST_P(AuditListStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChanges
     grantAuditOf("1001", "M,");
     struct Case {
         const char* name;
-        const char* auditor;      // the listed state
-        const char* meanwhile;    // what the other workstation wrote
-        bool audit;               // the write tried here
+        const char* auditor;   // the listed state
+        const char* meanwhile; // what the other workstation wrote
+        bool audit;            // the write tried here
         const char* left;
     };
     const Case cases[] = {
@@ -163,9 +161,11 @@ TEST_P(AuditListStoreTest, BatchAuditWritesTheUnauditedRowsAndSkipsRowsChangedMe
     auditDoc(true, 3, "1001", "A3", QDate(2024, 3, 3), "M[甲]");
     auditDoc(true, 4, "1001", "A4", QDate(2024, 3, 4), "M[甲]");
     const QVector<AuditRow> listed = auditList();
-    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
-    const AuditPass pass = AuditListStore(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales)).auditAll(listed, stamp, today);
+    const AuditPass pass =
+        AuditListStore(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales)).auditAll(listed, stamp, today);
     EXPECT_EQ(pass.written, 2);
     EXPECT_EQ(pass.skipped, 1);
     EXPECT_EQ(auditColumns(1), QStringLiteral("1|U[用户]|2026-12-17"));
@@ -181,12 +181,14 @@ TEST_P(AuditListStoreTest, BatchCancelClearsOwnMarksWithTheirDates)
     grantAuditOf("1001", "M,");
     auditDoc(true, 1, "1001", "A1", QDate(2024, 3, 1), "M[甲]", "U[用户]");
     auditDoc(true, 2, "1001", "A2", QDate(2024, 3, 2), "M[甲]");
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 2"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 2"));
     auditDoc(true, 3, "1001", "A3", QDate(2024, 3, 3), "M[甲]", "U[用户]");
     auditDoc(true, 4, "1001", "A4", QDate(2024, 3, 4), "M[甲]", "N[乙]");
     const QVector<AuditRow> listed = auditList();
     ASSERT_EQ(numbersOf(listed), (QStringList{"A1", "A2", "A3"})) << "another auditor's row is never listed";
-    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
     const AuditPass pass = AuditListStore(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales)).cancelAll(listed);
     EXPECT_EQ(pass.written, 1);
@@ -203,16 +205,20 @@ TEST_P(AuditListStoreTest, ABatchThatFailsPartWayWritesNothing)
     for (int key = 1; key <= 3; ++key)
         auditDoc(true, key, "1001", QStringLiteral("A%1").arg(key).toLatin1().constData(), QDate(2024, 3, key), "M[甲]");
     if (engine() == db::Engine::Sqlite) {
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON jxcXiaoShouMaster WHEN NEW.AutoNum = 2 "
-                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON jxcXiaoShouMaster WHEN NEW.AutoNum = 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_audit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                                    "END $$ LANGUAGE plpgsql"));
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON jxcXiaoShouMaster FOR EACH ROW "
-                                    "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_audit()"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE FUNCTION refuse_audit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                           "END $$ LANGUAGE plpgsql"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON jxcXiaoShouMaster FOR EACH ROW "
+                           "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_audit()"));
     }
     const QVector<AuditRow> listed = auditList();
-    EXPECT_THROW(AuditListStore(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales)).auditAll(listed, stamp, today), db::DbError);
+    EXPECT_THROW(AuditListStore(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales)).auditAll(listed, stamp, today),
+                 db::DbError);
     for (int key = 1; key <= 3; ++key)
         EXPECT_EQ(auditColumns(key), QStringLiteral("0|null|null")) << key;
     EXPECT_EQ(db().transactionDepth(), 0);

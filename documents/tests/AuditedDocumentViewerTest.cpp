@@ -21,41 +21,39 @@ protected:
         addType(QStringLiteral("1001"), QStringLiteral("票检"));
         addType(QStringLiteral("1002"), QStringLiteral("普通"));
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET YPjs = 1 WHERE Code = '1001'"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (1, '东库'), (2, '西库'), (3, '南库')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (1, '东库'), (2, '西库'), (3, '南库')"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (7, '东方公司')"));
         viewer.show();
     }
     void setTemplate(const QString& assignments, const char* code = "1001")
     {
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET %1 WHERE Code = ?").arg(assignments), {QString::fromLatin1(code)});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET %1 WHERE Code = ?").arg(assignments),
+                                          {QString::fromLatin1(code)});
     }
     // An audited document by "demo", key `key`, number "P-<key>".
     void storeDocument(int key, const char* code = "1001", const QString& assignments = {})
     {
         addDocument(true, key, QString::fromLatin1(code), QStringLiteral("P-%1").arg(key));
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = ' boss[老板] ', "
-                                    "LoginUser = 'demo[演示]', danjuDate = ? %1 WHERE AutoNum = ?")
-                         .arg(assignments.isEmpty() ? QString() : QStringLiteral(", ") + assignments),
-                     {QDate(2024, 3, 2), key});
+                                                         "LoginUser = 'demo[演示]', danjuDate = ? %1 WHERE AutoNum = ?")
+                                              .arg(assignments.isEmpty() ? QString() : QStringLiteral(", ") + assignments),
+                                          {QDate(2024, 3, 2), key});
     }
     void storeLine(int key, int row, const char* goods, double quantity, double gainLoss, double amount,
                    const QString& assignments = {})
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, yingkui, "
-                                    "jine) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {key, row, QString::fromUtf8(goods), quantity, gainLoss, amount});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, yingkui, "
+                           "jine) VALUES (?, ?, ?, ?, ?, ?)"),
+            {key, row, QString::fromUtf8(goods), quantity, gainLoss, amount});
         if (!assignments.isEmpty())
-            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouChild SET %1 WHERE AutoNum = ? AND RowCounts = ?").arg(assignments),
-                         {key, row});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("UPDATE jxcXiaoShouChild SET %1 WHERE AutoNum = ? AND RowCounts = ?").arg(assignments),
+                {key, row});
     }
-    QString boxText(const char* name) const
-    {
-        return viewer.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-    }
-    QString labelText(const char* name) const
-    {
-        return viewer.findChild<QLabel*>(QString::fromLatin1(name))->text();
-    }
+    QString boxText(const char* name) const { return viewer.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
+    QString labelText(const char* name) const { return viewer.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
     ui::FlexGrid& grid(const char* name) const { return *viewer.findChild<ui::FlexGrid*>(QString::fromLatin1(name)); }
     QStringList dimensionRows() const
     {
@@ -86,9 +84,10 @@ TEST_P(AuditedDocumentViewerTest, OnlyAnAuditedDocumentOfATicketTypeIsShown)
         SCOPED_TRACE(t.name);
         storeDocument(9, "1001");
         storeLine(9, 1, "旧货", 1, 0, 1);
-        viewer.SetDisplayDanJu(9);    // an earlier document stays nowhere
+        viewer.SetDisplayDanJu(9); // an earlier document stays nowhere
         storeDocument(1, t.code);
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ? WHERE AutoNum = 1"), {t.audited});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ? WHERE AutoNum = 1"),
+                                          {t.audited});
         storeLine(1, 1, "甲", 2, 0, 10);
         viewer.SetDisplayDanJu(1);
         EXPECT_EQ(grid("MxGrid").rows(), t.shown ? 2 : 1);
@@ -169,7 +168,8 @@ TEST_P(AuditedDocumentViewerTest, TwoDimensionsOfOneNameAndANullPlacement)
     addDimension(QStringLiteral("dimtwo"), QStringLiteral("同名"));
     addDimension(QStringLiteral("dimnull"), QStringLiteral("无位"));
     for (const char* f : {"dimone", "dimtwo", "dimnull"})
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (1, '%1项')").arg(QString::fromLatin1(f)));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (1, '%1项')").arg(QString::fromLatin1(f)));
     setTemplate(QStringLiteral("dimone = 1, dimone_dir = 1, dimtwo = 1, dimtwo_dir = 1, dimnull = 1, dimnull_dir = NULL"));
     storeDocument(1, "1001", QStringLiteral("dimone = 1, dimtwo = 1, dimnull = 1"));
     storeLine(1, 1, "甲", 1, 0, 1, QStringLiteral("dimnull = 1"));
@@ -181,8 +181,9 @@ TEST_P(AuditedDocumentViewerTest, HeaderFieldsComeFromTheHeaderAndUnusedOnesAreE
 {
     setTemplate(QStringLiteral("CKGL = 1, CKGL_dir = 1, Quantity = 1, WLDW = 1, wldw_dir = 1, YHkm = 1, yhkm_dir = 1"));
     setTemplate(QStringLiteral("YPjs = 1"), "1002");
-    storeDocument(1, "1001", QStringLiteral("ckid = 3, SLhj = 5, JEhj = 50, unit = '吨', WLDW = 7, YHKM_ID = NULL, "
-                                            "YHKM_MC = '工行'"));
+    storeDocument(1, "1001",
+                  QStringLiteral("ckid = 3, SLhj = 5, JEhj = 50, unit = '吨', WLDW = 7, YHKM_ID = NULL, "
+                                 "YHKM_MC = '工行'"));
     storeLine(1, 1, "甲", 1, 0, 1, QStringLiteral("ckid = 1"));
     storeLine(1, 2, "乙", 1, 0, 1, QStringLiteral("ckid = 2"));
     viewer.SetDisplayDanJu(1);

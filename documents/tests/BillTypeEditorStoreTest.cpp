@@ -26,8 +26,8 @@ protected:
         d.name = name;
         d.type = parent.left(1).toInt();
         d.detail = true;
-        d.signs = {QStringLiteral("xs"), QStringLiteral("YYYYMM"), QStringLiteral("-"), QStringLiteral("DD"),
-                   QStringLiteral("-"), QStringLiteral("0001")};
+        d.signs = {QStringLiteral("xs"), QStringLiteral("YYYYMM"), QStringLiteral("-"),
+                   QStringLiteral("DD"), QStringLiteral("-"),      QStringLiteral("0001")};
         return d;
     }
 
@@ -53,10 +53,7 @@ protected:
         return d;
     }
 
-    int nextXH(const QString& code)
-    {
-        return number(QStringLiteral("SELECT NextXH FROM jxcCodeXH WHERE Code = ?"), {code});
-    }
+    int nextXH(const QString& code) { return number(QStringLiteral("SELECT NextXH FROM jxcCodeXH WHERE Code = ?"), {code}); }
 };
 
 TEST_P(BillTypeEditorStoreTest, RefusesInTheEditorsOrder)
@@ -66,6 +63,7 @@ TEST_P(BillTypeEditorStoreTest, RefusesInTheEditorsOrder)
         std::function<void(BillTypeDraft&)> change;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         {"NoCode", [](BillTypeDraft& d) { d.cateCode.clear(); d.code = QStringLiteral(" "); d.name.clear(); },
          "类别代码不能为空!"},
@@ -93,6 +91,7 @@ TEST_P(BillTypeEditorStoreTest, RefusesInTheEditorsOrder)
         {"FirstLevelNotDigits", [](BillTypeDraft& d) { d.cateCode.clear(); d.code = QStringLiteral("1%-_"); },
          "票据类型编码应为4位1-5打头的数字串！"},
     };
+    // clang-format on
     addType(QStringLiteral("1001-1"), QStringLiteral("零售"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 2)"));
     BillTypeEditorStore store(db());
@@ -204,7 +203,8 @@ TEST_P(BillTypeEditorStoreTest, RenameCarriesDownAndKeepsItsOwnName)
     BillTypeDraft rename = editOf(QStringLiteral("1001"));
     rename.name = QStringLiteral("销货");
     ASSERT_TRUE(store.save(rename).result.ok);
-    EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM jxcPiaojuLX WHERE Code = '1001-1-1'")), QStringLiteral("销货\\零售\\门市"));
+    EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM jxcPiaojuLX WHERE Code = '1001-1-1'")),
+              QStringLiteral("销货\\零售\\门市"));
     // The name check then accepts a sub-type keeping its name.
     BillTypeDraft keep = editOf(QStringLiteral("1001-1-1"));
     EXPECT_TRUE(store.save(keep).result.ok);

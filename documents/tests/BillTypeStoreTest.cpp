@@ -20,7 +20,8 @@ protected:
         for (int i = 1; i <= 12; ++i)
             addType(QStringLiteral("1001-%1").arg(i), QStringLiteral("子%1").arg(i), i != 1);
         addType(QStringLiteral("1001-1-1"), QStringLiteral("门市"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 13), ('1001-1', 2)"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO jxcCodeXH (Code, NextXH) VALUES ('1001', 13), ('1001-1', 2)"));
     }
 
     StoreResult remove(const QString& code, bool yes = true)
@@ -40,14 +41,15 @@ TEST_P(BillTypeStoreTest, DeleteKeepsTheCounter)
     EXPECT_TRUE(remove(QStringLiteral("1001-5")).ok);
     EXPECT_EQ(nextXH(QStringLiteral("1001")).toInt(), 12);
     EXPECT_TRUE(remove(QStringLiteral("1001-1-1")).ok);
-    EXPECT_TRUE(nextXH(QStringLiteral("1001-1")).isNull());   // the only child took the row with it
+    EXPECT_TRUE(nextXH(QStringLiteral("1001-1")).isNull()); // the only child took the row with it
 }
 
 TEST_P(BillTypeStoreTest, DeleteRefusals)
 {
     addType(QStringLiteral("2001"), QStringLiteral("采购"));
     addType(QStringLiteral("2002"), QStringLiteral("订货"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET DDlr = 1, DDcode = '2002', DDName = '订货' WHERE Code = '2001'"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcPiaojuLX SET DDlr = 1, DDcode = '2002', DDName = '订货' WHERE Code = '2001'"));
     addDocument(false, 1, QStringLiteral("1001-3"), QStringLiteral("CG1"));
     struct Case {
         const char* code;
@@ -67,9 +69,9 @@ TEST_P(BillTypeStoreTest, DeleteRefusals)
         EXPECT_EQ(r.message, QString::fromUtf8(c.message));
         EXPECT_EQ(r.icon, c.icon);
     }
-    EXPECT_FALSE(remove(QStringLiteral("2001"), false).ok);   // No to the question
+    EXPECT_FALSE(remove(QStringLiteral("2001"), false).ok); // No to the question
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcPiaojuLX")), 16);
-    EXPECT_TRUE(remove(QStringLiteral("2001")).ok);   // a type that names its basis goes
+    EXPECT_TRUE(remove(QStringLiteral("2001")).ok); // a type that names its basis goes
 }
 
 TEST_P(BillTypeStoreTest, TreeAndListInSortKeyOrder)
@@ -88,7 +90,7 @@ TEST_P(BillTypeStoreTest, TreeAndListInSortKeyOrder)
     one.kind = BillTypeSelection::Type;
     one.code = QStringLiteral("1001-1");
     const db::RowSet rows = store.list(one, {QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Detail")});
-    ASSERT_EQ(rows.recordCount(), 2);   // not 1001-10, 1001-11, 1001-12
+    ASSERT_EQ(rows.recordCount(), 2); // not 1001-10, 1001-11, 1001-12
     EXPECT_EQ(db::RowSet::toText(rows.valueAt(1, 0)).trimmed(), QStringLiteral("1001-1-1"));
 }
 
@@ -102,7 +104,7 @@ TEST_P(BillTypeStoreTest, ListLayoutForcesItsColumnsAndNamesOnlyRealColumns)
     qm::testing::locked(db()).execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN BM_dir_Title VARCHAR(40)"));
     qm::testing::locked(db()).execute(QStringLiteral("ALTER TABLE jxcrowListOption ADD COLUMN BM_dir_Width INTEGER"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcrowListOption SET Bogus = 1, Bogus_Title = 'x', BM_dir = 1, "
-                                "BM_dir_Title = '部门主记录', BM_dir_Width = 900, ZJM = NULL"));
+                                                     "BM_dir_Title = '部门主记录', BM_dir_Width = 900, ZJM = NULL"));
     common::ListLayout layout(db(), BillTypeColumns::listSource());
     const QVector<common::ListColumn> columns = layout.load().value();
     QStringList fields;
@@ -112,19 +114,25 @@ TEST_P(BillTypeStoreTest, ListLayoutForcesItsColumnsAndNamesOnlyRealColumns)
     EXPECT_EQ(fields.first(), QStringLiteral("Code"));
     EXPECT_EQ(fields.last(), QStringLiteral("BM_dir"));
     EXPECT_TRUE(columns.last().yesNo);
-    EXPECT_FALSE(columns.at(3).shown);   // ZJM Null reads as hidden
+    EXPECT_FALSE(columns.at(3).shown); // ZJM Null reads as hidden
 
-    ASSERT_TRUE(layout.save({{QStringLiteral("Code"), false}, {QStringLiteral("Name"), false}, {QStringLiteral("Detail"), false},
-                             {QStringLiteral("ZJM"), true}}).ok);
+    ASSERT_TRUE(layout
+                    .save({{QStringLiteral("Code"), false},
+                           {QStringLiteral("Name"), false},
+                           {QStringLiteral("Detail"), false},
+                           {QStringLiteral("ZJM"), true}})
+                    .ok);
     const QVector<common::ListColumn> shown = common::ListLayout::gridColumns(layout.load().value());
     QStringList shownFields;
     for (const common::ListColumn& c : shown)
         shownFields << c.field;
-    EXPECT_EQ(shownFields, QStringList({QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Detail"), QStringLiteral("ZJM")}));
-    EXPECT_EQ(number(QStringLiteral("SELECT Bogus FROM jxcrowListOption")), 1);   // never named by the save
+    EXPECT_EQ(shownFields,
+              QStringList({QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Detail"), QStringLiteral("ZJM")}));
+    EXPECT_EQ(number(QStringLiteral("SELECT Bogus FROM jxcrowListOption")), 1); // never named by the save
 
     // A name that is no column never reaches the statement.
-    const db::RowSet rows = BillTypeStore(db()).listOne(QStringLiteral("1001"), {QStringLiteral("Code"), QStringLiteral("Name; DROP TABLE x")});
+    const db::RowSet rows =
+        BillTypeStore(db()).listOne(QStringLiteral("1001"), {QStringLiteral("Code"), QStringLiteral("Name; DROP TABLE x")});
     ASSERT_EQ(rows.recordCount(), 1);
     EXPECT_TRUE(rows.valueAt(0, 1).isNull());
 
@@ -153,14 +161,14 @@ TEST_P(BillTypeStoreTest, EntryBasisCandidatesAndAllRowsOrNone)
 
     const QVector<EntryBasisRow> read = store.rows(1);
     QVector<EntryBasisRow> rows = read;
-    ASSERT_EQ(rows.size(), 12);   // the leaves 1001-2 .. 1001-12 and 1001-1-1
+    ASSERT_EQ(rows.size(), 12); // the leaves 1001-2 .. 1001-12 and 1001-1-1
     rows[0].mark = EntryBasisRow::Ticked;
     rows[0].basisCode = QStringLiteral("3001");
     rows[0].basisName = QStringLiteral("收款");
-    rows[5].mark = EntryBasisRow::Ticked;   // no basis: the whole save is refused
+    rows[5].mark = EntryBasisRow::Ticked; // no basis: the whole save is refused
     EXPECT_EQ(store.save(1, read, rows).message, EntryBasisStore::kMismatch);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcPiaojuLX WHERE DDlr = 1")), 0);
-    rows[5].basisCode = QStringLiteral("2001");   // a basis of the other side
+    rows[5].basisCode = QStringLiteral("2001"); // a basis of the other side
     rows[5].basisName = QStringLiteral("采购");
     EXPECT_FALSE(store.save(1, read, rows).ok);
     rows[5].basisCode = rows[5].code;

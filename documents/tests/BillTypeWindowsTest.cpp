@@ -122,7 +122,7 @@ TEST_P(BillTypeWindowsTest, RefreshFallsBackToTheNearestSurvivingNode)
     FrmPiaojuLX& m = open();
     KeyedTree& tree = *m.RowTree;
     clickNode(tree, tree.node("K1001-1"));
-    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcPiaojuLX WHERE Code = '1001-1'"));   // another workstation
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcPiaojuLX WHERE Code = '1001-1'")); // another workstation
     press(m, "ref");
     EXPECT_EQ(tree.selectedNode(), tree.node("K1001"));
     EXPECT_EQ(column(*m.rowList, 0), QStringList{"1001"});
@@ -170,8 +170,9 @@ TEST_P(BillTypeWindowsTest, PickListWritesTheSegmentAndThePreviewEndsAtTheSerial
     EXPECT_EQ(e.BHfd[2]->text(), QStringLiteral("0001"));
     EXPECT_TRUE(e.BHfd[3]->text().isEmpty());
     EXPECT_TRUE(e.BHfd[5]->text().isEmpty());
-    EXPECT_EQ(e.BHys->text(), QStringLiteral("XY") + QDate::currentDate().toString(QStringLiteral("yyyyMM")) + QStringLiteral("0001"));
-    QTest::mouseClick(e.BHfd[0], Qt::LeftButton);   // the prefix takes no pick list
+    EXPECT_EQ(e.BHys->text(),
+              QStringLiteral("XY") + QDate::currentDate().toString(QStringLiteral("yyyyMM")) + QStringLiteral("0001"));
+    QTest::mouseClick(e.BHfd[0], Qt::LeftButton); // the prefix takes no pick list
     EXPECT_EQ(e.Combo1->geometry(), e.BHfd[2]->geometry());
     ui::hide(e);
 }
@@ -204,10 +205,10 @@ TEST_P(BillTypeWindowsTest, EntryBasisMarksAndChoosesTheBasis)
         w.DJGrid->setCol(0);
         EXPECT_TRUE(w.Check1->isVisible());
         w.Check1->setChecked(true);
-        w.DJGrid->setCol(3);   // leaves the mark, enters the basis cell
+        w.DJGrid->setCol(3); // leaves the mark, enters the basis cell
         EXPECT_EQ(w.DJGrid->textMatrix(1, 0), QStringLiteral("√"));
         EXPECT_TRUE(w.Combox->isVisible());
-        EXPECT_EQ(w.Combox->currentText(), QStringLiteral("1001-1 零售"));   // the first candidate
+        EXPECT_EQ(w.Combox->currentText(), QStringLiteral("1001-1 零售")); // the first candidate
         w.Combox->setCurrentIndex(1);
         w.DJGrid->setCol(2);
         EXPECT_EQ(w.DJGrid->textMatrix(1, 3), QStringLiteral("1001-2"));

@@ -12,9 +12,9 @@ using DetailAccountReaderTest = testing::DocumentsTest;
 // The picked ID gives a detail account's code, trimmed; a parent account or an unknown ID none.
 TEST_P(DetailAccountReaderTest, OnlyADetailAccountGivesItsCode)
 {
-    qm::testing::locked(db()).execute(QStringLiteral(
-        "INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) VALUES "
-        "('1002-9', '1002-9', '银行', '银行', 0), ('1002-9-01 ', '1002-9-01', '工行', '银行\\\\工行', 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) VALUES "
+                       "('1002-9', '1002-9', '银行', '银行', 0), ('1002-9-01 ', '1002-9-01', '工行', '银行\\\\工行', 1)"));
     const auto idOf = [this](const char* code) {
         return number(QStringLiteral("SELECT ID FROM Category WHERE CodeXH = ?"), {QString::fromLatin1(code)});
     };

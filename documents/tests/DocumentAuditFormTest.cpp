@@ -44,8 +44,9 @@ protected:
         addType(QStringLiteral("2001"), QStringLiteral("采购"));
         addType(QStringLiteral("3001"), QStringLiteral("收款"));
         for (const char* type : {"1001", "2001", "3001"})
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', ?, 1, 'M,demo,')"),
-                         {QString::fromLatin1(type)});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', ?, 1, 'M,demo,')"),
+                {QString::fromLatin1(type)});
     }
     void TearDown() override
     {
@@ -55,17 +56,18 @@ protected:
 
     void auditFormDoc(bool sales, int key, const char* type, const char* number, const char* auditor = nullptr)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, "
-                                    "ShengHeDate) VALUES (?, ?, ?, ?, 'M[甲]', ?, ?, ?)")
-                         .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
-                     {key, QString::fromLatin1(type), QString::fromLatin1(number), QDate(2024, 3, key),
-                      auditor ? 1 : 0, auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(),
-                      auditor ? QVariant(QDate(2024, 1, 5)) : QVariant()});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, "
+                           "ShengHeDate) VALUES (?, ?, ?, ?, 'M[甲]', ?, ?, ?)")
+                .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
+            {key, QString::fromLatin1(type), QString::fromLatin1(number), QDate(2024, 3, key), auditor ? 1 : 0,
+             auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(), auditor ? QVariant(QDate(2024, 1, 5)) : QVariant()});
     }
     // "1|demo[演示]|<date>" of a document.
     QString marks(bool sales, int key)
     {
-        return common::testing::auditMarks(db(), sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster"), key);
+        return common::testing::auditMarks(db(), sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster"),
+                                           key);
     }
     static QString today() { return QDate::currentDate().toString(Qt::ISODate); }
     static QString shownNumber(DocumentAuditForm& f)
@@ -203,7 +205,8 @@ TEST_P(DocumentAuditFormTest, SingleAuditAndCancelWriteTheShownDocument)
 
     // Another workstation audits the shown document: the write is refused and the list keeps its row.
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    qm::testing::locked(*other).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 2"));
+    qm::testing::locked(*other).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 2"));
     const AuditRow before = *f.currentRow();
     dialogs.clearShown();
     press(f, "sh");
@@ -220,7 +223,8 @@ TEST_P(DocumentAuditFormTest, AJumpToADocumentSavedAfterLoadingStandsOnIt)
     frmyingSKDJShengHe& f = ui::form<frmyingSKDJShengHe>();
     // Saved after the window loaded, dated before the others: the first row once the list is read again.
     auditFormDoc(true, 3, "1001", "S0-new");
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET danjuDate = '2024-02-01 00:00:00' WHERE AutoNum = 3"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET danjuDate = '2024-02-01 00:00:00' WHERE AutoNum = 3"));
     whenShown<FrmPJInputJump>([](FrmPJInputJump& j) {
         EXPECT_EQ(j.windowTitle(), QStringLiteral("应收单据审核查询跳转"));
         const int index = j.PJ_XZ->findText(QStringLiteral("S0-new"));
@@ -273,8 +277,9 @@ TEST_P(DocumentAuditFormTest, BatchCancelAsksAndReportsAndClearsTheDates)
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要批量取消当前所选范围内单据的已审核状态吗？"));
     press(f, "zd");
     EXPECT_EQ(marks(true, 1), QStringLiteral("0|null|null"));
-    EXPECT_EQ(dialogs.texts(), (QStringList{"您真的要批量取消当前所选范围内单据的已审核状态吗？", "所选择范围全部单据未做任何“取消审核”！",
-                                            "您真的要批量取消当前所选范围内单据的已审核状态吗？", "所选择范围全部单据已完成取消审核状态！"}));
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"您真的要批量取消当前所选范围内单据的已审核状态吗？", "所选择范围全部单据未做任何“取消审核”！",
+                           "您真的要批量取消当前所选范围内单据的已审核状态吗？", "所选择范围全部单据已完成取消审核状态！"}));
 }
 
 // Another user audited or un-audited listed documents after the window read its list: the batch
@@ -286,18 +291,20 @@ TEST_P(DocumentAuditFormTest, ABatchSaysHowManyDocumentsAnotherUserChangedMeanwh
     auditFormDoc(false, 3, "2001", "P3");
     frmyingFKDJShengHe& f = ui::form<frmyingFKDJShengHe>();
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    qm::testing::locked(*other).execute(QStringLiteral("UPDATE jxcCaiGouMaster SET ShengHe = 1, ShengHeRen = 'M[甲]', ShengHeDate = ? "
-                                  "WHERE AutoNum IN (1, 3)"),
-                   {QDate(2024, 3, 1)});
+    qm::testing::locked(*other).execute(
+        QStringLiteral("UPDATE jxcCaiGouMaster SET ShengHe = 1, ShengHeRen = 'M[甲]', ShengHeDate = ? "
+                       "WHERE AutoNum IN (1, 3)"),
+        {QDate(2024, 3, 1)});
     f.CHKAuto->click();
     press(f, "zd");
     EXPECT_EQ(dialogs.texts(), QStringList{"所选择范围内有 2 张单据已被其他用户修改，未做处理！"});
     EXPECT_EQ(marks(false, 1), QStringLiteral("1|M[甲]|2024-03-01"));
     EXPECT_EQ(marks(false, 2), QStringLiteral("1|demo[演示]|") + today());
 
-    qm::testing::locked(*other).execute(QStringLiteral("UPDATE jxcCaiGouMaster SET ShengHe = 0, ShengHeRen = NULL, ShengHeDate = ? "
-                                  "WHERE AutoNum = 2"),
-                   {QDate(2024, 3, 2)});
+    qm::testing::locked(*other).execute(
+        QStringLiteral("UPDATE jxcCaiGouMaster SET ShengHe = 0, ShengHeRen = NULL, ShengHeDate = ? "
+                       "WHERE AutoNum = 2"),
+        {QDate(2024, 3, 2)});
     dialogs.clearShown();
     f.Option1[1]->click();
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要批量取消当前所选范围内单据的已审核状态吗？"));
@@ -313,13 +320,16 @@ TEST_P(DocumentAuditFormTest, AFailedBatchWritesNothingAndReportsNoCompletion)
     auditFormDoc(true, 2, "1001", "S2", "demo[演示]");
     frmyingSKDJShengHe& f = ui::form<frmyingSKDJShengHe>();
     if (engine() == db::Engine::Sqlite) {
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON jxcXiaoShouMaster WHEN NEW.AutoNum = 2 "
-                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON jxcXiaoShouMaster WHEN NEW.AutoNum = 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_cancel() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                                    "END $$ LANGUAGE plpgsql"));
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON jxcXiaoShouMaster FOR EACH ROW "
-                                    "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_cancel()"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE FUNCTION refuse_cancel() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                           "END $$ LANGUAGE plpgsql"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON jxcXiaoShouMaster FOR EACH ROW "
+                           "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_cancel()"));
     }
     f.CHKAuto->click();
     f.Option1[1]->click();

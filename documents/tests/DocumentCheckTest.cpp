@@ -90,7 +90,7 @@ TEST(DocumentCheck, TheFirstFailureOnlyInTheOrderOfTheChecks)
     DocumentLine noDimension = good;
     noDimension.dims[2] = {true, QStringLiteral("dimdept"), QStringLiteral("部门"), 0, {}};
     DocumentLine partnerless = good;
-    partnerless.PZwldw = true;   // the line partner is never asked for
+    partnerless.PZwldw = true; // the line partner is never asked for
 
     DocumentCheckHeader noPartner = marchHeader();
     noPartner.partner = true;
@@ -112,9 +112,15 @@ TEST(DocumentCheck, TheFirstFailureOnlyInTheOrderOfTheChecks)
         {"all well", marchHeader(), {good, partnerless}, {}, {}},
         {"the header before the lines", noPartner, {noGoods}, QStringLiteral("票据往来单位不能为空!"), QStringLiteral("强制!")},
         {"a header dimension", noBank, {good}, QStringLiteral("辅助核算:银行科目不能为空!"), QStringLiteral("强制!")},
-        {"lines 2 and 4 fail: line 2 only", marchHeader(), {good, noWarehouse, good, noGoods},
-         QStringLiteral("第 <2> 行单据分录 仓库不能为空!"), QStringLiteral("强制！")},
-        {"a line dimension", marchHeader(), {noDimension}, QStringLiteral("第 <1> 行单据分录 部门 不能为空!"),
+        {"lines 2 and 4 fail: line 2 only",
+         marchHeader(),
+         {good, noWarehouse, good, noGoods},
+         QStringLiteral("第 <2> 行单据分录 仓库不能为空!"),
+         QStringLiteral("强制！")},
+        {"a line dimension",
+         marchHeader(),
+         {noDimension},
+         QStringLiteral("第 <1> 行单据分录 部门 不能为空!"),
          QStringLiteral("强制！")},
         {"no lines", marchHeader(), {}, QStringLiteral("无单据明细，不能保存！"), QString()},
         {"the business month of another year", lastYear, {good}, QStringLiteral("单据日期不正确!"), QStringLiteral("强制！")},

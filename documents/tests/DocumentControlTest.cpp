@@ -54,7 +54,8 @@ protected:
     }
     void setTemplate(const QString& code, const QString& assignments)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = ?"), {code});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = ?"), {code});
     }
     template <class W>
     static W& part(QWidget& control, const char* name)
@@ -174,12 +175,14 @@ TEST_P(DocumentControlTest, AStoredDocumentShowsItsLinesAndNoneOfThePreviousOnes
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '一号工程'), (4, '二号工程')"));
     addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
     addDocument(true, 2, QStringLiteral("1001"), QStringLiteral("XS-2"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET YHKM_ID = '100201', YHkm_mc = '旧名', ShengHe = 0, "
-                                "ShengHeRen = 'boss[老板]', LoginUser = ' demo[演示] ' WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET YHKM_ID = '100201', YHkm_mc = '旧名', ShengHe = 0, "
+                       "ShengHeRen = 'boss[老板]', LoginUser = ' demo[演示] ' WHERE AutoNum = 1"));
     for (const auto& [row, goods, project] : {std::tuple{3, "丙", 4}, std::tuple{1, "甲", 3}, std::tuple{2, "乙", 4}})
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, jine, xmhs) "
-                                    "VALUES (1, ?, ?, 1.5, 2.25, ?)"),
-                     {row, QString::fromUtf8(goods), project});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, jine, xmhs) "
+                           "VALUES (1, ?, ?, 1.5, 2.25, ?)"),
+            {row, QString::fromUtf8(goods), project});
     yingSK c;
     c.setMbbianhao(QStringLiteral("1001"));
     c.SetDisplayDanJu(1);
@@ -226,9 +229,9 @@ TEST_P(DocumentControlTest, TooManyDimensionsRefuseTheTemplate)
 TEST_P(DocumentControlTest, PickersAskOnlyInEditStateAndStoreWhatWasChosen)
 {
     setTemplate(QStringLiteral("1001"), QStringLiteral("DDlr = 1, DDcode = '1002', DDName = '批发单', YHkm = 1, "
-                                                      "yhkm_dir = 1, WLDW = 1, wldw_dir = 1"));
+                                                       "yhkm_dir = 1, WLDW = 1, wldw_dir = 1"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) "
-                                "VALUES ('100201', '100201', '工行', '银行存款\\工行', 1)"));
+                                                     "VALUES ('100201', '100201', '工行', '银行存款\\工行', 1)"));
     const QString bankId = QString::number(number(QStringLiteral("SELECT ID FROM Category WHERE Code = '100201'")));
     ScriptedPickers pickers;
     yingSK c;
@@ -240,7 +243,7 @@ TEST_P(DocumentControlTest, PickersAskOnlyInEditStateAndStoreWhatWasChosen)
     EXPECT_TRUE(pickers.asked.isEmpty()) << "browse state opens nothing";
 
     c.AddNewDanju(gWorkDate);
-    pickers.asked.clear();   // the walk over the empty values, found nothing
+    pickers.asked.clear(); // the walk over the empty values, found nothing
     pickers.items = {{QStringLiteral("7"), QStringLiteral("东方公司"), {}},
                      {QStringLiteral("5"), QStringLiteral("XS-9"), {}},
                      {bankId, QStringLiteral("银行存款\\工行"), QStringLiteral("100201")}};
@@ -249,7 +252,7 @@ TEST_P(DocumentControlTest, PickersAskOnlyInEditStateAndStoreWhatWasChosen)
     auto& pjhs = part<ui::FlexGrid>(c, "PJHSGrid");
     pjhs.setRow(DocumentControlBase::GridFin(pjhs, QStringLiteral("银行科目"), 0));
     c.PJHSGrid_DblClick();
-    c.TxtFZHS_CKMC_DblClick();   // the warehouse is not used: nothing opens
+    c.TxtFZHS_CKMC_DblClick(); // the warehouse is not used: nothing opens
     EXPECT_EQ(pickers.asked, (QStringList{"IDWldw||往来核算", "jxcXiaoShouMaster|1002|销售收款", "Category||银行科目"}));
     EXPECT_EQ(c.wldw_ID(), 7);
     EXPECT_EQ(text(c, "PJ_wldw"), QStringLiteral("东方公司"));
@@ -269,9 +272,11 @@ TEST_P(DocumentControlTest, LinePickersStoreOnTheCurrentLine)
     addDimension(QStringLiteral("dimdept"), QStringLiteral("部门"));
     setTemplate(QStringLiteral("1001"), QStringLiteral("YHkm = 1, yhkm_dir = 0, dimdept = 1, dimdept_dir = 0"));
     addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'demo[演示]', danjuDate = ? WHERE AutoNum = 1"),
-                 {QDate(2024, 3, 1)});
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong) VALUES (1, 1, '甲'), (1, 2, '乙')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'demo[演示]', danjuDate = ? WHERE AutoNum = 1"),
+        {QDate(2024, 3, 1)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong) VALUES (1, 1, '甲'), (1, 2, '乙')"));
     ScriptedPickers pickers;
     yingSK c;
     c.setPickers(pickers);
@@ -280,7 +285,7 @@ TEST_P(DocumentControlTest, LinePickersStoreOnTheCurrentLine)
     ASSERT_TRUE(c.EditDanju(true));
     auto& lines = part<ui::FlexGrid>(c, "MxGrid");
     lines.setRow(2);
-    pickers.asked.clear();   // the walk over line 1's empty values, found nothing
+    pickers.asked.clear(); // the walk over line 1's empty values, found nothing
     pickers.items = {{QStringLiteral("12"), QStringLiteral("银行存款\\工行"), QStringLiteral("100201")},
                      {QStringLiteral("4"), QStringLiteral("销售部"), {}}};
     c.TxtFZHS_YH_DblClick();

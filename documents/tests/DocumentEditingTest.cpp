@@ -34,7 +34,8 @@ protected:
     }
     void setTemplate(const QString& assignments)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments
+                                          + QStringLiteral(" WHERE Code = '1001'"));
     }
     std::unique_ptr<DocumentControlBase> newBill(const testing::FamilyKind& kind = testing::familyKind("yingSK"))
     {
@@ -59,9 +60,10 @@ protected:
     void addSoldGood(int id, const QString& name, const QString& barCode, const char* price, const QString& remark)
     {
         addGood(id, QStringLiteral("A%1").arg(id, 4, 10, QLatin1Char('0')), name, 0);
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPingZhong SET TXCode = ?, xs_price = ?, BeiZhu = ?, GuiGe = '大号', "
-                                    "Unit = '个' WHERE ID = ?"),
-                     {barCode, QString::fromLatin1(price).toDouble(), remark, id});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE jxcPingZhong SET TXCode = ?, xs_price = ?, BeiZhu = ?, GuiGe = '大号', "
+                           "Unit = '个' WHERE ID = ?"),
+            {barCode, QString::fromLatin1(price).toDouble(), remark, id});
     }
 
     testing::ScriptedDocumentPickers pickers;
@@ -84,15 +86,32 @@ TEST_P(DocumentEditingTest, TypedNumbersAreStoredRoundedAndTheAmountIsWhatItsCel
         {"a quantity to 3 places", {{F::SL, "1.23456"}}, F::SL, "1.235", "1.235", "0", "0", "0.00"},
         {"a price to 7 places", {{F::DJ, "0.12345678"}}, F::DJ, "0.1234568", "0", "0.1234568", "0", "0.00"},
         {"stored and shown half to even", {{F::SL, "0.0625"}}, F::SL, "0.062", "0.062", "0", "0", "0.00"},
-        {"price and bonus by quantity and gain/loss", {{F::DJ, "10"}, {F::JCJG, "-0.5"}, {F::SL, "100"}, {F::YK, "-2"}},
-         F::JinE, "931.00", "100", "10", "931", "931.00"},
-        {"price and bonus price by quantity", {{F::SL, "2.5"}, {F::DJ, "4"}, {F::JCJG, "0.5"}}, F::JinE, "11.25", "2.5",
-         "4", "11.25", "11.25"},
+        {"price and bonus by quantity and gain/loss",
+         {{F::DJ, "10"}, {F::JCJG, "-0.5"}, {F::SL, "100"}, {F::YK, "-2"}},
+         F::JinE,
+         "931.00",
+         "100",
+         "10",
+         "931",
+         "931.00"},
+        {"price and bonus price by quantity",
+         {{F::SL, "2.5"}, {F::DJ, "4"}, {F::JCJG, "0.5"}},
+         F::JinE,
+         "11.25",
+         "2.5",
+         "4",
+         "11.25",
+         "11.25"},
         {"quantity by price", {{F::SL, "2.5"}, {F::DJ, "4"}}, F::JinE, "10.00", "2.5", "4", "10", "10.00"},
-        {"a new price recomputes the amount", {{F::SL, "4"}, {F::DJ, "2"}, {F::DJ, "2.5"}}, F::JinE, "10.00", "4", "2.5",
-         "10", "10.00"},
-        {"a typed amount stays", {{F::SL, "3"}, {F::DJ, "30"}, {F::JinE, "100"}}, F::JinE, "100.00", "3", "30", "100",
-         "100.00"},
+        {"a new price recomputes the amount",
+         {{F::SL, "4"}, {F::DJ, "2"}, {F::DJ, "2.5"}},
+         F::JinE,
+         "10.00",
+         "4",
+         "2.5",
+         "10",
+         "10.00"},
+        {"a typed amount stays", {{F::SL, "3"}, {F::DJ, "30"}, {F::JinE, "100"}}, F::JinE, "100.00", "3", "30", "100", "100.00"},
         {"a quantity with a unit", {{F::SL, "12kg"}}, F::SL, "12kg", "12", "0", "0", "0.00"},
         {"an emptied quantity", {{F::DJ, "5"}, {F::SL, "2"}, {F::SL, ""}}, F::JinE, "0.00", "0", "5", "0", "0.00"},
     };
@@ -225,7 +244,7 @@ TEST_P(DocumentEditingTest, EditingAStoredDocumentReadsItAgainUnderTheUsersRight
 {
     struct Case {
         const char* name;
-        const char* change;   // applied from the fixture's own connection after the document is shown
+        const char* change; // applied from the fixture's own connection after the document is shown
         const char* refusal;
     };
     const Case cases[] = {
@@ -240,10 +259,10 @@ TEST_P(DocumentEditingTest, EditingAStoredDocumentReadsItAgainUnderTheUsersRight
         for (const Case& t : cases) {
             SCOPED_TRACE(std::string(k.name) + ": " + t.name);
             addDocument(k.sales(), 1, k.code, QStringLiteral("XS-1"));
-            qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ?").arg(k.master),
-                         {QDate(2024, 3, 2)});
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, jine) VALUES (1, 1, '甲', 5)")
-                             .arg(k.child));
+            qm::testing::locked(db()).execute(
+                QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ?").arg(k.master), {QDate(2024, 3, 2)});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, jine) VALUES (1, 1, '甲', 5)").arg(k.child));
             auto c = k.make();
             c->setPickers(pickers);
             c->setMbbianhao(k.code);
@@ -265,7 +284,8 @@ TEST_P(DocumentEditingTest, EditingAStoredDocumentReadsItAgainUnderTheUsersRight
 
 TEST_P(DocumentEditingTest, AUserWhoAuditsHisOwnDocumentsFillsTheAuditorBox)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', '1001', 1, 'demo')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', '1001', 1, 'demo')"));
     auto c = newBill();
     EXPECT_EQ(c->SHR(), QStringLiteral("demo[演示]"));
     EXPECT_EQ(c->ZhiDanRen(), QStringLiteral("demo[演示]"));
@@ -319,8 +339,7 @@ TEST_P(DocumentEditingTest, EachNumberCellShowsTheFormItWasWrittenIn)
             typeInto(*c, 3, k.kind.columnOf(LineField::YK), QStringLiteral("0"));
             typeInto(*c, 3, k.kind.columnOf(LineField::JCJG), QStringLiteral("0.5"));
         }
-        EXPECT_EQ(numbers(3), expect("2.000|0.000|3900.0000000|0.5000000|7801.00", "2.000|3900.0000000|7800.00"))
-            << "typed";
+        EXPECT_EQ(numbers(3), expect("2.000|0.000|3900.0000000|0.5000000|7801.00", "2.000|3900.0000000|7800.00")) << "typed";
         typeInto(*c, 3, 0, QStringLiteral("自由货"));
         EXPECT_EQ(numbers(3), expect("2.000|0.000|3900|0.5000000|7801.00", "2.000|3900|7800.00"))
             << "the goods cell left unchanged";

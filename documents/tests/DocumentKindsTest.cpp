@@ -76,26 +76,29 @@ protected:
     void storeDocument(const FamilyKind& k, const QString& assignments = {})
     {
         addDocument(k.sales(), 1, k.code, QStringLiteral("D-1"));
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ? %2")
-                         .arg(k.master, assignments.isEmpty() ? QString() : QStringLiteral(", ") + assignments),
-                     {QDate(2024, 3, 2)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE %1 SET LoginUser = 'demo[演示]', danjuDate = ? %2")
+                .arg(k.master, assignments.isEmpty() ? QString() : QStringLiteral(", ") + assignments),
+            {QDate(2024, 3, 2)});
     }
-    void storeLine(const FamilyKind& k, int row, const char* goods, const char* quantity, const char* gainLoss,
-                   const char* price, const char* bonus, const char* amount)
+    void storeLine(const FamilyKind& k, int row, const char* goods, const char* quantity, const char* gainLoss, const char* price,
+                   const char* bonus, const char* amount)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, ShuLiang, yingkui, DanJia, "
-                                    "JiangChengJG, jine) VALUES (1, ?, ?, ?, ?, ?, ?, ?)")
-                         .arg(k.child),
-                     {row, QString::fromUtf8(goods), QString::fromLatin1(quantity).toDouble(),
-                      QString::fromLatin1(gainLoss).toDouble(), QString::fromLatin1(price).toDouble(),
-                      QString::fromLatin1(bonus).toDouble(), QString::fromLatin1(amount).toDouble()});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, ShuLiang, yingkui, DanJia, "
+                           "JiangChengJG, jine) VALUES (1, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(k.child),
+            {row, QString::fromUtf8(goods), QString::fromLatin1(quantity).toDouble(), QString::fromLatin1(gainLoss).toDouble(),
+             QString::fromLatin1(price).toDouble(), QString::fromLatin1(bonus).toDouble(),
+             QString::fromLatin1(amount).toDouble()});
     }
     // A good of the catalogue usable in the classes `classes` ("1,3,"), with both prices.
     void addClassGood(int id, const QString& name, const QString& classes, double salesPrice, double purchasePrice)
     {
         addGood(id, QStringLiteral("G%1").arg(id, 4, 10, QLatin1Char('0')), name, 0, true, false, classes);
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPingZhong SET xs_price = ?, cg_price = ?, GuiGe = '大号' WHERE ID = ?"),
-                     {salesPrice, purchasePrice, id});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE jxcPingZhong SET xs_price = ?, cg_price = ?, GuiGe = '大号' WHERE ID = ?"),
+            {salesPrice, purchasePrice, id});
     }
     static ui::FlexGrid& grid(QWidget& c, const char* name = "MxGrid")
     {
@@ -180,8 +183,8 @@ TEST_P(DocumentKindsTest, AStoredDocumentShowsItsOwnColumnsAndTotals)
         storeDocument(k);
         storeLine(k, 1, "甲", "10", "1", "10", "0.5", "100");
         storeLine(k, 2, "乙", "5", "0", "10", "0", "50");
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET guige = '大', xinghao = 'X', unit = '个', BZ = '注' WHERE RowCounts = 1")
-                         .arg(k.child));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE %1 SET guige = '大', xinghao = 'X', unit = '个', BZ = '注' WHERE RowCounts = 1").arg(k.child));
         auto c = bound(k);
         c->SetDisplayDanJu(1);
         ASSERT_EQ(c->DetailCount(), 2);
@@ -207,7 +210,7 @@ TEST_P(DocumentKindsTest, AMissingNameReadsEmptyAndIsRefusedByTheCheck)
         SCOPED_TRACE(k.name);
         storeDocument(k, QStringLiteral("ckid = 4, WLDW = 7, yjcode = '1001', yjbianhao = 'B-1'"));
         storeLine(k, 1, "甲", "1", "0", "2", "0", "2");
-        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM DBck_ID"));   // the warehouse is deleted meanwhile
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM DBck_ID")); // the warehouse is deleted meanwhile
         auto c = bound(k);
         c->SetDisplayDanJu(1);
         EXPECT_EQ(c->CKID(), 4);
@@ -247,8 +250,8 @@ TEST_P(DocumentKindsTest, TypedGoodsAreFoundInTheKindsClassAtItsPrice)
         const char* price;
     };
     addClassGood(5, QStringLiteral("杂货"), QStringLiteral("5,"), 11, 10);
-    const Expected cases[] = {{"yingSK", "销货", "3.5"}, {"yingFK", "购货", "4.25"}, {"shiSK", "收货", "7"},
-                              {"shiFK", "杂货", "10"}};
+    const Expected cases[] = {
+        {"yingSK", "销货", "3.5"}, {"yingFK", "购货", "4.25"}, {"shiSK", "收货", "7"}, {"shiFK", "杂货", "10"}};
     for (const Expected& t : cases) {
         SCOPED_TRACE(t.kind);
         const FamilyKind& k = familyKind(t.kind);
@@ -319,8 +322,8 @@ TEST_P(DocumentKindsTest, EmptyValuesAreAskedForWithTheKindsListsAndCaptions)
     for (const Expected& t : cases) {
         SCOPED_TRACE(t.kind);
         const QString code = QString::fromUtf8(t.gridCode);
-        const QStringList walk = {QString::fromUtf8(t.basis), "DBck_ID||仓库选择", "XMHS_ID|" + code + "|项目核算",
-                                  "dimdept|" + code + "|部门", "IDWldw||往来核算", "dimarea|" + code + "|地区"};
+        const QStringList walk = {QString::fromUtf8(t.basis),  "DBck_ID||仓库选择", "XMHS_ID|" + code + "|项目核算",
+                                  "dimdept|" + code + "|部门", "IDWldw||往来核算",  "dimarea|" + code + "|地区"};
         pickers.asked.clear();
         auto c = entered(familyKind(t.kind));
         EXPECT_EQ(pickers.asked, walk) << "a new document";
@@ -386,11 +389,12 @@ TEST_P(DocumentKindsTest, EditingMakesTheSelfAuditorBothMakerAndAuditor)
 {
     for (const FamilyKind& k : familyKinds()) {
         SCOPED_TRACE(k.name);
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', ?, 1, 'demo')"),
-                     {k.code});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('demo', ?, 1, 'demo')"), {k.code});
         storeDocument(k);
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET LoginUser = 'other[别人]'").arg(k.master));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'other', '别人')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'other', '别人')"));
         storeLine(k, 1, "甲", "1", "0", "2", "0", "2");
         auto c = bound(k);
         c->SetDisplayDanJu(1);
@@ -443,9 +447,10 @@ TEST_P(DocumentKindsTest, AReceiptTakesTwentyDimensionsASide)
         on << QStringLiteral("%1 = 1, %1_dir = 1").arg(field);
     }
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + on.mid(0, 20).join(QStringLiteral(", "))
-                 + QStringLiteral(" WHERE Code = '3001'"));
+                                      + QStringLiteral(" WHERE Code = '3001'"));
     addType(QStringLiteral("3002"), QStringLiteral("大单"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + on.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Code = '3002'"));
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + on.join(QStringLiteral(", "))
+                                      + QStringLiteral(" WHERE Code = '3002'"));
     shiSK c;
     c.setPickers(pickers);
     c.setMbbianhao(QStringLiteral("3001"));
@@ -481,7 +486,6 @@ TEST_P(DocumentKindsTest, AReceiptsHeaderProjectIsPickedFromEveryProject)
     EXPECT_EQ(header.textMatrix(DocumentControlBase::GridFin(header, QStringLiteral("项目核算"), 0), 1), QStringLiteral("A项目"));
 }
 
-
 TEST_P(DocumentKindsTest, ABankAccountGoneFromTheChartIsAskedForOnALineAndKeptByNameOnTheHeader)
 {
     struct Case {
@@ -499,7 +503,8 @@ TEST_P(DocumentKindsTest, ABankAccountGoneFromTheChartIsAskedForOnALineAndKeptBy
             setTemplates(QStringLiteral("YHkm = 1, yhkm_dir = ") + QString::fromLatin1(t.placement));
             storeDocument(k, QStringLiteral("YHKM_ID = '100299', YHKM_MC = '旧工行'"));
             storeLine(k, 1, "甲", "1", "0", "2", "0", "2");
-            qm::testing::locked(db()).execute(QStringLiteral("UPDATE %1 SET YHKM_ID = '100299', YHKM_MC = '旧工行'").arg(k.child));
+            qm::testing::locked(db()).execute(
+                QStringLiteral("UPDATE %1 SET YHKM_ID = '100299', YHKM_MC = '旧工行'").arg(k.child));
             auto c = bound(k);
             c->SetDisplayDanJu(1);
             if (*t.placement == '1') {
@@ -554,7 +559,7 @@ TEST_P(DocumentKindsTest, ThePaymentTemplatePickerListsClassesFourAndFiveWithThe
     addType(QStringLiteral("5002"), QStringLiteral("无权"));
     for (const char* code : {"1001", "2001", "3001", "4001", "5001"})
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX) VALUES (?, ?, 0)"),
-                     {gUserCode, QString::fromLatin1(code)});
+                                          {gUserCode, QString::fromLatin1(code)});
     shiFK c;
     c.show();
     QStringList listed;

@@ -14,7 +14,8 @@ protected:
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcPiaojuLX"));
         addType(QStringLiteral("1001"), QStringLiteral("销售单"));
         if (!assignments.isEmpty())
-            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments
+                                              + QStringLiteral(" WHERE Code = '1001'"));
         const std::optional<BillTypeRecord> type = BillTypeReader(db()).find(QStringLiteral("1001"));
         EXPECT_TRUE(type.has_value());
         return type ? DocumentLayout::of(*type) : DocumentLayout();
@@ -59,9 +60,9 @@ TEST_P(DocumentLayoutTest, DimensionsGoToTheirSideInRegistryOrder)
     addDimension(QStringLiteral("dima"), QStringLiteral("甲"));
     addDimension(QStringLiteral("dimb"), QStringLiteral("乙"));
     addDimension(QStringLiteral("dimc"), QStringLiteral("丙"));
-    const DocumentLayout l = layoutWith(QStringLiteral(
-        "dima = 1, dima_dir = 1, dimb = 1, dimb_dir = 0, dimc = 1, dimc_dir = 1, YHkm = 1, yhkm_dir = 1, "
-        "xmhs = 1, xmhs_dir = 1, CKGL = 1, CKGL_dir = 0, Quantity = 1, Unit = '吨'"));
+    const DocumentLayout l = layoutWith(
+        QStringLiteral("dima = 1, dima_dir = 1, dimb = 1, dimb_dir = 0, dimc = 1, dimc_dir = 1, YHkm = 1, yhkm_dir = 1, "
+                       "xmhs = 1, xmhs_dir = 1, CKGL = 1, CKGL_dir = 0, Quantity = 1, Unit = '吨'"));
     EXPECT_EQ(names(l.headerDimensions), (QStringList{"甲/dima", "丙/dimc"}));
     EXPECT_EQ(names(l.lineDimensions), (QStringList{"乙/dimb"}));
     EXPECT_EQ(names(l.headerRows()), (QStringList{"银行科目/Category", "项目核算/XMHS_ID", "甲/dima", "丙/dimc"}));

@@ -34,7 +34,8 @@ protected:
     void bind(const QString& assignments = {})
     {
         if (!assignments.isEmpty())
-            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments + QStringLiteral(" WHERE Code = '1001'"));
+            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET ") + assignments
+                                              + QStringLiteral(" WHERE Code = '1001'"));
         bill.setMbbianhao(QStringLiteral("1001"));
         bill.show();
     }
@@ -147,7 +148,7 @@ TEST_P(DocumentLineEditingTest, EditingKeysWorkInNumberCells)
 TEST_P(DocumentLineEditingTest, InsertingMovesTheLinesBelowDown)
 {
     enter({"一", "二", "三", "四", "五"});
-    grid().setMaximumHeight(grid().rowHeight(1) * 4);   // fewer rows shown than the document holds
+    grid().setMaximumHeight(grid().rowHeight(1) * 4); // fewer rows shown than the document holds
     QCoreApplication::processEvents();
     grid().setRow(3);
     bill.AddFL();
@@ -213,22 +214,35 @@ TEST_P(DocumentLineEditingTest, PastedBlocksFillCellsAndLines)
         int row;
         int col;
         const char* text;
-        QStringList goods;          // column 0 afterwards
+        QStringList goods; // column 0 afterwards
         int lines;
         int width;
-        const char* cells;          // the first pasted row, `width` cells from the pasted column
-        const char* quantities;     // SL of every line
+        const char* cells;      // the first pasted row, `width` cells from the pasted column
+        const char* quantities; // SL of every line
     };
     const Case cases[] = {
         // A letter pasted into a number cell is no number: the cell shows the 0 the line holds.
         {"4 tabs and 2 CRs at column 2", 1, 2, "a\tb\tc\rd\te\tf\r", {"甲", "乙", "丙"}, 3, 4, "a|b|0.000|", "0|0|1"},
         {"no CR: one row", 1, 2, "a\tb\tc", {"甲", "乙", "丙"}, 3, 4, "a|b|0.000|", "0|1|1"},
-        {"12 columns from column 0", 1, 0, "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\r", {"0", "乙", "丙"}, 3, 10,
-         "0|1|2|3|4.000|5.000|6|7.0000000|8.00|9", "4|1|1"},   // the goods cells written again show the price
-        {"3 rows separated, the last without an end", 3, 0, "x\ry\rz", {"甲", "乙", "x", "y", "z"}, 5, 4, "x|||",
-         "1|1|1|0|0"},
-        {"rows ended by LF; grouped, lettered and unit numbers", 3, 4, "1,234.5\nabc\n12kg", {"甲", "乙", "丙", "", ""}, 5,
-         1, "1234.500", "1|1|1234.5|0|12"},
+        {"12 columns from column 0",
+         1,
+         0,
+         "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\r",
+         {"0", "乙", "丙"},
+         3,
+         10,
+         "0|1|2|3|4.000|5.000|6|7.0000000|8.00|9",
+         "4|1|1"}, // the goods cells written again show the price
+        {"3 rows separated, the last without an end", 3, 0, "x\ry\rz", {"甲", "乙", "x", "y", "z"}, 5, 4, "x|||", "1|1|1|0|0"},
+        {"rows ended by LF; grouped, lettered and unit numbers",
+         3,
+         4,
+         "1,234.5\nabc\n12kg",
+         {"甲", "乙", "丙", "", ""},
+         5,
+         1,
+         "1234.500",
+         "1|1|1234.5|0|12"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
@@ -307,7 +321,7 @@ TEST_P(DocumentLineEditingTest, TypedNumbersShowWhatIsStored)
         {7, [this] { return bill.JCJG(1).fixedText(); }},
         {8, [this] { return bill.JinE(1).fixedText(); }},
     };
-    const QStringList texts = {QStringLiteral("0.005"), QStringLiteral("0.015"), QStringLiteral("-0.025"),
+    const QStringList texts = {QStringLiteral("0.005"),  QStringLiteral("0.015"),       QStringLiteral("-0.025"),
                                QStringLiteral("2.0005"), QStringLiteral("3.141592653"), QStringLiteral("0.00000005")};
     const QStringList amounts = {QStringLiteral("0.00"), QStringLiteral("0.02"), QStringLiteral("-0.02"),
                                  QStringLiteral("2.00"), QStringLiteral("3.14"), QStringLiteral("0.00")};

@@ -55,7 +55,7 @@ TEST(DocumentLines, TotalsCountChargesInTheAmountButNotInTheMainAmount)
     lines.commit(1, LineField::SL, QStringLiteral("2"), DocumentLines::Entry::Typed);
     lines.commit(1, LineField::DJ, QStringLiteral("5"), DocumentLines::Entry::Typed);
     lines.append(lines.emptyLine());
-    lines.commit(2, LineField::JinE, QStringLiteral("3.25"), DocumentLines::Entry::Typed);   // a charge
+    lines.commit(2, LineField::JinE, QStringLiteral("3.25"), DocumentLines::Entry::Typed); // a charge
     const DocumentLines::Totals t = lines.totals();
     EXPECT_EQ(t.quantity.plainText(), QStringLiteral("2"));
     EXPECT_EQ(t.amount.fixedText(), QStringLiteral("13.25"));

@@ -17,7 +17,7 @@ using Nav = DocumentListNavigator;
 // the row the list stands on and the buttons first, previous, next, last as "1" on, "0" off.
 struct NavStep {
     enum Action { Stand, JumpTo, Move } action;
-    int argument;   // the row found for Stand and JumpTo, the button for Move
+    int argument; // the row found for Stand and JumpTo, the button for Move
     int shown;
     int standing;
     const char* buttons;
@@ -32,47 +32,31 @@ struct NavCase {
 constexpr int kNone = -1;
 
 const NavCase kNavCases[] = {
-    {"RebuildWithoutTheSavedNumberStandsOnTheLast", 3,
-     {{NavStep::Stand, kNone, 2, 2, "1100"}}},
-    {"RebuildFindingTheSavedNumberEnablesAllFour", 3,
-     {{NavStep::Stand, 1, 1, 1, "1111"}}},
-    {"OneRowPreviousThenNext", 1,
+    {"RebuildWithoutTheSavedNumberStandsOnTheLast", 3, {{NavStep::Stand, kNone, 2, 2, "1100"}}},
+    {"RebuildFindingTheSavedNumberEnablesAllFour", 3, {{NavStep::Stand, 1, 1, 1, "1111"}}},
+    {"OneRowPreviousThenNext",
+     1,
      {{NavStep::Stand, kNone, 0, 0, "1100"},
       {NavStep::Move, Nav::Previous, kNone, 0, "0011"},
       {NavStep::Move, Nav::Next, kNone, 0, "1100"}}},
-    {"FoundOnTheFirstRowThenPrevious", 3,
-     {{NavStep::Stand, 0, 0, 0, "1111"},
-      {NavStep::Move, Nav::Previous, kNone, 0, "0011"}}},
-    {"FoundOnTheLastRowThenNext", 3,
-     {{NavStep::Stand, 2, 2, 2, "1111"},
-      {NavStep::Move, Nav::Next, kNone, 2, "1100"}}},
-    {"NextFromTheNextToLast", 3,
-     {{NavStep::Stand, 0, 0, 0, "1111"},
-      {NavStep::Move, Nav::Next, 1, 1, "1111"},
-      {NavStep::Move, Nav::Next, 2, 2, "1100"}}},
-    {"PreviousToTheFirst", 3,
+    {"FoundOnTheFirstRowThenPrevious", 3, {{NavStep::Stand, 0, 0, 0, "1111"}, {NavStep::Move, Nav::Previous, kNone, 0, "0011"}}},
+    {"FoundOnTheLastRowThenNext", 3, {{NavStep::Stand, 2, 2, 2, "1111"}, {NavStep::Move, Nav::Next, kNone, 2, "1100"}}},
+    {"NextFromTheNextToLast",
+     3,
+     {{NavStep::Stand, 0, 0, 0, "1111"}, {NavStep::Move, Nav::Next, 1, 1, "1111"}, {NavStep::Move, Nav::Next, 2, 2, "1100"}}},
+    {"PreviousToTheFirst",
+     3,
      {{NavStep::Stand, kNone, 2, 2, "1100"},
       {NavStep::Move, Nav::Previous, 1, 1, "1111"},
       {NavStep::Move, Nav::Previous, 0, 0, "0011"}}},
-    {"FirstAndLast", 4,
-     {{NavStep::Stand, 2, 2, 2, "1111"},
-      {NavStep::Move, Nav::First, 0, 0, "0011"},
-      {NavStep::Move, Nav::Last, 3, 3, "1100"}}},
-    {"JumpToAMiddleRow", 3,
-     {{NavStep::Stand, kNone, 2, 2, "1100"},
-      {NavStep::JumpTo, 1, 1, 1, "1111"}}},
-    {"JumpToTheFirstRow", 3,
-     {{NavStep::Stand, kNone, 2, 2, "1100"},
-      {NavStep::JumpTo, 0, 0, 0, "0011"}}},
-    {"JumpToTheOnlyRow", 1,
-     {{NavStep::Stand, kNone, 0, 0, "1100"},
-      {NavStep::JumpTo, 0, 0, 0, "0000"}}},
-    {"JumpToAnUnlistedNumberStandsOnTheLast", 3,
-     {{NavStep::Stand, 0, 0, 0, "1111"},
-      {NavStep::JumpTo, kNone, 2, 2, "1100"}}},
-    {"JumpUnlistedInAOneRowList", 1,
-     {{NavStep::Stand, kNone, 0, 0, "1100"},
-      {NavStep::JumpTo, kNone, 0, 0, "1100"}}},
+    {"FirstAndLast",
+     4,
+     {{NavStep::Stand, 2, 2, 2, "1111"}, {NavStep::Move, Nav::First, 0, 0, "0011"}, {NavStep::Move, Nav::Last, 3, 3, "1100"}}},
+    {"JumpToAMiddleRow", 3, {{NavStep::Stand, kNone, 2, 2, "1100"}, {NavStep::JumpTo, 1, 1, 1, "1111"}}},
+    {"JumpToTheFirstRow", 3, {{NavStep::Stand, kNone, 2, 2, "1100"}, {NavStep::JumpTo, 0, 0, 0, "0011"}}},
+    {"JumpToTheOnlyRow", 1, {{NavStep::Stand, kNone, 0, 0, "1100"}, {NavStep::JumpTo, 0, 0, 0, "0000"}}},
+    {"JumpToAnUnlistedNumberStandsOnTheLast", 3, {{NavStep::Stand, 0, 0, 0, "1111"}, {NavStep::JumpTo, kNone, 2, 2, "1100"}}},
+    {"JumpUnlistedInAOneRowList", 1, {{NavStep::Stand, kNone, 0, 0, "1100"}, {NavStep::JumpTo, kNone, 0, 0, "1100"}}},
 };
 
 std::string navButtons(const Nav& nav)

@@ -26,32 +26,46 @@ struct NumberCase {
     const char* name;
     NumberSigns signs;
     QDate date;
-    QStringList stored;    // numbers of the bill type already saved
-    const char* expected;  // the next number
+    QStringList stored;   // numbers of the bill type already saved
+    const char* expected; // the next number
 };
 
 const QDate kMarch7(2024, 3, 7);
 
 const NumberCase kNumberCases[] = {
     {"PrefixTrimmedAndRaised", {"sk ", "YYYYMM", "-", "DD", "-", "0001"}, kMarch7, {}, "SK202403-07-0001"},
-    {"ThreeStoredTakeTheNext", {"sk ", "YYYYMM", "-", "DD", "-", "0001"}, kMarch7,
-     {"SK202403-07-0001", "SK202403-07-0002"}, "SK202403-07-0003"},
+    {"ThreeStoredTakeTheNext",
+     {"sk ", "YYYYMM", "-", "DD", "-", "0001"},
+     kMarch7,
+     {"SK202403-07-0001", "SK202403-07-0002"},
+     "SK202403-07-0003"},
     {"NewDayNewHead", {"sk", "YYYYMM", "-", "DD", "-", "0001"}, QDate(2024, 3, 8), {"SK202403-07-0002"}, "SK202403-08-0001"},
     {"FiveDigitSerial", {"XS", "00001", "", "", "", ""}, kMarch7, {}, "XS00001"},
     {"SerialSignTailBelongsToTheField", {"XS", "0001-X", "YYYY", "", "", ""}, kMarch7, {}, "XS000001"},
     {"PrefixHoldingTheSerialMark", {"0001", "YYYY", "-", "", "", ""}, kMarch7, {}, "00000001"},
     {"DatePartMakingTheMark", {"XS", "yyyymm", "-", "0001", "", ""}, QDate(2000, 10, 5), {}, "XS20000000001"},
-    {"HighestByNumberNotText", {"XS", "YYYYMM", "-", "0001", "", ""}, kMarch7,
-     {"XS202403-0009", "XS202403-0010"}, "XS202403-0011"},
+    {"HighestByNumberNotText",
+     {"XS", "YYYYMM", "-", "0001", "", ""},
+     kMarch7,
+     {"XS202403-0009", "XS202403-0010"},
+     "XS202403-0011"},
     {"WiderSerialKeepsItsDigits", {"XS", "YYYYMM", "-", "0001", "", ""}, kMarch7, {"XS202403-9999"}, "XS202403-10000"},
-    {"PastAWiderSerial", {"XS", "YYYYMM", "-", "0001", "", ""}, kMarch7,
-     {"XS202403-9999", "XS202403-10000"}, "XS202403-10001"},
-    {"OtherNumbersOfTheHeadIgnored", {"XS", "YYYYMM", "-", "0001", "", ""}, kMarch7,
-     {"XS202403-0004", "XS202403-0009A", "XS202403-", "XS202402-0020"}, "XS202403-0005"},
-    {"FullwidthDigitsAndElevenDigitsIgnored", {"XS", "YYYYMM", "-", "0001", "", ""}, kMarch7,
-     {"XS202403-0003", "XS202403-９９", "XS202403-00000000099"}, "XS202403-0004"},
-    {"StoredNumberTrimmedOfWhiteSpace", {"XS", "YYYYMM", "-", "0001", "", ""}, kMarch7,
-     {"XS202403-0099 ", "XS202403-0007\t", "XS202403-0050　"}, "XS202403-0100"},
+    {"PastAWiderSerial", {"XS", "YYYYMM", "-", "0001", "", ""}, kMarch7, {"XS202403-9999", "XS202403-10000"}, "XS202403-10001"},
+    {"OtherNumbersOfTheHeadIgnored",
+     {"XS", "YYYYMM", "-", "0001", "", ""},
+     kMarch7,
+     {"XS202403-0004", "XS202403-0009A", "XS202403-", "XS202402-0020"},
+     "XS202403-0005"},
+    {"FullwidthDigitsAndElevenDigitsIgnored",
+     {"XS", "YYYYMM", "-", "0001", "", ""},
+     kMarch7,
+     {"XS202403-0003", "XS202403-９９", "XS202403-00000000099"},
+     "XS202403-0004"},
+    {"StoredNumberTrimmedOfWhiteSpace",
+     {"XS", "YYYYMM", "-", "0001", "", ""},
+     kMarch7,
+     {"XS202403-0099 ", "XS202403-0007\t", "XS202403-0050　"},
+     "XS202403-0100"},
     {"EmptyHeadTrimmedBothSides", {"", "0001", "", "", "", ""}, kMarch7, {" 0041", "0040"}, "0042"},
     {"ShortCodesAndLetterCase", {"Q", "M", "/", "d", "Yy", "0001"}, kMarch7, {}, "Q3/7240001"},
     {"OtherCharactersStayLiteral", {"XS", "YYYY年", "W", "0001", "", ""}, kMarch7, {}, "XS2024年W0001"},
@@ -69,8 +83,8 @@ protected:
     QString nextFor(const NumberSigns& signs, const QDate& date)
     {
         db::Transaction tx(db(), db::Transaction::WriteLock);
-        QString n = DocumentNumber::next(db(), BillNumber::documents(core::DocumentSide::Sales),
-                                               QStringLiteral("1001"), signs, date);
+        QString n =
+            DocumentNumber::next(db(), BillNumber::documents(core::DocumentSide::Sales), QStringLiteral("1001"), signs, date);
         tx.commit();
         return n;
     }
@@ -94,8 +108,8 @@ TEST_P(DocumentNumberTest, NextNumberFromTheSignsAndTheStoredNumbers)
 
 TEST_P(DocumentNumberTest, PatternEmptiesTheSignsAfterTheSerialSign)
 {
-    NumberSigns signs = {QStringLiteral("xy"), QStringLiteral("YYYY"), QStringLiteral("0001"), QStringLiteral("DD"),
-                         QStringLiteral("-"), QStringLiteral("0001")};
+    NumberSigns signs = {QStringLiteral("xy"), QStringLiteral("YYYY"), QStringLiteral("0001"),
+                         QStringLiteral("DD"), QStringLiteral("-"),    QStringLiteral("0001")};
     EXPECT_EQ(DocumentNumber::preview(signs, kMarch7), QStringLiteral("XY20240001"));
     EXPECT_EQ(signs[3], QString());
     EXPECT_EQ(signs[5], QString());
@@ -139,8 +153,9 @@ TEST_P(DocumentNumberTest, SimultaneousWritersNeverShareANumber)
             for (int i = 0; i < kPerWriter; ++i) {
                 db::Transaction tx(*conn, db::Transaction::WriteLock);
                 const QString n = BillNumber::next(*conn, core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7);
-                qm::testing::locked(*conn).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao) VALUES (?, ?, ?)"),
-                              {nextKey++, QStringLiteral("1001"), n});
+                qm::testing::locked(*conn).execute(
+                    QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao) VALUES (?, ?, ?)"),
+                    {nextKey++, QStringLiteral("1001"), n});
                 tx.commit();
             }
         } catch (const std::exception& e) {

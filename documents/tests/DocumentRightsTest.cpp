@@ -45,17 +45,19 @@ protected:
     void document(bool sales, int key, const char* type, const char* number, const QDate& date, const char* maker,
                   const char* auditor = nullptr, const char* settled = nullptr)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, JSPH) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                         .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
-                     {key, QString::fromLatin1(type), QString::fromLatin1(number), date, QString::fromUtf8(maker),
-                      auditor ? 1 : 0, auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(),
-                      settled ? QVariant(QString::fromLatin1(settled)) : QVariant()});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe, ShengHeRen, JSPH) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
+            {key, QString::fromLatin1(type), QString::fromLatin1(number), date, QString::fromUtf8(maker), auditor ? 1 : 0,
+             auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(),
+             settled ? QVariant(QString::fromLatin1(settled)) : QVariant()});
     }
     void grantAudit(const char* type, const char* makers)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
-                     {QString::fromLatin1(type), QString::fromLatin1(makers)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, RYIDlist) VALUES ('U', ?, 1, ?)"),
+            {QString::fromLatin1(type), QString::fromLatin1(makers)});
     }
     QStringList listed(bool audit, core::DocumentSide side = core::DocumentSide::Sales, const char* type = "1001")
     {
@@ -80,7 +82,8 @@ TEST_P(DocumentRightsTest, EntryModeListsTheMonthsEditableDocumentsOfTheTemplate
     document(true, 8, "1001", "S08-auditedbyother", march, "U[用户]", "M[甲]");
     document(true, 9, "1001", "S09-auditedbyself", march, "U[用户]", "U[用户]");
     document(true, 10, "1001", "S10-prefixuser", march, "UX[别人]");
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('U', 'M', '甲'), ('U', 'N', '新名')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('U', 'M', '甲'), ('U', 'N', '新名')"));
     EXPECT_EQ(listed(false), (QStringList{"S01-own", "S06-grant", "S07-stalename", "S09-auditedbyself"}));
     EXPECT_TRUE(listed(false, core::DocumentSide::Purchase).isEmpty());
 }
@@ -89,7 +92,7 @@ TEST_P(DocumentRightsTest, AuditModeTakesMakerAndTypeAsOnePair)
 {
     document(true, 1, "1001", "A1-M-1001", QDate(2023, 11, 2), "M[甲]");
     document(true, 2, "1002", "A2-N-1002", QDate(2024, 3, 2), "N[乙]");
-    document(true, 3, "1002", "A3-M-1002", QDate(2024, 3, 2), "M[甲]");   // M for T1, N for T2: not M for T2
+    document(true, 3, "1002", "A3-M-1002", QDate(2024, 3, 2), "M[甲]"); // M for T1, N for T2: not M for T2
     document(true, 4, "1001", "A4-audited-other", QDate(2024, 3, 2), "M[甲]", "N[乙]");
     document(true, 5, "1001", "A5-audited-self", QDate(2024, 3, 2), "M[甲]", "U[用户]");
     document(true, 6, "1001", "", QDate(2024, 3, 2), "M[甲]");
@@ -130,18 +133,18 @@ TEST_P(DocumentRightsTest, JumpHandsBackTheListedRowAndRefusesOtherKeys)
     EXPECT_EQ(j.result()->autoNum, 2);
     EXPECT_EQ(j.result()->billType, QStringLiteral("1002"));
 
-    ui::show(j);   // a typed key of a document not listed: refused, the dialog stays
+    ui::show(j); // a typed key of a document not listed: refused, the dialog stays
     j.Text1->setText(QStringLiteral("3"));
     j.Command1[0]->click();
     EXPECT_EQ(dialogs.texts(), QStringList{"无此权限！"});
     EXPECT_TRUE(j.isVisible());
     EXPECT_FALSE(j.SelFlag);
-    j.Text1->setText(QStringLiteral("1"));   // a typed listed key
+    j.Text1->setText(QStringLiteral("1")); // a typed listed key
     j.Command1[0]->click();
     EXPECT_TRUE(j.SelFlag);
     EXPECT_EQ(j.result()->billType, QStringLiteral("1001"));
 
-    ui::show(j);   // neither a pick nor a key: nothing chosen
+    ui::show(j); // neither a pick nor a key: nothing chosen
     j.Command1[0]->click();
     EXPECT_FALSE(j.SelFlag);
     EXPECT_FALSE(j.result());
@@ -165,8 +168,8 @@ TEST_P(DocumentRightsTest, PrintRangeCountsTheDocumentsLines)
     int written = 0;
     for (const Case c : {Case{6, "1"}, Case{7, "2"}, Case{12, "2"}, Case{13, "3"}}) {
         for (; written < c.lines; ++written)
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong) VALUES (1, ?, 'g')"),
-                         {written + 1});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong) VALUES (1, ?, 'g')"), {written + 1});
         ui::show(p);
         EXPECT_EQ(p.tEnd->text(), QString::fromLatin1(c.lastPage)) << c.lines;
         EXPECT_EQ(p.windowTitle(), QStringLiteral("应收票据打印"));

@@ -18,7 +18,7 @@ class QTreeWidgetItem;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::documents::testing {
 

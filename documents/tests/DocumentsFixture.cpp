@@ -29,11 +29,12 @@ void DocumentsTest::addType(const QString& code, const QString& name, bool detai
         path = accounts::AccountCode::childPath(p.text(QStringLiteral("PathName")), name);
     }
     const int type = code.left(1).toInt();
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Layering, Type, typeName, Detail, "
-                                "BHSign1, BHSign2, BHSign3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {code, sortKey, name, path, core::CodeLevelCount(code), type, BillTypeRecord::className(type),
-                  detail ? 1 : 0, detail ? QStringLiteral("XS") : QString(), detail ? QStringLiteral("YYYYMM") : QString(),
-                  detail ? QStringLiteral("0001") : QString()});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Layering, Type, typeName, Detail, "
+                       "BHSign1, BHSign2, BHSign3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {code, sortKey, name, path, core::CodeLevelCount(code), type, BillTypeRecord::className(type), detail ? 1 : 0,
+         detail ? QStringLiteral("XS") : QString(), detail ? QStringLiteral("YYYYMM") : QString(),
+         detail ? QStringLiteral("0001") : QString()});
 }
 
 void DocumentsTest::addDimension(const QString& field, const QString& name)
@@ -44,17 +45,17 @@ void DocumentsTest::addDimension(const QString& field, const QString& name)
 void DocumentsTest::addDocument(bool sales, int autoNum, const QString& billType, const QString& number)
 {
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao) VALUES (?, ?, ?)")
-                     .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
-                 {autoNum, billType, number.isEmpty() ? QVariant() : QVariant(number)});
+                                          .arg(sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster")),
+                                      {autoNum, billType, number.isEmpty() ? QVariant() : QVariant(number)});
 }
 
 void DocumentsTest::addGood(int id, const QString& code, const QString& name, int preItem, bool detail, bool stopped,
                             const QString& danjulx, const QString& zjm)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag, danjulx, zjm, kc) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-                 {id, code, name, preItem == 0 ? QVariant() : QVariant(preItem), detail ? 1 : 0, stopped ? 1 : 0, danjulx,
-                  zjm});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag, danjulx, zjm, kc) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+        {id, code, name, preItem == 0 ? QVariant() : QVariant(preItem), detail ? 1 : 0, stopped ? 1 : 0, danjulx, zjm});
 }
 
 int DocumentsTest::number(const QString& sql, const QVariantList& params)

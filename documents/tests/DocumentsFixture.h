@@ -25,8 +25,8 @@ protected:
     void addDimension(const QString& field, const QString& name);
     void addDocument(bool sales, int autoNum, const QString& billType, const QString& number = {});
     // A good of the catalogue, written as it stands (preItem 0: the top, written as Null).
-    void addGood(int id, const QString& code, const QString& name, int preItem, bool detail = true,
-                 bool stopped = false, const QString& danjulx = QStringLiteral("1,"), const QString& zjm = {});
+    void addGood(int id, const QString& code, const QString& name, int preItem, bool detail = true, bool stopped = false,
+                 const QString& danjulx = QStringLiteral("1,"), const QString& zjm = {});
     int number(const QString& sql, const QVariantList& params = {});
     QString text(const QString& sql, const QVariantList& params = {});
 };

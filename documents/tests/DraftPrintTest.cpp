@@ -75,7 +75,7 @@ TEST_P(DraftPrintTest, BalanceStatementPrintsTheFiguresShown)
     FrmHPTJ& w = ui::form<FrmHPTJ>();
     w.show();
     w.ST->setCurrentIndex(1);
-    w.cmdTJ_Click(1);  // the conditions are shown: nothing to print
+    w.cmdTJ_Click(1); // the conditions are shown: nothing to print
     w.dtpRQS->setDate(QDate(2024, 3, 5));
     w.dtpRQE->setDate(QDate(2024, 3, 31));
     w.cmdJCB_Click(0);

@@ -18,7 +18,8 @@ protected:
     void SetUp() override
     {
         DocumentsTest::SetUp();
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂'), (2, '东方商行')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂'), (2, '东方商行')"));
     }
 
     DraftRegisterStore store() { return DraftRegisterStore(db()); }
@@ -40,13 +41,14 @@ protected:
     int add(const DraftEntry& e) { return store().insert(e, QStringLiteral("张三"), kDraftDay); }
 
     // A draft written as it stands, for the reports.
-    int addRaw(const QString& state, const QString& amount, const QDate& received, const QDate& due,
-               const QVariant& handled = {}, const QVariant& settled = {})
+    int addRaw(const QString& state, const QString& amount, const QDate& received, const QDate& due, const QVariant& handled = {},
+               const QVariant& settled = {})
     {
-        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, DaoQiRQ, BeiShuR, JinE, "
-                                          "cState, ChengBanRQ, TianXianJE) VALUES ('R', 'A', ?, ?, 1, ?, ?, ?, ?) "
-                                          "RETURNING XH"),
-                           {received, due, amount.toDouble(), state, handled, settled})
+        return qm::testing::locked(db())
+            .scalar(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, DaoQiRQ, BeiShuR, JinE, "
+                                   "cState, ChengBanRQ, TianXianJE) VALUES ('R', 'A', ?, ?, 1, ?, ?, ?, ?) "
+                                   "RETURNING XH"),
+                    {received, due, amount.toDouble(), state, handled, settled})
             .toInt();
     }
 
@@ -117,9 +119,10 @@ TEST_P(DraftRegisterStoreTest, DeleteGuardsInOrder)
     const int closed = add(closedEntry);
     const int free = add(entry(QStringLiteral("HP-80")));
     // Voucher lines name their drafts by number (padded as typed) or, without one, by serial.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, HuiPiaoHM) VALUES (1, 1, ' HP-77 '), "
-                                "(1, 2, ?), (1, 3, ?)"),
-                 {QString::number(bySerial), QString::number(closed)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, HuiPiaoHM) VALUES (1, 1, ' HP-77 '), "
+                       "(1, 2, ?), (1, 3, ?)"),
+        {QString::number(bySerial), QString::number(closed)});
 
     const struct {
         const char* name;
@@ -148,7 +151,7 @@ TEST_P(DraftRegisterStoreTest, DeleteChecksTheDraftAgainUnderTheLock)
 {
     const struct {
         const char* name;
-        const char* change;   // run by the other workstation; ? is the draft's serial
+        const char* change; // run by the other workstation; ? is the draft's serial
         DeleteRefusal refusal;
     } cases[] = {
         {"a voucher line names it", "INSERT INTO CerDetail (AutoNum, RowsCount, HuiPiaoHM) VALUES (9, 1, 'HP-90')",
@@ -192,8 +195,8 @@ TEST_P(DraftRegisterStoreTest, StateChangesWriteTheirSideColumns)
     };
     QString shown = kNotDue;
     for (const auto& c : cases) {
-        DraftStateChange change{c.state, inquiry, core::Money::fromText(c.discount), c.transferee,
-                                QStringLiteral("王五"), kDraftDay.addDays(3)};
+        DraftStateChange change{
+            c.state, inquiry, core::Money::fromText(c.discount), c.transferee, QStringLiteral("王五"), kDraftDay.addDays(3)};
         ASSERT_EQ(store().changeState(serial, change, shown), WriteOutcome::Written) << c.name;
         shown = c.state;
         EXPECT_EQ(column(serial, QStringLiteral("cState")).toString(), c.state) << c.name;
@@ -235,14 +238,14 @@ TEST_P(DraftRegisterStoreTest, BalanceStatementFiguresAndTheirBounds)
 {
     const QDate s(2024, 3, 5);
     const QDate e(2024, 3, 31);
-    addRaw(kNotDue, QStringLiteral("0.1"), s.addDays(-1), e);                 // 上期, 累计, 其它, 一个月
-    addRaw(kNotDue, QStringLiteral("0.2"), s, e.addDays(30));                 // 本期收到, 二个月
-    addRaw(kNotDue, QStringLiteral("4"), e, e.addDays(90));                   // 四个月以上
-    addRaw(kInTransit, QStringLiteral("8"), s.addDays(-10), e);               // 上期, 累计, 解付在途
-    addRaw(kTransferred, QStringLiteral("16"), s.addDays(-10), e, e);        // 本期转出
-    addRaw(kDiscounted, QStringLiteral("32"), s, e, s, 30.0);                // 本期收到, 贴现 30
-    addRaw(kPaid, QStringLiteral("64"), s.addDays(-40), e, e.addDays(1), 64.0);  // paid after E: not this period
-    addRaw(kNotDue, QStringLiteral("128"), e.addDays(1), e.addDays(89));      // 三个月 only
+    addRaw(kNotDue, QStringLiteral("0.1"), s.addDays(-1), e);                   // 上期, 累计, 其它, 一个月
+    addRaw(kNotDue, QStringLiteral("0.2"), s, e.addDays(30));                   // 本期收到, 二个月
+    addRaw(kNotDue, QStringLiteral("4"), e, e.addDays(90));                     // 四个月以上
+    addRaw(kInTransit, QStringLiteral("8"), s.addDays(-10), e);                 // 上期, 累计, 解付在途
+    addRaw(kTransferred, QStringLiteral("16"), s.addDays(-10), e, e);           // 本期转出
+    addRaw(kDiscounted, QStringLiteral("32"), s, e, s, 30.0);                   // 本期收到, 贴现 30
+    addRaw(kPaid, QStringLiteral("64"), s.addDays(-40), e, e.addDays(1), 64.0); // paid after E: not this period
+    addRaw(kNotDue, QStringLiteral("128"), e.addDays(1), e.addDays(89));        // 三个月 only
 
     auto figureTexts = [](const BalanceFigures& figures) {
         QStringList out;
@@ -291,7 +294,8 @@ TEST_P(DraftRegisterStoreTest, DetailQueryStatesAndLiteralWildcards)
         {"a typed % is a percent sign", {QStringLiteral("50%"), {}, {}, {}, {}}, {withPercent}},
         {"the endorser's name by its start", {{}, QStringLiteral("东方"), {}, {}, {}}, {withPercent, lookalikeSerial}},
         {"a received range backwards finds nothing", {{}, {}, std::pair{kDraftDay, kDraftDay.addDays(-1)}, {}, {}}, {}},
-        {"a due range that holds the day", {{}, {}, {}, std::pair{kDraftDay.addDays(90), kDraftDay.addDays(90)}, {}},
+        {"a due range that holds the day",
+         {{}, {}, {}, std::pair{kDraftDay.addDays(90), kDraftDay.addDays(90)}, {}},
          {notDue, transit, transferred, withPercent, lookalikeSerial}},
     };
     for (const auto& c : cases)
@@ -318,12 +322,12 @@ TEST_P(DraftRegisterStoreTest, QueryTextsAndTypeAhead)
 TEST_P(DraftRegisterStoreTest, NoticesAreUniqueByNumber)
 {
     DraftNoticeStore notices(db());
-    EXPECT_TRUE(notices.add({QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("10")),
-                             QStringLiteral("张三"), kDraftDay}));
-    EXPECT_FALSE(notices.add({QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("20")),
-                              QStringLiteral("李四"), kDraftDay}));
-    notices.change(notices.notices().at(0), {QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("30")), QStringLiteral("李四"),
-                    kDraftDay.addDays(1)});
+    EXPECT_TRUE(
+        notices.add({QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("10")), QStringLiteral("张三"), kDraftDay}));
+    EXPECT_FALSE(
+        notices.add({QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("20")), QStringLiteral("李四"), kDraftDay}));
+    notices.change(notices.notices().at(0), {QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("30")),
+                                             QStringLiteral("李四"), kDraftDay.addDays(1)});
     ASSERT_EQ(notices.notices().size(), 1);
     EXPECT_EQ(notices.notices().at(0).amount, core::Money::fromText(QStringLiteral("30")));
     EXPECT_EQ(notices.noticeDate(QStringLiteral(" HP-1 ")), kDraftDay.addDays(1));

@@ -48,11 +48,11 @@ protected:
         DocumentWindowsTest::SetUp();
         gUserName = QStringLiteral("张三");
         gWorkDate = kWindowDay;
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂'), (2, '东方商行')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北钢厂'), (2, '东方商行')"));
     }
 
-    int draft(const QString& number, const QString& acceptor = QStringLiteral("工行承兑"),
-              const QString& state = kNotDue)
+    int draft(const QString& number, const QString& acceptor = QStringLiteral("工行承兑"), const QString& state = kNotDue)
     {
         DraftEntry e;
         e.number = number;
@@ -77,8 +77,8 @@ protected:
     }
     static QString tabState(const QTabWidget& tabs)
     {
-        return QString::fromLatin1(tabs.isTabEnabled(0) ? "E" : "-") + QString::fromLatin1(tabs.isTabEnabled(1) ? "B" : "-") +
-               QStringLiteral(" shown ") + QString::number(tabs.currentIndex());
+        return QString::fromLatin1(tabs.isTabEnabled(0) ? "E" : "-") + QString::fromLatin1(tabs.isTabEnabled(1) ? "B" : "-")
+               + QStringLiteral(" shown ") + QString::number(tabs.currentIndex());
     }
     void pickPartner(int row)
     {
@@ -232,7 +232,7 @@ TEST_P(DraftWindowsTest, ABadAmountIsSaidOnceAndKeepsTheFocus)
         const struct {
             const char* name;
             const char* typed;
-            const char* refusal;   // nullptr: taken
+            const char* refusal; // nullptr: taken
         } cases[] = {
             {"beyond any amount", "12345678901234567", "金额不是有效数值或超出范围：12345678901234567"},
             {"letters", "12元", "金额不是有效数值或超出范围：12元"},
@@ -349,7 +349,7 @@ TEST_P(DraftWindowsTest, ManagementModesAndStateButtons)
     w.TB_ButtonClick(QStringLiteral("tx"));
     w.txtHXM->setText(QStringLiteral("0"));
     w.TB_ButtonClick(QStringLiteral("save"));
-    w.txtHXM->setText(QStringLiteral("abc"));   // no amount: said as such, not read as zero
+    w.txtHXM->setText(QStringLiteral("abc")); // no amount: said as such, not read as zero
     w.TB_ButtonClick(QStringLiteral("save"));
     w.TB_ButtonClick(QStringLiteral("zr"));
     EXPECT_TRUE(w.txtHXM->isReadOnly());
@@ -426,8 +426,8 @@ TEST_P(DraftWindowsTest, ReportPrintListsAndPaymentInTransit)
     w.Grid_DblClick();
     w.Grid->setRow(1);
     w.Grid_DblClick();
-    EXPECT_EQ(FrmHPTJ::listEntries(*w.MXBPriList), (QStringList{w.Grid->textMatrix(3, 0), w.Grid->textMatrix(2, 0),
-                                                               w.Grid->textMatrix(1, 0)}));
+    EXPECT_EQ(FrmHPTJ::listEntries(*w.MXBPriList),
+              (QStringList{w.Grid->textMatrix(3, 0), w.Grid->textMatrix(2, 0), w.Grid->textMatrix(1, 0)}));
     EXPECT_EQ(dialogs.texts(), QStringList{"打印项已存在"});
 
     dialogs.clearShown();

@@ -37,11 +37,10 @@ TEST_P(GoodsCatalogueStoreTest, FirstLevelCodesAreLettersOnly)
     addGood(3, QStringLiteral("D"), QStringLiteral("丁"), 0, false);
     EXPECT_EQ(propose(0), QStringLiteral("E"));
     addGood(4, QStringLiteral("Z"), QStringLiteral("末"), 0, false);
-    EXPECT_EQ(propose(0), QStringLiteral("C"));   // after Z the lowest free letter, never "["
+    EXPECT_EQ(propose(0), QStringLiteral("C")); // after Z the lowest free letter, never "["
     int id = 10;
     for (char16_t c = u'A'; c <= u'Z'; ++c)
-        if (!QStringList({"A", "B", "D", "Z"}).contains(QString(QChar(c))))
-        {
+        if (!QStringList({"A", "B", "D", "Z"}).contains(QString(QChar(c)))) {
             addGood(id, QString(QChar(c)), QStringLiteral("类%1").arg(id), 0, false);
             ++id;
         }
@@ -100,8 +99,10 @@ TEST_P(GoodsCatalogueStoreTest, NamesAreUniqueAcrossTheCatalogueAndGoodsAreFound
     addGood(3, QStringLiteral("A0001"), QStringLiteral("螺丝"), 1);
     addGood(4, QStringLiteral("B0001"), QStringLiteral("停用件"), 2, true, true);
     GoodsCatalogueStore store(db());
-    EXPECT_EQ(store.add(2, QStringLiteral("乙"), named(QStringLiteral(" 螺丝 "))).result.message, GoodsCatalogueStore::kDuplicate);
-    EXPECT_EQ(store.add(2, QStringLiteral("乙"), named(QStringLiteral("停用件"))).result.message, GoodsCatalogueStore::kDuplicate);
+    EXPECT_EQ(store.add(2, QStringLiteral("乙"), named(QStringLiteral(" 螺丝 "))).result.message,
+              GoodsCatalogueStore::kDuplicate);
+    EXPECT_EQ(store.add(2, QStringLiteral("乙"), named(QStringLiteral("停用件"))).result.message,
+              GoodsCatalogueStore::kDuplicate);
     // An edit is checked against every other row, never against itself.
     GoodsItem screw = store.find(3).value();
     screw.name = QStringLiteral("停用件");
@@ -145,7 +146,13 @@ TEST_P(GoodsCatalogueStoreTest, DeleteRefusesItemsWithGoodsBelowThemStoppedOnesT
     EXPECT_EQ(store.remove(1, QStringLiteral("甲"), yes).message,
               QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!"));
     QString asked;
-    EXPECT_FALSE(store.remove(2, QStringLiteral("停"), [&asked](const QString& q) { asked = q; return false; }).ok);
+    EXPECT_FALSE(store
+                     .remove(2, QStringLiteral("停"),
+                             [&asked](const QString& q) {
+                                 asked = q;
+                                 return false;
+                             })
+                     .ok);
     EXPECT_EQ(asked, QStringLiteral("您真的要删除 [停] 吗？"));
     EXPECT_TRUE(store.remove(2, QStringLiteral("停"), yes).ok);
     EXPECT_TRUE(store.remove(1, QStringLiteral("甲"), yes).ok);
@@ -156,14 +163,15 @@ TEST_P(GoodsCatalogueStoreTest, DanjuTextsNameWholeClassesInOrder)
 {
     EXPECT_EQ(GoodsCatalogueStore::danjuClasses(QStringLiteral("3,1,")), (QVector<int>{1, 3}));
     EXPECT_EQ(GoodsCatalogueStore::danjuText({3, 1}), QStringLiteral("1,3,"));
-    EXPECT_EQ(GoodsCatalogueStore::danjuClasses(QStringLiteral("1,3")), QVector<int>{1});   // no final comma
+    EXPECT_EQ(GoodsCatalogueStore::danjuClasses(QStringLiteral("1,3")), QVector<int>{1}); // no final comma
     EXPECT_EQ(GoodsCatalogueStore::danjuClasses(QStringLiteral("x,9,,2,")), QVector<int>{2});
 }
 
 TEST_P(GoodsCatalogueStoreTest, GoodsQueryMatchesTextAsTextAndWholeClasses)
 {
     addGood(1, QStringLiteral("A"), QStringLiteral("甲"), 0, false);
-    addGood(2, QStringLiteral("A0001"), QStringLiteral("O'Brien 螺丝"), 1, true, false, QStringLiteral("1,"), QStringLiteral("LS"));
+    addGood(2, QStringLiteral("A0001"), QStringLiteral("O'Brien 螺丝"), 1, true, false, QStringLiteral("1,"),
+            QStringLiteral("LS"));
     addGood(3, QStringLiteral("A0002"), QStringLiteral("百分之50%"), 1, true, false, QStringLiteral("11,"));
     addGood(4, QStringLiteral("A0003"), QStringLiteral("百分之50"), 1, true, false, QStringLiteral("2,1,"));
     addGood(5, QStringLiteral("A0004"), QStringLiteral("停用螺丝"), 1, true, true, QStringLiteral("1,"));
@@ -177,10 +185,10 @@ TEST_P(GoodsCatalogueStoreTest, GoodsQueryMatchesTextAsTextAndWholeClasses)
     };
     EXPECT_EQ(names({{1}, QStringLiteral("o'b")}), QStringList{"O'Brien 螺丝"});
     EXPECT_EQ(names({{}, QStringLiteral("50%")}), QStringList{"百分之50%"});
-    EXPECT_EQ(names({{1}, {}}), (QStringList{"O'Brien 螺丝", "下划线", "百分之50"}));   // "11," holds no class 1
-    EXPECT_EQ(names({{1}, QStringLiteral("ls")}), QStringList{"O'Brien 螺丝"});         // the mnemonic, case ignored
-    EXPECT_EQ(names({{}, {}}, QStringLiteral("A_")), QStringList{"下划线"});           // the group's code as text
-    EXPECT_EQ(names({{2, 11}, {}}), (QStringList{"百分之50", "百分之50%"}));           // either class
+    EXPECT_EQ(names({{1}, {}}), (QStringList{"O'Brien 螺丝", "下划线", "百分之50"})); // "11," holds no class 1
+    EXPECT_EQ(names({{1}, QStringLiteral("ls")}), QStringList{"O'Brien 螺丝"});       // the mnemonic, case ignored
+    EXPECT_EQ(names({{}, {}}, QStringLiteral("A_")), QStringList{"下划线"});          // the group's code as text
+    EXPECT_EQ(names({{2, 11}, {}}), (QStringList{"百分之50", "百分之50%"}));          // either class
 }
 
 TEST_P(GoodsCatalogueStoreTest, TreeOrderDepthOrphansAndCycles)

@@ -30,7 +30,8 @@ protected:
         DocumentWindowsTest::SetUp();
         addGood(1, QStringLiteral("A"), QStringLiteral("原料"), 0, false);
         addGood(2, QStringLiteral("A0001"), QStringLiteral("钢材"), 1, false);
-        addGood(3, QStringLiteral("A00010001"), QStringLiteral("螺纹钢"), 2, true, false, QStringLiteral("1,"), QStringLiteral("LWG"));
+        addGood(3, QStringLiteral("A00010001"), QStringLiteral("螺纹钢"), 2, true, false, QStringLiteral("1,"),
+                QStringLiteral("LWG"));
         addGood(4, QStringLiteral("A0002"), QStringLiteral("水泥"), 1, true, false, QStringLiteral("2,"), QStringLiteral("SN"));
         addGood(5, QStringLiteral("B"), QStringLiteral("单品"), 0, true);
         addGood(6, QStringLiteral("A0003"), QStringLiteral("停用砂"), 1, true, true);
@@ -81,15 +82,15 @@ TEST_P(GoodsWindowsTest, GoodsPickerKeysInCodeMode)
     KeyedTree& tree = *p.CateTree;
     p.Option1[0]->click();
     tree.setFocus();
-    key(tree, Qt::Key_Return);   // on the root: the first top-level good is highlighted, nothing chosen
+    key(tree, Qt::Key_Return); // on the root: the first top-level good is highlighted, nothing chosen
     EXPECT_EQ(KeyedTree::key(tree.selectedNode()), QStringLiteral("K1"));
     EXPECT_TRUE(p.isVisible());
-    key(tree, Qt::Key_5);         // the top-level good whose ID begins with 5
+    key(tree, Qt::Key_5); // the top-level good whose ID begins with 5
     EXPECT_EQ(KeyedTree::key(tree.selectedNode()), QStringLiteral("K5"));
-    key(tree, Qt::Key_F3);        // the last of its siblings: nothing further
+    key(tree, Qt::Key_F3); // the last of its siblings: nothing further
     EXPECT_EQ(KeyedTree::key(tree.selectedNode()), QStringLiteral("K5"));
     tree.setCurrentItem(tree.node("K1"));
-    key(tree, Qt::Key_Return);    // a top-level group with goods: it is chosen itself
+    key(tree, Qt::Key_Return); // a top-level group with goods: it is chosen itself
     EXPECT_TRUE(p.chosen());
     EXPECT_EQ(p.chosenId(), 1);
     ui::show(p);
@@ -122,7 +123,7 @@ TEST_P(GoodsWindowsTest, BillTypePickerChoosesLeafTypesOnly)
     clickNode(tree, tree.node("K1001"));
     key(tree, Qt::Key_2);
     EXPECT_EQ(KeyedTree::key(tree.selectedNode()), QStringLiteral("K1001-2"));
-    key(tree, Qt::Key_F3);   // the last sibling: nothing further
+    key(tree, Qt::Key_F3); // the last sibling: nothing further
     EXPECT_EQ(KeyedTree::key(tree.selectedNode()), QStringLiteral("K1001-2"));
     key(tree, Qt::Key_Return);
     EXPECT_TRUE(p.chosen());
@@ -145,7 +146,7 @@ TEST_P(GoodsWindowsTest, ProdactsListsTheConditionsGoodsAgainOnEveryShowing)
         ASSERT_NE(steel, nullptr);
         EXPECT_EQ(steel->parent(), w.GridTree->node("K1"));
         EXPECT_EQ(w.GridTree->node("K3"), nullptr) << "single goods stand in the grid, not the tree";
-        EXPECT_EQ(column(*w.Grid, 1), (QStringList{"单品", "螺纹钢"}));   // by name
+        EXPECT_EQ(column(*w.Grid, 1), (QStringList{"单品", "螺纹钢"})); // by name
         EXPECT_EQ(w.Grid->textMatrix(1, 11), QStringLiteral("True"));
         w.Grid->setRow(2);
         QTest::keyClick(w.Grid, Qt::Key_Return);
@@ -157,7 +158,7 @@ TEST_P(GoodsWindowsTest, ProdactsListsTheConditionsGoodsAgainOnEveryShowing)
     p.cxTJ = {{2}, QStringLiteral("钢")};
     whenShown<FrmProdacts>([](FrmProdacts& w) {
         EXPECT_EQ(w.Grid->rows(), 1);
-        QTest::keyClick(w.Grid, Qt::Key_Return);   // an empty grid: Enter does nothing
+        QTest::keyClick(w.Grid, Qt::Key_Return); // an empty grid: Enter does nothing
         EXPECT_TRUE(w.isVisible());
         w.button(QStringLiteral("clo"))->trigger();
     });
@@ -258,7 +259,7 @@ TEST_P(GoodsWindowsTest, CataloguePrintLinesFollowTheTree)
     FrmjxcPingZhong& w = ui::form<FrmjxcPingZhong>();
     w.LoadGrid();
     const QVector<common::MasterListLine> lines = w.catalogueLines();
-    ASSERT_EQ(lines.size(), 38);   // 5 live goods and groups and 33 more; the stopped good is no node
+    ASSERT_EQ(lines.size(), 38); // 5 live goods and groups and 33 more; the stopped good is no node
     EXPECT_EQ(lines.first().cells, (QStringList{"1", "", "原料"}));
     EXPECT_EQ(lines.at(1).cells.at(2), QStringLiteral("钢材"));
     EXPECT_EQ(common::MasterListPrinter::pageCount(static_cast<int>(lines.size())), 2);

@@ -32,7 +32,7 @@ struct PlanCase {
     const char* name;
     const char* first;
     const char* last;
-    QStringList books;   // "first-last"
+    QStringList books; // "first-last"
     const char* refusal;
 };
 
@@ -52,7 +52,8 @@ TEST_P(ReceiptBookStoreTest, RangesMakeWholeBooksOfTwentyFive)
         SCOPED_TRACE(c.name);
         try {
             QStringList books;
-            for (const ReceiptBookRange& b : ReceiptBookStore::plan(QString::fromLatin1(c.first), QString::fromLatin1(c.last), kLength))
+            for (const ReceiptBookRange& b :
+                 ReceiptBookStore::plan(QString::fromLatin1(c.first), QString::fromLatin1(c.last), kLength))
                 books << b.first + u'-' + b.last;
             EXPECT_EQ(books, c.books);
             EXPECT_STREQ(c.refusal, "");
@@ -116,11 +117,11 @@ TEST_P(ReceiptBookStoreTest, UsedUpBookListsEveryNumber)
 // by ID.
 TEST_P(ReceiptBookStoreTest, BooksListByStateYearAndNumber)
 {
-    qm::testing::locked(db()).execute(QStringLiteral(
-        "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM, HuiSouflag) VALUES "
-        "(2025, '0000001', '0000025', '0000003', NULL), (2024, '0000051', '0000075', '0000051', NULL), "
-        "(2024, '0000026', '0000050', '0000040', 0), (2024, '0000076', '0000100', '0000101', NULL), "
-        "(2023, '0000101', '0000125', '0000126', 0), (2024, '0000126', '0000150', '0000151', 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM, HuiSouflag) VALUES "
+                       "(2025, '0000001', '0000025', '0000003', NULL), (2024, '0000051', '0000075', '0000051', NULL), "
+                       "(2024, '0000026', '0000050', '0000040', 0), (2024, '0000076', '0000100', '0000101', NULL), "
+                       "(2023, '0000101', '0000125', '0000126', 0), (2024, '0000126', '0000150', '0000151', 1)"));
     const auto firsts = [](const db::RowSet& rs) {
         QStringList out;
         for (int r = 0; r < rs.recordCount(); ++r)

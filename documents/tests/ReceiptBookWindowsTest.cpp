@@ -58,7 +58,8 @@ TEST_P(ReceiptBookWindowsTest, IssuedBooksReachThePicker)
     EXPECT_EQ(column(*w.Grid, 5), (QStringList(3, QStringLiteral("出纳甲"))));
 
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000013' WHERE KaiShiHM = '0000051'"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2023, '0000001', '0000025', '0000001')"));
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2023, '0000001', '0000025', '0000001')"));
     FrmShouJvSelect& picker = ui::form<FrmShouJvSelect>();
     EXPECT_EQ(column(*picker.Grid, 3), (QStringList{"0000026", "0000013", "0000076"}));
     picker.Grid->setRow(2);
@@ -73,8 +74,9 @@ TEST_P(ReceiptBookWindowsTest, IssuedBooksReachThePicker)
 // button its first meaning back.
 TEST_P(ReceiptBookWindowsTest, ReturnWalksThroughTheUsedUpBook)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES "
-                                "(2024, '0000001', '0000025', '0000026'), (2024, '0000026', '0000050', '0000026')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES "
+                       "(2024, '0000001', '0000025', '0000026'), (2024, '0000026', '0000050', '0000026')"));
     FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
     EXPECT_EQ(column(*w.Grid, 1), QStringList{"0000026"});
     press(w.TB, "huisou");
@@ -97,9 +99,10 @@ TEST_P(ReceiptBookWindowsTest, ReturnWalksThroughTheUsedUpBook)
 TEST_P(ReceiptBookWindowsTest, BookNumbersKeepTheAmountAndTheDate)
 {
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES "
-                                "(2024, '0000001', '0000025', '0000026')"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, JinE, SDRQ, ZF) VALUES ('0000002', 1234.5, ?, 0)"),
-                 {QDateTime(QDate(2024, 3, 5), QTime())});
+                                                     "(2024, '0000001', '0000025', '0000026')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Receipt (PJHM, JinE, SDRQ, ZF) VALUES ('0000002', 1234.5, ?, 0)"),
+        {QDateTime(QDate(2024, 3, 5), QTime())});
     FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
     press(w.TB, "huisou");
     press(w.TB, "hssj");

@@ -28,7 +28,8 @@ protected:
     {
         DocumentWindowsTest::SetUp();
         gWorkDate = QDate(2024, 3, 20);
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
     }
     void TearDown() override
     {
@@ -52,8 +53,8 @@ TEST_P(ReceiptConfirmWindowTest, StartStateOfBothSettings)
         const char* caption;
         const char* confirmCaption;
     };
-    const Case cases[] = {{"receipts", [] () -> FrmSJQR& { return ui::form<FrmSJQR>(); }, "业务收款确认", "收款确认"},
-                          {"refunds", [] () -> FrmSJQR& { return ui::form<FrmTuiKuanQR>(); }, "退款确认", "退款确认"}};
+    const Case cases[] = {{"receipts", []() -> FrmSJQR& { return ui::form<FrmSJQR>(); }, "业务收款确认", "收款确认"},
+                          {"refunds", []() -> FrmSJQR& { return ui::form<FrmTuiKuanQR>(); }, "退款确认", "退款确认"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.clearShown();
@@ -100,8 +101,8 @@ TEST_P(ReceiptConfirmWindowTest, RefundConfirmedOnYesAndWithdrawn)
     dialogs.answer(ui::Answer::Yes, QStringLiteral("是否取消当前确认记录?"));
     press(w.TB, "CancelQR");
     EXPECT_EQ(printed("TK24030001"), 0);
-    EXPECT_EQ(dialogs.texts(), (QStringList{"是否确认当前收款记录?", "是否确认当前收款记录?", "当前收款记录已被确认！",
-                                            "是否取消当前确认记录?"}));
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"是否确认当前收款记录?", "是否确认当前收款记录?", "当前收款记录已被确认！", "是否取消当前确认记录?"}));
 }
 
 // The write stands on the listed state: a refund voided meanwhile is not confirmed, a receipt

@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         DocumentsTest::SetUp();
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '华%公司', 'HBGS')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '华%公司', 'HBGS')"));
     }
     QStringList listed(ConfirmKind kind, ConfirmFilter filter)
     {
@@ -45,23 +46,22 @@ protected:
 // a refund whatever its MKJS and voucher; both by state, number prefix, partner prefix and date.
 TEST_P(ReceiptConfirmationTest, ListingFiltersOfBothWindows)
 {
-    for (const ReceiptRow& r : std::initializer_list<ReceiptRow>{
-             {"101"},
-             {"1012", 1, 1, "2024-03-31"},
-             {"102", 1, 1, "2024-04-01"},
-             {"103", 1, 1, "2024-02-29"},
-             {"104", 1, 1, "2024-03-20", "100", 1},
-             {"105", 1, 1, "2024-03-20", "100", 0, 1},
-             {"106", 1, 1, "2024-03-20", "100", 0, 0, "202403-1"},
-             {"107", 1, 1, "2024-03-20", "100", 0, 0, "", 1},
-             {"108", 1, 9},
-             {"120", 1, 2},
-             {"109"},
-             {"3101"},
-             {"TK24030001", 2},
-             {"TK24030002", 2, 1, "2024-03-20", "100", 0, 0, "202403-2", 1},
-             {"TK24030003", 2, 1, "2024-03-20", "100", 0, 1},
-             {"TK24030004", 2, 1, "2024-03-20", "100", 1}})
+    for (const ReceiptRow& r : std::initializer_list<ReceiptRow>{{"101"},
+                                                                 {"1012", 1, 1, "2024-03-31"},
+                                                                 {"102", 1, 1, "2024-04-01"},
+                                                                 {"103", 1, 1, "2024-02-29"},
+                                                                 {"104", 1, 1, "2024-03-20", "100", 1},
+                                                                 {"105", 1, 1, "2024-03-20", "100", 0, 1},
+                                                                 {"106", 1, 1, "2024-03-20", "100", 0, 0, "202403-1"},
+                                                                 {"107", 1, 1, "2024-03-20", "100", 0, 0, "", 1},
+                                                                 {"108", 1, 9},
+                                                                 {"120", 1, 2},
+                                                                 {"109"},
+                                                                 {"3101"},
+                                                                 {"TK24030001", 2},
+                                                                 {"TK24030002", 2, 1, "2024-03-20", "100", 0, 0, "202403-2", 1},
+                                                                 {"TK24030003", 2, 1, "2024-03-20", "100", 0, 1},
+                                                                 {"TK24030004", 2, 1, "2024-03-20", "100", 1}})
         insertReceiptRow(db(), r);
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET CerHM = NULL WHERE PJHM = '109'"));
 
@@ -78,7 +78,10 @@ TEST_P(ReceiptConfirmationTest, ListingFiltersOfBothWindows)
         {"percent sign is literal", ConfirmKind::Receipt, filterOf("1%2"), {}},
         {"partner prefix", ConfirmKind::Receipt, filterOf("", "华东"), {"101", "1012", "3101"}},
         {"partner prefix with a literal percent", ConfirmKind::Receipt, filterOf("", "华%"), {"120"}},
-        {"last day of the range", ConfirmKind::Receipt, filterOf("", "", false, QDate(2024, 3, 31), QDate(2024, 3, 31)), {"1012"}},
+        {"last day of the range",
+         ConfirmKind::Receipt,
+         filterOf("", "", false, QDate(2024, 3, 31), QDate(2024, 3, 31)),
+         {"1012"}},
         {"refunds not confirmed", ConfirmKind::Refund, filterOf(""), {"TK24030001", "TK24030002"}},
         {"refunds confirmed", ConfirmKind::Refund, filterOf("", "", true), {"TK24030004"}},
     };
@@ -97,7 +100,7 @@ TEST_P(ReceiptConfirmationTest, WriteChangesOnlyARowStillListedAsShown)
     ReceiptConfirmation receipts(db(), ConfirmKind::Receipt);
     ReceiptConfirmation refunds(db(), ConfirmKind::Refund);
 
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = '101'"));   // another user's void
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = '101'")); // another user's void
     EXPECT_FALSE(receipts.setConfirmed(QStringLiteral("101"), true));
     EXPECT_EQ(printed("101"), 0);
     EXPECT_EQ(receipts.listedState(QStringLiteral("101")), std::nullopt);

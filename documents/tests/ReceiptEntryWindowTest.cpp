@@ -113,8 +113,9 @@ TEST_P(ReceiptEntryWindowTest, TheNotesRefuseALongerPasteNamingTheField)
         dialogs.clearShown();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_TRUE(box->text().isEmpty()) << field;
-        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("“%1”最多可输入 50 个字，要粘贴的文字有 60 个字，未粘贴。")
-                                                   .arg(QString::fromUtf8(field))});
+        EXPECT_EQ(dialogs.texts(),
+                  QStringList{
+                      QStringLiteral("“%1”最多可输入 50 个字，要粘贴的文字有 60 个字，未粘贴。").arg(QString::fromUtf8(field))});
     }
     press(w.TB, "cancel");
 }
@@ -123,7 +124,8 @@ TEST_P(ReceiptEntryWindowTest, TheNotesRefuseALongerPasteNamingTheField)
 // edit keeps its batch. A confirmed receipt is refused, and so is a second 打印.
 TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
     const int book = number(QStringLiteral("SELECT ID FROM ShouJvGL"));
     ReceiptRecord r;
     r.number = QStringLiteral("0000101");
@@ -132,9 +134,17 @@ TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
     r.payerAccount = QStringLiteral("1122-1");
     r.transferAccount = QStringLiteral("1001");
     r.xiFu = QStringLiteral("货款");
-    const QString batch = ReceiptStore(db()).registerReceipt(
-        r, book, 7, {{gWorkDate, gWorkDate, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("y"), core::Money::fromText(QStringLiteral("40")), {}}},
-        {gUserName, gWorkDate}).value;
+    const QString batch = ReceiptStore(db())
+                              .registerReceipt(r, book, 7,
+                                               {{gWorkDate,
+                                                 gWorkDate,
+                                                 QStringLiteral("A"),
+                                                 QStringLiteral("x"),
+                                                 QStringLiteral("y"),
+                                                 core::Money::fromText(QStringLiteral("40")),
+                                                 {}}},
+                                               {gUserName, gWorkDate})
+                              .value;
 
     frmSJDJ& w = ui::form<frmSJDJ>();
     EXPECT_EQ(column(*w.djSJ, 4), QStringList{"是"});
@@ -151,7 +161,8 @@ TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
     w.txtBZ->setText(QStringLiteral("改"));
     press(w.TB, "save");
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
-    EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1 AND BeiZhu = '改'")), batch);
+    EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1 AND BeiZhu = '改'")),
+              batch);
 
     dialogs.answer(ui::Answer::Yes, QStringLiteral("是否打印成功?"));
     press(w.TB, "print");
@@ -161,8 +172,9 @@ TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
     press(w.TB, "delete");
     dialogs.answer(ui::Answer::Yes, QStringLiteral("是否打印成功?"));
     press(w.TB, "print");
-    EXPECT_EQ(dialogs.texts(), (QStringList{"是否打印成功?", "当前收据已打印确认,不允许编辑!", "你真的要删除 < 0000101 > 号收票吗?",
-                                            "当前收据已打印确认,不允许删除!", "是否打印成功?", "该收据已经打印,不能再次打印!"}));
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"是否打印成功?", "当前收据已打印确认,不允许编辑!", "你真的要删除 < 0000101 > 号收票吗?",
+                           "当前收据已打印确认,不允许删除!", "是否打印成功?", "该收据已经打印,不能再次打印!"}));
     EXPECT_EQ(dialogs.messages().back().icon, ui::Icon::Exclamation);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 1);
 }
@@ -172,15 +184,19 @@ TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
 TEST_P(ReceiptEntryWindowTest, EnterRunsThePickersInTurnWithTheCashFlowStep)
 {
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (2, '北方公司', 'BFGS')"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, cashrun_ID) VALUES "
-                                "('1122-1', '11220001', '1', '应收账款\\华东公司', 2, 1, 1, 0), "
-                                "('2202-2', '22020002', '2', '应付账款\\北方公司', 2, 1, 1, 1)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
-                                "(1, 2, '支付工资', 1), (2, 1, '销售收到', 0)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'hk', '货款'), (2, 'yj', '押金')"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, KuanXiangLB, "
-                                "IsPrint, ZF, Flag, IsChenDui, MKJS) VALUES "
-                                "('0000101', '2024-03-20', 1, '1122-1', 100, 0, '1001', '旧', 0, 1, 0, 0, 0, 0, 0)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, cashrun_ID) VALUES "
+                       "('1122-1', '11220001', '1', '应收账款\\华东公司', 2, 1, 1, 0), "
+                       "('2202-2', '22020002', '2', '应付账款\\北方公司', 2, 1, 1, 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
+                       "(1, 2, '支付工资', 1), (2, 1, '销售收到', 0)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'hk', '货款'), (2, 'yj', '押金')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, KuanXiangLB, "
+                       "IsPrint, ZF, Flag, IsChenDui, MKJS) VALUES "
+                       "('0000101', '2024-03-20', 1, '1122-1', 100, 0, '1001', '旧', 0, 1, 0, 0, 0, 0, 0)"));
     const auto pickPartner = [this](const char* zjm) {
         whenShown<common::frmQI>([zjm](common::frmQI& picker) {
             QTest::keyClicks(picker.txtFind, QString::fromLatin1(zjm));
@@ -204,7 +220,7 @@ TEST_P(ReceiptEntryWindowTest, EnterRunsThePickersInTurnWithTheCashFlowStep)
     EXPECT_EQ(w.focusWidget(), w.txtRMB);
 
     w.txtRMB->setText(QStringLiteral("0"));
-    QTest::keyClick(w.txtRMB, Qt::Key_Return);   // a zero amount opens nothing
+    QTest::keyClick(w.txtRMB, Qt::Key_Return); // a zero amount opens nothing
     w.txtRMB->setText(QStringLiteral("500"));
     pickPartner("bf");
     QTest::keyClick(w.txtRMB, Qt::Key_Return);
@@ -228,7 +244,7 @@ TEST_P(ReceiptEntryWindowTest, EnterRunsThePickersInTurnWithTheCashFlowStep)
     EXPECT_EQ(w.focusWidget(), w.txtXF);
     QTest::keyClick(w.txtXF, Qt::Key_Return);
     EXPECT_EQ(w.focusWidget(), w.txtBZ);
-    QTest::keyClick(w.txtBZ, Qt::Key_Return);   // in an edit, Enter on 备注 asks nothing
+    QTest::keyClick(w.txtBZ, Qt::Key_Return); // in an edit, Enter on 备注 asks nothing
 
     press(w.TB, "save");
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
@@ -242,13 +258,14 @@ TEST_P(ReceiptEntryWindowTest, EnterRunsThePickersInTurnWithTheCashFlowStep)
 TEST_P(ReceiptEntryWindowTest, CashFlowStepAsksKeepsOrClears)
 {
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (2, '北方公司', 'BFGS')"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
-                                "(7, 1, '销售收到', 0)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
+                       "(7, 1, '销售收到', 0)"));
     struct Case {
         const char* name;
-        const char* account;   // the transfer partner's only account, with its cash-flow flag
+        const char* account; // the transfer partner's only account, with its cash-flow flag
         int flag;
-        bool choose;           // the item picker's answer, when it is shown
+        bool choose; // the item picker's answer, when it is shown
         int expected;
     };
     const Case cases[] = {{"flagged and chosen", "2202-2", 1, true, 7},
@@ -258,12 +275,14 @@ TEST_P(ReceiptEntryWindowTest, CashFlowStepAsksKeepsOrClears)
         SCOPED_TRACE(c.name);
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Category WHERE Code = '2202-2'"));
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, cashrun_ID) "
-                                    "VALUES (?, '22020002', '2', '应付账款\\北方公司', 2, 1, 1, ?)"),
-                     {QString::fromLatin1(c.account), c.flag});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, KuanXiangLB, "
-                                    "IsPrint, ZF, Flag, IsChenDui, MKJS) VALUES "
-                                    "('0000101', '2024-03-20', 1, '1122-1', 100, 2, '2202-2', '旧', 3, 1, 0, 0, 0, 0, 0)"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, cashrun_ID) "
+                           "VALUES (?, '22020002', '2', '应付账款\\北方公司', 2, 1, 1, ?)"),
+            {QString::fromLatin1(c.account), c.flag});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, KuanXiangLB, "
+                           "IsPrint, ZF, Flag, IsChenDui, MKJS) VALUES "
+                           "('0000101', '2024-03-20', 1, '1122-1', 100, 2, '2202-2', '旧', 3, 1, 0, 0, 0, 0, 0)"));
         frmSJDJ& w = ui::form<frmSJDJ>();
         press(w.TB, "edit");
         whenShown<common::frmQI>([](common::frmQI& picker) { picker.cmdOK->click(); });
@@ -288,10 +307,11 @@ TEST_P(ReceiptEntryWindowTest, CashFlowStepAsksKeepsOrClears)
 TEST_P(ReceiptEntryWindowTest, QueryPadsTheNumberAndFindsItsRow)
 {
     for (const char* n : {"0000101", "0000102", "0000103"})
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
-                                    "ZF, Flag, IsChenDui, MKJS) VALUES (?, '2024-03-20', 1, '1122-1', 100, 0, '1001', 'x', "
-                                    "1, 0, 0, 0, 0, 0)"),
-                     {QString::fromLatin1(n)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
+                           "ZF, Flag, IsChenDui, MKJS) VALUES (?, '2024-03-20', 1, '1122-1', 100, 0, '1001', 'x', "
+                           "1, 0, 0, 0, 0, 0)"),
+            {QString::fromLatin1(n)});
     frmSJDJ& w = ui::form<frmSJDJ>();
     dialogs.typeText(QStringLiteral(" 102 "), QStringLiteral("请输入你要查找的票据号码:"));
     press(w.TB, "query");
@@ -310,9 +330,10 @@ TEST_P(ReceiptEntryWindowTest, QueryPadsTheNumberAndFindsItsRow)
 // receipt is stored, never for the row listed before it.
 TEST_P(ReceiptEntryWindowTest, EnterOnTheNoteOffersTheSaveFirst)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
-                                "ZF, Flag, IsChenDui, MKJS) VALUES ('0000101', '2024-03-20', 1, '1122-1', 100, 0, '1001', 'x', "
-                                "1, 0, 0, 0, 0, 0)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, KuanXiangLB, IsPrint, "
+                       "ZF, Flag, IsChenDui, MKJS) VALUES ('0000101', '2024-03-20', 1, '1122-1', 100, 0, '1001', 'x', "
+                       "1, 0, 0, 0, 0, 0)"));
     frmSJDJ& w = ui::form<frmSJDJ>();
     press(w.TB, "addnew");
     dialogs.answer(ui::Answer::Yes, QStringLiteral("是否要保存当前收据?"));

@@ -79,8 +79,9 @@ TEST_P(ReceiptListStoreTest, ByNumberFindsEveryKind)
 TEST_P(ReceiptListStoreTest, BatchBillsComeInTheirNumberOrder)
 {
     addReceipt(QStringLiteral("0000010"), 1, 1234.67);
-    const QString batch = takeIn(1, QStringLiteral("0000010"), "1234.67",
-                                 {bill(QStringLiteral("P2"), "1234.57"), bill(QStringLiteral("P1"), "0.10", QStringLiteral("末张"))});
+    const QString batch =
+        takeIn(1, QStringLiteral("0000010"), "1234.67",
+               {bill(QStringLiteral("P2"), "1234.57"), bill(QStringLiteral("P1"), "0.10", QStringLiteral("末张"))});
     const AcceptanceBills bills = ReceiptListStore(db()).batchBills(batch);
     ASSERT_EQ(bills.size(), 2);
     EXPECT_EQ(bills.at(0).piaoHao, QStringLiteral("P2"));

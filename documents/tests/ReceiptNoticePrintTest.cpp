@@ -118,7 +118,8 @@ TEST_P(ReceiptNoticePrintTest, ARefundWhosePreviewCannotBeShownAsksNothingAndSto
     FrmTuiKuan& w = newRefund();
     press(w.TB, "save");
     ASSERT_EQ(unshowable.files.size(), 1);
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("错误: 1004 - 预览无法显示，打印文件在：") + QDir::toNativeSeparators(unshowable.files[0]));
+    EXPECT_EQ(dialogs.texts().last(),
+              QStringLiteral("错误: 1004 - 预览无法显示，打印文件在：") + QDir::toNativeSeparators(unshowable.files[0]));
     EXPECT_FALSE(dialogs.texts().contains(QStringLiteral("是否打印成功？")));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 0);
     QFile::remove(unshowable.files[0]);

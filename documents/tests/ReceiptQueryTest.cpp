@@ -30,15 +30,15 @@ protected:
 // their names; "%" and "_" typed are plain characters; blanks alone add no condition.
 TEST_P(ReceiptQueryTest, ConditionsTakenLiterally)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HD'), (2, '北方_公司', 'BF'), "
-                                "(3, '北方煤业', 'BM')"));
-    for (const ReceiptRow& r : std::initializer_list<ReceiptRow>{
-             {"0001012"},
-             {"00010%2", 1, 2},
-             {"0003456", 1, 3, "2024-03-20", "100", 0, 0, "", 0, 0, 1},
-             {"0009999", 1, 9},
-             {"TK24030012", 2, 1},
-             {"0005555", 1, 1, "2024-03-20", "100", 0, 1}})
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HD'), (2, '北方_公司', 'BF'), "
+                       "(3, '北方煤业', 'BM')"));
+    for (const ReceiptRow& r : std::initializer_list<ReceiptRow>{{"0001012"},
+                                                                 {"00010%2", 1, 2},
+                                                                 {"0003456", 1, 3, "2024-03-20", "100", 0, 0, "", 0, 0, 1},
+                                                                 {"0009999", 1, 9},
+                                                                 {"TK24030012", 2, 1},
+                                                                 {"0005555", 1, 1, "2024-03-20", "100", 0, 1}})
         insertReceiptRow(db(), r);
 
     struct Case {
@@ -46,6 +46,7 @@ TEST_P(ReceiptQueryTest, ConditionsTakenLiterally)
         ReceiptQueryFilter filter;
         QStringList expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"no condition: every row not void", where(""), {"0001012", "00010%2", "0003456", "0009999", "TK24030012"}},
         {"void rows", where("", "", "", true), {"0005555"}},
@@ -58,6 +59,7 @@ TEST_P(ReceiptQueryTest, ConditionsTakenLiterally)
         {"transfer partner", where("", "", "华东"), {"0003456"}},
         {"a quote searched literally", where("'"), {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         QStringList expected = c.expected;
         expected.sort();

@@ -33,7 +33,8 @@ protected:
         AcceptanceTest::SetUp();
         addPartner(1, QStringLiteral("华东公司"));
         addPartner(3, QStringLiteral("受让公司"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
+        qm::testing::locked(db()).execute(QStringLiteral(
+            "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
         book = number(QStringLiteral("SELECT ID FROM ShouJvGL"));
     }
     static ReceiptRecord receipt(const QString& number, const char* amount = "300")
@@ -73,10 +74,8 @@ struct ReceiptNumberCase {
 };
 
 const ReceiptNumberCase kReceiptNumberCases[] = {
-    {"PaddedToTheLength", "12", 7, "0000012", "0000013"},
-    {"SuccessorKeepsItsZeros", "0000999", 7, "0000999", "0001000"},
-    {"CarryLengthens", "9999999", 7, "9999999", "10000000"},
-    {"LengthShorterThanTheBook", "00000123", 5, "00000123", "00124"},
+    {"PaddedToTheLength", "12", 7, "0000012", "0000013"},      {"SuccessorKeepsItsZeros", "0000999", 7, "0000999", "0001000"},
+    {"CarryLengthens", "9999999", 7, "9999999", "10000000"},   {"LengthShorterThanTheBook", "00000123", 5, "00000123", "00124"},
     {"WiderValueGetsNoZero", "123456", 5, "123456", "123457"},
 };
 
@@ -87,14 +86,16 @@ TEST_P(ReceiptStoreTest, NumbersArePaddedToTheConfiguredLength)
         EXPECT_EQ(ReceiptStore::padNumber(QString::fromLatin1(c.number), c.length), QString::fromLatin1(c.padded));
         EXPECT_EQ(ReceiptStore::nextNumber(QString::fromLatin1(c.number), c.length).value, QString::fromLatin1(c.next));
     }
-    EXPECT_EQ(ReceiptStore::nextNumber(QStringLiteral("00012A"), 7).result.message, QStringLiteral("收据号码 [00012A] 不是数字!"));
+    EXPECT_EQ(ReceiptStore::nextNumber(QStringLiteral("00012A"), 7).result.message,
+              QStringLiteral("收据号码 [00012A] 不是数字!"));
 }
 
 // The receipt, its batch and bills and the book's advance are one save: a number taken meanwhile
 // leaves nothing of it, not even a batch number.
 TEST_P(ReceiptStoreTest, SaveStoresReceiptBatchAndBookTogetherOrNothing)
 {
-    const QString batch = save(QStringLiteral("0000101"), {bill(QStringLiteral("P1"), "100"), bill(QStringLiteral("P2"), "200.5")}).value;
+    const QString batch =
+        save(QStringLiteral("0000101"), {bill(QStringLiteral("P1"), "100"), bill(QStringLiteral("P2"), "200.5")}).value;
     EXPECT_EQ(batch, QStringLiteral("CD24030001"));
     EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1")), batch);
     EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
@@ -103,7 +104,8 @@ TEST_P(ReceiptStoreTest, SaveStoresReceiptBatchAndBookTogetherOrNothing)
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
 
     // The number is in use already (entered on another workstation from a stale book).
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES ('0000102', 1, 5, 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES ('0000102', 1, 5, 1)"));
     EXPECT_EQ(save(QStringLiteral("0000102"), {bill(QStringLiteral("P3"), "5")}).result.message,
               QStringLiteral("此号码 [0000102] 已经存在!"));
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
@@ -150,10 +152,12 @@ TEST_P(ReceiptStoreTest, DeleteTakesTheBatchsBillsOnlyWhileInStock)
     const QString first = save(QStringLiteral("0000101"), {bill(QStringLiteral("P1"), "300")}).value;
     EXPECT_TRUE(remove(QStringLiteral("0000101")));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 0);
-    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiMain WHERE ChenDuiBH = ?"), {first}), 1) << "the batch row stays";
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiMain WHERE ChenDuiBH = ?"), {first}), 1)
+        << "the batch row stays";
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102")) << "the number is not given back";
 
-    const QString second = save(QStringLiteral("0000102"), {bill(QStringLiteral("P2"), "100"), bill(QStringLiteral("P3"), "200")}).value;
+    const QString second =
+        save(QStringLiteral("0000102"), {bill(QStringLiteral("P2"), "100"), bill(QStringLiteral("P3"), "200")}).value;
     AcceptanceStock(db()).release({second + u'2'}, ReleaseWay::Transfer, {3, QStringLiteral("u"), QDate(2024, 3, 21)});
     EXPECT_EQ(remove(QStringLiteral("0000102")).message, ReceiptStore::kDeleteReleased);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild WHERE ChenDuiBH = ?"), {second}), 2);
@@ -166,16 +170,20 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
     save(QStringLiteral("0000101"));
     ReceiptStore store(db());
     ReceiptRecord changed = receipt(QStringLiteral("0000101"), "-20");
-    EXPECT_TRUE(store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("出纳乙"), QDate(2024, 3, 22)}));
+    EXPECT_TRUE(
+        store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("出纳乙"), QDate(2024, 3, 22)}));
     EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
               core::Money::fromText(QStringLiteral("-20")));
 
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'"));   // confirmed meanwhile
-    EXPECT_EQ(store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("u"), QDate(2024, 3, 22)}).message,
-              QStringLiteral("当前收据已打印确认,不允许编辑!"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'")); // confirmed meanwhile
+    EXPECT_EQ(
+        store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("u"), QDate(2024, 3, 22)}).message,
+        QStringLiteral("当前收据已打印确认,不允许编辑!"));
     EXPECT_EQ(remove(QStringLiteral("0000101")).message, QStringLiteral("当前收据已打印确认,不允许删除!"));
     EXPECT_EQ(store.acknowledge(QStringLiteral("0000101")).message, QStringLiteral("该收据已经打印,不能再次打印!"));
-    EXPECT_EQ(store.edit(receipt(QStringLiteral("0000999")), receipt(QStringLiteral("0000999")), {QStringLiteral("u"), QDate()}).message,
+    EXPECT_EQ(store.edit(receipt(QStringLiteral("0000999")), receipt(QStringLiteral("0000999")), {QStringLiteral("u"), QDate()})
+                  .message,
               QStringLiteral("此号码 [0000999] 已经不存在!"));
     EXPECT_EQ(store.remove(receipt(QStringLiteral("0000999"))).message, QStringLiteral("此收据已经被删除!"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 1);
@@ -187,7 +195,7 @@ TEST_P(ReceiptStoreTest, AConfirmationOrVoidWaitsForADeleteThatCheckedTheReceipt
 {
     struct Case {
         const char* name;
-        std::function<bool(db::Connection&)> write;   // true when it wrote
+        std::function<bool(db::Connection&)> write; // true when it wrote
     };
     QString no;
     const Case cases[] = {
@@ -236,9 +244,8 @@ TEST_P(ReceiptStoreTest, AReceiptGivenBillsMeanwhileKeepsItsAmount)
     const ReceiptRecord shown = receipt(QStringLiteral("0000101"));
     const ReceiptRecord read = ReceiptStore(db()).read(shown.number).value();
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    const QString batch =
-        AcceptanceBatchWriter(*other).takeIn({1, QStringLiteral("出纳乙"), QDate(2024, 3, 21)}, shown.number,
-                                             shown.amount, {bill(QStringLiteral("P1"), "300")});
+    const QString batch = AcceptanceBatchWriter(*other).takeIn({1, QStringLiteral("出纳乙"), QDate(2024, 3, 21)}, shown.number,
+                                                               shown.amount, {bill(QStringLiteral("P1"), "300")});
     const ReceiptStamp stamp{QStringLiteral("出纳甲"), QDate(2024, 3, 22)};
     ReceiptRecord changed = shown;
     changed.amount = core::Money::fromText(QStringLiteral("360"));
@@ -260,7 +267,7 @@ TEST_P(ReceiptStoreTest, VoidRequiresAnOpenUnvoucheredReceipt)
 {
     struct Case {
         const char* name;
-        const char* state;   // applied to the stored receipt before the void
+        const char* state; // applied to the stored receipt before the void
         bool voided;
     };
     const Case cases[] = {{"open", "UPDATE Receipt SET CerHM = NULL", true},

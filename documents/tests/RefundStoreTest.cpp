@@ -22,13 +22,15 @@ class RefundStoreTest : public testing::DocumentsTest {
 protected:
     static RefundRecord refund(const char* amount = "50")
     {
-        return {QDate(2024, 2, 10), 1, QStringLiteral("2202-1"), Money::fromText(QString::fromLatin1(amount)),
-                QStringLiteral("1002"), QStringLiteral("退货款"), 0};
+        return {QDate(2024, 2, 10),
+                1,
+                QStringLiteral("2202-1"),
+                Money::fromText(QString::fromLatin1(amount)),
+                QStringLiteral("1002"),
+                QStringLiteral("退货款"),
+                0};
     }
-    QString save(const QDate& businessDate = QDate(2025, 3, 15))
-    {
-        return saving(businessDate).value;
-    }
+    QString save(const QDate& businessDate = QDate(2025, 3, 15)) { return saving(businessDate).value; }
     common::StoreValue<QString> saving(const QDate& businessDate)
     {
         return RefundStore(db()).registerRefund(refund(), {QStringLiteral("出纳甲"), businessDate});
@@ -45,7 +47,7 @@ TEST_P(RefundStoreTest, NumbersRunPerBusinessMonth)
     EXPECT_EQ(text(QStringLiteral("SELECT SDRQ FROM Receipt WHERE PJHM = 'TK25040001'")).left(10), QStringLiteral("2024-02-10"))
         << "the refund date is the picked one, the number the business month's";
 
-    insertReceiptRow(db(), {"TK25030007", 2, 1, "2025-03-01", "1", 0, 1});   // void, still counted
+    insertReceiptRow(db(), {"TK25030007", 2, 1, "2025-03-01", "1", 0, 1}); // void, still counted
     EXPECT_EQ(save(), QStringLiteral("TK25030008"));
     ASSERT_TRUE(RefundStore(db()).remove(QStringLiteral("TK25030008")));
     EXPECT_EQ(save(), QStringLiteral("TK25030008")) << "the greatest number deleted comes back";
@@ -93,7 +95,8 @@ TEST_P(RefundStoreTest, ConcurrentSaversNeverShareANumber)
             t.join();
         EXPECT_EQ(failed.load(), 0) << savers << " savers";
         EXPECT_EQ(number(QStringLiteral("SELECT count(DISTINCT PJHM) FROM Receipt")), savers * 3) << savers << " savers";
-        EXPECT_EQ(text(QStringLiteral("SELECT max(PJHM) FROM Receipt")), QStringLiteral("TK2503%1").arg(savers * 3, 4, 10, QChar(u'0')));
+        EXPECT_EQ(text(QStringLiteral("SELECT max(PJHM) FROM Receipt")),
+                  QStringLiteral("TK2503%1").arg(savers * 3, 4, 10, QChar(u'0')));
     }
 }
 
@@ -101,15 +104,15 @@ TEST_P(RefundStoreTest, ConcurrentSaversNeverShareANumber)
 // less the cash the outside database received from the partner; unreachable, that counts 0.
 TEST_P(RefundStoreTest, RefundableAmount)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
-    for (const ReceiptRow& r : std::initializer_list<ReceiptRow>{
-             {"101", 1, 1, "2024-03-20", "5000.10", 1},
-             {"102", 1, 1, "2024-03-20", "700", 0},                  // not confirmed
-             {"103", 1, 1, "2024-03-20", "900", 1, 1},               // void
-             {"104", 1, 2, "2024-03-20", "300", 1},                  // another partner
-             {"TK24030001", 2, 1, "2024-03-20", "1000.05", 1},
-             {"TK24030002", 2, 1, "2024-03-20", "80", 0},            // not confirmed
-             {"TK24030003", 2, 1, "2024-03-20", "60", 1, 1}})        // void
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+    for (const ReceiptRow& r : std::initializer_list<ReceiptRow>{{"101", 1, 1, "2024-03-20", "5000.10", 1},
+                                                                 {"102", 1, 1, "2024-03-20", "700", 0},    // not confirmed
+                                                                 {"103", 1, 1, "2024-03-20", "900", 1, 1}, // void
+                                                                 {"104", 1, 2, "2024-03-20", "300", 1},    // another partner
+                                                                 {"TK24030001", 2, 1, "2024-03-20", "1000.05", 1},
+                                                                 {"TK24030002", 2, 1, "2024-03-20", "80", 0},     // not confirmed
+                                                                 {"TK24030003", 2, 1, "2024-03-20", "60", 1, 1}}) // void
         insertReceiptRow(db(), r);
     RefundStore store(db());
     EXPECT_EQ(store.confirmedBalance(1), Money::fromText(QStringLiteral("4000.05")));

@@ -32,7 +32,8 @@ protected:
         DocumentWindowsTest::SetUp();
         gWorkDate = QDate(2024, 3, 20);
         gUserName = QStringLiteral("出纳甲");
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS'), (2, '北方公司', 'BFGS')"));
     }
     void TearDown() override
     {
@@ -151,10 +152,12 @@ TEST_P(RefundWindowTest, RefundableAmountAndTheSavesRefusals)
 // cancelled pick keeps the account and still runs the step.
 TEST_P(RefundWindowTest, RefundAccountPickerRunsTheCashFlowStep)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, Type, cashrun_ID) "
-                                "VALUES ('1002', '1002', '银行存款', '银行存款', 1, 1, 0, 1, 1)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
-                                "(7, 1, '销售退回', 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, wldw, Type, cashrun_ID) "
+                       "VALUES ('1002', '1002', '银行存款', '银行存款', 1, 1, 0, 1, 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "
+                       "(7, 1, '销售退回', 1)"));
     FrmTuiKuan& w = ui::form<FrmTuiKuan>();
     press(w.TB, "addnew");
     whenShown<accounts::FrmCateSelect>([](accounts::FrmCateSelect& p) {

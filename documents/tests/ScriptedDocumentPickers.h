@@ -15,8 +15,7 @@ public:
         asked << QStringLiteral("YSF|%1|%2").arg(condition, preselect);
         return billType;
     }
-    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
-                                              const QString& indexName) override
+    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode, const QString& indexName) override
     {
         asked << QStringLiteral("%1|%2|%3").arg(index, cateCode, indexName);
         if (items.empty())

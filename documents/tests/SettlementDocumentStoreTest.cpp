@@ -36,9 +36,10 @@ protected:
         for (const QString& s : signs)
             values.append(s);
         values.append(billType);
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign1 = ?, BHSign2 = ?, BHSign3 = ?, BHSign4 = ?, "
-                                    "BHSign5 = ?, BHSign6 = ? WHERE Code = ?"),
-                     values);
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE jxcPiaojuLX SET BHSign1 = ?, BHSign2 = ?, BHSign3 = ?, BHSign4 = ?, "
+                           "BHSign5 = ?, BHSign6 = ? WHERE Code = ?"),
+            values);
     }
 };
 
@@ -47,7 +48,8 @@ TEST_P(SettlementDocumentStoreTest, ListsTheMonthsChangeableDocumentsOfTheTempla
 {
     const QDate march(2024, 3, 5);
     addType(QStringLiteral("1002"), QStringLiteral("零售"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'lee', '李')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'lee', '李')"));
     int key = 0;
     const auto stored = [&](const QString& number, const QString& maker, const QDate& date = QDate(2024, 3, 5),
                             const QString& type = QStringLiteral("1001")) {
@@ -58,26 +60,29 @@ TEST_P(SettlementDocumentStoreTest, ListsTheMonthsChangeableDocumentsOfTheTempla
     stored(QStringLiteral("B-otherMonth"), kStamp, QDate(2024, 4, 1));
     stored(QStringLiteral("C-otherTemplate"), kStamp, march, QStringLiteral("1002"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET JSPH = 'J1' WHERE AutoNum = ?"),
-                 {stored(QStringLiteral("D-settled"), kStamp)});
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = ?"),
-                 {stored(QStringLiteral("E-auditedByAnother"), kStamp)});
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'demo[演示]' WHERE AutoNum = ?"),
-                 {stored(QStringLiteral("F-auditedBySelf"), kStamp)});
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'demo[演示]', JSPH = 'J2' "
-                                "WHERE AutoNum = ?"),
-                 {stored(QStringLiteral("G-auditedBySelfSettled"), kStamp)});
+                                      {stored(QStringLiteral("D-settled"), kStamp)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = ?"),
+        {stored(QStringLiteral("E-auditedByAnother"), kStamp)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'demo[演示]' WHERE AutoNum = ?"),
+        {stored(QStringLiteral("F-auditedBySelf"), kStamp)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'demo[演示]', JSPH = 'J2' "
+                       "WHERE AutoNum = ?"),
+        {stored(QStringLiteral("G-auditedBySelfSettled"), kStamp)});
     stored(QStringLiteral("H-grantedMaker"), QStringLiteral("lee[李]"));
     stored(QStringLiteral("I-grantedMakerRenamed"), QStringLiteral("lee[李四]"));
     stored(QStringLiteral("J-makerWithoutGrant"), QStringLiteral("wang[王]"));
     stored(QStringLiteral("K-codeOnlyPrefix"), QStringLiteral("demo2[演示]"));
-    addStored(kSalesMaster, ++key, QStringLiteral("1001"), QString(), march, kStamp);   // no number
+    addStored(kSalesMaster, ++key, QStringLiteral("1001"), QString(), march, kStamp); // no number
 
     const QVector<SettlementListRow> rows = store(DocumentSide::Sales).list(context(QStringLiteral("1001")));
     QStringList numbers;
     for (const SettlementListRow& r : rows)
         numbers.append(r.number);
-    EXPECT_EQ(numbers, (QStringList{QStringLiteral("A-own"), QStringLiteral("F-auditedBySelf"),
-                                    QStringLiteral("H-grantedMaker"), QStringLiteral("I-grantedMakerRenamed")}));
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("A-own"), QStringLiteral("F-auditedBySelf"), QStringLiteral("H-grantedMaker"),
+                                    QStringLiteral("I-grantedMakerRenamed")}));
     ASSERT_EQ(rows.size(), 4);
     EXPECT_TRUE(rows[1].audited);
     EXPECT_EQ(rows[1].auditor, kStamp);
@@ -97,8 +102,8 @@ TEST_P(SettlementDocumentStoreTest, PurchaseListLeavesEverySettledDocumentOut)
 
 TEST_P(SettlementDocumentStoreTest, NumbersCountPerTemplateAndHead)
 {
-    setSigns(QStringLiteral("1001"), {QStringLiteral("sk "), QStringLiteral("YYYYMM"), QStringLiteral("-"),
-                                      QStringLiteral("DD"), QStringLiteral("-"), QStringLiteral("0001")});
+    setSigns(QStringLiteral("1001"), {QStringLiteral("sk "), QStringLiteral("YYYYMM"), QStringLiteral("-"), QStringLiteral("DD"),
+                                      QStringLiteral("-"), QStringLiteral("0001")});
     addStored(kSalesMaster, 1, QStringLiteral("1001"), QStringLiteral("SK202403-07-0001"), kWorkDate, kStamp);
     addStored(kSalesMaster, 2, QStringLiteral("1001"), QStringLiteral("SK202403-07-0002"), kWorkDate, kStamp);
     SettlementDocumentStore sales = store(DocumentSide::Sales);
@@ -108,10 +113,13 @@ TEST_P(SettlementDocumentStoreTest, NumbersCountPerTemplateAndHead)
               QStringLiteral("SK202403-08-0001"));
 
     // Six digits count from 000001 on every side, the purchase side included.
-    setSigns(QStringLiteral("2001"), {QStringLiteral("CG"), QStringLiteral("000000"), QString(), QString(), QString(), QString()});
+    setSigns(QStringLiteral("2001"),
+             {QStringLiteral("CG"), QStringLiteral("000000"), QString(), QString(), QString(), QString()});
     SettlementDocumentStore purchases = store(DocumentSide::Purchase);
-    EXPECT_EQ(purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).number, QStringLiteral("CG000001"));
-    EXPECT_EQ(purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).number, QStringLiteral("CG000002"));
+    EXPECT_EQ(purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).number,
+              QStringLiteral("CG000001"));
+    EXPECT_EQ(purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).number,
+              QStringLiteral("CG000002"));
 }
 
 TEST_P(SettlementDocumentStoreTest, KeysRunPerSideAcrossClasses)
@@ -145,7 +153,7 @@ struct SettlementPeriodCase {
     int openingMonth;
     std::optional<int> closedMonth;
     int month;
-    const char* refusal;   // nullptr: saved
+    const char* refusal; // nullptr: saved
 };
 
 const SettlementPeriodCase kSettlementPeriodCases[] = {
@@ -225,7 +233,7 @@ TEST_P(SettlementDocumentStoreTest, AnEditRewritesTheHeaderAndRenumbersTheLines)
 
 struct SettlementLockCase {
     const char* name;
-    const char* auditor;   // nullptr: not audited
+    const char* auditor; // nullptr: not audited
     bool settled;
     bool refused;
 };
@@ -258,16 +266,15 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheStoredRowAgain)
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
         SettlementDocumentStore sales = store(DocumentSide::Sales);
         const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ?, ShengHeRen = ?, JSPH = ? WHERE AutoNum = ?"),
-                     {c.auditor ? 1 : 0, c.auditor ? QVariant(QString::fromUtf8(c.auditor)) : QVariant(),
-                      c.settled ? QVariant(QStringLiteral("J1")) : QVariant(), key});
-        const QString editRefusal = refusalOf([&] {
-            sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), sales.asRead(key));
-        });
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ?, ShengHeRen = ?, JSPH = ? WHERE AutoNum = ?"),
+            {c.auditor ? 1 : 0, c.auditor ? QVariant(QString::fromUtf8(c.auditor)) : QVariant(),
+             c.settled ? QVariant(QStringLiteral("J1")) : QVariant(), key});
+        const QString editRefusal = refusalOf(
+            [&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), sales.asRead(key)); });
         EXPECT_EQ(editRefusal, c.refused ? QStringLiteral("该单据已审核，不能编辑！") : QString());
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 1);
-        const QString deleteRefusal =
-            refusalOf([&] { sales.remove(key, context(QStringLiteral("1001")), sales.asRead(key)); });
+        const QString deleteRefusal = refusalOf([&] { sales.remove(key, context(QStringLiteral("1001")), sales.asRead(key)); });
         EXPECT_EQ(deleteRefusal, c.refused ? QStringLiteral("该单据已审核，不能删除！") : QString());
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.refused ? 1 : 0);
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 0);
@@ -276,7 +283,7 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheStoredRowAgain)
 
 struct SettlementRightCase {
     const char* name;
-    const char* change;   // run by another workstation after the list was read; ? is the key
+    const char* change; // run by another workstation after the list was read; ? is the key
     bool refused;
 };
 
@@ -298,10 +305,12 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheEditRightAgain)
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM EditDJ"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'lee', '李')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'lee', '李')"));
         SettlementDocumentStore sales = store(DocumentSide::Sales);
         const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"),
+                                          {key});
         ASSERT_EQ(sales.list(context(QStringLiteral("1001"))).size(), 1);
         const db::ReadStamp read = sales.asRead(key);
         const QString change = QString::fromUtf8(c.change);
@@ -311,8 +320,9 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheEditRightAgain)
         EXPECT_EQ(refusalOf([&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), read); }),
                   expected);
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 1);
-        if (!c.refused)   // the edit made the user the maker; give the document back for the delete
-            qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
+        if (!c.refused) // the edit made the user the maker; give the document back for the delete
+            qm::testing::locked(db()).execute(
+                QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
         const db::ReadStamp reread = c.refused ? read : sales.asRead(key);
         EXPECT_EQ(refusalOf([&] { sales.remove(key, context(QStringLiteral("1001")), reread); }), expected);
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.refused ? 1 : 0);
@@ -352,10 +362,12 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCompareTheDocumentWithWhatWasRe
         {"TotalsChanged", sql("UPDATE jxcXiaoShouMaster SET unit = '箱' WHERE AutoNum = ?"), true},
         {"LineChanged", sql("UPDATE jxcXiaoShouChild SET ShuLiang = 99 WHERE AutoNum = ? AND RowCounts = 2"), true},
         {"LineDeleted", sql("DELETE FROM jxcXiaoShouChild WHERE AutoNum = ? AND RowCounts = 3"), true},
-        {"EditSavedByAnother", [this](db::Connection& other, int key) {
+        {"EditSavedByAnother",
+         [this](db::Connection& other, int key) {
              SettlementDocumentStore theirs(other, DocumentSide::Sales);
              theirs.edit(key, document(QStringLiteral("1001"), 2), context(QStringLiteral("1001")), theirs.asRead(key));
-         }, true},
+         },
+         true},
     };
     auto other = otherWorkstation();
     for (const bool editing : {true, false}) {
@@ -389,7 +401,8 @@ TEST_P(SettlementDocumentStoreTest, AVoucheredDocumentIsDeletedLikeAnyOther)
 {
     SettlementDocumentStore sales = store(DocumentSide::Sales);
     const int key = sales.add(document(QStringLiteral("3001"), 2), context(QStringLiteral("3001"))).autoNum;
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET CerID = '202403-0007' WHERE AutoNum = ?"), {key});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET CerID = '202403-0007' WHERE AutoNum = ?"),
+                                      {key});
     sales.remove(key, context(QStringLiteral("3001")), sales.asRead(key));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 0);
     EXPECT_EQ(lineCount(kSalesChild, key), 0);

@@ -42,7 +42,8 @@ protected:
         addType(QStringLiteral("3001"), QStringLiteral("收款"));
         addType(QStringLiteral("4001"), QStringLiteral("付款"));
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"),
+                                          {QDate(2024, 1, 1)});
     }
 
     template <class Form>
@@ -57,13 +58,15 @@ protected:
 
     void stored(const QString& master, int autoNum, const QString& billType, const QString& number, int lines = 1)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser) VALUES (?, ?, ?, ?, ?)")
-                         .arg(master),
-                     {autoNum, billType, number, QDate(2024, 3, 5), QStringLiteral("demo[演示]")});
-        const QString child = master == u"jxcXiaoShouMaster" ? QStringLiteral("jxcXiaoShouChild") : QStringLiteral("jxcCaiGouChild");
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser) VALUES (?, ?, ?, ?, ?)").arg(master),
+            {autoNum, billType, number, QDate(2024, 3, 5), QStringLiteral("demo[演示]")});
+        const QString child =
+            master == u"jxcXiaoShouMaster" ? QStringLiteral("jxcXiaoShouChild") : QStringLiteral("jxcCaiGouChild");
         for (int r = 1; r <= lines; ++r)
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, jine) VALUES (?, ?, ?, 10)").arg(child),
-                         {autoNum, r, QStringLiteral("旧%1").arg(r)});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO %1 (AutoNum, RowCounts, pingzhong, jine) VALUES (?, ?, ?, 10)").arg(child),
+                {autoNum, r, QStringLiteral("旧%1").arg(r)});
     }
 
     static void typeInto(SettlementEntryForm& f, int row, LineField field, const QString& text)
@@ -191,7 +194,8 @@ TEST_P(SettlementEntryFormEnginesTest, ADocumentAuditedMeanwhileIsNeitherSavedNo
     auto& f = open<frmshiSKinput>(QStringLiteral("3001"));
     f.ToolBar_ButtonClick(QStringLiteral("edi"));
     enterLine(f, QStringLiteral("改过"), QStringLiteral("30.00"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = 1"));
     f.ToolBar_ButtonClick(QStringLiteral("edi_sav"));
     EXPECT_EQ(dialogs.texts(), QStringList{"该单据已审核，不能编辑！"});
     EXPECT_NE(action(f, "edi_sav"), nullptr) << "the form stays in editing";
@@ -200,17 +204,21 @@ TEST_P(SettlementEntryFormEnginesTest, ADocumentAuditedMeanwhileIsNeitherSavedNo
 
     // The list still says unaudited: the control reads the document again and refuses, and the
     // form stays in browse.
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 1"));
     f.RefreshDJ(QStringLiteral("3001"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = 1"));
     f.ToolBar_ButtonClick(QStringLiteral("edi"));
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("该单据已审核，不能编辑！"));
     EXPECT_EQ(action(f, "edi_sav"), nullptr);
     EXPECT_TRUE(action(f, "edi")->isVisible());
 
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 1"));
     f.RefreshDJ(QStringLiteral("3001"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = 1"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = 1, ShengHeRen = 'wang[王]' WHERE AutoNum = 1"));
     f.ToolBar_ButtonClick(QStringLiteral("del"));
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("该单据已审核，不能删除！"));
     EXPECT_FALSE(dialogs.texts().contains(QStringLiteral("您真的要删除 XS2024030001 单据吗?")))

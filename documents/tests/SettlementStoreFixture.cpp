@@ -10,8 +10,8 @@ const QString SettlementStoreTest::kStamp = QStringLiteral("demo[演示]");
 void SettlementStoreTest::SetUp()
 {
     DocumentsTest::SetUp();
-    for (const auto& [code, name] : {std::pair{"1001", "销售"}, std::pair{"2001", "采购"}, std::pair{"3001", "收款"},
-                                     std::pair{"4001", "付款"}}) {
+    for (const auto& [code, name] :
+         {std::pair{"1001", "销售"}, std::pair{"2001", "采购"}, std::pair{"3001", "收款"}, std::pair{"4001", "付款"}}) {
         addType(QString::fromLatin1(code), QString::fromUtf8(name));
     }
     setPeriod(1, std::nullopt);
@@ -43,16 +43,16 @@ void SettlementStoreTest::setPeriod(std::optional<int> opening, std::optional<in
 {
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, ?, ?)"),
-                 {opened ? QVariant(QDate(2024, 1, 1)) : QVariant(), opening ? QVariant(*opening) : QVariant(),
-                  closed ? QVariant(*closed) : QVariant()});
+                                      {opened ? QVariant(QDate(2024, 1, 1)) : QVariant(),
+                                       opening ? QVariant(*opening) : QVariant(), closed ? QVariant(*closed) : QVariant()});
 }
 
 void SettlementStoreTest::addStored(const QString& master, int autoNum, const QString& billType, const QString& number,
                                     const QDate& date, const QString& maker)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser) VALUES (?, ?, ?, ?, ?)")
-                     .arg(master),
-                 {autoNum, billType, number, date, maker});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, danjuDate, LoginUser) VALUES (?, ?, ?, ?, ?)").arg(master),
+        {autoNum, billType, number, date, maker});
 }
 
 int SettlementStoreTest::lineCount(const QString& child, int autoNum)

@@ -14,8 +14,8 @@ protected:
     void SetUp() override;
 
     static const QDate kWorkDate;
-    static const QString kUser;    // "demo"
-    static const QString kStamp;   // "demo[演示]"
+    static const QString kUser;  // "demo"
+    static const QString kStamp; // "demo[演示]"
 
     SettlementDocumentStore store(core::DocumentSide side) { return SettlementDocumentStore(db(), side); }
     static SettlementContext context(const QString& billType, const QDate& workDate = kWorkDate);
@@ -23,8 +23,8 @@ protected:
     static SettlementDocument document(const QString& billType, int lines = 1, const QDate& date = kWorkDate);
     void setPeriod(std::optional<int> opening, std::optional<int> closed, bool opened = true);
     // A stored header written as it stands.
-    void addStored(const QString& master, int autoNum, const QString& billType, const QString& number,
-                   const QDate& date, const QString& maker);
+    void addStored(const QString& master, int autoNum, const QString& billType, const QString& number, const QDate& date,
+                   const QString& maker);
     int lineCount(const QString& child, int autoNum);
 };
 

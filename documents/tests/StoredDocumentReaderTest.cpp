@@ -17,14 +17,14 @@ protected:
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (2, '北库')"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO dimdept (ID, Name) VALUES (4, '销售部')"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Detail) "
-                                    "VALUES ('100201', '100201', '工行', '银行存款\\工行', 1)"));
+                                                         "VALUES ('100201', '100201', '工行', '银行存款\\工行', 1)"));
         addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
     }
     void addLine(int rowCounts, const QString& goods, const QString& extra = {}, const QString& values = {})
     {
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong") + extra
-                         + QStringLiteral(") VALUES (1, ?, ?") + values + u')',
-                     {rowCounts, goods.isNull() ? QVariant() : QVariant(goods)});
+                                              + QStringLiteral(") VALUES (1, ?, ?") + values + u')',
+                                          {rowCounts, goods.isNull() ? QVariant() : QVariant(goods)});
     }
     StoredDocumentReader reader() { return StoredDocumentReader(db(), core::DocumentSide::Sales); }
 };
@@ -52,7 +52,7 @@ TEST_P(StoredDocumentReaderTest, LinesComeInLineOrderWithNullsReadAsEmpty)
 TEST_P(StoredDocumentReaderTest, MissingItemsKeepTheirIdsAndShowNoName)
 {
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET WLDW = 7, xmhs = 99, ckid = 98, dimdept = 97, "
-                                "YHKM_ID = '100201', YHkm_mc = '旧名' WHERE AutoNum = 1"));
+                                                     "YHKM_ID = '100201', YHkm_mc = '旧名' WHERE AutoNum = 1"));
     addLine(1, QStringLiteral("甲"), QStringLiteral(", wldw, xmhs, ckId, dimdept, yhkm_ID, yhkm_mc"),
             QStringLiteral(", 96, 3, 2, 4, '100201', '旧名'"));
     const std::optional<StoredHeader> h = reader().header(1);
@@ -80,8 +80,8 @@ TEST_P(StoredDocumentReaderTest, MissingItemsKeepTheirIdsAndShowNoName)
 
 TEST_P(StoredDocumentReaderTest, EachLineMatchesOneCatalogueRow)
 {
-    addGood(10, QStringLiteral("A"), QStringLiteral("钢材"), 0, false);                       // a group
-    addGood(11, QStringLiteral("B"), QStringLiteral("钢材"), 0, true, true);                  // stopped
+    addGood(10, QStringLiteral("A"), QStringLiteral("钢材"), 0, false);      // a group
+    addGood(11, QStringLiteral("B"), QStringLiteral("钢材"), 0, true, true); // stopped
     addGood(12, QStringLiteral("C"), QStringLiteral("钢材"), 0, true, false, {}, QStringLiteral("GC2"));
     addGood(13, QStringLiteral("D"), QStringLiteral("钢材"), 0, true, false, {}, QStringLiteral("GC3"));
     addGood(20, QStringLiteral("E"), QStringLiteral("Steel"), 0, false, false, {}, QStringLiteral("ST"));
@@ -106,11 +106,13 @@ TEST_P(StoredDocumentReaderTest, TheNameIndexMatchesWhatTheCatalogueScanMatches)
         bool detail;
         bool stopped;
     };
+    // clang-format off
     const Good goods[] = {
         {30, "Bolt", true, true},  {31, "BOLT", true, false}, {32, "bolt", true, false}, // case only, one stopped
         {40, "Nut", false, false}, {41, "nut", true, true},                              // a group and a stopped one
         {50, "钢材", true, false},  {51, "Washer ", true, false},                         // a trailing blank is kept
     };
+    // clang-format on
     for (const Good& g : goods)
         addGood(g.id, QStringLiteral("K%1").arg(g.id), QString::fromUtf8(g.name), 0, g.detail, g.stopped, {},
                 QStringLiteral("M%1").arg(g.id));
@@ -127,7 +129,7 @@ TEST_P(StoredDocumentReaderTest, TheNameIndexMatchesWhatTheCatalogueScanMatches)
     };
     const QStringList indexed = matched();
     {
-        db::Transaction withoutIndex(db());   // rolled back: the database keeps its index
+        db::Transaction withoutIndex(db()); // rolled back: the database keeps its index
         qm::testing::locked(db()).execute(QStringLiteral("DROP INDEX jxcPingZhong_LowerName"));
         EXPECT_EQ(indexed, matched());
     }

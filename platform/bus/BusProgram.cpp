@@ -27,7 +27,9 @@ QDBusConnection sessionBus()
 
 } // namespace
 
-BusProgram::BusProgram(Description description) : m_d(std::move(description)) {}
+BusProgram::BusProgram(Description description) : m_d(std::move(description))
+{
+}
 
 QString BusProgram::programPath(const QString& programName)
 {
@@ -81,8 +83,8 @@ QDBusMessage BusProgram::attach(const QDBusMessage& request, int timeoutMs) cons
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
             return reply;
         // The program was ending as we came: wait for it to go and start a new one.
-        const bool ending = reply.errorName() == m_d.endingErrorName
-            || reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown);
+        const bool ending =
+            reply.errorName() == m_d.endingErrorName || reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown);
         if (!ending || attempt >= m_d.restarts)
             return reply;
         waitFor(false, kStartTimeoutMs);

@@ -11,11 +11,11 @@ namespace qm::bus {
 class BusProgram {
 public:
     struct Description {
-        QString serviceName;      // the name it takes on the bus
-        QString programName;      // its file in the program folder
-        QString unreachable;      // the start of the message when it can't be reached
-        QString endingErrorName;  // the error it answers while it ends
-        int restarts;             // how often a client starts it anew after finding it ending
+        QString serviceName;     // the name it takes on the bus
+        QString programName;     // its file in the program folder
+        QString unreachable;     // the start of the message when it can't be reached
+        QString endingErrorName; // the error it answers while it ends
+        int restarts;            // how often a client starts it anew after finding it ending
     };
 
     explicit BusProgram(Description description);

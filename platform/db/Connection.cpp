@@ -45,24 +45,20 @@ QString nextQtName()
 QVariant normalize(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toBool() ? 1 : 0);
+    case QMetaType::Bool: return v.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toBool() ? 1 : 0);
     case QMetaType::QDate:
-        return v.isNull() || !v.toDate().isValid()
-            ? QVariant(QMetaType(QMetaType::QString))
-            : QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+        return v.isNull() || !v.toDate().isValid() ? QVariant(QMetaType(QMetaType::QString))
+                                                   : QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
     case QMetaType::QDateTime:
-        return v.isNull() || !v.toDateTime().isValid()
-            ? QVariant(QMetaType(QMetaType::QString))
-            : QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        return v.isNull() || !v.toDateTime().isValid() ? QVariant(QMetaType(QMetaType::QString))
+                                                       : QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     case QMetaType::QString:
         // PostgreSQL can't store a NUL character in text and SQLite would keep it hidden in
         // what it shows; both refuse it alike.
         if (v.toString().contains(QChar(0)))
             throw DbError(DbError::kGenericFailure, QStringLiteral("文本中含有空字符（NUL），不能保存。请删除该字符后重试。"));
         return v;
-    default:
-        return v;
+    default: return v;
     }
 }
 
@@ -93,7 +89,7 @@ bool changesSchema(const QString& sql)
 {
     const QString head = sql.trimmed().left(6).toUpper();
     return head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("ALTER"))
-        || head.startsWith(QLatin1String("DROP"));
+           || head.startsWith(QLatin1String("DROP"));
 }
 
 sqlite3* sqliteHandle(const QSqlDatabase& db)
@@ -173,7 +169,10 @@ bool heapTuned()
 } // namespace
 
 Connection::Connection(SiteSettings site, QString name, QString connectionString, QString databaseName)
-    : m_engine(site.engine), m_site(std::move(site)), m_qtName(std::move(name)), m_connectionString(std::move(connectionString)),
+    : m_engine(site.engine),
+      m_site(std::move(site)),
+      m_qtName(std::move(name)),
+      m_connectionString(std::move(connectionString)),
       m_databaseName(std::move(databaseName))
 {
 }
@@ -328,7 +327,7 @@ bool Connection::lostWith(const QSqlError& error) const
         return false;
     const QString state = error.nativeErrorCode();
     return error.type() == QSqlError::ConnectionError || state.startsWith(QLatin1String("08"))
-        || state.startsWith(QLatin1String("57P"));
+           || state.startsWith(QLatin1String("57P"));
 }
 
 void Connection::plain(const QString& sql)
@@ -524,20 +523,28 @@ bool Connection::tableExists(const QString& table)
 {
     if (m_engine == Engine::Sqlite)
         return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') "
-                                     "AND lower(name) = lower(?)"), {table}).toInt() > 0;
+                                     "AND lower(name) = lower(?)"),
+                      {table})
+                   .toInt()
+               > 0;
     return scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables "
                                  "WHERE table_schema = current_schema() AND table_name = lower(?)"),
-                  {table}).toInt() > 0;
+                  {table})
+               .toInt()
+           > 0;
 }
 
 bool Connection::columnExists(const QString& table, const QString& column)
 {
     if (m_engine == Engine::Sqlite)
-        return scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE lower(name) = lower(?)"),
-                      {table, column}).toInt() > 0;
+        return scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE lower(name) = lower(?)"), {table, column})
+                   .toInt()
+               > 0;
     return scalar(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = "
                                  "current_schema() AND table_name = lower(?) AND column_name = lower(?)"),
-                  {table, column}).toInt() > 0;
+                  {table, column})
+               .toInt()
+           > 0;
 }
 
 // Nested transactions are savepoints, so a window's step can fail alone inside a larger write.
@@ -671,7 +678,8 @@ void Connection::lockForStep()
 void Connection::openUnlockedScope()
 {
     if (m_depth > 0)
-        throw DbError(DbError::kGenericFailure, QStringLiteral("the reviewed scope of unlocked writes opens outside any transaction"));
+        throw DbError(DbError::kGenericFailure,
+                      QStringLiteral("the reviewed scope of unlocked writes opens outside any transaction"));
     if (m_engine == Engine::Postgresql && m_unlockedScopes == 0)
         plain(QStringLiteral("SET default_transaction_read_only = off"));
     ++m_unlockedScopes;

@@ -38,8 +38,7 @@ public:
     // Opens the database named by a connection string of the documented form, on the engine and
     // data folder of the site. SQLite maps the database name to "<data folder>/<name>.db" and
     // refuses a database that does not exist; PostgreSQL takes server = host[:port].
-    static std::unique_ptr<Connection> open(const QString& connectionString,
-                                            const SiteSettings& site = SiteSettings::current());
+    static std::unique_ptr<Connection> open(const QString& connectionString, const SiteSettings& site = SiteSettings::current());
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -118,8 +117,10 @@ private:
 
     Connection(SiteSettings site, QString name, QString connectionString, QString databaseName);
     // Runs a statement and hands the executed query to `read`, whose result it returns.
-    template <typename Bind, typename Read> auto run(const QString& sql, bool hasParams, Bind bind, Read read);
-    template <typename Bind, typename Read> auto runPrepared(const QString& sql, Bind bind, Read read);
+    template <typename Bind, typename Read>
+    auto run(const QString& sql, bool hasParams, Bind bind, Read read);
+    template <typename Bind, typename Read>
+    auto runPrepared(const QString& sql, Bind bind, Read read);
     void plain(const QString& sql);
     QString withValues(const QString& sql, const QVariantList& params) const;
     void endFailedBegin() noexcept;
@@ -142,7 +143,7 @@ private:
     QString m_connectionString;
     QString m_databaseName;
     int m_commandTimeout = kDefaultCommandTimeout;
-    int m_workMemory = 0;  // megabytes; 0: the server's
+    int m_workMemory = 0; // megabytes; 0: the server's
     int m_depth = 0;
     // The transaction depth whose step took the write lock; 0 while it is not held.
     int m_lockedAt = 0;

@@ -50,11 +50,9 @@ ConnectionString ConnectionString::parse(const QString& text)
     return cs;
 }
 
-ConnectionString ConnectionString::make(const QString& database, const QString& credential,
-                                        const QString& server)
+ConnectionString ConnectionString::make(const QString& database, const QString& credential, const QString& server)
 {
-    return parse(kDriver + QStringLiteral("{sql server}") + kDatabase + database + u';' + kUid
-                 + credential + kServer + server);
+    return parse(kDriver + QStringLiteral("{sql server}") + kDatabase + database + u';' + kUid + credential + kServer + server);
 }
 
 QString ConnectionString::credential() const

@@ -19,10 +19,9 @@ struct ConnectionString {
 
     // Throws DbError when the text is not of the documented form.
     static ConnectionString parse(const QString& text);
-    static ConnectionString make(const QString& database, const QString& credential,
-                                 const QString& server);
+    static ConnectionString make(const QString& database, const QString& credential, const QString& server);
 
-    QString credential() const;          // "U;pwd=P"
+    QString credential() const; // "U;pwd=P"
     QString toString() const;
     ConnectionString withDatabase(const QString& name) const;
 };

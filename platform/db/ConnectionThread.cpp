@@ -27,7 +27,8 @@ ConnectionThread::ConnectionThread(const Connection& like) : m_context(std::make
 
 ConnectionThread::~ConnectionThread()
 {
-    QMetaObject::invokeMethod(m_context.get(), [this] { m_connection.reset(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_context.get(), [this] { m_connection.reset(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
@@ -40,7 +41,8 @@ std::future<RowSet> ConnectionThread::run(std::function<RowSet(Connection&)> wor
         return work(*m_connection);
     });
     std::future<RowSet> result = task->get_future();
-    QMetaObject::invokeMethod(m_context.get(), [task] { (*task)(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_context.get(), [task] { (*task)(); }, Qt::QueuedConnection);
     return result;
 }
 

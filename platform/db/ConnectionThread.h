@@ -29,7 +29,7 @@ public:
 
 private:
     QThread m_thread;
-    std::unique_ptr<QObject> m_context;   // of m_thread: the work is queued to it
+    std::unique_ptr<QObject> m_context; // of m_thread: the work is queued to it
     std::unique_ptr<Connection> m_connection;
     std::exception_ptr m_openFailure;
 };

@@ -85,7 +85,8 @@ QStringList DatabaseAdmin::list() const
     }
     auto conn = Connection::open(connectionStringFor(kMaintenanceDb), m_site);
     RowSet rs = conn->query(QStringLiteral("SELECT datname FROM pg_database WHERE NOT datistemplate "
-                                           "AND datname <> ? ORDER BY datname"), {kMaintenanceDb});
+                                           "AND datname <> ? ORDER BY datname"),
+                            {kMaintenanceDb});
     for (; !rs.eof(); rs.moveNext())
         names << rs.text(QStringLiteral("datname"));
     return names;

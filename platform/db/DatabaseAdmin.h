@@ -12,8 +12,7 @@ namespace qm::db {
 // connection string gives the server and credential; its database part is ignored.
 class DatabaseAdmin {
 public:
-    explicit DatabaseAdmin(const QString& serverConnectionString,
-                           const SiteSettings& site = SiteSettings::current());
+    explicit DatabaseAdmin(const QString& serverConnectionString, const SiteSettings& site = SiteSettings::current());
 
     bool exists(const QString& name) const;
     QStringList list() const;

@@ -4,8 +4,7 @@
 
 namespace qm::db {
 
-DbError::DbError(int number, const QString& description)
-    : NumberedError(number, description)
+DbError::DbError(int number, const QString& description) : NumberedError(number, description)
 {
 }
 

@@ -27,7 +27,7 @@ const char* const kAggregate = "qm_grouped_units";
 
 // SQLite's own arithmetic, step by step as db::sumOfUnits's expression has SQLite do it, so that
 // both ways give the same units for every double.
-qint64 sqliteInteger(double v)   // CAST(v AS INTEGER)
+qint64 sqliteInteger(double v) // CAST(v AS INTEGER)
 {
     if (v <= -9223372036854775808.0)
         return std::numeric_limits<qint64>::min();
@@ -36,7 +36,7 @@ qint64 sqliteInteger(double v)   // CAST(v AS INTEGER)
     return static_cast<qint64>(v);
 }
 
-double sqliteRound(double r, int places)   // round(r, places)
+double sqliteRound(double r, int places) // round(r, places)
 {
     places = std::clamp(places, 0, 30);
     if (r < -4503599627370496.0 || r > 4503599627370496.0)
@@ -73,7 +73,7 @@ qint64 unitsOf(sqlite3_value* value, int type, qint64 scale)
 
 struct Totals {
     std::vector<qint64> units;
-    std::vector<char> seen;   // a sum of nothing but nulls is null
+    std::vector<char> seen; // a sum of nothing but nulls is null
 };
 
 // The aggregate's state: the layout (key count, each sum's scale), then the groups by their keys
@@ -93,9 +93,7 @@ void appendBytes(std::string& out, const void* data, size_t size)
 void appendValue(std::string& out, sqlite3_value* value, int type)
 {
     switch (type) {
-    case SQLITE_NULL:
-        out.push_back('n');
-        break;
+    case SQLITE_NULL: out.push_back('n'); break;
     case SQLITE_INTEGER: {
         out.push_back('i');
         const qint64 v = sqlite3_value_int64(value);
@@ -146,7 +144,7 @@ void hashStep(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             sqlite3_result_error(ctx, "qm_grouped_units: the layout does not match the arguments", -1);
             return;
         }
-        fresh->groups.reserve(4096);   // no rehashing for the groups of a usual pass
+        fresh->groups.reserve(4096); // no rehashing for the groups of a usual pass
         state = fresh.release();
     }
     std::string& key = state->key;
@@ -198,18 +196,15 @@ T readBytes(const char*& at)
 QVariant readValue(const char*& at)
 {
     switch (*at++) {
-    case 'i':
-        return QVariant::fromValue<qlonglong>(readBytes<qint64>(at));
-    case 'f':
-        return readBytes<double>(at);
+    case 'i': return QVariant::fromValue<qlonglong>(readBytes<qint64>(at));
+    case 'f': return readBytes<double>(at);
     case 't': {
         const auto size = readBytes<qint32>(at);
         const QString text = QString::fromUtf8(at, size);
         at += size;
         return text;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -293,7 +288,8 @@ QString GroupedUnitSums::splitStatement(Engine engine, QVariantList& bound) cons
         selected << QStringLiteral("count(*) FILTER (WHERE %1) AS %2").arg(filter, splitCount(value));
         bound += keyParams[at];
         for (qsizetype s = 0; s < sums.size(); ++s) {
-            selected << QStringLiteral("%1 AS %2").arg(sumOfUnits(engine, sums[s].expression, sums[s].places, filter), splitSum(value, s));
+            selected << QStringLiteral("%1 AS %2")
+                            .arg(sumOfUnits(engine, sums[s].expression, sums[s].places, filter), splitSum(value, s));
             bound += keyParams[at];
         }
     }
@@ -453,8 +449,7 @@ void appendKey(std::string& out, const QVariant& v)
         type = QMetaType::LongLong;
     appendBytes(out, &type, sizeof type);
     switch (type) {
-    case QMetaType::UnknownType:
-        break;
+    case QMetaType::UnknownType: break;
     case QMetaType::Double: {
         const double d = v.toDouble();
         appendBytes(out, &d, sizeof d);
@@ -511,8 +506,8 @@ RowSet GroupedUnitSums::addedUp(const QVector<RowSet>& parts) const
 
 void GroupedUnitSums::installInto(sqlite3* db)
 {
-    const int rc = sqlite3_create_function_v2(db, kAggregate, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
-                                              &hashStep, &hashFinal, nullptr);
+    const int rc = sqlite3_create_function_v2(db, kAggregate, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, &hashStep,
+                                              &hashFinal, nullptr);
     if (rc != SQLITE_OK)
         throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)));
 }

@@ -42,8 +42,8 @@ public:
 
     QVector<Key> keys;
     QVector<Sum> sums;
-    QString source;        // what follows FROM: the tables and the WHERE clause
-    QVariantList params;   // the keys', then the source's
+    QString source;      // what follows FROM: the tables and the WHERE clause
+    QVariantList params; // the keys', then the source's
 
     // The rows by the engine's faster way.
     RowSet read(Connection& connection) const;
@@ -76,7 +76,7 @@ private:
     QString groupedStatement(Engine engine) const;
     QString hashedStatement() const;
     QString splitStatement(Engine engine, QVariantList& bound) const;
-    qsizetype splitKey() const;   // the key of known values, or -1
+    qsizetype splitKey() const; // the key of known values, or -1
 };
 
 } // namespace qm::db

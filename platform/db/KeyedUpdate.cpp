@@ -12,15 +12,27 @@ namespace {
 
 const QString kScratch = QStringLiteral("qm_keyed_update");
 
-QString keyName(int i) { return QStringLiteral("k%1").arg(i); }
-QString expectedName(int i) { return QStringLiteral("e%1").arg(i); }
-QString assignedName(int i) { return QStringLiteral("a%1").arg(i); }
+QString keyName(int i)
+{
+    return QStringLiteral("k%1").arg(i);
+}
+QString expectedName(int i)
+{
+    return QStringLiteral("e%1").arg(i);
+}
+QString assignedName(int i)
+{
+    return QStringLiteral("a%1").arg(i);
+}
 
 } // namespace
 
 KeyedUpdate::KeyedUpdate(db::Connection& connection, QString table, QVector<Column> keys, QVector<Column> expected,
                          QVector<Column> assigned)
-    : m_connection(connection), m_table(std::move(table)), m_keys(std::move(keys)), m_expected(std::move(expected)),
+    : m_connection(connection),
+      m_table(std::move(table)),
+      m_keys(std::move(keys)),
+      m_expected(std::move(expected)),
       m_assigned(std::move(assigned))
 {
 }
@@ -46,8 +58,8 @@ int KeyedUpdate::runWhere(const QString& condition, const QVariantList& params)
     define(m_expected, expectedName);
     define(m_assigned, assignedName);
     // Made and dropped inside the caller's transaction: a rollback takes it away too.
-    m_connection.execute(QStringLiteral("CREATE TEMPORARY TABLE ") + kScratch + QStringLiteral(" (") + definitions.join(QStringLiteral(", "))
-                         + u')');
+    m_connection.execute(QStringLiteral("CREATE TEMPORARY TABLE ") + kScratch + QStringLiteral(" (")
+                         + definitions.join(QStringLiteral(", ")) + u')');
     QStringList keyNames;
     for (int i = 0; i < m_keys.size(); ++i)
         keyNames << keyName(i);
@@ -64,10 +76,12 @@ int KeyedUpdate::runWhere(const QString& condition, const QVariantList& params)
     const QString matched = match.join(QStringLiteral(" AND "));
     QStringList unchanged = match;
     for (int i = 0; i < m_expected.size(); ++i)
-        unchanged << QStringLiteral("(s.%1 = %2.%3 OR (s.%1 IS NULL AND %2.%3 IS NULL))").arg(expectedName(i), m_table, m_expected.at(i).name);
+        unchanged << QStringLiteral("(s.%1 = %2.%3 OR (s.%1 IS NULL AND %2.%3 IS NULL))")
+                         .arg(expectedName(i), m_table, m_expected.at(i).name);
     QStringList sets;
     for (int i = 0; i < m_assigned.size(); ++i)
-        sets << QStringLiteral("%1 = (SELECT s.%2 FROM %3 s WHERE %4)").arg(m_assigned.at(i).name, assignedName(i), kScratch, matched);
+        sets << QStringLiteral("%1 = (SELECT s.%2 FROM %3 s WHERE %4)")
+                    .arg(m_assigned.at(i).name, assignedName(i), kScratch, matched);
     QString sql = QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
                   + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ") + kScratch + QStringLiteral(" s WHERE ")
                   + unchanged.join(QStringLiteral(" AND ")) + u')';

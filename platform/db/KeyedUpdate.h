@@ -17,8 +17,8 @@ class Connection;
 class KeyedUpdate {
 public:
     struct Column {
-        QString name;   // written in the program, never from input
-        QString type;   // its SQL type in the temporary table
+        QString name; // written in the program, never from input
+        QString type; // its SQL type in the temporary table
     };
 
     KeyedUpdate(db::Connection& connection, QString table, QVector<Column> keys, QVector<Column> expected,

@@ -36,10 +36,10 @@ Statements RowInserter::take()
         statements << *std::exchange(m_lead, std::nullopt);
     if (m_rows > 0) {
         const QString row = u'(' + QStringList(m_columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
-        statements << Statement{QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                                     .arg(m_table, m_columns.join(QStringLiteral(", ")),
-                                          QStringList(m_rows, row).join(QStringLiteral(", "))),
-                                 std::exchange(m_values, {})};
+        statements << Statement{
+            QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                .arg(m_table, m_columns.join(QStringLiteral(", ")), QStringList(m_rows, row).join(QStringLiteral(", "))),
+            std::exchange(m_values, {})};
         m_rows = 0;
     }
     return statements;

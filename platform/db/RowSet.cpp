@@ -7,8 +7,7 @@
 
 namespace qm::db {
 
-RowSet::RowSet(QStringList fields, QVector<QVector<QVariant>> rows)
-    : m_fields(std::move(fields)), m_rows(std::move(rows))
+RowSet::RowSet(QStringList fields, QVector<QVector<QVariant>> rows) : m_fields(std::move(fields)), m_rows(std::move(rows))
 {
     // Of two equal names the first wins, as recordsets always did.
     for (int i = m_fields.size() - 1; i >= 0; --i)
@@ -88,8 +87,8 @@ std::optional<QDateTime> plainDateTime(const QString& s)
         return std::nullopt;
     if (s.size() == 10)
         return date.startOfDay();
-    if ((s.size() != 19 && s.size() != 23) || (s.at(10) != u' ' && s.at(10) != u'T') || s.at(13) != u':'
-        || s.at(16) != u':' || (s.size() == 23 && s.at(19) != u'.'))
+    if ((s.size() != 19 && s.size() != 23) || (s.at(10) != u' ' && s.at(10) != u'T') || s.at(13) != u':' || s.at(16) != u':'
+        || (s.size() == 23 && s.at(19) != u'.'))
         return std::nullopt;
     const int ms = s.size() == 23 ? number(20, 3, ok[6]) : (ok[6] = true, 0);
     const QTime time(number(11, 2, ok[3]), number(14, 2, ok[4]), number(17, 2, ok[5]), ms);
@@ -111,8 +110,8 @@ QDateTime RowSet::toDateTime(const QVariant& v)
     const QString s = v.toString().trimmed();
     if (const std::optional<QDateTime> plain = plainDateTime(s))
         return *plain;
-    for (const auto* format : {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-ddThh:mm:ss",
-                               "yyyy-MM-ddThh:mm:ss.zzz"}) {
+    for (const auto* format :
+         {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-ddThh:mm:ss", "yyyy-MM-ddThh:mm:ss.zzz"}) {
         QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(format));
         if (dt.isValid())
             return dt;

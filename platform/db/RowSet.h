@@ -21,7 +21,7 @@ public:
     int fieldCount() const { return static_cast<int>(m_fields.size()); }
     const QStringList& fieldNames() const { return m_fields; }
     bool hasField(const QString& name) const;
-    int fieldIndex(const QString& name) const;   // throws DbError for an unknown field
+    int fieldIndex(const QString& name) const; // throws DbError for an unknown field
 
     // Cursor, as the windows walk a recordset: starts on the first row.
     bool eof() const { return m_pos >= recordCount(); }
@@ -36,12 +36,12 @@ public:
     // Values of the current row.
     QVariant value(const QString& field) const { return valueAt(m_pos, fieldIndex(field)); }
     bool isNull(const QString& field) const;
-    QString text(const QString& field) const;             // null reads as ""
-    double number(const QString& field) const;            // null reads as 0
-    int integer(const QString& field) const;              // null reads as 0
-    qint64 wholeNumber(const QString& field) const;       // 64 bits, exactly; null reads as 0
-    bool flag(const QString& field) const;                // non-zero number
-    QDate date(const QString& field) const;               // invalid when null
+    QString text(const QString& field) const;       // null reads as ""
+    double number(const QString& field) const;      // null reads as 0
+    int integer(const QString& field) const;        // null reads as 0
+    qint64 wholeNumber(const QString& field) const; // 64 bits, exactly; null reads as 0
+    bool flag(const QString& field) const;          // non-zero number
+    QDate date(const QString& field) const;         // invalid when null
     QDateTime dateTime(const QString& field) const;
 
     QVariant valueAt(int row, int column) const;
@@ -55,7 +55,7 @@ public:
 
 private:
     QStringList m_fields;
-    QHash<QString, int> m_index;   // lower-case name -> column
+    QHash<QString, int> m_index; // lower-case name -> column
     QVector<QVector<QVariant>> m_rows;
     int m_pos = 0;
 };

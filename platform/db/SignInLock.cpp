@@ -26,14 +26,16 @@ int lockedFile(const QString& path, SignInLock::Mode mode)
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
-        throw DbError(DbError::kGenericFailure, QStringLiteral("无法打开登录锁文件 %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        throw DbError(DbError::kGenericFailure,
+                      QStringLiteral("无法打开登录锁文件 %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     if (::flock(fd, (mode == SignInLock::Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
         return fd;
     const int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK)
         return -1;
-    throw DbError(DbError::kGenericFailure, QStringLiteral("无法锁定登录锁文件 %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    throw DbError(DbError::kGenericFailure,
+                  QStringLiteral("无法锁定登录锁文件 %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 } // namespace
@@ -67,8 +69,9 @@ std::unique_ptr<SignInLock> SignInLock::tryTake(const QString& setConnectionStri
         return fd < 0 ? nullptr : std::unique_ptr<SignInLock>(new SignInLock(mode, fd, nullptr));
     }
     auto session = Connection::open(centralConnectionString, site);
-    const QString take = mode == Mode::Shared ? QStringLiteral("SELECT pg_try_advisory_lock_shared(%1, hashtext(?))").arg(kSignInLockSpace)
-                                              : QStringLiteral("SELECT pg_try_advisory_lock(%1, hashtext(?))").arg(kSignInLockSpace);
+    const QString take = mode == Mode::Shared
+                             ? QStringLiteral("SELECT pg_try_advisory_lock_shared(%1, hashtext(?))").arg(kSignInLockSpace)
+                             : QStringLiteral("SELECT pg_try_advisory_lock(%1, hashtext(?))").arg(kSignInLockSpace);
     if (!session->scalar(take, {database}).toBool())
         return nullptr;
     return std::unique_ptr<SignInLock>(new SignInLock(mode, -1, std::move(session)));

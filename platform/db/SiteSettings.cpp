@@ -34,8 +34,7 @@ QString SiteSettings::defaultFile()
 
 QString SiteSettings::defaultDataFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("Quillmark"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Quillmark"));
 }
 
 QString SiteSettings::file()

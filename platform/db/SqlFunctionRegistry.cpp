@@ -28,14 +28,10 @@ std::list<Entry>& entries() // a list keeps each entry's address for SQLite's us
 QVariant fromSqlite(sqlite3_value* v)
 {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        return QVariant::fromValue<qlonglong>(sqlite3_value_int64(v));
-    case SQLITE_FLOAT:
-        return sqlite3_value_double(v);
-    case SQLITE_NULL:
-        return {};
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    case SQLITE_INTEGER: return QVariant::fromValue<qlonglong>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
+    case SQLITE_NULL: return {};
+    default: return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
     }
 }
 
@@ -48,12 +44,8 @@ void toSqlite(sqlite3_context* ctx, const QVariant& v)
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Bool:
-        sqlite3_result_int64(ctx, v.toLongLong());
-        return;
-    case QMetaType::Double:
-        sqlite3_result_double(ctx, v.toDouble());
-        return;
+    case QMetaType::Bool: sqlite3_result_int64(ctx, v.toLongLong()); return;
+    case QMetaType::Double: sqlite3_result_double(ctx, v.toDouble()); return;
     default: {
         const QByteArray text = v.toString().toUtf8();
         sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -96,8 +88,8 @@ void SqlFunctionRegistry::installInto(const QSqlDatabase& sqliteDatabase)
         return;
     sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
     for (Entry& e : entries()) {
-        const int rc = sqlite3_create_function_v2(db, e.name.constData(), e.argc, SQLITE_UTF8, &e,
-                                                  &trampoline, nullptr, nullptr, nullptr);
+        const int rc =
+            sqlite3_create_function_v2(db, e.name.constData(), e.argc, SQLITE_UTF8, &e, &trampoline, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)));
     }

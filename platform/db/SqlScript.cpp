@@ -17,16 +17,16 @@ QStringList splitSqlScript(const QString& script)
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = script.at(i);
         const QChar next = i + 1 < n ? script.at(i + 1) : QChar();
-        if (c == u'-' && next == u'-') {                 // line comment
+        if (c == u'-' && next == u'-') { // line comment
             while (i < n && script.at(i) != u'\n')
                 ++i;
             current += u'\n';
-        } else if (c == u'\'' || c == u'"') {            // quoted text or identifier
+        } else if (c == u'\'' || c == u'"') { // quoted text or identifier
             const qsizetype end = script.indexOf(c, i + 1);
             const qsizetype stop = end < 0 ? n - 1 : end;
             current += script.mid(i, stop - i + 1);
             i = stop;
-        } else if (c == u'$' && next == u'$') {          // PostgreSQL function body
+        } else if (c == u'$' && next == u'$') { // PostgreSQL function body
             const qsizetype end = script.indexOf(QStringLiteral("$$"), i + 2);
             const qsizetype stop = end < 0 ? n - 1 : end + 1;
             current += script.mid(i, stop - i + 1);

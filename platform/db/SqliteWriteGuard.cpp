@@ -64,10 +64,8 @@ bool changesSchema(int action)
     case SQLITE_DROP_VTABLE:
     case SQLITE_ALTER_TABLE:
     case SQLITE_REINDEX:
-    case SQLITE_ANALYZE:
-        return true;
-    default:
-        return false;
+    case SQLITE_ANALYZE: return true;
+    default: return false;
     }
 }
 
@@ -85,8 +83,7 @@ SqliteWriteGuard::~SqliteWriteGuard()
     sqlite3_set_authorizer(m_handle, nullptr, nullptr);
 }
 
-int SqliteWriteGuard::authorize(void* data, int action, const char* first, const char* second, const char* database,
-                                const char*)
+int SqliteWriteGuard::authorize(void* data, int action, const char* first, const char* second, const char* database, const char*)
 {
     const auto* guard = static_cast<const SqliteWriteGuard*>(data);
     if (action == SQLITE_READ)
@@ -98,10 +95,8 @@ int SqliteWriteGuard::authorize(void* data, int action, const char* first, const
     switch (action) {
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
-    case SQLITE_DELETE:
-        return temporary(database) || schemaTable(first) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_PRAGMA:
-        return writingPragma(first, second) && !temporary(database) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_DELETE: return temporary(database) || schemaTable(first) ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_PRAGMA: return writingPragma(first, second) && !temporary(database) ? SQLITE_DENY : SQLITE_OK;
     default:
         // Temporary tables' schema too: the server refuses those changes as well outside a
         // read-write transaction, and a statement behaves alike on both engines.

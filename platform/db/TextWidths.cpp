@@ -42,8 +42,7 @@ QHash<QString, int> readWidths(Connection& c, const QString& table)
                                             "AND character_maximum_length IS NOT NULL"),
                              {table});
          !rs.eof(); rs.moveNext())
-        widths.insert(rs.text(QStringLiteral("column_name")).toLower(),
-                      rs.integer(QStringLiteral("character_maximum_length")));
+        widths.insert(rs.text(QStringLiteral("column_name")).toLower(), rs.integer(QStringLiteral("character_maximum_length")));
     return widths;
 }
 
@@ -88,8 +87,7 @@ QString triggerSql(const QString& table, const QString& column, int width, bool 
 
 void addGuards(Connection& c, const QString& table, const QSet<QString>& present)
 {
-    for (RowSet rs = c.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}); !rs.eof();
-         rs.moveNext()) {
+    for (RowSet rs = c.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}); !rs.eof(); rs.moveNext()) {
         const std::optional<int> width = declaredWidth(rs.text(QStringLiteral("type")));
         if (!width)
             continue;
@@ -103,8 +101,7 @@ void addGuards(Connection& c, const QString& table, const QSet<QString>& present
 QSet<QString> presentGuards(Connection& c)
 {
     QSet<QString> names;
-    for (RowSet rs = c.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")); !rs.eof();
-         rs.moveNext())
+    for (RowSet rs = c.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")); !rs.eof(); rs.moveNext())
         names.insert(rs.text(QStringLiteral("name")).toLower());
     return names;
 }
@@ -128,8 +125,8 @@ void TextWidths::guard(Connection& connection)
     if (connection.engine() != Engine::Sqlite)
         return;
     const QSet<QString> present = presentGuards(connection);
-    for (RowSet rs = connection.query(QStringLiteral(
-             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    for (RowSet rs = connection.query(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
          !rs.eof(); rs.moveNext())
         addGuards(connection, rs.text(QStringLiteral("name")), present);
 }

@@ -33,7 +33,9 @@ const QString kLead = QStringLiteral(R"(^(?:\s+|--[^\n]*\n|/\*.*?\*/)*)");
 std::optional<QString> WriteStatement::target(const QString& sql)
 {
     static const QRegularExpression dml(
-        kLead + QStringLiteral(R"((?:INSERT(?:\s+OR\s+\w+)?\s+INTO|REPLACE\s+INTO|UPDATE(?:\s+OR\s+\w+)?(?:\s+ONLY)?|DELETE\s+FROM(?:\s+ONLY)?)\s+)")
+        kLead
+            + QStringLiteral(
+                R"((?:INSERT(?:\s+OR\s+\w+)?\s+INTO|REPLACE\s+INTO|UPDATE(?:\s+OR\s+\w+)?(?:\s+ONLY)?|DELETE\s+FROM(?:\s+ONLY)?)\s+)")
             + QLatin1String(kName),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     if (auto table = captured(dml, sql))

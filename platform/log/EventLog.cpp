@@ -30,8 +30,7 @@ EventSink* g_sink = &g_syslog;
 
 } // namespace
 
-SyslogSink::SyslogSink(bool alsoStandardError)
-    : m_options(LOG_PID | (alsoStandardError ? LOG_PERROR : 0))
+SyslogSink::SyslogSink(bool alsoStandardError) : m_options(LOG_PID | (alsoStandardError ? LOG_PERROR : 0))
 {
 }
 

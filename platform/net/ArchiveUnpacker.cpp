@@ -40,11 +40,10 @@ using ArchiveReader = std::unique_ptr<archive, ReaderFree>;
 ArchiveReader openReader(const QString& path)
 {
     ArchiveReader a(archive_read_new());
-    for (auto support : {archive_read_support_format_rar, archive_read_support_format_rar5,
-                         archive_read_support_format_zip, archive_read_support_format_7zip,
-                         archive_read_support_format_tar, archive_read_support_format_cab,
-                         archive_read_support_format_lha, archive_read_support_filter_gzip,
-                         archive_read_support_filter_bzip2, archive_read_support_filter_xz})
+    for (auto support : {archive_read_support_format_rar, archive_read_support_format_rar5, archive_read_support_format_zip,
+                         archive_read_support_format_7zip, archive_read_support_format_tar, archive_read_support_format_cab,
+                         archive_read_support_format_lha, archive_read_support_filter_gzip, archive_read_support_filter_bzip2,
+                         archive_read_support_filter_xz})
         support(a.get());
     if (archive_read_open_filename(a.get(), QFile::encodeName(path).constData(), 64 * 1024) != ARCHIVE_OK)
         archiveFault(a.get());
@@ -100,7 +99,7 @@ public:
             mode |= old.st_mode & 0111;
         ::fchmod(file->handle(), (mode & ~m_umask) | 0400);
 
-        auto [it, fresh] = m_files.insert_or_assign(name, std::move(file));   // the later one wins
+        auto [it, fresh] = m_files.insert_or_assign(name, std::move(file)); // the later one wins
         if (fresh)
             m_order.push_back(name);
         return *it->second;
@@ -117,8 +116,7 @@ public:
         for (const QString& name : m_order) {
             QTemporaryFile& file = *m_files.at(name);
             file.close();
-            if (std::rename(QFile::encodeName(file.fileName()).constData(),
-                            QFile::encodeName(targetPath(name)).constData()) != 0)
+            if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(targetPath(name)).constData()) != 0)
                 throw NetError(NetError::Kind::File, QStringLiteral("%1 can't be replaced").arg(targetPath(name)));
             file.setAutoRemove(false);
             written << name;
@@ -152,7 +150,8 @@ void copyData(archive* a, archive_entry* entry, QFile& out, const std::function<
             throw NetError(NetError::Kind::Cancelled, QStringLiteral("cancelled"));
     }
     if (archive_entry_size_is_set(entry) && archive_entry_size(entry) != total)
-        archiveFault(QStringLiteral("%1 is incomplete in the archive").arg(QString::fromUtf8(archive_entry_pathname_utf8(entry))));
+        archiveFault(
+            QStringLiteral("%1 is incomplete in the archive").arg(QString::fromUtf8(archive_entry_pathname_utf8(entry))));
 }
 
 } // namespace
@@ -170,8 +169,7 @@ bool ArchiveUnpacker::canRead(const QString& archive)
     }
 }
 
-QStringList ArchiveUnpacker::unpackFlat(const QString& archive, const QString& folder,
-                                        const std::function<bool()>& keepGoing)
+QStringList ArchiveUnpacker::unpackFlat(const QString& archive, const QString& folder, const std::function<bool()>& keepGoing)
 {
     const Utf8Names names;
     Staging staging(folder);

@@ -26,8 +26,7 @@ public:
     // Permissions come from the archive under the process's umask; a replaced file stays
     // executable. `keepGoing` is asked between blocks; false stops before anything is replaced
     // (NetError Cancelled). Returns the names written.
-    static QStringList unpackFlat(const QString& archive, const QString& folder,
-                                  const std::function<bool()>& keepGoing = {});
+    static QStringList unpackFlat(const QString& archive, const QString& folder, const std::function<bool()>& keepGoing = {});
 };
 
 } // namespace qm::net

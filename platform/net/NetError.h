@@ -11,19 +11,19 @@ namespace qm::net {
 class NetError : public std::runtime_error {
 public:
     enum class Kind {
-        Network,    // the server can't be reached or the transfer broke off
-        Protocol,   // the answer is not what the service description promises
-        Fault,      // the service answered with a SOAP fault
-        Cancelled,  // the caller gave up waiting
-        File,       // a local file can't be written
-        Archive,    // the package can't be read completely or names nothing to unpack
-        Signature,  // the package lacks a valid signature by the site's update-signing key
+        Network,   // the server can't be reached or the transfer broke off
+        Protocol,  // the answer is not what the service description promises
+        Fault,     // the service answered with a SOAP fault
+        Cancelled, // the caller gave up waiting
+        File,      // a local file can't be written
+        Archive,   // the package can't be read completely or names nothing to unpack
+        Signature, // the package lacks a valid signature by the site's update-signing key
     };
 
     NetError(Kind kind, const QString& description, int number = 0);
 
     Kind kind() const { return m_kind; }
-    int number() const { return m_number; }   // the transport's or HTTP's own code, 0 when none
+    int number() const { return m_number; } // the transport's or HTTP's own code, 0 when none
     const QString& description() const { return m_description; }
 
 private:

@@ -26,8 +26,7 @@ QUrl PackageSignature::addressFor(const QUrl& package)
 
 QByteArray PackageSignature::publicKey(const QString& text)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != crypto_sign_PUBLICKEYBYTES)
         refuse(QStringLiteral("the update-signing key is not the base64 text of an Ed25519 public key"));
     return decoded.decoded;

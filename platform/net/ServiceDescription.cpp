@@ -53,7 +53,7 @@ QStringList sequenceNames(const QDomElement& complexType)
         forChildren(complexType, kSchemaNs, group, [&](const QDomElement& g) {
             forChildren(g, kSchemaNs, QStringLiteral("element"), [&](const QDomElement& e) {
                 names << (e.hasAttribute(QStringLiteral("name")) ? e.attribute(QStringLiteral("name"))
-                                                                  : local(e.attribute(QStringLiteral("ref"))));
+                                                                 : local(e.attribute(QStringLiteral("ref"))));
             });
         });
     }
@@ -63,7 +63,7 @@ QStringList sequenceNames(const QDomElement& complexType)
 struct ElementDecl {
     QString ns;
     bool qualified = false;
-    QString typeName;        // a named complex type, when the element has no type of its own
+    QString typeName; // a named complex type, when the element has no type of its own
     QStringList children;
 };
 
@@ -113,12 +113,13 @@ public:
         if (binding.isNull())
             unusable(QStringLiteral("no binding ") + bindingName);
         const QString portType = local(binding.attribute(QStringLiteral("type")));
-        const QString defaultStyle =
-            firstChild(binding, kSoapNs, QStringLiteral("binding")).attribute(QStringLiteral("style"), QStringLiteral("document"));
+        const QString defaultStyle = firstChild(binding, kSoapNs, QStringLiteral("binding"))
+                                         .attribute(QStringLiteral("style"), QStringLiteral("document"));
 
         forChildren(binding, kWsdlNs, QStringLiteral("operation"), [&](const QDomElement& op) {
             const QDomElement soapOp = firstChild(op, kSoapNs, QStringLiteral("operation"));
-            const QDomElement body = firstChild(firstChild(op, kWsdlNs, QStringLiteral("input")), kSoapNs, QStringLiteral("body"));
+            const QDomElement body =
+                firstChild(firstChild(op, kWsdlNs, QStringLiteral("input")), kSoapNs, QStringLiteral("body"));
             BindingOperation b{soapOp.attribute(QStringLiteral("soapAction")),
                                soapOp.attribute(QStringLiteral("style"), defaultStyle),
                                body.attribute(QStringLiteral("namespace"))};
@@ -132,9 +133,8 @@ private:
     {
         const QString ns = schema.attribute(QStringLiteral("targetNamespace"));
         const bool qualified = schema.attribute(QStringLiteral("elementFormDefault")) == QLatin1String("qualified");
-        forChildren(schema, kSchemaNs, QStringLiteral("complexType"), [this](const QDomElement& t) {
-            m_types.insert(t.attribute(QStringLiteral("name")), sequenceNames(t));
-        });
+        forChildren(schema, kSchemaNs, QStringLiteral("complexType"),
+                    [this](const QDomElement& t) { m_types.insert(t.attribute(QStringLiteral("name")), sequenceNames(t)); });
         forChildren(schema, kSchemaNs, QStringLiteral("element"), [&](const QDomElement& e) {
             ElementDecl decl{ns, qualified, local(e.attribute(QStringLiteral("type"))), {}};
             const QDomElement inlineType = firstChild(e, kSchemaNs, QStringLiteral("complexType"));
@@ -188,7 +188,7 @@ private:
     QHash<QString, ElementDecl> m_elements;
     QHash<QString, QStringList> m_types;
     QHash<QString, QList<MessagePart>> m_messages;
-    QHash<QString, QString> m_inputs;   // "portType/operation" -> input message
+    QHash<QString, QString> m_inputs; // "portType/operation" -> input message
 };
 
 } // namespace

@@ -16,7 +16,7 @@ struct SoapOperation {
     QString wrapperName;
     QString wrapperNamespace;
     QStringList parameters;
-    bool qualifiedParameters = false;   // the arguments carry the wrapper's namespace
+    bool qualifiedParameters = false; // the arguments carry the wrapper's namespace
 };
 
 // A service description (WSDL 1.1) read for its SOAP 1.1 endpoint: the first service's first SOAP
@@ -29,7 +29,7 @@ public:
     static ServiceDescription parse(const QByteArray& wsdl, const QUrl& base);
 
     const QUrl& endpoint() const { return m_endpoint; }
-    const SoapOperation& operation(const QString& name) const;   // throws NetError(Protocol)
+    const SoapOperation& operation(const QString& name) const; // throws NetError(Protocol)
 
 private:
     QUrl m_endpoint;

@@ -38,8 +38,7 @@ QByteArray fetchDescription(QNetworkAccessManager& network, const QUrl& address,
 } // namespace
 
 SoapClient::SoapClient(QNetworkAccessManager& network, const QUrl& description, const Cancellation* cancel)
-    : m_network(network),
-      m_description(ServiceDescription::parse(fetchDescription(network, description, cancel), description))
+    : m_network(network), m_description(ServiceDescription::parse(fetchDescription(network, description, cancel), description))
 {
     requireWebUrl(m_description.endpoint());
 }

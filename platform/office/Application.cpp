@@ -84,7 +84,9 @@ struct Application::Private {
     bool visible = false;
 };
 
-Application::Application() : Application(OfficeSession::shared()) {}
+Application::Application() : Application(OfficeSession::shared())
+{
+}
 
 Application::Application(OfficeSession& session) : d(std::make_unique<Private>(session))
 {
@@ -135,8 +137,7 @@ Workbook Application::open(const QString& path, bool readOnly)
         try {
             return load(d->session, fileUrl(QFileInfo(path).absoluteFilePath()), readOnly);
         } catch (const css::io::IOException& e) {
-            throw OfficeError(OfficeError::kPermissionDenied,
-                              QStringLiteral("无法读取文件 %1（%2）").arg(shown, describe(e)));
+            throw OfficeError(OfficeError::kPermissionDenied, QStringLiteral("无法读取文件 %1（%2）").arg(shown, describe(e)));
         }
     });
     const Reference<css::sheet::XSpreadsheetDocument> document(component, UNO_QUERY);
@@ -155,8 +156,8 @@ Workbook Application::open(const QString& path, bool readOnly)
 Workbook Application::addWorkbook()
 {
     const Reference<css::sheet::XSpreadsheetDocument> document = guarded(QStringLiteral("新建工作簿"), [&] {
-        const Reference<css::sheet::XSpreadsheetDocument> made(
-            load(d->session, rtl::OUString("private:factory/scalc"), false), UNO_QUERY_THROW);
+        const Reference<css::sheet::XSpreadsheetDocument> made(load(d->session, rtl::OUString("private:factory/scalc"), false),
+                                                               UNO_QUERY_THROW);
         detail::clearHeadersAndFooters(made);
         // As new as before: nothing the user made is unsaved.
         Reference<css::util::XModifiable>(made, UNO_QUERY_THROW)->setModified(false);

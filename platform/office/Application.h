@@ -15,7 +15,7 @@ class OfficeSession;
 // stays for the next caller.
 class Application {
 public:
-    Application();  // the program's shared office, started when needed
+    Application(); // the program's shared office, started when needed
     explicit Application(OfficeSession& session);
     ~Application();
     Application(const Application&) = delete;

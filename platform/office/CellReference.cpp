@@ -48,8 +48,7 @@ std::optional<Part> readPart(QStringView text)
 
 OfficeError badReference(QStringView reference)
 {
-    return OfficeError(OfficeError::kApplicationDefined,
-                       QStringLiteral("无效的单元格引用：%1").arg(reference.toString()));
+    return OfficeError(OfficeError::kApplicationDefined, QStringLiteral("无效的单元格引用：%1").arg(reference.toString()));
 }
 
 } // namespace
@@ -89,12 +88,10 @@ CellBlock parseReference(QStringView reference, SheetSize sheet)
 QString formatReference(const CellBlock& b, SheetSize sheet)
 {
     if (b.firstColumn == 1 && b.lastColumn == sheet.columns)
-        return b.firstRow == b.lastRow ? QString::number(b.firstRow)
-                                       : QStringLiteral("%1:%2").arg(b.firstRow).arg(b.lastRow);
+        return b.firstRow == b.lastRow ? QString::number(b.firstRow) : QStringLiteral("%1:%2").arg(b.firstRow).arg(b.lastRow);
     if (b.firstRow == 1 && b.lastRow == sheet.rows)
-        return b.firstColumn == b.lastColumn
-                   ? columnLetters(b.firstColumn)
-                   : columnLetters(b.firstColumn) + u':' + columnLetters(b.lastColumn);
+        return b.firstColumn == b.lastColumn ? columnLetters(b.firstColumn)
+                                             : columnLetters(b.firstColumn) + u':' + columnLetters(b.lastColumn);
     QString first = columnLetters(b.firstColumn) + QString::number(b.firstRow);
     if (b.firstRow == b.lastRow && b.firstColumn == b.lastColumn)
         return first;

@@ -16,8 +16,8 @@ using namespace uno;
 
 namespace {
 
-Reference<css::sheet::XFormulaParser> parserFor(const Reference<css::lang::XMultiServiceFactory>& document,
-                                                sal_Int16 convention, sal_Int32 language)
+Reference<css::sheet::XFormulaParser> parserFor(const Reference<css::lang::XMultiServiceFactory>& document, sal_Int16 convention,
+                                                sal_Int32 language)
 {
     Reference<css::sheet::XFormulaParser> parser(document->createInstance(rtl::OUString("com.sun.star.sheet.FormulaParser")),
                                                  UNO_QUERY_THROW);
@@ -182,7 +182,7 @@ std::optional<QString> FormulaSyntax::plainApiText(const QString& formula, int r
         return std::nullopt;
     QString out(u'=');
     qsizetype i = 1;
-    bool afterReference = false;  // a ':' may join a second cell to a reference
+    bool afterReference = false; // a ':' may join a second cell to a reference
     while (i < formula.size()) {
         const QChar c = formula[i];
         if (c.unicode() < 128 && (c.isDigit() || c == u'.')) {
@@ -198,7 +198,8 @@ std::optional<QString> FormulaSyntax::plainApiText(const QString& formula, int r
             const qsizetype end = referenceEnd(formula, i + 1);
             if (end < 0)
                 return std::nullopt;
-            const std::optional<QString> moved = shiftedReference(QStringView(formula).mid(i + 1, end - i - 1), rowShift, columnShift);
+            const std::optional<QString> moved =
+                shiftedReference(QStringView(formula).mid(i + 1, end - i - 1), rowShift, columnShift);
             if (!moved)
                 return std::nullopt;
             out += u':' + *moved;

@@ -22,17 +22,16 @@ Reference<css::uno::XComponentContext> localContext(const QString& programFolder
 {
     static Reference<css::uno::XComponentContext>* context = nullptr;
     if (!context) {
-        rtl::Bootstrap::set(rtl::OUString("URE_BOOTSTRAP"),
-                            toOU(QStringLiteral("vnd.sun.star.pathname:")
-                                 + QDir(programFolder).filePath(QStringLiteral("fundamentalrc"))));
+        rtl::Bootstrap::set(
+            rtl::OUString("URE_BOOTSTRAP"),
+            toOU(QStringLiteral("vnd.sun.star.pathname:") + QDir(programFolder).filePath(QStringLiteral("fundamentalrc"))));
         try {
             context = new Reference<css::uno::XComponentContext>(cppu::defaultBootstrap_InitialComponentContext());
         } catch (const cppu::BootstrapException& e) {
             throw OfficeError(OfficeError::kCannotStart,
                               QStringLiteral("无法载入 LibreOffice 的组件环境：%1").arg(toQ(e.getMessage())));
         } catch (const css::uno::Exception& e) {
-            throw OfficeError(OfficeError::kCannotStart,
-                              QStringLiteral("无法载入 LibreOffice 的组件环境：%1").arg(describe(e)));
+            throw OfficeError(OfficeError::kCannotStart, QStringLiteral("无法载入 LibreOffice 的组件环境：%1").arg(describe(e)));
         }
     }
     return *context;
@@ -40,13 +39,12 @@ Reference<css::uno::XComponentContext> localContext(const QString& programFolder
 
 } // namespace
 
-bool OfficeConnection::connect(const QString& programFolder, const QString& pipeName,
-                               const std::function<bool()>& alive, int timeoutMilliseconds)
+bool OfficeConnection::connect(const QString& programFolder, const QString& pipeName, const std::function<bool()>& alive,
+                               int timeoutMilliseconds)
 {
     reset();
-    const Reference<css::bridge::XUnoUrlResolver> resolver =
-        guarded(QStringLiteral("连接 LibreOffice"),
-                [&] { return css::bridge::UnoUrlResolver::create(localContext(programFolder)); });
+    const Reference<css::bridge::XUnoUrlResolver> resolver = guarded(
+        QStringLiteral("连接 LibreOffice"), [&] { return css::bridge::UnoUrlResolver::create(localContext(programFolder)); });
     const rtl::OUString url = toOU(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipeName));
     const QDeadlineTimer deadline(timeoutMilliseconds);
     while (alive() && !deadline.hasExpired()) {

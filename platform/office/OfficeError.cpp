@@ -2,8 +2,7 @@
 
 namespace qm::office {
 
-OfficeError::OfficeError(int number, const QString& description)
-    : NumberedError(number, description)
+OfficeError::OfficeError(int number, const QString& description) : NumberedError(number, description)
 {
 }
 

@@ -35,9 +35,9 @@ struct Sheets {
 // sheet and range of it refuse further work instead of reaching a dead document.
 struct WorkbookData {
     OfficeSession* session = nullptr;
-    uno::Reference<css::sheet::XSpreadsheetDocument> document;  // empty once closed
+    uno::Reference<css::sheet::XSpreadsheetDocument> document; // empty once closed
     SheetSize size;
-    bool shown = false;  // in an office window
+    bool shown = false; // in an office window
     std::unique_ptr<FormulaSyntax> formulas;
 
     const uno::Reference<css::sheet::XSpreadsheetDocument>& open() const;

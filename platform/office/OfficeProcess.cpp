@@ -66,24 +66,25 @@ void OfficeProcess::start()
 {
     const QString program = QDir(m_programFolder).filePath(QStringLiteral("soffice.bin"));
     if (!QFileInfo(program).isExecutable())
-        throw OfficeError(OfficeError::kCannotStart,
-                          QStringLiteral("未找到 LibreOffice（%1），无法使用电子表格。").arg(program));
+        throw OfficeError(OfficeError::kCannotStart, QStringLiteral("未找到 LibreOffice（%1），无法使用电子表格。").arg(program));
     if (!m_profile) {
         removeLeftovers();
-        m_profile = std::make_unique<QTemporaryDir>(
-            QDir::temp().filePath(QStringLiteral("quillmark-office-%1-XXXXXX").arg(::getpid())));
+        m_profile =
+            std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("quillmark-office-%1-XXXXXX").arg(::getpid())));
         if (!m_profile->isValid())
             throw OfficeError(OfficeError::kCannotStart,
                               QStringLiteral("无法建立 LibreOffice 的临时配置文件夹：%1").arg(m_profile->errorString()));
     }
     m_pipeName = QStringLiteral("quillmark-office-%1-%2").arg(::getpid()).arg(++g_started);
 
-    QStringList arguments = {
-        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_profile->path()).toString(QUrl::FullyEncoded),
-        QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipeName),
-        QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nodefault"),
-        QStringLiteral("--nolockcheck"),
-        m_headless ? QStringLiteral("--headless") : QStringLiteral("--invisible")};
+    QStringList arguments = {QStringLiteral("-env:UserInstallation=")
+                                 + QUrl::fromLocalFile(m_profile->path()).toString(QUrl::FullyEncoded),
+                             QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipeName),
+                             QStringLiteral("--norestore"),
+                             QStringLiteral("--nologo"),
+                             QStringLiteral("--nodefault"),
+                             QStringLiteral("--nolockcheck"),
+                             m_headless ? QStringLiteral("--headless") : QStringLiteral("--invisible")};
 
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(program);
@@ -93,8 +94,7 @@ void OfficeProcess::start()
     m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process->start();
     if (!m_process->waitForStarted(30000))
-        throw OfficeError(OfficeError::kCannotStart,
-                          QStringLiteral("LibreOffice 无法启动：%1").arg(m_process->errorString()));
+        throw OfficeError(OfficeError::kCannotStart, QStringLiteral("LibreOffice 无法启动：%1").arg(m_process->errorString()));
 }
 
 bool OfficeProcess::running()

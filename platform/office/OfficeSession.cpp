@@ -131,7 +131,7 @@ void OfficeSession::ensureStarted()
     if (d->connection.alive())
         return;
     d->stopOffice();
-    if (!d->process)  // one profile for the session's life: a restart needn't fill a new one
+    if (!d->process) // one profile for the session's life: a restart needn't fill a new one
         d->process = std::make_unique<OfficeProcess>(d->options.programFolder, d->options.headless);
     OfficeProcess& process = *d->process;
     int hung = 0;

@@ -11,8 +11,8 @@ class OfficeConnection;
 class Worksheet;
 
 struct OfficeOptions {
-    QString programFolder;  // where soffice.bin lives
-    bool headless = false;  // never show an office window, even with a display
+    QString programFolder; // where soffice.bin lives
+    bool headless = false; // never show an office window, even with a display
 
     // The LibreOffice the program was built with (or UNO_PATH's), headless when there is no
     // display or QUILLMARK_OFFICE_HEADLESS is 1.
@@ -36,7 +36,7 @@ public:
     // Ends the office: its documents are dropped unsaved and the process is waited for.
     void shutdown();
 
-    qint64 processId() const;  // 0 while no office runs
+    qint64 processId() const; // 0 while no office runs
     // Whether the office can show windows: a display, no headless request, and a LibreOffice
     // built with a desktop front end.
     bool showsWindows() const;
@@ -60,7 +60,7 @@ public:
     void setWriteWatcher(WriteWatcher watcher);
     const WriteWatcher& writeWatcher() const;
 
-    OfficeConnection& connection();  // the started office, for the layer's own classes
+    OfficeConnection& connection(); // the started office, for the layer's own classes
 
 private:
     struct Private;

@@ -81,7 +81,8 @@ void copyProperties(const Reference<css::beans::XPropertySet>& from, const Refer
     }
     for (sal_Int32 i = 0; i < asked.getLength(); ++i) {
         try {
-            to->setPropertyValue(asked[i], values.getLength() == asked.getLength() ? values[i] : from->getPropertyValue(asked[i]));
+            to->setPropertyValue(asked[i],
+                                 values.getLength() == asked.getLength() ? values[i] : from->getPropertyValue(asked[i]));
         } catch (const css::uno::Exception&) {
         }
     }

@@ -41,20 +41,24 @@ namespace {
 
 // What a cell's content is removed with when it is emptied; its format stays.
 constexpr sal_Int32 kContent = CellFlags::VALUE | CellFlags::DATETIME | CellFlags::STRING | CellFlags::FORMULA;
-constexpr sal_Int32 kEverything = kContent | CellFlags::ANNOTATION | CellFlags::HARDATTR | CellFlags::STYLES
-                                  | CellFlags::OBJECTS | CellFlags::EDITATTR | CellFlags::FORMATTED;
+constexpr sal_Int32 kEverything = kContent | CellFlags::ANNOTATION | CellFlags::HARDATTR | CellFlags::STYLES | CellFlags::OBJECTS
+                                  | CellFlags::EDITATTR | CellFlags::FORMATTED;
 
 // A thin black line, the one Excel draws for a continuous border.
-constexpr sal_Int16 kThinLine = 26;  // 1/100 mm, 0.75 pt
+constexpr sal_Int16 kThinLine = 26; // 1/100 mm, 0.75 pt
 
 bool isNumber(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-        return true;
-    default:
-        return false;
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort: return true;
+    default: return false;
     }
 }
 
@@ -65,7 +69,9 @@ QString textOf(const Reference<css::table::XCell>& cell)
 
 } // namespace
 
-Range::Range(std::shared_ptr<detail::SheetData> sheet, const CellBlock& block) : d(std::move(sheet)), m_block(block) {}
+Range::Range(std::shared_ptr<detail::SheetData> sheet, const CellBlock& block) : d(std::move(sheet)), m_block(block)
+{
+}
 
 QString Range::address() const
 {
@@ -111,8 +117,7 @@ Reference<css::table::XCell> unoCell(const detail::SheetData& sheet, int row, in
 
 css::table::CellRangeAddress unoAddress(const detail::SheetData& sheet, const CellBlock& b)
 {
-    const sal_Int16 index =
-        Reference<css::sheet::XCellRangeAddressable>(sheet.open(), UNO_QUERY_THROW)->getRangeAddress().Sheet;
+    const sal_Int16 index = Reference<css::sheet::XCellRangeAddressable>(sheet.open(), UNO_QUERY_THROW)->getRangeAddress().Sheet;
     return css::table::CellRangeAddress(index, b.firstColumn - 1, b.firstRow - 1, b.lastColumn - 1, b.lastRow - 1);
 }
 
@@ -128,20 +133,17 @@ QVariant Range::value() const
     return guarded(QStringLiteral("读取单元格 %1").arg(address()), [&]() -> QVariant {
         const Reference<css::table::XCell> cell = unoCell(*d, m_block.firstRow, m_block.firstColumn);
         switch (cell->getType()) {
-        case css::table::CellContentType_EMPTY:
-            return {};
-        case css::table::CellContentType_VALUE:
-            return cell->getValue();
+        case css::table::CellContentType_EMPTY: return {};
+        case css::table::CellContentType_VALUE: return cell->getValue();
         case css::table::CellContentType_FORMULA: {
             sal_Int32 result = 0;
-            Reference<css::beans::XPropertySet>(cell, UNO_QUERY_THROW)
-                ->getPropertyValue(rtl::OUString("FormulaResultType2")) >>= result;
+            Reference<css::beans::XPropertySet>(cell, UNO_QUERY_THROW)->getPropertyValue(rtl::OUString("FormulaResultType2")) >>=
+                result;
             if (result == css::sheet::FormulaResult::VALUE)
                 return cell->getValue();
             return textOf(cell);
         }
-        default:
-            return textOf(cell);
+        default: return textOf(cell);
         }
     });
 }
@@ -220,13 +222,10 @@ QString Range::formula() const
         const Reference<css::table::XCell> cell = unoCell(*d, m_block.firstRow, m_block.firstColumn);
         switch (cell->getType()) {
         case css::table::CellContentType_FORMULA:
-            return d->book->formulaSyntax().print(
-                Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->getTokens(),
-                unoCellAddress(unoAddress(*d, m_block), 0, 0));
-        case css::table::CellContentType_TEXT:
-            return textOf(cell);
-        default:
-            return toQ(cell->getFormula());
+            return d->book->formulaSyntax().print(Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->getTokens(),
+                                                  unoCellAddress(unoAddress(*d, m_block), 0, 0));
+        case css::table::CellContentType_TEXT: return textOf(cell);
+        default: return toQ(cell->getFormula());
         }
     });
 }
@@ -367,8 +366,8 @@ void Range::setBorders(LineStyle style, Edges edges)
         // the range's table border, every line of it at once, does not.
         if (edges == kAllEdges) {
             css::table::TableBorder2 table;
-            table.TopLine = table.BottomLine = table.LeftLine = table.RightLine = table.HorizontalLine =
-                table.VerticalLine = line;
+            table.TopLine = table.BottomLine = table.LeftLine = table.RightLine = table.HorizontalLine = table.VerticalLine =
+                line;
             table.IsTopLineValid = table.IsBottomLineValid = table.IsLeftLineValid = table.IsRightLineValid =
                 table.IsHorizontalLineValid = table.IsVerticalLineValid = true;
             cells->setPropertyValue(rtl::OUString("TableBorder2"), Any(table));
@@ -376,8 +375,8 @@ void Range::setBorders(LineStyle style, Edges edges)
         }
         // Some edges of each cell: set together, in the names' order, the layout done once.
         std::vector<rtl::OUString> names;
-        const std::pair<Edge, const char*> sorted[] = {{Edge::Bottom, "BottomBorder"}, {Edge::Left, "LeftBorder"},
-                                                       {Edge::Right, "RightBorder"}, {Edge::Top, "TopBorder"}};
+        const std::pair<Edge, const char*> sorted[] = {
+            {Edge::Bottom, "BottomBorder"}, {Edge::Left, "LeftBorder"}, {Edge::Right, "RightBorder"}, {Edge::Top, "TopBorder"}};
         for (const auto& [edge, name] : sorted)
             if (edges.testFlag(edge))
                 names.push_back(rtl::OUString::createFromAscii(name));
@@ -424,9 +423,8 @@ bool Range::hidden() const
 void Range::setHidden(bool hidden)
 {
     requireWhole();
-    guarded(QStringLiteral("设置隐藏 %1").arg(address()), [&] {
-        linesOf(*d, m_block, isEntireRows())->setPropertyValue(rtl::OUString("IsVisible"), Any(!hidden));
-    });
+    guarded(QStringLiteral("设置隐藏 %1").arg(address()),
+            [&] { linesOf(*d, m_block, isEntireRows())->setPropertyValue(rtl::OUString("IsVisible"), Any(!hidden)); });
 }
 
 void Range::insert()
@@ -491,8 +489,7 @@ void Range::freezeToValues()
         Sequence<Sequence<Any>> values = data->getDataArray();
         // The data array carries no error values: they are put back as their texts.
         const Reference<css::sheet::XSheetCellRanges> errors =
-            Reference<css::sheet::XCellRangesQuery>(cells, UNO_QUERY_THROW)
-                ->queryFormulaCells(css::sheet::FormulaResult::ERROR);
+            Reference<css::sheet::XCellRangesQuery>(cells, UNO_QUERY_THROW)->queryFormulaCells(css::sheet::FormulaResult::ERROR);
         const css::table::CellRangeAddress origin = unoAddress(*d, m_block);
         for (const css::table::CellRangeAddress& block : errors->getRangeAddresses())
             for (sal_Int32 r = block.StartRow; r <= block.EndRow; ++r)
@@ -525,9 +522,8 @@ void Range::insertCopy(const Range& source, Shift shift) const
 
 void Range::clear()
 {
-    guarded(QStringLiteral("清除 %1").arg(address()), [&] {
-        Reference<css::sheet::XSheetOperation>(unoRange(*d, m_block), UNO_QUERY_THROW)->clearContents(kEverything);
-    });
+    guarded(QStringLiteral("清除 %1").arg(address()),
+            [&] { Reference<css::sheet::XSheetOperation>(unoRange(*d, m_block), UNO_QUERY_THROW)->clearContents(kEverything); });
 }
 
 } // namespace qm::office

@@ -16,7 +16,7 @@ class Worksheet;
 
 namespace detail {
 struct SheetData;
-}
+} // namespace detail
 
 // Border line styles by the numbers Excel gives them.
 enum class LineStyle { None = -4142, Continuous = 1 };
@@ -75,7 +75,7 @@ public:
     // Draws the chosen edges of every cell in the block.
     void setBorders(LineStyle style, Edges edges = kAllEdges);
 
-    bool hidden() const;  // whole rows or columns only, as the rest below
+    bool hidden() const; // whole rows or columns only, as the rest below
     void setHidden(bool hidden);
     // Inserts as many rows (columns) in front of the block's first one as it spans, shifting the
     // rest down (right); the new ones take the format of the row above (column left), and the

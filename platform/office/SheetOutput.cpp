@@ -48,12 +48,11 @@ void previewAsPdf(const std::function<void(const QString& path)>& write)
 {
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quillmark-preview-XXXXXX.pdf")));
     if (!file.open())
-        throw OfficeError(OfficeError::kPermissionDenied,
-                          QStringLiteral("无法建立预览文件：%1").arg(file.errorString()));
+        throw OfficeError(OfficeError::kPermissionDenied, QStringLiteral("无法建立预览文件：%1").arg(file.errorString()));
     file.close();
     write(file.fileName());
     if (!ui::showPreview({file.fileName(), QStringLiteral("打印预览")}, QApplication::activeWindow())) {
-        file.setAutoRemove(false);  // the user may still open it
+        file.setAutoRemove(false); // the user may still open it
         throw OfficeError(OfficeError::kApplicationDefined,
                           QStringLiteral("预览无法显示，打印文件在：%1").arg(QDir::toNativeSeparators(file.fileName())));
     }
@@ -71,12 +70,11 @@ void exportSheetPdf(const SheetData& sheet, const QString& path)
         const Sequence<css::beans::PropertyValue> filterData = properties({{"Selection", Any(sheet.open())}});
         try {
             Reference<css::frame::XStorable>(sheet.book->open(), UNO_QUERY_THROW)
-                ->storeToURL(fileUrl(QFileInfo(path).absoluteFilePath()),
-                             properties({{"FilterName", Any(rtl::OUString("calc_pdf_Export"))},
-                                         {"FilterData", Any(filterData)}}));
+                ->storeToURL(
+                    fileUrl(QFileInfo(path).absoluteFilePath()),
+                    properties({{"FilterName", Any(rtl::OUString("calc_pdf_Export"))}, {"FilterData", Any(filterData)}}));
         } catch (const css::io::IOException& e) {
-            throw OfficeError(OfficeError::kPermissionDenied,
-                              QStringLiteral("%1：文件无法写入（%2）").arg(what, describe(e)));
+            throw OfficeError(OfficeError::kPermissionDenied, QStringLiteral("%1：文件无法写入（%2）").arg(what, describe(e)));
         }
     });
 }

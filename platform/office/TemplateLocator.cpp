@@ -7,9 +7,13 @@
 
 namespace qm::office {
 
-TemplateLocator::TemplateLocator() : TemplateLocator(QDir(programFolder()).filePath(QStringLiteral("data"))) {}
+TemplateLocator::TemplateLocator() : TemplateLocator(QDir(programFolder()).filePath(QStringLiteral("data")))
+{
+}
 
-TemplateLocator::TemplateLocator(QString folder) : m_folder(std::move(folder)) {}
+TemplateLocator::TemplateLocator(QString folder) : m_folder(std::move(folder))
+{
+}
 
 QStringList TemplateLocator::extensions()
 {
@@ -42,9 +46,10 @@ QString TemplateLocator::find(const QString& baseName) const
 {
     QString path = match(m_folder, baseName);
     if (path.isEmpty())
-        throw OfficeError(OfficeError::kFileNotFound,
-                          QStringLiteral("找不到模板文件 %1（%2）")
-                              .arg(baseName, QDir::toNativeSeparators(QDir(m_folder).filePath(baseName + QStringLiteral(".xls")))));
+        throw OfficeError(
+            OfficeError::kFileNotFound,
+            QStringLiteral("找不到模板文件 %1（%2）")
+                .arg(baseName, QDir::toNativeSeparators(QDir(m_folder).filePath(baseName + QStringLiteral(".xls")))));
     return path;
 }
 
@@ -55,13 +60,13 @@ QString TemplateLocator::findSheet(const QString& baseName, const QString& sheet
         return whole;
     // A sheet name is a file name here; one that could reach outside the folder names no sheet.
     const bool plainName = !sheetName.isEmpty() && !sheetName.contains(u'/') && !sheetName.contains(u'\\')
-        && sheetName != QStringLiteral(".") && sheetName != QStringLiteral("..");
+                           && sheetName != QStringLiteral(".") && sheetName != QStringLiteral("..");
     QString sheetFile = plainName ? match(QDir(m_folder).filePath(baseName), sheetName) : QString();
     if (sheetFile.isEmpty())
-        throw OfficeError(OfficeError::kFileNotFound,
-                          QStringLiteral("找不到模板文件 %1 的工作表 %2（%3）")
-                              .arg(baseName, sheetName,
-                                   QDir::toNativeSeparators(QDir(m_folder).filePath(baseName + QStringLiteral(".xls")))));
+        throw OfficeError(
+            OfficeError::kFileNotFound,
+            QStringLiteral("找不到模板文件 %1 的工作表 %2（%3）")
+                .arg(baseName, sheetName, QDir::toNativeSeparators(QDir(m_folder).filePath(baseName + QStringLiteral(".xls")))));
     return sheetFile;
 }
 

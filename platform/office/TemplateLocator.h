@@ -10,11 +10,11 @@ namespace qm::office {
 // base name: Excel formats are preferred to the flat ODF the system ships.
 class TemplateLocator {
 public:
-    TemplateLocator();  // <program folder>/data
+    TemplateLocator(); // <program folder>/data
     explicit TemplateLocator(QString folder);
 
-    static QStringList extensions();  // in order of preference
-    static QString programFolder();   // QUILLMARK_APPDIR, or the folder of the running program
+    static QStringList extensions(); // in order of preference
+    static QString programFolder();  // QUILLMARK_APPDIR, or the folder of the running program
 
     const QString& folder() const { return m_folder; }
     // The template's full path; OfficeError kFileNotFound when there is none.

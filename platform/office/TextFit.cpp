@@ -47,7 +47,8 @@ sal_Int32 widthOf(const Reference<css::container::XIndexAccess>& columns, sal_In
 class Measure {
 public:
     Measure(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int32 scratchColumn, TextFit::Shrinking shrinking)
-        : m_sheet(sheet), m_shrinking(shrinking),
+        : m_sheet(sheet),
+          m_shrinking(shrinking),
           m_columns(Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getColumns(), UNO_QUERY_THROW),
           m_scratchColumn(scratchColumn),
           m_scratch(m_columns->getByIndex(scratchColumn), UNO_QUERY_THROW),
@@ -98,8 +99,8 @@ private:
         Reference<css::text::XTextRange>(scratch, UNO_QUERY_THROW)->setString(text);
         const Sequence<rtl::OUString> names = fontProperties();
         Reference<css::beans::XMultiPropertySet>(scratch, UNO_QUERY_THROW)
-            ->setPropertyValues(names, Reference<css::beans::XMultiPropertySet>(properties, UNO_QUERY_THROW)
-                                           ->getPropertyValues(names));
+            ->setPropertyValues(names,
+                                Reference<css::beans::XMultiPropertySet>(properties, UNO_QUERY_THROW)->getPropertyValues(names));
         m_scratch->setPropertyValue(rtl::OUString("OptimalWidth"), Any(true));
         const sal_Int32 width = widthOf(m_columns, m_scratchColumn);
         namespace CellFlags = css::sheet::CellFlags;
@@ -121,7 +122,7 @@ private:
 QVector<CellBlock> TextFit::cutCells(const Range& block, Shrinking shrinking)
 {
     const Worksheet sheet = block.worksheet();
-    const int scratch = sheet.usedRange().block().lastColumn + 1;   // from 0: one empty column between
+    const int scratch = sheet.usedRange().block().lastColumn + 1; // from 0: one empty column between
     return guarded(QStringLiteral("测量单元格 %1").arg(block.address()), [&] {
         const Measure measure(sheet.data()->open(), scratch, shrinking);
         QVector<CellBlock> cut;

@@ -52,8 +52,7 @@ decltype(auto) guarded(const QString& what, Work&& work)
     try {
         return std::forward<Work>(work)();
     } catch (const css::lang::DisposedException& e) {
-        throw OfficeError(OfficeError::kServerUnavailable,
-                          QStringLiteral("%1：LibreOffice 已断开（%2）").arg(what, describe(e)));
+        throw OfficeError(OfficeError::kServerUnavailable, QStringLiteral("%1：LibreOffice 已断开（%2）").arg(what, describe(e)));
     } catch (const css::uno::Exception& e) {
         throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("%1：%2").arg(what, describe(e)));
     }

@@ -63,19 +63,18 @@ void storeFile(const QString& path, Store&& store)
 
 Reference<css::frame::XStorable> storableOf(const detail::WorkbookData& d)
 {
-    return guarded(QStringLiteral("保存工作簿"),
-                   [&] { return Reference<css::frame::XStorable>(d.open(), UNO_QUERY_THROW); });
+    return guarded(QStringLiteral("保存工作簿"), [&] { return Reference<css::frame::XStorable>(d.open(), UNO_QUERY_THROW); });
 }
 
 } // namespace
 
-Workbook::Workbook(std::shared_ptr<detail::WorkbookData> data) : d(std::move(data)) {}
+Workbook::Workbook(std::shared_ptr<detail::WorkbookData> data) : d(std::move(data))
+{
+}
 
 int Workbook::worksheetCount() const
 {
-    return guarded(QStringLiteral("读取工作表数"), [&] {
-        return d->sheets().byIndex->getCount();
-    });
+    return guarded(QStringLiteral("读取工作表数"), [&] { return d->sheets().byIndex->getCount(); });
 }
 
 Worksheet Workbook::worksheet(int index) const
@@ -114,9 +113,8 @@ QStringList Workbook::worksheetNames() const
 
 bool Workbook::saved() const
 {
-    return guarded(QStringLiteral("读取保存状态"), [&] {
-        return !Reference<css::util::XModifiable>(d->open(), UNO_QUERY_THROW)->isModified();
-    });
+    return guarded(QStringLiteral("读取保存状态"),
+                   [&] { return !Reference<css::util::XModifiable>(d->open(), UNO_QUERY_THROW)->isModified(); });
 }
 
 void Workbook::setSaved(bool saved)
@@ -137,8 +135,7 @@ void Workbook::saveAs(const QString& path)
     const Reference<css::frame::XStorable> storable = storableOf(*d);
     storeFile(path, [&] {
         storable->storeAsURL(fileUrl(QFileInfo(path).absoluteFilePath()),
-                             properties({{"FilterName", Any(rtl::OUString::createFromAscii(filter))},
-                                         {"Overwrite", Any(true)}}));
+                             properties({{"FilterName", Any(rtl::OUString::createFromAscii(filter))}, {"Overwrite", Any(true)}}));
     });
 }
 
@@ -148,8 +145,7 @@ void Workbook::saveCopyAs(const QString& path) const
     const Reference<css::frame::XStorable> storable = storableOf(*d);
     storeFile(path, [&] {
         storable->storeToURL(fileUrl(QFileInfo(path).absoluteFilePath()),
-                             properties({{"FilterName", Any(rtl::OUString::createFromAscii(filter))},
-                                         {"Overwrite", Any(true)}}));
+                             properties({{"FilterName", Any(rtl::OUString::createFromAscii(filter))}, {"Overwrite", Any(true)}}));
     });
 }
 
@@ -191,8 +187,7 @@ QString Workbook::path() const
 {
     const Reference<css::frame::XStorable> storable = storableOf(*d);
     return guarded(QStringLiteral("读取工作簿文件"), [&] {
-        return storable->hasLocation() && !storable->isReadonly() ? QUrl(toQ(storable->getLocation())).toLocalFile()
-                                                                  : QString();
+        return storable->hasLocation() && !storable->isReadonly() ? QUrl(toQ(storable->getLocation())).toLocalFile() : QString();
     });
 }
 

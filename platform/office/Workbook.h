@@ -11,7 +11,7 @@ namespace qm::office {
 
 namespace detail {
 struct WorkbookData;
-}
+} // namespace detail
 
 // An open spreadsheet document. Copies share the document; once it is closed every copy, and
 // every sheet and range taken from it, throws OfficeError instead of working.

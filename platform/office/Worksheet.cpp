@@ -35,13 +35,13 @@ rtl::OUString copyName(const Reference<css::container::XNameAccess>& sheets, con
 
 } // namespace
 
-Worksheet::Worksheet(std::shared_ptr<detail::SheetData> data) : d(std::move(data)) {}
+Worksheet::Worksheet(std::shared_ptr<detail::SheetData> data) : d(std::move(data))
+{
+}
 
 QString Worksheet::name() const
 {
-    return guarded(QStringLiteral("读取工作表名"), [&] {
-        return toQ(d->named()->getName());
-    });
+    return guarded(QStringLiteral("读取工作表名"), [&] { return toQ(d->named()->getName()); });
 }
 
 void Worksheet::setName(const QString& name)
@@ -53,15 +53,12 @@ void Worksheet::setName(const QString& name)
     });
     // The office leaves the old name in place, without a word, for a name taken or not allowed.
     if (!renamed)
-        throw OfficeError(OfficeError::kApplicationDefined,
-                          QStringLiteral("工作表名无效或已被其他工作表使用：%1").arg(name));
+        throw OfficeError(OfficeError::kApplicationDefined, QStringLiteral("工作表名无效或已被其他工作表使用：%1").arg(name));
 }
 
 int Worksheet::index() const
 {
-    return guarded(QStringLiteral("读取工作表位置"), [&] {
-        return d->addressable()->getRangeAddress().Sheet + 1;
-    });
+    return guarded(QStringLiteral("读取工作表位置"), [&] { return d->addressable()->getRangeAddress().Sheet + 1; });
 }
 
 Workbook Worksheet::workbook() const
@@ -82,8 +79,8 @@ Range Worksheet::cells(int row, int column) const
 Range Worksheet::range(int firstRow, int firstColumn, int lastRow, int lastColumn) const
 {
     const SheetSize size = d->book->size;
-    const CellBlock block{std::min(firstRow, lastRow), std::min(firstColumn, lastColumn),
-                          std::max(firstRow, lastRow), std::max(firstColumn, lastColumn)};
+    const CellBlock block{std::min(firstRow, lastRow), std::min(firstColumn, lastColumn), std::max(firstRow, lastRow),
+                          std::max(firstColumn, lastColumn)};
     if (block.firstRow < 1 || block.firstColumn < 1 || block.lastRow > size.rows || block.lastColumn > size.columns)
         throw OfficeError(OfficeError::kApplicationDefined,
                           QStringLiteral("单元格位置超出工作表：行 %1，列 %2").arg(firstRow).arg(firstColumn));
@@ -175,9 +172,8 @@ void Worksheet::moveBefore(const Worksheet& before)
 {
     const QString sheetName = name();
     const int position = before.index() - 1;
-    guarded(QStringLiteral("移动工作表 %1").arg(sheetName), [&] {
-        d->book->sheets().sheets->moveByName(toOU(sheetName), static_cast<sal_Int16>(position));
-    });
+    guarded(QStringLiteral("移动工作表 %1").arg(sheetName),
+            [&] { d->book->sheets().sheets->moveByName(toOU(sheetName), static_cast<sal_Int16>(position)); });
 }
 
 void Worksheet::moveToEnd()
@@ -192,9 +188,7 @@ void Worksheet::moveToEnd()
 void Worksheet::remove()
 {
     const QString sheetName = name();
-    guarded(QStringLiteral("删除工作表 %1").arg(sheetName), [&] {
-        d->book->sheets().sheets->removeByName(toOU(sheetName));
-    });
+    guarded(QStringLiteral("删除工作表 %1").arg(sheetName), [&] { d->book->sheets().sheets->removeByName(toOU(sheetName)); });
     d->sheet.clear();
 }
 

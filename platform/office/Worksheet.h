@@ -12,7 +12,7 @@ class Workbook;
 
 namespace detail {
 struct SheetData;
-}
+} // namespace detail
 
 // One sheet of a workbook.
 class Worksheet {
@@ -21,16 +21,16 @@ public:
 
     QString name() const;
     void setName(const QString& name);
-    int index() const;  // its position in the workbook, from 1
+    int index() const; // its position in the workbook, from 1
     Workbook workbook() const;
     void activate();
 
-    Range cells(int row, int column) const;  // from 1
+    Range cells(int row, int column) const; // from 1
     Range range(int firstRow, int firstColumn, int lastRow, int lastColumn) const;
-    Range range(const QString& reference) const;  // "B3", "A4:H20", "5:9", "C:E"
+    Range range(const QString& reference) const; // "B3", "A4:H20", "5:9", "C:E"
     Range rows(int row) const;
-    Range rows(const QString& reference) const;     // "5", "5:9"
-    Range columns(const QString& reference) const;  // "C", "C:E"
+    Range rows(const QString& reference) const;    // "5", "5:9"
+    Range columns(const QString& reference) const; // "C", "C:E"
     // The block from the first to the last cell holding a value, a formula or a format.
     Range usedRange() const;
     // The formulas (texts and values as written) from A1 to the used block's last cell.

@@ -42,8 +42,7 @@ bool isSafeName(const QString& name)
 
 } // namespace
 
-IniFile::IniFile(QString path)
-    : m_path(std::move(path))
+IniFile::IniFile(QString path) : m_path(std::move(path))
 {
 }
 
@@ -92,8 +91,7 @@ QStringList IniFile::sections() const
 
 bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
-    if (!isSafeName(section) || section.contains(u']') || !isSafeName(key) || key.contains(u'=') ||
-        breaksLines(value))
+    if (!isSafeName(section) || section.contains(u']') || !isSafeName(key) || key.contains(u'=') || breaksLines(value))
         return false;
     IniDocument doc = load(m_path).value_or(IniDocument());
     doc.setValue(section.trimmed(), key.trimmed(), value);

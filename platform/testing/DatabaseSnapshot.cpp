@@ -65,12 +65,14 @@ constexpr int kMostDroppedColumns = 400;
 
 QString dropStatement(const QString& kind, const QString& object)
 {
+    // clang-format off
     static const QHash<QString, QString> byKind = {
         {QStringLiteral("r"), QStringLiteral("TABLE")},        {QStringLiteral("p"), QStringLiteral("TABLE")},
         {QStringLiteral("v"), QStringLiteral("VIEW")},         {QStringLiteral("m"), QStringLiteral("MATERIALIZED VIEW")},
         {QStringLiteral("S"), QStringLiteral("SEQUENCE")},     {QStringLiteral("f"), QStringLiteral("FOREIGN TABLE")},
         {QStringLiteral("i"), QStringLiteral("INDEX")},        {QStringLiteral("c"), QStringLiteral("TYPE")},
     };
+    // clang-format on
     const auto it = byKind.find(kind);
     return it == byKind.end() ? QString() : QStringLiteral("DROP %1 IF EXISTS %2 CASCADE").arg(*it, object);
 }
@@ -175,7 +177,7 @@ bool DatabaseSnapshot::dropAdded(db::Connection& connection, const QSet<QString>
     for (const QString& entry : added) {
         const QStringList e = entry.split(kSeparator);
         if (droppedRelations.contains(e.at(1)) || e.at(0) == u"relation")
-            continue;  // goes with its relation
+            continue; // goes with its relation
         if (e.at(0) != u"column")
             return false;
         statements << QStringLiteral("ALTER TABLE %1 DROP COLUMN IF EXISTS %2 CASCADE").arg(e.at(1), e.at(2));

@@ -24,12 +24,12 @@ public:
 
 private:
     struct Table {
-        QString name;   // quoted, schema-qualified
+        QString name; // quoted, schema-qualified
         int rows = 0;
-        QString json;   // the rows as a JSON array, empty when none
+        QString json; // the rows as a JSON array, empty when none
     };
     struct Sequence {
-        QVariant last;  // null when the sequence was never read
+        QVariant last; // null when the sequence was never read
         qint64 start = 1;
     };
 

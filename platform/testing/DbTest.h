@@ -43,13 +43,11 @@ std::string engineParamName(const ::testing::TestParamInfo<db::Engine>& info);
 } // namespace qm::testing
 
 // Runs every TEST_P of `suite` on each engine under test: Engines/Suite.Test/sqlite ...
-#define QM_INSTANTIATE_ENGINES(suite)                                                               \
-    INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::ValuesIn(::qm::testing::testEngines()),   \
-                             ::qm::testing::engineParamName)
+#define QM_INSTANTIATE_ENGINES(suite)                                                                                            \
+    INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::ValuesIn(::qm::testing::testEngines()), ::qm::testing::engineParamName)
 
 // Runs every TEST_P of `suite` on SQLite alone: for suites about widgets (keys, focus, layouts)
 // whose reads and writes the engine suites already cover on both engines, so that PostgreSQL
 // adds only time. The names stay Engines/Suite.Test/sqlite.
-#define QM_INSTANTIATE_WIDGET_SUITE(suite)                                                          \
-    INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::Values(::qm::db::Engine::Sqlite),         \
-                             ::qm::testing::engineParamName)
+#define QM_INSTANTIATE_WIDGET_SUITE(suite)                                                                                       \
+    INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::Values(::qm::db::Engine::Sqlite), ::qm::testing::engineParamName)

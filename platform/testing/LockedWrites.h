@@ -14,7 +14,8 @@ class LockedWrites {
 public:
     explicit LockedWrites(db::Connection& connection) : m_connection(connection) {}
 
-    template <typename Params> int execute(const QString& sql, const Params& params)
+    template <typename Params>
+    int execute(const QString& sql, const Params& params)
     {
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
         const int rows = m_connection.execute(sql, params);
@@ -48,6 +49,9 @@ private:
     db::Connection& m_connection;
 };
 
-inline LockedWrites locked(db::Connection& connection) { return LockedWrites(connection); }
+inline LockedWrites locked(db::Connection& connection)
+{
+    return LockedWrites(connection);
+}
 
 } // namespace qm::testing

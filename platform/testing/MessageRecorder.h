@@ -12,10 +12,7 @@ namespace qm::testing {
 // an unexpected question, see ScriptedDialogs.
 class MessageRecorder : public ui::MessageHandler {
 public:
-    explicit MessageRecorder(ui::Answer answer = ui::Answer::Ok)
-        : m_answer(answer), m_previous(ui::setMessageHandler(this))
-    {
-    }
+    explicit MessageRecorder(ui::Answer answer = ui::Answer::Ok) : m_answer(answer), m_previous(ui::setMessageHandler(this)) {}
     ~MessageRecorder() override { ui::setMessageHandler(m_previous); }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;

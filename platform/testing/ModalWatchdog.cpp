@@ -8,8 +8,7 @@
 
 namespace qm::testing {
 
-ModalWatchdog::ModalWatchdog(std::chrono::milliseconds limit)
-    : m_limit(limit)
+ModalWatchdog::ModalWatchdog(std::chrono::milliseconds limit) : m_limit(limit)
 {
     m_timer.setInterval(std::chrono::milliseconds(100));
     connect(&m_timer, &QTimer::timeout, this, &ModalWatchdog::check);
@@ -27,8 +26,8 @@ void ModalWatchdog::check()
     }
     if (!modal || now - m_since < m_limit)
         return;
-    ADD_FAILURE() << "A modal window stayed open with nobody to close it: " << modal->metaObject()->className()
-                  << ' ' << modal->objectName().toStdString() << " \"" << modal->windowTitle().toStdString() << '"';
+    ADD_FAILURE() << "A modal window stayed open with nobody to close it: " << modal->metaObject()->className() << ' '
+                  << modal->objectName().toStdString() << " \"" << modal->windowTitle().toStdString() << '"';
     m_watched = nullptr;
     // Hidden, not rejected or closed: many of the system's windows refuse Esc and Close.
     if (auto* dialog = qobject_cast<QDialog*>(modal))

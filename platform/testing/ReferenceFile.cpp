@@ -41,8 +41,8 @@ QString difference(const QString& referencePath, const QString& actual)
     }
     QFile f(referencePath);
     if (!f.open(QIODevice::ReadOnly))
-        return ::testing::AssertionFailure() << "no reference file " << referencePath.toStdString()
-                                             << "; QUILLMARK_UPDATE_REFERENCES=1 writes it";
+        return ::testing::AssertionFailure()
+               << "no reference file " << referencePath.toStdString() << "; QUILLMARK_UPDATE_REFERENCES=1 writes it";
     if (QString::fromUtf8(f.readAll()) == actual)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the output differs from its reference (QUILLMARK_UPDATE_REFERENCES=1 "

@@ -51,7 +51,7 @@ bool restored(TestSite& site, Reused& r)
     try {
         return r.snapshot->restore(*site.connect(r.name));
     } catch (const db::DbError&) {
-        return false;  // gone, or held by a transaction a test left open
+        return false; // gone, or held by a transaction a test left open
     }
 }
 

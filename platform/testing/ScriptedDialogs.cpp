@@ -14,8 +14,7 @@ const char* kindName(int kind)
 
 } // namespace
 
-ScriptedDialogs::ScriptedDialogs()
-    : m_previous(ui::setMessageHandler(this)), m_printer(ui::programPrinter())
+ScriptedDialogs::ScriptedDialogs() : m_previous(ui::setMessageHandler(this)), m_printer(ui::programPrinter())
 {
 }
 

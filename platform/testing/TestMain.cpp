@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     qunsetenv("QUILLMARK_SITE");
     qunsetenv("QUILLMARK_ENGINE");
     qunsetenv("QUILLMARK_DATA");
-    qputenv("QUILLMARK_OFFICE_HEADLESS", "1");  // office tests never open windows, display or not
+    qputenv("QUILLMARK_OFFICE_HEADLESS", "1"); // office tests never open windows, display or not
     // Run straight from the build, a test finds the build's programs, templates and data there.
     if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
         qputenv("QUILLMARK_APPDIR", QM_BUILD_PROGRAM_FOLDER);

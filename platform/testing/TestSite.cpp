@@ -49,8 +49,8 @@ QString TestSite::serverConnectionString() const
 
 QString TestSite::connectionString(const QString& database) const
 {
-    const QString server = engine() == db::Engine::Postgresql ? qEnvironmentVariable("QUILLMARK_TEST_PG")
-                                                             : QStringLiteral("localhost");
+    const QString server =
+        engine() == db::Engine::Postgresql ? qEnvironmentVariable("QUILLMARK_TEST_PG") : QStringLiteral("localhost");
     return db::ConnectionString::make(database, QStringLiteral("postgres;pwd="), server).toString();
 }
 

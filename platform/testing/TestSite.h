@@ -28,13 +28,13 @@ public:
 
     db::Engine engine() const { return m_settings.engine; }
     const db::SiteSettings& settings() const { return m_settings; }
-    QString serverConnectionString() const;                // documented form, database "postgres"
+    QString serverConnectionString() const; // documented form, database "postgres"
     QString connectionString(const QString& database) const;
-    QString uniqueName(const QString& base);               // a name no other test run uses
-    QString createDatabase(const QString& base);           // empty database; returns its name
+    QString uniqueName(const QString& base);     // a name no other test run uses
+    QString createDatabase(const QString& base); // empty database; returns its name
     std::unique_ptr<db::Connection> connect(const QString& database) const;
-    void forget(const QString& database);                  // the test dropped it itself
-    void track(const QString& database);                   // the test created it itself
+    void forget(const QString& database); // the test dropped it itself
+    void track(const QString& database);  // the test created it itself
 
 private:
     db::SiteSettings m_settings;

@@ -19,7 +19,7 @@ QString nameOf(const QWidget* w)
 bool composite(const QWidget* w)
 {
     return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
-        || qobject_cast<const QComboBox*>(w);
+           || qobject_cast<const QComboBox*>(w);
 }
 
 // The controls directly inside `parent` that show: visible, of some size, and not a

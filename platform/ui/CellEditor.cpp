@@ -7,10 +7,7 @@
 
 namespace qm::ui {
 
-CellEditor::CellEditor(FlexGrid& grid, QLineEdit& text, QAbstractButton* button)
-    : m_grid(grid)
-    , m_text(text)
-    , m_button(button)
+CellEditor::CellEditor(FlexGrid& grid, QLineEdit& text, QAbstractButton* button) : m_grid(grid), m_text(text), m_button(button)
 {
     m_text.hide();
     if (m_button)

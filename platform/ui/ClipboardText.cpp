@@ -24,7 +24,7 @@ QStringList clipLines(const QString& text)
     rows.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(u'\n', u'\r');
     QStringList lines = rows.split(u'\r');
     if (lines.constLast().isEmpty())
-        lines.removeLast();   // the end of the last row, not a row of its own
+        lines.removeLast(); // the end of the last row, not a row of its own
     return lines;
 }
 

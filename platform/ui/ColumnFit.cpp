@@ -22,7 +22,7 @@ int neededWidth(const FlexGrid& grid, const QString& text)
 
 bool fitted(const FlexGrid& grid, int col)
 {
-    return col >= 0 && col < grid.cols() && grid.colWidth(col) > 0;   // a hidden column stays hidden
+    return col >= 0 && col < grid.cols() && grid.colWidth(col) > 0; // a hidden column stays hidden
 }
 
 } // namespace

@@ -41,7 +41,9 @@ QDateEdit* dateBox(QWidget* parent, const QString& name)
     return box;
 }
 
-DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {}
+DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
+{
+}
 
 QString DateBox::refusal(const QString& typed)
 {

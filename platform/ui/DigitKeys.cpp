@@ -22,7 +22,8 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
             const bool typesSomething = !text.isEmpty() && text.at(0).isPrint();
-            const bool allowed = text.size() == 1 && ((text.at(0) >= u'0' && text.at(0) <= u'9') || m_others.contains(text.at(0)));
+            const bool allowed =
+                text.size() == 1 && ((text.at(0) >= u'0' && text.at(0) <= u'9') || m_others.contains(text.at(0)));
             if (typesSomething && !allowed)
                 return true;
         }

@@ -4,8 +4,7 @@
 
 namespace qm::ui {
 
-FixedBand::FixedBand(Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent)
+FixedBand::FixedBand(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)
 {
     setSectionResizeMode(QHeaderView::Fixed);
     setSectionsClickable(false);

@@ -46,10 +46,10 @@ bool looksNumeric(const QString& text)
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent)
-    : QTableWidget(parent)
-    , m_delegate(new FlexGridDelegate(this))
-    , m_topHeader(new FixedBand(Qt::Horizontal, this))
-    , m_leftHeader(new FixedBand(Qt::Vertical, this))
+    : QTableWidget(parent),
+      m_delegate(new FlexGridDelegate(this)),
+      m_topHeader(new FixedBand(Qt::Horizontal, this)),
+      m_leftHeader(new FixedBand(Qt::Vertical, this))
 {
     m_rows.setDefaultSize(std::max(twips(240), fontMetrics().height() + 4));
     m_cols.setDefaultSize(twips(960));
@@ -57,7 +57,7 @@ FlexGrid::FlexGrid(QWidget* parent)
     setVerticalHeader(m_leftHeader);
     setItemDelegate(m_delegate);
     setEditTriggers(NoEditTriggers);
-    setSelectionMode(NoSelection);  // the grid selects itself, from its own state
+    setSelectionMode(NoSelection); // the grid selects itself, from its own state
     setTabKeyNavigation(false);
     setAutoScroll(false);
     setWordWrap(false);
@@ -230,13 +230,11 @@ void FlexGrid::showSelection()
         r0 = m_rows.fixed();
         r1 = rows() - 1;
     }
-    if ((r0 == r1 && c0 == c1 && m_unit == SelectionUnit::Free) || r0 > r1 || c0 > c1 || r1 >= rows() ||
-        c1 >= cols()) {
+    if ((r0 == r1 && c0 == c1 && m_unit == SelectionUnit::Free) || r0 > r1 || c0 > c1 || r1 >= rows() || c1 >= cols()) {
         selectionModel()->clearSelection();
         return;
     }
-    selectionModel()->select(QItemSelection(model()->index(r0, c0), model()->index(r1, c1)),
-                             QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(QItemSelection(model()->index(r0, c0), model()->index(r1, c1)), QItemSelectionModel::ClearAndSelect);
 }
 
 void FlexGrid::clampCurrent()
@@ -382,7 +380,7 @@ void FlexGrid::setClip(const QString& text)
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(u'\n', u'\r');
     QStringList lines = normalized.split(u'\r');
     if (lines.size() > 1 && lines.constLast().isEmpty())
-        lines.removeLast();  // the end of the last row, not a row of its own
+        lines.removeLast(); // the end of the last row, not a row of its own
     for (int i = 0; i < lines.size() && r0 + i <= r1; ++i) {
         const QStringList cells = lines.at(i).split(u'\t');
         for (int j = 0; j < cells.size() && c0 + j <= c1; ++j)
@@ -481,8 +479,7 @@ void FlexGrid::setCellPicture(int row, int col, const QPixmap& picture)
 
 void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment)
 {
-    cell(row, col)->setData(Qt::TextAlignmentRole,
-                            alignment ? QVariant(static_cast<int>(alignment)) : QVariant());
+    cell(row, col)->setData(Qt::TextAlignmentRole, alignment ? QVariant(static_cast<int>(alignment)) : QVariant());
 }
 
 Qt::Alignment FlexGrid::colAlignment(int col) const
@@ -569,8 +566,7 @@ bool FlexGrid::shownIn(Band band, const GridAxis& axis, int index) const
     // hold them keep the rest, which lie beyond their edge and never come into view, so that a
     // long list hides nothing.
     const bool rowsAxis = axis.orientation() == Qt::Vertical;
-    const bool holdsFixed = rowsAxis ? (band == Band::Top || band == Band::Corner)
-                                     : (band == Band::Left || band == Band::Corner);
+    const bool holdsFixed = rowsAxis ? (band == Band::Top || band == Band::Corner) : (band == Band::Left || band == Band::Corner);
     return holdsFixed || !axis.isFixed(index);
 }
 
@@ -619,10 +615,10 @@ void FlexGrid::updateGeometries()
 {
     QTableWidget::updateGeometries();
     if (!m_corner)
-        return;  // still being built
+        return; // still being built
     const QRect vg = viewport()->geometry();
-    m_corner->setGeometry(vg.left() - m_leftHeader->thickness(), vg.top() - m_topHeader->thickness(),
-                          m_leftHeader->thickness(), m_topHeader->thickness());
+    m_corner->setGeometry(vg.left() - m_leftHeader->thickness(), vg.top() - m_topHeader->thickness(), m_leftHeader->thickness(),
+                          m_topHeader->thickness());
     m_corner->raise();
     syncOffsets();
 }
@@ -677,9 +673,9 @@ void FlexGrid::updateSpans()
             const int r0 = alongRow ? line : start, c0 = alongRow ? start : line;
             const QString text = textMatrix(r0, c0);
             int end = start + 1;
-            while (end < count && (start < edge) == (end < edge) && !text.isEmpty() &&
-                   textMatrix(alongRow ? line : end, alongRow ? end : line) == text &&
-                   !covered.contains(key(alongRow ? line : end, alongRow ? end : line)))
+            while (end < count && (start < edge) == (end < edge) && !text.isEmpty()
+                   && textMatrix(alongRow ? line : end, alongRow ? end : line) == text
+                   && !covered.contains(key(alongRow ? line : end, alongRow ? end : line)))
                 ++end;
             if (end - start > 1 && !covered.contains(key(r0, c0))) {
                 view(bandOf(r0, c0))->setSpan(r0, c0, alongRow ? 1 : end - start, alongRow ? end - start : 1);
@@ -707,7 +703,7 @@ void FlexGrid::onInserted(GridAxis& axis, int first, int last)
         m_fixedAlignments.insert(m_fixedAlignments.begin() + first, n, Qt::Alignment());
     }
     if (axis.isFixed(first)) {
-        applyAll();  // the fixed ones shifted
+        applyAll(); // the fixed ones shifted
         updateBands();
     } else {
         for (int i = first; i <= last; ++i)
@@ -784,8 +780,8 @@ void FlexGrid::setRedraw(bool redraw)
 
 int FlexGrid::shiftMask(Qt::KeyboardModifiers modifiers)
 {
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
+           | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
 FlexGrid::Cell FlexGrid::cellAt(QTableView* source, const QPoint& viewportPos) const

@@ -4,9 +4,7 @@
 
 namespace qm::ui {
 
-FlexGridDelegate::FlexGridDelegate(FlexGrid* grid)
-    : QStyledItemDelegate(grid)
-    , m_grid(grid)
+FlexGridDelegate::FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid)
 {
 }
 

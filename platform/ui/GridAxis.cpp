@@ -6,9 +6,7 @@
 
 namespace qm::ui {
 
-GridAxis::GridAxis(Qt::Orientation orientation, int fixed)
-    : m_orientation(orientation)
-    , m_fixed(fixed)
+GridAxis::GridAxis(Qt::Orientation orientation, int fixed) : m_orientation(orientation), m_fixed(fixed)
 {
 }
 

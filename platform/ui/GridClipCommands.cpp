@@ -11,8 +11,7 @@
 
 namespace qm::ui {
 
-GridClipCommands::GridClipCommands(QWidget* owner, FlexGrid* grid, const Command& paste, const Command& copy,
-                                   const Command& cut)
+GridClipCommands::GridClipCommands(QWidget* owner, FlexGrid* grid, const Command& paste, const Command& copy, const Command& cut)
     : QObject(owner), m_menu(new QMenu(owner))
 {
     m_menu->setObjectName(QStringLiteral("mnuGrid"));

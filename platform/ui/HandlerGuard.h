@@ -24,8 +24,8 @@ bool runGuarded(QWidget* parent, const std::function<void()>& handler);
 template <typename Handler>
 auto guarded(QWidget* parent, Handler handler)
 {
-    return [parent = QPointer<QWidget>(parent), handler = std::move(handler)]<typename... Args>(Args&&... args) mutable
-        requires std::invocable<Handler&, Args&&...>
+    return [ parent = QPointer<QWidget>(parent), handler = std::move(handler) ]<typename... Args>(
+        Args && ... args) mutable requires std::invocable<Handler&, Args&&...>
     {
         runGuarded(parent, [&] { std::invoke(handler, std::forward<Args>(args)...); });
     };
@@ -33,7 +33,7 @@ auto guarded(QWidget* parent, Handler handler)
 
 // The same for a handler that is a member function of the window: ui::guarded(this, &Frm::cmdOK_Click).
 template <typename Window, typename Owner, typename... Params>
-    requires std::derived_from<Window, Owner> && std::derived_from<Window, QWidget>
+requires std::derived_from<Window, Owner> && std::derived_from<Window, QWidget>
 auto guarded(Window* window, void (Owner::*handler)(Params...))
 {
     return guarded(window, [window, handler](Params... args) { (window->*handler)(std::forward<Params>(args)...); });

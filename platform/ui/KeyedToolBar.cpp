@@ -33,9 +33,7 @@ void KeyedToolBar::add(const ToolButton& b)
     action->setObjectName(QString::fromLatin1(b.key));
     if (b.tip)
         action->setToolTip(QString::fromUtf16(b.tip));
-    connect(action, &QAction::triggered, this, [this, action] {
-        runGuarded(window(), [&] { m_click(action->objectName()); });
-    });
+    connect(action, &QAction::triggered, this, [this, action] { runGuarded(window(), [&] { m_click(action->objectName()); }); });
     if (!b.items.empty())
         addItems(action, b.items);
 }

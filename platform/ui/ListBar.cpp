@@ -11,9 +11,7 @@
 
 namespace qm::ui {
 
-ListBar::ListBar(QWidget* parent)
-    : QWidget(parent)
-    , m_layout(new QVBoxLayout(this))
+ListBar::ListBar(QWidget* parent) : QWidget(parent), m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);

@@ -75,8 +75,8 @@ public:
 DialogHandler g_dialogs;
 MessageHandler* g_handler = &g_dialogs;
 QString g_title = QStringLiteral("Tessaloon");
-std::optional<PrinterChoice> g_choice;   // the printer dialog's last default choice
-QString g_lastFolder;                    // where the last file chosen lies
+std::optional<PrinterChoice> g_choice; // the printer dialog's last default choice
+QString g_lastFolder;                  // where the last file chosen lies
 
 } // namespace
 
@@ -104,8 +104,7 @@ QStringList MessageHandler::chooseFiles(const FileRequest& r, QWidget* parent)
     QFileDialog dialog(parent, r.caption, folder);
     const bool save = r.mode == FileRequest::Mode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile
-                            : (r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
+    dialog.setFileMode(save ? QFileDialog::AnyFile : (r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
     const QStringList filters = fileDialogFilters(r.filter);
     if (!filters.isEmpty()) {
@@ -163,8 +162,7 @@ void setApplicationTitle(const QString& title)
     g_title = title;
 }
 
-Answer message(const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer, const QString& caption,
-               QWidget* parent)
+Answer message(const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer, const QString& caption, QWidget* parent)
 {
     return g_handler->show({text, caption.isEmpty() ? g_title : caption, icon, buttons, defaultAnswer}, parent);
 }
@@ -180,14 +178,13 @@ QStringList chooseFiles(const FileRequest& request, QWidget* parent)
     return files;
 }
 
-std::optional<QString> inputText(const QString& prompt, const QString& caption, const QString& defaultText,
-                                 QWidget* parent)
+std::optional<QString> inputText(const QString& prompt, const QString& caption, const QString& defaultText, QWidget* parent)
 {
     return g_handler->askText({prompt, caption.isEmpty() ? g_title : caption, defaultText}, parent);
 }
 
-std::optional<QString> fileToSave(const QString& filter, const QString& extension, const QString& proposedName,
-                                  QWidget* parent, const QString& caption)
+std::optional<QString> fileToSave(const QString& filter, const QString& extension, const QString& proposedName, QWidget* parent,
+                                  const QString& caption)
 {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;

@@ -17,7 +17,7 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
     QString text;
-    QString caption;          // the application title unless the caller names another
+    QString caption; // the application title unless the caller names another
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     Answer defaultAnswer = Answer::Ok;
@@ -27,14 +27,14 @@ struct MessageRequest {
 struct FileRequest {
     enum class Mode { Open, Save };
     Mode mode = Mode::Open;
-    QString caption;               // the dialog's title; empty for the dialog's own
-    QString filter;                // pairs of description and patterns: "Excel (*.xls)|*.xls|All (*.*)|*.*"
-    int filterIndex = 1;           // the pair offered first, counted from 1
-    QString defaultExtension;      // given to a typed name without one, without the dot: "xls"
+    QString caption;          // the dialog's title; empty for the dialog's own
+    QString filter;           // pairs of description and patterns: "Excel (*.xls)|*.xls|All (*.*)|*.*"
+    int filterIndex = 1;      // the pair offered first, counted from 1
+    QString defaultExtension; // given to a typed name without one, without the dot: "xls"
     QString initialFolder;
-    QString fileName;              // the name proposed
-    bool multiSelect = false;      // open: several files at once
-    bool overwritePrompt = false;  // save: ask before an existing file is replaced
+    QString fileName;             // the name proposed
+    bool multiSelect = false;     // open: several files at once
+    bool overwritePrompt = false; // save: ask before an existing file is replaced
 };
 
 // The printer to print on. With `makeDefault` the chosen printer becomes the program's current
@@ -56,8 +56,8 @@ struct PrinterChoice {
 // A line of text asked for in an input box.
 struct TextRequest {
     QString prompt;
-    QString caption;       // the application title unless the caller names another
-    QString defaultText;   // the text the box starts with
+    QString caption;     // the application title unless the caller names another
+    QString defaultText; // the text the box starts with
 };
 
 // Shows requests and returns the answers. The default handler shows modal Qt dialogs; the base
@@ -82,8 +82,8 @@ MessageHandler* setMessageHandler(MessageHandler* handler);
 QString applicationTitle();
 void setApplicationTitle(const QString& title);
 
-Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
-               Answer defaultAnswer = Answer::Ok, const QString& caption = {}, QWidget* parent = nullptr);
+Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok, Answer defaultAnswer = Answer::Ok,
+               const QString& caption = {}, QWidget* parent = nullptr);
 
 // The request's initialFolder, when empty or gone, becomes the folder of the last file chosen, else
 // the user's documents folder.
@@ -115,7 +115,7 @@ void setProgramPrinter(const std::optional<PrinterChoice>& choice);
 QStringList fileDialogFilters(const QString& filter);
 
 // The texts of unexpected and connection failures, built in one place.
-QString errorText(int number, const QString& description);            // "错误: n - d"
-QString connectionErrorText(int number, const QString& description);  // "数据连接错误:[n] d"
+QString errorText(int number, const QString& description);           // "错误: n - d"
+QString connectionErrorText(int number, const QString& description); // "数据连接错误:[n] d"
 
 } // namespace qm::ui

@@ -57,7 +57,10 @@ bool showPreview(const PreviewRequest& request, QWidget* parent)
 }
 
 PdfPreview::PdfPreview(QWidget* parent)
-    : QDialog(parent), m_document(new QPdfDocument(this)), m_view(new QPdfView(this)), lblPage(new QLabel(this)),
+    : QDialog(parent),
+      m_document(new QPdfDocument(this)),
+      m_view(new QPdfView(this)),
+      lblPage(new QLabel(this)),
       cmdPrint(new QPushButton(QStringLiteral("打印(&P)"), this))
 {
     setObjectName(QStringLiteral("PdfPreview"));
@@ -167,8 +170,8 @@ void PdfPreview::cmdPrint_Click()
     if (choice->toFile()) {
         QFile::remove(choice->pdfFile);
         if (!QFile::copy(m_file, choice->pdfFile))
-            message(QStringLiteral("文件 %1 无法写入。").arg(choice->pdfFile), Icon::Exclamation, Buttons::Ok, Answer::Ok,
-                    {}, this);
+            message(QStringLiteral("文件 %1 无法写入。").arg(choice->pdfFile), Icon::Exclamation, Buttons::Ok, Answer::Ok, {},
+                    this);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -178,8 +181,8 @@ void PdfPreview::cmdPrint_Click()
     printer.setPageSize(QPageSize(m_document->pagePointSize(0), QPageSize::Point));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        message(QStringLiteral("无法在打印机 %1 上打印。").arg(choice->printer), Icon::Exclamation, Buttons::Ok,
-                Answer::Ok, {}, this);
+        message(QStringLiteral("无法在打印机 %1 上打印。").arg(choice->printer), Icon::Exclamation, Buttons::Ok, Answer::Ok, {},
+                this);
         return;
     }
     for (int p = 0; p < pageCount(); ++p) {

@@ -15,8 +15,8 @@ class QPushButton;
 namespace qm::ui {
 
 struct PreviewRequest {
-    QString pdfFile;  // the pages to show
-    QString caption;  // the window's title; "打印预览" when empty
+    QString pdfFile; // the pages to show
+    QString caption; // the window's title; "打印预览" when empty
 };
 
 // Shows previews. The default one shows a PdfPreview and waits until the user closes it; a test
@@ -46,7 +46,7 @@ public:
     // False when the file can't be read as a PDF; the window then shows nothing.
     bool load(const QString& pdfFile);
     int pageCount() const;
-    QString pageText() const;  // "第 1 页，共 3 页"
+    QString pageText() const; // "第 1 页，共 3 页"
 
 private:
     void buildLayout();

@@ -97,8 +97,7 @@ bool TextLimit::admits(const QString& text)
     if (length <= m_width)
         return true;
     const QPointer<QLineEdit> box(&m_box);
-    message(refusal(fieldName(), m_width, int(inserted.size())), Icon::Exclamation, Buttons::Ok, Answer::Ok, {},
-            m_box.window());
+    message(refusal(fieldName(), m_width, int(inserted.size())), Icon::Exclamation, Buttons::Ok, Answer::Ok, {}, m_box.window());
     if (box)
         box->setFocus();
     return false;

@@ -25,7 +25,7 @@ int virtualKey(int qtKey, bool keypad)
     switch (qtKey) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;  // Shift+Tab comes as a key of its own
+    case Qt::Key_Backtab: return 9; // Shift+Tab comes as a key of its own
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;

@@ -100,7 +100,7 @@ QPoint cascadePlace(const QMdiArea& area, const QMdiSubWindow& frame)
     for (int k = 1; taken.contains(place); ++k) {
         const QPoint next(std::min(k * step, last.x()), std::min(k * step, last.y()));
         if (next == place)
-            break;  // no room left to step into
+            break; // no room left to step into
         place = next;
     }
     return place;
@@ -161,7 +161,7 @@ bool isBackgroundWindow(const QWidget& window)
 
 WindowRegistry& WindowRegistry::instance()
 {
-    static WindowRegistry* registry = new WindowRegistry();  // lives as long as the program
+    static WindowRegistry* registry = new WindowRegistry(); // lives as long as the program
     return *registry;
 }
 
@@ -213,8 +213,7 @@ QList<QWidget*> WindowRegistry::loadedWindows() const
 bool WindowRegistry::isWorkingWindow(const QWidget& window) const
 {
     const QVariant mdiChild = window.property(kMdiChild);
-    return m_area && &window != m_main && !qobject_cast<const QDialog*>(&window) &&
-           (!mdiChild.isValid() || mdiChild.toBool());
+    return m_area && &window != m_main && !qobject_cast<const QDialog*>(&window) && (!mdiChild.isValid() || mdiChild.toBool());
 }
 
 QMdiSubWindow* WindowRegistry::frameOf(const QWidget& window) const
@@ -328,7 +327,12 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         if (window && !closeCommandRemoved(*window)) {
             QPointer<QWidget> target(window);
             QMetaObject::invokeMethod(
-                this, [this, target] { if (target) unload(*target); }, Qt::QueuedConnection);
+                this,
+                [this, target] {
+                    if (target)
+                        unload(*target);
+                },
+                Qt::QueuedConnection);
         }
         return true;
     }

@@ -39,7 +39,10 @@ public:
     template <class W>
     W& form();
     template <class W>
-    W* loaded() const { return static_cast<W*>(find(typeid(W))); }
+    W* loaded() const
+    {
+        return static_cast<W*>(find(typeid(W)));
+    }
 
     void show(QWidget& window);
     // Shows the window modally and returns when it is hidden or unloaded: a dialog's result, else 0.
@@ -111,7 +114,7 @@ W& WindowRegistry::form()
         return static_cast<W&>(*existing);
     auto* window = new W();
     add(typeid(W), window);
-    if constexpr (requires(W& w) { w.Form_Load(); })
+    if constexpr (requires(W & w) { w.Form_Load(); })
         window->Form_Load();
     return *window;
 }

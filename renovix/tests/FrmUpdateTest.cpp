@@ -70,7 +70,8 @@ protected:
         return form;
     }
 
-    template <class T> static T* control(const FrmUpdate& form, const char* name)
+    template <class T>
+    static T* control(const FrmUpdate& form, const char* name)
     {
         T* c = form.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(c, nullptr) << name;
@@ -97,10 +98,7 @@ protected:
 // An Ed25519 key pair that signs as the maker of an update would.
 struct SigningKey {
     SigningKey() { crypto_sign_keypair(publicKey, secretKey); }
-    QByteArray publicText() const
-    {
-        return QByteArray(reinterpret_cast<const char*>(publicKey), sizeof publicKey).toBase64();
-    }
+    QByteArray publicText() const { return QByteArray(reinterpret_cast<const char*>(publicKey), sizeof publicKey).toBase64(); }
     QByteArray sign(const QByteArray& package) const
     {
         unsigned char signature[crypto_sign_BYTES];
@@ -128,7 +126,7 @@ TEST(FrmUpdateCommandLine, WordsAreSplitAtEverySingleBlank)
         const char* name;
         const char* line;
         qint16 word;
-        const char* expected;   // nullptr: no such word
+        const char* expected; // nullptr: no such word
     } rows[] = {
         {"first word", "Tessaloon cw http://h:9016/x?WSDL", 0, "Tessaloon"},
         {"third word", "Tessaloon cw http://h:9016/x?WSDL", 2, "http://h:9016/x?WSDL"},
@@ -147,8 +145,7 @@ TEST(FrmUpdateCommandLine, WordsAreSplitAtEverySingleBlank)
         else
             EXPECT_TRUE(word.isNull()) << row.name;
     }
-    EXPECT_EQ(qm::renovix::commandLineOf({QStringLiteral("Tess aloon"), QStringLiteral("cw")}),
-              QStringLiteral("Tess aloon cw"));
+    EXPECT_EQ(qm::renovix::commandLineOf({QStringLiteral("Tess aloon"), QStringLiteral("cw")}), QStringLiteral("Tess aloon cw"));
 }
 
 TEST_F(FrmUpdateTest, AnEmptyCommandLineEndsAtOnceWithoutAWindow)
@@ -333,7 +330,7 @@ TEST_F(FrmUpdateTest, WithASigningKeyOnlyAPackageSignedByItIsUnpacked)
         QByteArray keyText;
         QByteArray package;
         QByteArray signature;
-        QString refusal;   // empty: the update is made
+        QString refusal; // empty: the update is made
     } rows[] = {
         {"no signature", siteKey.publicText(), package, {}, noSignature},
         {"signed by another key", siteKey.publicText(), package, otherKey.sign(package), badSignature},

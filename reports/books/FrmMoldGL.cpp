@@ -120,7 +120,9 @@ FrmMoldGL::FrmMoldGL()
 
 FrmMoldGL::~FrmMoldGL() = default;
 
-void FrmMoldGL::reject() {}
+void FrmMoldGL::reject()
+{
+}
 
 MoldStore& FrmMoldGL::store()
 {

@@ -21,10 +21,10 @@ class QFileSystemModel;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::reports {
 
@@ -69,7 +69,7 @@ private:
     MoldStore& store();
     std::unique_ptr<MoldStore> m_store;
     QFileSystemModel* m_folders;
-    QVector<QTreeWidgetItem*> m_nodes;  // in the order of adding: positions count from 1
+    QVector<QTreeWidgetItem*> m_nodes; // in the order of adding: positions count from 1
 };
 
 } // namespace qm::reports

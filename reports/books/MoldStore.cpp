@@ -23,11 +23,14 @@ QVector<MoldRow> rowsOf(const db::RowSet& rs)
 
 } // namespace
 
-MoldStore::MoldStore(db::Connection& connection) : m_connection(connection) {}
+MoldStore::MoldStore(db::Connection& connection) : m_connection(connection)
+{
+}
 
 QVector<MoldRow> MoldStore::all()
 {
-    return rowsOf(m_connection.query(QStringLiteral("SELECT 模板册名, 模板册路径, 模板名 FROM mold ORDER BY 模板册路径, 模板册名, 模板名")));
+    return rowsOf(m_connection.query(
+        QStringLiteral("SELECT 模板册名, 模板册路径, 模板名 FROM mold ORDER BY 模板册路径, 模板册名, 模板名")));
 }
 
 QVector<MoldRow> MoldStore::ofBookName(const QString& book)
@@ -57,8 +60,7 @@ void MoldStore::add(const QString& book, const QString& name, const QString& fol
                          {book.trimmed().toUpper(), name.trimmed().toUpper(), folder.toUpper()});
 }
 
-StoreResult MoldStore::registerBook(const QString& book, const QString& folder, const QStringList& sheets,
-                                    const BookWrite& write)
+StoreResult MoldStore::registerBook(const QString& book, const QString& folder, const QStringList& sheets, const BookWrite& write)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (bookExists(book, folder))
@@ -71,8 +73,7 @@ StoreResult MoldStore::registerBook(const QString& book, const QString& folder, 
     return StoreResult::done();
 }
 
-StoreResult MoldStore::addTemplate(const QString& book, const QString& folder, const QString& name,
-                                   const BookWrite& write)
+StoreResult MoldStore::addTemplate(const QString& book, const QString& folder, const QString& name, const BookWrite& write)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (templateExists(book, name))

@@ -14,14 +14,14 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::reports {
 
 struct MoldRow {
     QString book;
     QString folder;
-    QString name;  // the template, one sheet of the book
+    QString name; // the template, one sheet of the book
 
     bool operator==(const MoldRow&) const = default;
 };
@@ -46,8 +46,7 @@ public:
     common::StoreResult registerBook(const QString& book, const QString& folder, const QStringList& sheets,
                                      const BookWrite& write = {});
     // A template added to a book; refused when a book of that name registers it already.
-    common::StoreResult addTemplate(const QString& book, const QString& folder, const QString& name,
-                                    const BookWrite& write = {});
+    common::StoreResult addTemplate(const QString& book, const QString& folder, const QString& name, const BookWrite& write = {});
     // Removes the template of the book in that folder only.
     common::StoreResult removeTemplate(const QString& book, const QString& folder, const QString& name);
 

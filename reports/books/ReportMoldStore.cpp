@@ -95,12 +95,12 @@ std::optional<ReportMoldStore::Stored> ReportMoldStore::stored(const QString& bo
 bool ReportMoldStore::moveLock(const QString& book, const std::optional<QString>& from, const QString& to)
 {
     if (!from)
-        return m_connection.execute(
-                   QStringLiteral("UPDATE ReportMold SET ModiUser = ? WHERE MoldBook = ? AND ModiUser IS NULL"), {to, book})
-            > 0;
+        return m_connection.execute(QStringLiteral("UPDATE ReportMold SET ModiUser = ? WHERE MoldBook = ? AND ModiUser IS NULL"),
+                                    {to, book})
+               > 0;
     return m_connection.execute(QStringLiteral("UPDATE ReportMold SET ModiUser = ? WHERE MoldBook = ? AND ModiUser = ?"),
                                 {to, book, *from})
-        > 0;
+           > 0;
 }
 
 QByteArray ReportMoldStore::WriteTemplateFile(const QString& localPath)

@@ -19,7 +19,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::reports {
 
@@ -46,7 +46,7 @@ public:
                                             const std::function<common::StoreResult()>& alongside = {});
     // The user may still store the book: it has no stored row, or its lock is his.
     bool holdsLock(const QString& book);
-    static const QString kLockLost;   // the lock was force-released since the check-out
+    static const QString kLockLost; // the lock was force-released since the check-out
     // Done when a stored row was found and copied to the local file.
     common::StoreResult FetchTemplateBook(const QString& book);
 

@@ -21,8 +21,8 @@ FrmGridMnu::FrmGridMnu()
 {
     setObjectName(QStringLiteral("FrmGridMnu"));
     setWindowTitle(QStringLiteral("报表管理"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(ui::twips(11505), ui::twips(7710));
     setFont(QFont(QStringLiteral("Arial"), 9));
@@ -33,9 +33,10 @@ FrmGridMnu::FrmGridMnu()
 
     MSFlexGrid1 = ui::named(new ui::FlexGrid(this), QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setGeometry(ui::twips(2100), ui::twips(765), ui::twips(8175), ui::twips(4410));
-    mnuGrid = new ui::GridClipCommands(this, MSFlexGrid1, {QStringLiteral("paste"), QStringLiteral("粘贴"), [this] { paste_Click(); }},
-                                       {QStringLiteral("copy"), QStringLiteral("复制"), [this] { copy_Click(); }},
-                                       {QStringLiteral("cut"), QStringLiteral("剪切"), [this] { cut_Click(); }});
+    mnuGrid =
+        new ui::GridClipCommands(this, MSFlexGrid1, {QStringLiteral("paste"), QStringLiteral("粘贴"), [this] { paste_Click(); }},
+                                 {QStringLiteral("copy"), QStringLiteral("复制"), [this] { copy_Click(); }},
+                                 {QStringLiteral("cut"), QStringLiteral("剪切"), [this] { cut_Click(); }});
     mnuGrid->menu().setTitle(QStringLiteral("Grid右键功能"));
     Form_Load();
 }

@@ -9,7 +9,7 @@
 namespace qm::ui {
 class FlexGrid;
 class GridClipCommands;
-}
+} // namespace qm::ui
 
 namespace qm::reports {
 

@@ -45,7 +45,7 @@ QString refuseName(const QString& name, const QString& what)
         return what + QStringLiteral("不能为空，请检查核实。");
     const bool bad = std::any_of(t.begin(), t.end(), [](QChar c) {
         return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator;
+               || c == QChar::ParagraphSeparator;
     });
     return bad ? what + QStringLiteral("不能含有“/”“\\”、制表符或换行符，请检查核实。") : QString();
 }
@@ -62,11 +62,14 @@ std::optional<QString> optionalText(const QVariant& v)
 
 } // namespace
 
-ReportDefStore::ReportDefStore(db::Connection& connection) : m_connection(connection) {}
+ReportDefStore::ReportDefStore(db::Connection& connection) : m_connection(connection)
+{
+}
 
 QVector<ReportDefRow> ReportDefStore::allReports()
 {
-    return reportRowsOf(m_connection.query(QStringLiteral("SELECT %1 FROM ReportDef ORDER BY ClassName, ReportName").arg(kReportColumns)));
+    return reportRowsOf(
+        m_connection.query(QStringLiteral("SELECT %1 FROM ReportDef ORDER BY ClassName, ReportName").arg(kReportColumns)));
 }
 
 QVector<ReportDefRow> ReportDefStore::list(const ReportListQuery& query)
@@ -168,11 +171,11 @@ StoreResult ReportDefStore::saveDefinition(const QString& oldName, int area, con
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (StoreResult check = saveCheck(row.group, oldName, row.name, area); !check)
         return check;
-    if (m_connection.execute(QStringLiteral("UPDATE ReportDef SET MoldBook = ?, ReportName = ?, MoldDescribe = ?, "
-                                            "ReportQuShu = ? WHERE %1 AND ReportQuShu = ?")
-                                 .arg(kSameReport),
-                             {row.book.trimmed(), row.name.trimmed(), blankIfEmpty(row.description), row.area, row.group,
-                              oldName, area})
+    if (m_connection.execute(
+            QStringLiteral("UPDATE ReportDef SET MoldBook = ?, ReportName = ?, MoldDescribe = ?, "
+                           "ReportQuShu = ? WHERE %1 AND ReportQuShu = ?")
+                .arg(kSameReport),
+            {row.book.trimmed(), row.name.trimmed(), blankIfEmpty(row.description), row.area, row.group, oldName, area})
         == 0)
         return StoreResult::refused(kReportMissing);
     tx.commit();
@@ -196,8 +199,8 @@ StoreResult ReportDefStore::saveRunSettings(const QString& group, const QString&
     if (m_connection.execute(
             QStringLiteral("UPDATE ReportDef SET DateFormat = ?, ReportSave = ?, ReportDate = ? WHERE %1 AND ReportQuShu = ?")
                 .arg(kSameReport),
-            {blankIfEmpty(settings.dateText), blankIfEmpty(settings.saveName), QDateTime(settings.date, QTime(0, 0)), group,
-             name, area})
+            {blankIfEmpty(settings.dateText), blankIfEmpty(settings.saveName), QDateTime(settings.date, QTime(0, 0)), group, name,
+             area})
         == 0)
         return StoreResult::refused(kReportMissing);
     tx.commit();
@@ -270,8 +273,8 @@ QVector<UnitCodeRow> ReportDefStore::unitCodeRows()
     QVector<UnitCodeRow> out;
     out.reserve(rs.recordCount());
     for (int r = 0; r < rs.recordCount(); ++r)
-        out.push_back({optionalText(rs.valueAt(r, 0)), optionalText(rs.valueAt(r, 1)),
-                       db::RowSet::toText(rs.valueAt(r, 2)).trimmed()});
+        out.push_back(
+            {optionalText(rs.valueAt(r, 0)), optionalText(rs.valueAt(r, 1)), db::RowSet::toText(rs.valueAt(r, 2)).trimmed()});
     return out;
 }
 

@@ -14,8 +14,7 @@ QString folderOfPath(const QString& path)
     return path.left(at + 1);
 }
 
-QStringList chooseFile(const QString& filterPrefix, const QString& startPath, bool several, bool forOpening,
-                       QWidget* parent)
+QStringList chooseFile(const QString& filterPrefix, const QString& startPath, bool several, bool forOpening, QWidget* parent)
 {
     ui::FileRequest request;
     request.mode = forOpening ? ui::FileRequest::Mode::Open : ui::FileRequest::Mode::Save;

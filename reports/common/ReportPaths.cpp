@@ -55,7 +55,9 @@ QString realPlace(const QString& path)
 
 } // namespace
 
-ReportPaths::ReportPaths(QString folder) : m_folder(QDir::cleanPath(folder)) {}
+ReportPaths::ReportPaths(QString folder) : m_folder(QDir::cleanPath(folder))
+{
+}
 
 ReportPaths ReportPaths::site()
 {
@@ -93,7 +95,7 @@ bool ReportPaths::makeFolders(const QString& local) const
 QString ReportPaths::refusal(const QString& stored) const
 {
     return QStringLiteral("模板册路径<") + stored + QStringLiteral(">不在报表目录<") + QDir::toNativeSeparators(m_folder)
-         + QStringLiteral(">下，请重新选择。");
+           + QStringLiteral(">下，请重新选择。");
 }
 
 } // namespace qm::reports

@@ -112,8 +112,8 @@ void addEarlierPeriods(OpenedBooks& opened, office::Workbook& book, const Period
         book.addWorksheet(QStringLiteral("上月"), book.worksheet(1));
 }
 
-void addEarlierPeriods(office::Application& office, office::Workbook& book, const PeriodNames& names,
-                       const QString& yearSheet, const QString& monthSheet)
+void addEarlierPeriods(office::Application& office, office::Workbook& book, const PeriodNames& names, const QString& yearSheet,
+                       const QString& monthSheet)
 {
     OpenedBooks opened(office);
     addEarlierPeriods(opened, book, names, yearSheet, monthSheet);

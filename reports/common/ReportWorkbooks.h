@@ -16,7 +16,7 @@
 
 namespace qm::office {
 class Application;
-}
+} // namespace qm::office
 
 namespace qm::reports {
 
@@ -60,7 +60,7 @@ private:
         office::Workbook book;
         Stamp stamp;
         std::optional<QStringList> names;
-        std::map<QString, QVector<QStringList>> formulas;  // by sheet name
+        std::map<QString, QVector<QStringList>> formulas; // by sheet name
     };
     Opened& opened(const QString& path);
     office::Application& m_office;
@@ -73,7 +73,7 @@ private:
 // files are read through `opened`.
 void addEarlierPeriods(OpenedBooks& opened, office::Workbook& book, const PeriodNames& names, const QString& yearSheet,
                        const QString& monthSheet);
-void addEarlierPeriods(office::Application& office, office::Workbook& book, const PeriodNames& names,
-                       const QString& yearSheet, const QString& monthSheet);
+void addEarlierPeriods(office::Application& office, office::Workbook& book, const PeriodNames& names, const QString& yearSheet,
+                       const QString& monthSheet);
 
 } // namespace qm::reports

@@ -26,7 +26,9 @@ QByteArray SharedFile::version() const
 }
 
 SharedFile::Lock::Lock() = default;
-SharedFile::Lock::Lock(std::unique_ptr<QLockFile> file) : m_file(std::move(file)) {}
+SharedFile::Lock::Lock(std::unique_ptr<QLockFile> file) : m_file(std::move(file))
+{
+}
 SharedFile::Lock::Lock(Lock&&) noexcept = default;
 SharedFile::Lock& SharedFile::Lock::operator=(Lock&&) noexcept = default;
 SharedFile::Lock::~Lock() = default;

@@ -11,8 +11,8 @@
 namespace qm::reports {
 
 struct UnitList {
-    QStringList keys;   // unit keys: a unit file's name without ".XLS", upper-cased
-    QStringList codes;  // parallel to keys; empty where no unit matched, or no unit was read
+    QStringList keys;  // unit keys: a unit file's name without ".XLS", upper-cased
+    QStringList codes; // parallel to keys; empty where no unit matched, or no unit was read
 
     int count() const { return static_cast<int>(keys.size()); }
     // A consolidation needs at least two units.

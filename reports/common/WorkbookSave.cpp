@@ -23,8 +23,8 @@ constexpr int kNameTries = 16;
 std::optional<QString> createTemporary(const QFileInfo& target, QFile& file)
 {
     for (int i = 0; i < kNameTries; ++i) {
-        const QString name = QStringLiteral(".~%1.").arg(QRandomGenerator::system()->generate(), 8, 16, QChar(u'0'))
-            + target.fileName();
+        const QString name =
+            QStringLiteral(".~%1.").arg(QRandomGenerator::system()->generate(), 8, 16, QChar(u'0')) + target.fileName();
         file.setFileName(target.dir().filePath(name));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return std::nullopt;

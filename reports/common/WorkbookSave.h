@@ -16,7 +16,7 @@ class QFile;
 
 namespace qm::office {
 class Workbook;
-}
+} // namespace qm::office
 
 namespace qm::reports {
 

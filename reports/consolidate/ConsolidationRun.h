@@ -23,25 +23,25 @@
 
 namespace qm::formula {
 class FormulaContext;
-}
+} // namespace qm::formula
 namespace qm::office {
 class Application;
-}
+} // namespace qm::office
 
 namespace qm::reports {
 
 struct ConsolidationReport {
-    QString name;      // the report, and its sheet in the template book
-    QString book;      // the template book as stored
-    QString category;  // the report list's 类别, which begins the report's own file
+    QString name;     // the report, and its sheet in the template book
+    QString book;     // the template book as stored
+    QString category; // the report list's 类别, which begins the report's own file
 };
 
 struct ConsolidationRequest {
     QString group;
     QString dateText;
     QString saveFolder;
-    bool wholeGroup = false;   // every report of the group: the summary file is replaced
-    bool reportFiles = false;  // each report's computed sheet and unit sheets in a file of its own
+    bool wholeGroup = false;  // every report of the group: the summary file is replaced
+    bool reportFiles = false; // each report's computed sheet and unit sheets in a file of its own
 };
 
 class ConsolidationRun {

@@ -300,9 +300,8 @@ void TemplateFill::expandColumns(office::Worksheet& sheet, const QVector<QString
             sheet.cells(block.firstRow, block.lastColumn + 1).insertCopy(source, office::Range::Shift::Right);
     }
     for (int k = 0; k < units; ++k)
-        fillBlock(sheet,
-                  {block.firstRow, block.lastRow, block.firstColumn + k * width, block.firstColumn + (k + 1) * width - 1}, k,
-                  kColumnMarker, true);
+        fillBlock(sheet, {block.firstRow, block.lastRow, block.firstColumn + k * width, block.firstColumn + (k + 1) * width - 1},
+                  k, kColumnMarker, true);
 }
 
 void TemplateFill::expandRows(office::Worksheet& sheet, QVector<QStringList> cells)
@@ -379,8 +378,7 @@ QString TemplateFill::unitsNamed(QString text, const QString& unit) const
     // The office reads no 3-D reference ('A:C'!C14) in Excel's notation: a reference over every
     // unit sheet becomes the list of each sheet's reference, which sums the same.
     {
-        static const QRegularExpression reference(
-            QStringLiteral("下级单位!(\\$?[A-Za-z]+\\$?\\d+(?::\\$?[A-Za-z]+\\$?\\d+)?)"));
+        static const QRegularExpression reference(QStringLiteral("下级单位!(\\$?[A-Za-z]+\\$?\\d+(?::\\$?[A-Za-z]+\\$?\\d+)?)"));
         QString out;
         qsizetype at = 0;
         for (QRegularExpressionMatchIterator it = reference.globalMatch(text); it.hasNext();) {
@@ -401,8 +399,7 @@ void TemplateFill::enter(int row, int column, const QString& text, const QString
     // The engine computes its own functions first; the unit sheets are then named for the office.
     formula::Formula::Partial partial;
     evaluating([&] { partial = formula::Formula::partiallyEvaluated(text, m_context); });
-    const QString formula =
-        partial.error ? errorFormula(partial.error->code) : unitsNamed(partial.formula, unit);
+    const QString formula = partial.error ? errorFormula(partial.error->code) : unitsNamed(partial.formula, unit);
     m_lastText = unitsNamed(text, unit);
     m_entered.push_back({row, column, u'=' + formula, m_lastText});
 }
@@ -415,9 +412,8 @@ void TemplateFill::flush(office::Worksheet& sheet)
     // The cells go to the office as one block when they fill a rectangle, else each row's runs
     // of neighbouring cells as one block.
     QVector<Entered> sorted = m_entered;
-    std::sort(sorted.begin(), sorted.end(), [](const Entered& a, const Entered& b) {
-        return std::pair(a.row, a.column) < std::pair(b.row, b.column);
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Entered& a, const Entered& b) { return std::pair(a.row, a.column) < std::pair(b.row, b.column); });
     office::CellBlock box{sorted.first().row, sorted.first().column, sorted.first().row, sorted.first().column};
     for (const Entered& e : sorted)
         box = {std::min(box.firstRow, e.row), std::min(box.firstColumn, e.column), std::max(box.lastRow, e.row),

@@ -20,7 +20,7 @@
 
 namespace qm::formula {
 class FormulaContext;
-}
+} // namespace qm::formula
 
 namespace qm::reports {
 
@@ -93,12 +93,12 @@ private:
     struct Entered {
         int row = 0;
         int column = 0;
-        QString formula;  // "=..." in Excel's notation
-        QString text;     // the colon text, as the messages name it
+        QString formula; // "=..." in Excel's notation
+        QString text;    // the colon text, as the messages name it
     };
     QVector<Entered> m_entered;
     QString m_lastText;
-    std::optional<QVector<QStringList>> m_askedAhead;  // the cells of the next sheet, asked ahead
+    std::optional<QVector<QStringList>> m_askedAhead; // the cells of the next sheet, asked ahead
     QStringList m_errors;
 };
 

@@ -18,7 +18,9 @@ const QVector<DimensionItem>& fixedDimensions()
 
 } // namespace
 
-DimensionItems::DimensionItems(db::Connection& connection) : m_connection(connection) {}
+DimensionItems::DimensionItems(db::Connection& connection) : m_connection(connection)
+{
+}
 
 QVector<DimensionItem> DimensionItems::dimensions()
 {

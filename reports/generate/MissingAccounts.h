@@ -10,13 +10,13 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::reports {
 
 struct MissingAccount {
     QString code;
-    QStringList cells;  // "B4", in the order of the sheet, rows first
+    QStringList cells; // "B4", in the order of the sheet, rows first
 
     bool operator==(const MissingAccount&) const = default;
 };

@@ -19,19 +19,19 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 namespace qm::formula {
 class FormulaContext;
-}
+} // namespace qm::formula
 namespace qm::office {
 class Application;
-}
+} // namespace qm::office
 
 namespace qm::reports {
 
 struct RunReport {
-    QString name;  // the report, and its sheet in the book
-    QString book;  // the template book as stored
+    QString name; // the report, and its sheet in the book
+    QString book; // the template book as stored
 };
 
 struct RunRequest {

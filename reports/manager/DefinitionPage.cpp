@@ -70,7 +70,7 @@ bool DefinitionPage::CheckOutTemplateBook(const QString& book)
                                                      [this](const QString& question) {
                                                          return ui::message(question, ui::Icon::Exclamation, ui::Buttons::YesNo,
                                                                             ui::Answer::No, {}, this)
-                                                             == ui::Answer::Yes;
+                                                                == ui::Answer::Yes;
                                                      }),
                  this);
 }

@@ -65,7 +65,7 @@ private:
     void endEdit();
 
     ReportPageHost& m_host;
-    QString m_editedBook;   // the book checked out at the edit's start
+    QString m_editedBook; // the book checked out at the edit's start
 };
 
 } // namespace qm::reports

@@ -113,7 +113,9 @@ FrmReport::FrmReport()
 
 FrmReport::~FrmReport() = default;
 
-void FrmReport::reject() {}
+void FrmReport::reject()
+{
+}
 
 void FrmReport::buildToolBar()
 {
@@ -369,7 +371,7 @@ void FrmReport::CashrunGrid_Click()
     const int r = CashrunGrid->row();
     const std::optional<ReportDefRow> report = m_list.reportAt(r);
     if (r > 0 && (!report || report->group.trimmed().isEmpty()))
-        return;   // a parameter row
+        return; // a parameter row
     QTreeWidgetItem* node = report ? CashrunTree->node(ReportTree::reportKey(report->group, report->name)) : nullptr;
     if (!node) {
         disableReportCommands();

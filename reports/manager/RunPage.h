@@ -35,12 +35,12 @@ class Application;
 namespace qm::reports {
 
 struct RunPageKind {
-    const char* frame;           // the page's frame
+    const char* frame; // the page's frame
     const char16_t* title;
-    const char* dateBox;         // the report date
-    const char* dateTexts;       // its date texts, one of which names the files
-    const char* saveBox;         // the save name
-    const char* chooseButton;    // the save name's choice
+    const char* dateBox;      // the report date
+    const char* dateTexts;    // its date texts, one of which names the files
+    const char* saveBox;      // the save name
+    const char* chooseButton; // the save name's choice
     const char16_t* saveLabel;
     const char16_t* leaveQuestion;
 };
@@ -95,13 +95,13 @@ protected:
     // What the save name carries between its folder and its date text.
     virtual QString namePart() const = 0;
     // The date texts were filled anew.
-    virtual void dateTextsFilled() { }
+    virtual void dateTextsFilled() {}
     // Fills the page's own controls for the report, before its book is fetched.
-    virtual void fillPage() { }
+    virtual void fillPage() {}
     // The book is there: the page opens.
     virtual void enter() = 0;
     // The settings were stored on the return.
-    virtual void settingsStored() { }
+    virtual void settingsStored() {}
 
 private:
     void showStoredDate(const RunSettings& settings);

@@ -35,8 +35,8 @@ protected:
                                   {},
                                   {QStringLiteral("合计"), QStringLiteral(":sum(下级单位!B1)")}});
         write(made.addWorksheet(QStringLiteral("资产表")), {{QStringLiteral(":下级单位"), QStringLiteral(":sub(下级单位!B1)")},
-                                                          {},
-                                                          {QStringLiteral("上月"), QStringLiteral(":上月!B5")}});
+                                                            {},
+                                                            {QStringLiteral("上月"), QStringLiteral(":上月!B5")}});
         made.addWorksheet(QStringLiteral("利润")).range(QStringLiteral("B1")).setValue(100);
         made.saveAs(book);
         made.close();
@@ -110,7 +110,8 @@ protected:
 // and its unit sheets.
 TEST_F(ConsolidationRunTest, EachUnitItsOwnSheet)
 {
-    QVector<ParameterRow> rows = unitBook(QStringLiteral("AB.xls"), {QStringLiteral("利润表(2008年2月)"), QStringLiteral("利润表")}, 20);
+    QVector<ParameterRow> rows =
+        unitBook(QStringLiteral("AB.xls"), {QStringLiteral("利润表(2008年2月)"), QStringLiteral("利润表")}, 20);
     rows += unitBook(QStringLiteral("A.xls"), {QStringLiteral("利润表")}, 1);
     const std::optional<QString> summary =
         run({report(QStringLiteral("利润表"))}, rows, {QStringLiteral("A"), QStringLiteral("AB")},
@@ -161,14 +162,14 @@ TEST_F(ConsolidationRunTest, UnfinishedAndMissingReportsStayOut)
     rows += unitBook(QStringLiteral("SH2008年2月.xls"), {QStringLiteral("利润表")}, 2);
     const QStringList keys{QStringLiteral("BJ2008年2月"), QStringLiteral("SH2008年2月")};
     const QString gone = reports.filePath(QStringLiteral("无.xlt"));
-    const std::optional<QString> summary =
-        run({{QStringLiteral("现金表"), gone, QStringLiteral("月报")}, report(QStringLiteral("利润表")),
-             report(QStringLiteral("资产表"))},
-            rows, keys, request(QStringLiteral("2008年2月"), true, true));
+    const std::optional<QString> summary = run({{QStringLiteral("现金表"), gone, QStringLiteral("月报")},
+                                                report(QStringLiteral("利润表")),
+                                                report(QStringLiteral("资产表"))},
+                                               rows, keys, request(QStringLiteral("2008年2月"), true, true));
     ASSERT_TRUE(summary);
     EXPECT_EQ(sheetNames(*summary), QStringList{QStringLiteral("利润表")});
-    EXPECT_EQ(shown(*summary, QStringLiteral("利润表"), 2, 2), (Rows{{QStringLiteral("BJ"), QStringLiteral("1")},
-                                                                     {QStringLiteral("SH"), QStringLiteral("2")}}))
+    EXPECT_EQ(shown(*summary, QStringLiteral("利润表"), 2, 2),
+              (Rows{{QStringLiteral("BJ"), QStringLiteral("1")}, {QStringLiteral("SH"), QStringLiteral("2")}}))
         << "the unit sheets are named by the prefixes alone";
     EXPECT_FALSE(QFile::exists(QDir(reports.path()).filePath(QStringLiteral("月报资产表2008年2月.xls"))));
     EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("模板册名<") + gone + QStringLiteral(">不存在，请进行编辑检查。"),
@@ -217,7 +218,8 @@ TEST_F(ConsolidationRunTest, TwoWorkstationsConsolidatingIntoOneSummaryKeepBothS
         january.saveAs(QDir(reports.path()).filePath(QStringLiteral("月报2008年1月.xls")));
         january.close();
     }
-    QVector<ParameterRow> rows = unitBook(QStringLiteral("BJ2008年2月.xls"), {QStringLiteral("利润表"), QStringLiteral("资产表")}, 1);
+    QVector<ParameterRow> rows =
+        unitBook(QStringLiteral("BJ2008年2月.xls"), {QStringLiteral("利润表"), QStringLiteral("资产表")}, 1);
     rows += unitBook(QStringLiteral("SH2008年2月.xls"), {QStringLiteral("利润表"), QStringLiteral("资产表")}, 2);
     const QStringList keys{QStringLiteral("BJ2008年2月"), QStringLiteral("SH2008年2月")};
     formula::FormulaContext otherContext;
@@ -295,8 +297,10 @@ TEST(UnitFileNamesTest, TrimUnitSheetNames)
         QStringList names;
         QStringList trimmed;
     } cases[] = {
-        {{QStringLiteral("单位A2008年2月"), QStringLiteral("单位B2008年2月")}, {QStringLiteral("单位A"), QStringLiteral("单位B")}},
-        {{QStringLiteral("单位A2008年1月"), QStringLiteral("单位A2008年2月")}, {QStringLiteral("2008年1月"), QStringLiteral("2008年2月")}},
+        {{QStringLiteral("单位A2008年2月"), QStringLiteral("单位B2008年2月")},
+         {QStringLiteral("单位A"), QStringLiteral("单位B")}},
+        {{QStringLiteral("单位A2008年1月"), QStringLiteral("单位A2008年2月")},
+         {QStringLiteral("2008年1月"), QStringLiteral("2008年2月")}},
         {{QStringLiteral("BJ2008年2月"), QStringLiteral("SH2008年2月"), QStringLiteral("TJ")},
          {QStringLiteral("BJ"), QStringLiteral("SH"), QStringLiteral("TJ")}},
         // 年 at the first or second place: no year to find.
@@ -304,9 +308,11 @@ TEST(UnitFileNamesTest, TrimUnitSheetNames)
         {{QStringLiteral("8年A"), QStringLiteral("8年B")}, {QStringLiteral("8年A"), QStringLiteral("8年B")}},
         {{QStringLiteral("BJ2008年2月")}, {QStringLiteral("BJ2008年2月")}},
         // As many names hold the prefix as the date.
-        {{QStringLiteral("BJ2008年2月"), QStringLiteral("BJ2008年2月X")}, {QStringLiteral("BJ2008年2月"), QStringLiteral("BJ2008年2月X")}},
+        {{QStringLiteral("BJ2008年2月"), QStringLiteral("BJ2008年2月X")},
+         {QStringLiteral("BJ2008年2月"), QStringLiteral("BJ2008年2月X")}},
         // A name that would be empty, or the same as another, leaves them all.
-        {{QStringLiteral("2008年2月"), QStringLiteral("SH2008年2月")}, {QStringLiteral("2008年2月"), QStringLiteral("SH2008年2月")}},
+        {{QStringLiteral("2008年2月"), QStringLiteral("SH2008年2月")},
+         {QStringLiteral("2008年2月"), QStringLiteral("SH2008年2月")}},
         {{QStringLiteral("BJ2008年2月"), QStringLiteral("2008年2月BJ"), QStringLiteral("SH2008年2月")},
          {QStringLiteral("BJ2008年2月"), QStringLiteral("2008年2月BJ"), QStringLiteral("SH2008年2月")}},
         {{QStringLiteral("BJ2008年2月"), QStringLiteral("BJ2008年2月B"), QStringLiteral("B2008年2月")},

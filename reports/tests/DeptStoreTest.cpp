@@ -44,8 +44,8 @@ TEST_P(DeptStoreTest, AddAnswers)
     struct Case {
         const char* name;
         const char* answer;
-        const char* message;     // nullptr: added
-        const char* storedName;  // and found under the root with this code
+        const char* message;    // nullptr: added
+        const char* storedName; // and found under the root with this code
         const char* code;
     };
     const Case cases[] = {
@@ -79,7 +79,8 @@ TEST_P(DeptStoreTest, AddAnswers)
     EXPECT_TRUE(store->addUnit(UnitRef{kUnitRoot, QStringLiteral("总部")}, QStringLiteral("07,总部"), kWorkDate));
     // The parent removed by another workstation: nothing is added, nothing is said.
     qm::testing::locked(*site().connect(accountName())).execute(QStringLiteral("DELETE FROM DeptDef WHERE DeptName = '天津'"));
-    const common::StoreResult gone = store->addUnit(UnitRef{kUnitRoot, QStringLiteral("天津")}, QStringLiteral("01,和平"), kWorkDate);
+    const common::StoreResult gone =
+        store->addUnit(UnitRef{kUnitRoot, QStringLiteral("天津")}, QStringLiteral("01,和平"), kWorkDate);
     EXPECT_FALSE(gone);
     EXPECT_TRUE(gone.message.isEmpty());
 }
@@ -124,7 +125,8 @@ TEST_P(DeptStoreTest, SaveChecksInOrderAndExcludesTheUnitsOwnRow)
 
     // Renamed by another workstation after the window read it.
     const UnitRow read = *row;
-    qm::testing::locked(*site().connect(accountName())).execute(QStringLiteral("UPDATE DeptDef SET DeptName = '天津市' WHERE DeptName = '天津'"));
+    qm::testing::locked(*site().connect(accountName()))
+        .execute(QStringLiteral("UPDATE DeptDef SET DeptName = '天津市' WHERE DeptName = '天津'"));
     EXPECT_EQ(store->saveUnit(read, QStringLiteral("02"), QStringLiteral("TJ")).message,
               QStringLiteral("单位在数据库中不存在，请检查核实。"));
 }
@@ -138,7 +140,8 @@ TEST_P(DeptStoreTest, RenameAndDeleteKeepTheUnitsBelowFound)
 
     EXPECT_EQ(store->renameUnit(beijing, QStringLiteral("北京市")).message, QStringLiteral("此项目存在子名称，不能改名!"));
     EXPECT_EQ(store->deleteUnit(*store->find(beijing)).message, QStringLiteral("此项目存在子名称，不能删除!"));
-    EXPECT_EQ(store->renameUnit({kUnitRoot, QStringLiteral("天津")}, QStringLiteral("北京")).message, QStringLiteral("单位名称已存在"));
+    EXPECT_EQ(store->renameUnit({kUnitRoot, QStringLiteral("天津")}, QStringLiteral("北京")).message,
+              QStringLiteral("单位名称已存在"));
     ASSERT_TRUE(store->renameUnit({QStringLiteral("报表单位北京"), QStringLiteral("朝阳")}, QStringLiteral(" 朝阳区 ")));
     EXPECT_TRUE(stored(QStringLiteral("报表单位北京"), QStringLiteral("朝阳区")));
     const UnitRow chaoyang = *store->find({QStringLiteral("报表单位北京"), QStringLiteral("朝阳区")});

@@ -60,9 +60,10 @@ TEST_P(FrmDeptTest, AnEmptyRegisterThenUnitsAddedUnderTheirParents)
     EXPECT_EQ(column(*w.CashrunGrid, 0), (QStringList{QStringLiteral("北京"), QStringLiteral("朝阳")}));
     EXPECT_EQ(column(*w.CashrunGrid, 4), (QStringList{QStringLiteral("01"), QStringLiteral("0102")}));
     EXPECT_EQ(column(*w.CashrunGrid, 3), (QStringList{QStringLiteral("报表单位"), QStringLiteral("报表单位北京")}));
-    EXPECT_EQ(on(w), (QStringList{QStringLiteral("Add"), QStringLiteral("Edit"), QStringLiteral("Close")})) << "a unit with children";
+    EXPECT_EQ(on(w), (QStringList{QStringLiteral("Add"), QStringLiteral("Edit"), QStringLiteral("Close")}))
+        << "a unit with children";
 
-    w.ToolBar_ButtonClick(QStringLiteral("Rename"));  // the button is off; the command refuses too
+    w.ToolBar_ButtonClick(QStringLiteral("Rename")); // the button is off; the command refuses too
     ASSERT_FALSE(dialogs.texts().isEmpty());
     EXPECT_EQ(lastMessage(), QStringLiteral("此项目存在子名称，不能改名!"));
 
@@ -132,9 +133,9 @@ TEST_P(FrmDeptTest, TheTreeStandsWhatEverTheCodesAndKeys)
     unit(QStringLiteral("02"), kUnitRoot, QStringLiteral("AB"));
     unit(QStringLiteral("03"), QStringLiteral("报表单位不在"), QStringLiteral("孤"));
     FrmDept& w = open();
-    EXPECT_EQ(nodeTexts(*w.CashrunTree), (QStringList{QStringLiteral("报表单位"), QStringLiteral("报表单位/A"),
-                                                      QStringLiteral("报表单位/A/B"), QStringLiteral("报表单位/AB"),
-                                                      QStringLiteral("报表单位/孤")}));
+    EXPECT_EQ(nodeTexts(*w.CashrunTree),
+              (QStringList{QStringLiteral("报表单位"), QStringLiteral("报表单位/A"), QStringLiteral("报表单位/A/B"),
+                           QStringLiteral("报表单位/AB"), QStringLiteral("报表单位/孤")}));
     // The grid's row of the unit under the inner key still finds its node.
     w.FillUnitGrid(std::nullopt);
     for (int r = 1; r < w.CashrunGrid->rows(); ++r)

@@ -63,7 +63,7 @@ TEST(FrmGridMnu, PasteLaysTheBlockFromTheCurrentCellAndNeverGrowsTheGrid)
 {
     struct Case {
         const char* name;
-        const char* clipboard;  // empty: the clipboard holds nothing
+        const char* clipboard; // empty: the clipboard holds nothing
         int row, col;
         int rowSel, colSel;
         QStringList changed;
@@ -71,13 +71,30 @@ TEST(FrmGridMnu, PasteLaysTheBlockFromTheCurrentCellAndNeverGrowsTheGrid)
     const char* block = "a\tb\tc\td\re\tf\tg\th\ri\tj\tk\tl\r";
     const Case cases[] = {
         {"empty clipboard", "", 2, 3, 2, 3, {}},
-        {"3 × 4 at the first cell", block, 1, 1, 3, 4,
+        {"3 × 4 at the first cell",
+         block,
+         1,
+         1,
+         3,
+         4,
          {"1,1=a", "1,2=b", "1,3=c", "1,4=d", "2,1=e", "2,2=f", "2,3=g", "2,4=h", "3,1=i", "3,2=j", "3,3=k", "3,4=l"}},
         {"3 × 4 cut off at the last row and column", block, 18, 18, 19, 19, {"18,18=a", "18,19=b", "19,18=e", "19,19=f"}},
         // 3 tabs over 2 rows: 18 + 1.5 + 1 = 20.5 rounds to the even 20, so 2 columns.
-        {"rows of unequal length: the mean of tabs per row", "a\tb\tc\rd\te\r", 18, 18, 19, 19, {"18,18=a", "18,19=b", "19,18=d", "19,19=e"}},
+        {"rows of unequal length: the mean of tabs per row",
+         "a\tb\tc\rd\te\r",
+         18,
+         18,
+         19,
+         19,
+         {"18,18=a", "18,19=b", "19,18=d", "19,19=e"}},
         // 1 + 1.5 + 1 = 3.5 rounds to the even 4: 3 columns; the short row leaves its third cell.
-        {"rows of unequal length, a half rounded up to even", "a\tb\tc\rd\te\r", 1, 1, 2, 3, {"1,1=a", "1,2=b", "1,3=c", "2,1=d", "2,2=e"}},
+        {"rows of unequal length, a half rounded up to even",
+         "a\tb\tc\rd\te\r",
+         1,
+         1,
+         2,
+         3,
+         {"1,1=a", "1,2=b", "1,3=c", "2,1=d", "2,2=e"}},
         {"one line without its row end is one row", "x\ty\tz", 5, 5, 5, 7, {"5,5=x", "5,6=y", "5,7=z"}},
         // Two lines with one row end: one row, its width from both rows' tabs; the second is dropped.
         {"two lines with one row end", "a\tb\rc\td", 5, 5, 5, 7, {"5,5=a", "5,6=b"}},

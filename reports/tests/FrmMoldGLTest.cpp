@@ -21,8 +21,8 @@
 namespace qm::reports {
 namespace {
 
-using testing::ReportWindowTest;
 using testing::ReportsTest;
+using testing::ReportWindowTest;
 
 class MoldStoreTest : public ReportsTest {};
 
@@ -46,7 +46,8 @@ TEST_P(MoldStoreTest, RegisterAndRemoveByFolder)
     ASSERT_TRUE(store.removeTemplate(QStringLiteral("YB.XLT"), QStringLiteral("/r/a"), QStringLiteral("A")));
     EXPECT_EQ(store.all().size(), 3);
     EXPECT_TRUE(store.templateExists(QStringLiteral("yb.xlt"), QStringLiteral("a"))) << "the other folder keeps its A";
-    EXPECT_EQ(store.removeTemplate(QStringLiteral("YB.XLT"), QStringLiteral("/r/a"), QStringLiteral("A")).message, kReportMissing);
+    EXPECT_EQ(store.removeTemplate(QStringLiteral("YB.XLT"), QStringLiteral("/r/a"), QStringLiteral("A")).message,
+              kReportMissing);
 }
 
 // The book file is written between the register's check and its insert, under the lock: a

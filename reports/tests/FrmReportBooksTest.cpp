@@ -89,8 +89,9 @@ protected:
             made.addWorksheet(QStringLiteral("利润表"));
             made.saveAs(book);
         }
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
-                          {book, localBytes(), holder});
+        qm::testing::locked(account()).execute(
+            QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
+            {book, localBytes(), holder});
         report(QStringLiteral("月报"), QStringLiteral("资产表"), 1, book, QStringLiteral("每月"));
         report(QStringLiteral("月报"), QStringLiteral("利润表"), 1, book);
     }
@@ -147,7 +148,7 @@ TEST_P(FrmReportBooksTest, EditAndSaveWithYesAndNo)
     for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
         SCOPED_TRACE(answer == ui::Answer::Yes ? "Yes" : "No");
         FrmReport& w = openAt(QStringLiteral("资产表"));
-        QFile::resize(book, 3);  // a stale local copy
+        QFile::resize(book, 3); // a stale local copy
         w.ToolBar_ButtonClick(QStringLiteral("Edit"));
         EXPECT_EQ(localBytes(), storedBytes());
         EXPECT_EQ(lock().toString(), me);
@@ -214,7 +215,7 @@ TEST_P(FrmReportBooksTest, SaveAfterTheLockWasTakenAwayStoresNothingAndEndsTheEd
     ASSERT_TRUE(theirs.CheckInTemplateBook(true, book, book));
     const QByteArray stored = storedBytes();
 
-    QFile::resize(book, 5);   // this workstation's copy, which must not be stored
+    QFile::resize(book, 5); // this workstation's copy, which must not be stored
     w.definitionPage->ComboSheet->setCurrentText(QStringLiteral("资产负债表"));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您要保存最新的更改吗？"));
     w.ToolBar_ButtonClick(QStringLiteral("Save"));
@@ -343,7 +344,8 @@ TEST_P(FrmReportBooksTest, GeneratePageDimensionsAndItems)
 {
     storedBook(QVariant());
     schema::DimensionRegistry(account()).createDimension(QStringLiteral(" 客户 "), QStringLiteral("KHHS_ID"));
-    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (7, ' 工程甲 '), (9, '工程乙')"));
+    qm::testing::locked(account()).execute(
+        QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (7, ' 工程甲 '), (9, '工程乙')"));
     qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO KHHS_ID (ID, Name) VALUES (3, '华东')"));
     FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
     w.ToolBar_ButtonClick(QStringLiteral("Print"));
@@ -353,9 +355,8 @@ TEST_P(FrmReportBooksTest, GeneratePageDimensionsAndItems)
             out << box->itemText(i) + u'=' + box->itemData(i).toString();
         return out;
     };
-    EXPECT_EQ(entries(w.Frame2->ComFZHS),
-              (QStringList{QStringLiteral("无=无"), QStringLiteral("项目核算=xmhs_ID"), QStringLiteral("仓库核算=DBCK_ID"),
-                           QStringLiteral("客户=KHHS_ID")}));
+    EXPECT_EQ(entries(w.Frame2->ComFZHS), (QStringList{QStringLiteral("无=无"), QStringLiteral("项目核算=xmhs_ID"),
+                                                       QStringLiteral("仓库核算=DBCK_ID"), QStringLiteral("客户=KHHS_ID")}));
     EXPECT_EQ(entries(w.Frame2->ComFZHSName), QStringList{QStringLiteral("无=0")});
 
     const QString folderPart = QFileInfo(book).path() + u'/';
@@ -416,14 +417,16 @@ TEST_P(FrmReportBooksTest, ConsolidationPagePickRunAndReturn)
         sheet.range(QStringLiteral("B1")).setValue(QStringLiteral(":sub(下级单位!B1)"));
         sheet.range(QStringLiteral("A3")).setValue(QStringLiteral(":sum(下级单位!B1)"));
         edit.save();
-        for (const auto& [file, figure] : {std::pair{QStringLiteral("BJ2024年3月.xls"), 1}, std::pair{QStringLiteral("SH2024年3月.xls"), 2}}) {
+        for (const auto& [file, figure] :
+             {std::pair{QStringLiteral("BJ2024年3月.xls"), 1}, std::pair{QStringLiteral("SH2024年3月.xls"), 2}}) {
             office::Workbook unit = office.addWorkbook();
             unit.worksheet(1).setName(QStringLiteral("资产表"));
             unit.worksheet(1).range(QStringLiteral("B1")).setValue(figure);
             unit.saveAs(folder.filePath(QStringLiteral("units/") + file));
         }
     }
-    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET MoldExcelFile = ? WHERE MoldBook = ?"), {localBytes(), book});
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET MoldExcelFile = ? WHERE MoldBook = ?"),
+                                           {localBytes(), book});
     const QString bj = folder.filePath(QStringLiteral("units/BJ2024年3月.xls"));
     const QString sh = folder.filePath(QStringLiteral("units/SH2024年3月.xls"));
 
@@ -487,7 +490,7 @@ TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
 {
     storedBook(QVariant());
     qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES "
-                                     "('01', '北京分部', '北京分部', 'BJ'), ('02', 'SH', 'SH', 'SH')"));
+                                                          "('01', '北京分部', '北京分部', 'BJ'), ('02', 'SH', 'SH', 'SH')"));
     QDir().mkpath(folder.filePath(QStringLiteral("units")));
     const auto write = [](const QString& path, const QByteArray& bytes) {
         QFile f(path);
@@ -520,7 +523,8 @@ TEST_P(FrmReportBooksTest, ReceivingUnitFiles)
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("接收完毕！")));
 
     // A unit's name that would lead the copy out of the folder copies nothing.
-    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES ('05', 'x', '../外', 'WW')"));
+    qm::testing::locked(account()).execute(
+        QStringLiteral("INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES ('05', 'x', '../外', 'WW')"));
     const QString outward = folder.filePath(QStringLiteral("units/WW2024年3月.xls"));
     ASSERT_TRUE(write(outward, "x"));
     dialogs.chooseFile(outward);

@@ -25,8 +25,8 @@ namespace {
 
 using testing::ReportWindowTest;
 
-const QStringList kAllButtons{QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("Rename"), QStringLiteral("Copy"),
-                              QStringLiteral("Edit"), QStringLiteral("Save"), QStringLiteral("Print"), QStringLiteral("Total"),
+const QStringList kAllButtons{QStringLiteral("Add"),  QStringLiteral("Del"),  QStringLiteral("Rename"), QStringLiteral("Copy"),
+                              QStringLiteral("Edit"), QStringLiteral("Save"), QStringLiteral("Print"),  QStringLiteral("Total"),
                               QStringLiteral("Look"), QStringLiteral("Close")};
 
 class FrmReportTest : public ReportWindowTest {
@@ -68,7 +68,8 @@ TEST_P(FrmReportTest, EachModeHasItsCaptionAndButtons)
         QStringList shown;
     };
     const Case cases[] = {
-        {ReportMode::Design, u"报表模板(分组)",
+        {ReportMode::Design,
+         u"报表模板(分组)",
          {QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("Rename"), QStringLiteral("Copy"), QStringLiteral("Edit"),
           QStringLiteral("Save"), QStringLiteral("Close")}},
         {ReportMode::Generate, u"报表生成(打印)", {QStringLiteral("Print"), QStringLiteral("Look"), QStringLiteral("Close")}},
@@ -106,9 +107,12 @@ TEST_P(FrmReportTest, ToolbarStates)
     };
     const Case cases[] = {
         {"Root", {QStringLiteral("Add"), QStringLiteral("Look"), QStringLiteral("Close")}},
-        {"Branch", {QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("Rename"), QStringLiteral("Look"), QStringLiteral("Close")}},
-        {"Leaf", {QStringLiteral("Del"), QStringLiteral("Copy"), QStringLiteral("Edit"), QStringLiteral("Print"), QStringLiteral("Total"),
-                  QStringLiteral("Look"), QStringLiteral("Close")}},
+        {"Branch",
+         {QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("Rename"), QStringLiteral("Look"),
+          QStringLiteral("Close")}},
+        {"Leaf",
+         {QStringLiteral("Del"), QStringLiteral("Copy"), QStringLiteral("Edit"), QStringLiteral("Print"), QStringLiteral("Total"),
+          QStringLiteral("Look"), QStringLiteral("Close")}},
         {"Edit", {QStringLiteral("Save"), QStringLiteral("Look")}},
         {"Print", {QStringLiteral("Look"), QStringLiteral("Close")}},
         {"Nonsense", {QStringLiteral("Look"), QStringLiteral("Close")}},
@@ -157,15 +161,16 @@ TEST_P(FrmReportTest, TreeShowsEveryGroupAndTheAreasReports)
     FrmReport& w = open(1, ReportMode::Design);
     EXPECT_EQ(nodeTexts(*w.CashrunTree),
               (QStringList{QStringLiteral("报表分组浏览"), QStringLiteral("报表分组浏览/A"), QStringLiteral("报表分组浏览/A/B"),
-                           QStringLiteral("报表分组浏览/AB"), QStringLiteral("报表分组浏览/AB/C"), QStringLiteral("报表分组浏览/季报"),
-                           QStringLiteral("报表分组浏览/月报"), QStringLiteral("报表分组浏览/月报/利润表"),
-                           QStringLiteral("报表分组浏览/月报/资产表")}));
+                           QStringLiteral("报表分组浏览/AB"), QStringLiteral("报表分组浏览/AB/C"),
+                           QStringLiteral("报表分组浏览/季报"), QStringLiteral("报表分组浏览/月报"),
+                           QStringLiteral("报表分组浏览/月报/利润表"), QStringLiteral("报表分组浏览/月报/资产表")}));
     EXPECT_EQ(column(*w.CashrunGrid, 0).size(), 4) << "the root lists every report of the area";
 
     // A group with reports only in another area: no children, an empty list, state Branch.
     clickNode(*w.CashrunTree, w.CashrunTree->node(ReportTree::groupKey(QStringLiteral("季报"))));
     EXPECT_TRUE(column(*w.CashrunGrid, 0).isEmpty());
-    EXPECT_EQ(enabled(w), (QStringList{QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("Rename"), QStringLiteral("Close")}));
+    EXPECT_EQ(enabled(w),
+              (QStringList{QStringLiteral("Add"), QStringLiteral("Del"), QStringLiteral("Rename"), QStringLiteral("Close")}));
 
     // A report node: its group's list with its own row current.
     clickNode(*w.CashrunTree, w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
@@ -191,7 +196,7 @@ TEST_P(FrmReportTest, AListClickSelectsTheReportWithoutRefilling)
     FrmReport& w = open(1, ReportMode::Generate);
     ASSERT_EQ(w.CashrunGrid->rows(), 3);
 
-    clickCell(*w.CashrunGrid, 2, 1);  // 月报/资产表 in the root's list
+    clickCell(*w.CashrunGrid, 2, 1); // 月报/资产表 in the root's list
     EXPECT_EQ(w.CashrunTree->selectedNode(),
               w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
     EXPECT_EQ(w.CashrunGrid->rows(), 3) << "the list still shows every report of the area";
@@ -268,7 +273,7 @@ TEST_P(FrmReportTest, UnitListOfTheParameterRows)
 {
     report(QStringLiteral("月报"), QStringLiteral("资产表"), 3);
     FrmReport& w = open(3, ReportMode::Consolidate);
-    w.SSTab1->setTabEnabled(2, true);  // as on the consolidation page
+    w.SSTab1->setTabEnabled(2, true); // as on the consolidation page
     clickNode(*w.CashrunTree, w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表"))));
     w.Frame3->SaveReportParams(true);
     EXPECT_FALSE(w.Frame3->CmdTotal->isEnabled()) << "no parameter rows";
@@ -294,7 +299,7 @@ TEST_P(FrmReportTest, UnitListOfTheParameterRows)
     w.Frame3->SaveReportParams(false);
     EXPECT_EQ(lastMessage(), QStringLiteral("日期格式不正确, 所选报表信息没有保存!"));
     w.Frame3->dateTextBox->setEditText(QStringLiteral("2024年3月"));
-    w.list().setParameters(w.list().parameters().mid(0, 2));   // the report row and two parameter rows left
+    w.list().setParameters(w.list().parameters().mid(0, 2)); // the report row and two parameter rows left
     w.Frame3->SaveReportParams(false);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDefChild")), 2);
 }

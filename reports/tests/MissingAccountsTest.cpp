@@ -16,10 +16,11 @@ class MissingAccountsTest : public ReportsTest {};
 TEST_P(MissingAccountsTest, TheAccountsTheSetLacksWithTheirCells)
 {
     qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, SurDir, wldw) "
-                                     "VALUES ('1001', '0001', '库存现金', '库存现金', '借', 0)"));
+                                                          "VALUES ('1001', '0001', '库存现金', '库存现金', '借', 0)"));
     const QVector<QStringList> cells{
         {QStringLiteral("库存现金"), QStringLiteral(R"(:QM("1001","月","借","金额"))")},
-        {QStringLiteral("收入"), QStringLiteral(R"(:QJ("6001","月","月","贷","金额"))"), QStringLiteral(R"(:lj( "6001","月","贷","金额"))")},
+        {QStringLiteral("收入"), QStringLiteral(R"(:QJ("6001","月","月","贷","金额"))"),
+         QStringLiteral(R"(:lj( "6001","月","贷","金额"))")},
         {QStringLiteral("成本"), QStringLiteral(R"(:QJ("6401","月","月","借","金额")-QC("6001","月","贷","金额"))")},
         {QStringLiteral("结转"), QStringLiteral(R"(:QM("5001*","月","贷","金额"))"), QStringLiteral("6001")},
     };

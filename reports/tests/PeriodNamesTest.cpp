@@ -28,8 +28,8 @@ TEST(PeriodNamesTest, EarlierPeriods)
         // January looks back to December of the year before, its folder's year included.
         {u"2008年1月", u"D:\\2008年\\月报2008年1月.XLS", u"D:\\2007年\\月报2007年1月.XLS", u"2007年1月",
          u"D:\\2007年\\月报2007年12月.XLS", u"2007年12月"},
-        {u"2008年1月3日", u"/r/月报2008年1月3日.XLS", u"/r/月报2007年1月3日.XLS", u"2007年1月3日",
-         u"/r/月报2007年12月3日.XLS", u"2007年12月3日"},
+        {u"2008年1月3日", u"/r/月报2008年1月3日.XLS", u"/r/月报2007年1月3日.XLS", u"2007年1月3日", u"/r/月报2007年12月3日.XLS",
+         u"2007年12月3日"},
         // A save name without the period's text is itself the earlier file.
         {u"2008年2月", u"/r/月报.XLS", u"/r/月报.XLS", u"2007年2月", u"/r/月报.XLS", u"2008年1月"},
     };

@@ -25,8 +25,9 @@ protected:
     int rows(const QString& group, const QString& name, std::optional<int> area = std::nullopt)
     {
         if (area)
-            return count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = ? AND ReportName = ? AND ReportQuShu = ?"),
-                         {group, name, *area});
+            return count(
+                QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = ? AND ReportName = ? AND ReportQuShu = ?"),
+                {group, name, *area});
         return count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = ? AND ReportName = ?"), {group, name});
     }
 
@@ -47,8 +48,9 @@ TEST_P(ReportDefStoreTest, AddRefusesWhatAnyAreaHolds)
 
     ASSERT_TRUE(store->addGroup(QStringLiteral("现金流量"), 7, kWorkDate));
     ASSERT_TRUE(store->addReport(QStringLiteral("资产负债"), 1, kWorkDate));
-    const db::RowSet r = account().query(QStringLiteral(
-        "SELECT MoldBook, MoldDescribe, ReportSave, DateFormat, ReportDate, ReportQuShu FROM ReportDef WHERE ClassName = ?"),
+    const db::RowSet r = account().query(
+        QStringLiteral(
+            "SELECT MoldBook, MoldDescribe, ReportSave, DateFormat, ReportDate, ReportQuShu FROM ReportDef WHERE ClassName = ?"),
         {QStringLiteral("现金流量")});
     ASSERT_EQ(r.recordCount(), 1);
     EXPECT_EQ(r.text(QStringLiteral("MoldBook")), kNoBook);
@@ -161,7 +163,8 @@ TEST_P(ReportDefStoreTest, ListsAndProbes)
     QStringList all;
     for (const ReportDefRow& r : store->allReports())
         all << r.group + u'/' + r.name;
-    EXPECT_EQ(all, (QStringList{QStringLiteral("A组/丙"), QStringLiteral("A组/甲"), QStringLiteral("B组/乙"), QStringLiteral("C组/丁")}));
+    EXPECT_EQ(all, (QStringList{QStringLiteral("A组/丙"), QStringLiteral("A组/甲"), QStringLiteral("B组/乙"),
+                                QStringLiteral("C组/丁")}));
     EXPECT_EQ(store->list({1, std::nullopt}).size(), 2);
     EXPECT_EQ(store->list({1, QStringLiteral("A组")}).size(), 1);
     EXPECT_EQ(store->list({9, std::nullopt}).size(), 1) << "an area outside 1 to 3 is listed only for itself";
@@ -202,7 +205,7 @@ TEST_P(ReportDefStoreTest, AFailedReplacementOfParameterRowsKeepsTheOldOnes)
     const QVector<ParameterRow> rows = {
         {QStringLiteral("资产表"), QStringLiteral("/U/BJ.XLS"), QStringLiteral("BJ"), QString()},
         {QStringLiteral("利润表"), QStringLiteral("/U/BJ.XLS"), QStringLiteral("BJ"), QString()},
-        {QStringLiteral("资产表"), QStringLiteral("/U/SH.XLS"), QStringLiteral("SH"), QString()},  // the third fails
+        {QStringLiteral("资产表"), QStringLiteral("/U/SH.XLS"), QStringLiteral("SH"), QString()}, // the third fails
     };
     EXPECT_ANY_THROW(store->replaceParameterRows(QStringLiteral("月报"), QStringLiteral("资产表"), rows));
     const QVector<ParameterRow> read = store->parameterRows(QStringLiteral("月报"), QStringLiteral("资产表"));

@@ -55,8 +55,9 @@ protected:
     }
     void row(const QVariant& holder, const QByteArray& bytes)
     {
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
-                          {book, bytes.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(bytes), holder});
+        qm::testing::locked(account()).execute(
+            QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile, ModiUser) VALUES (?, ?, ?)"),
+            {book, bytes.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(bytes), holder});
     }
     std::optional<QString> holder() { return store->stored(book)->holder; }
 
@@ -98,7 +99,7 @@ TEST_P(ReportMoldStoreTest, CheckOutByTheLock)
     struct Case {
         const char* what;
         QVariant before;
-        std::optional<bool> answer;  // the forced-release question, when it is asked
+        std::optional<bool> answer; // the forced-release question, when it is asked
         bool goesOn;
         QVariant after;
     };
@@ -249,7 +250,8 @@ TEST_P(ReportMoldStoreTest, FailureInTheMiddleKeepsTheOldCopy)
     EXPECT_EQ(holder(), kMe);
 
     // A check-out failing while it writes the local copy keeps the lock free and the file whole.
-    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET ModiUser = NULL, MoldExcelFile = ?"), {bytesOf(4 * 8192)});
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET ModiUser = NULL, MoldExcelFile = ?"),
+                                           {bytesOf(4 * 8192)});
     EXPECT_FALSE(store->CheckOutTemplateBook(book, {}));
     EXPECT_FALSE(holder());
     EXPECT_EQ(readLocal(), bytesOf(5 * 8192));
@@ -334,7 +336,7 @@ TEST_P(ReportMoldStoreTest, RefusesABookOutsideTheFolder)
     EXPECT_TRUE(store->CheckInTemplateBook(true, outside, outside).message.startsWith(QStringLiteral("模板册路径<")));
     EXPECT_FALSE(store->stored(outside));
     qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO ReportMold (MoldBook, MoldExcelFile) VALUES (?, ?)"),
-                      {outside, QByteArray("stored")});
+                                           {outside, QByteArray("stored")});
     EXPECT_FALSE(store->CheckOutTemplateBook(outside, {}));
     EXPECT_FALSE(store->FetchTemplateBook(outside));
     QFile back(outside);

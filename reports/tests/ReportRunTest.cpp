@@ -48,7 +48,10 @@ protected:
         return finished;
     }
     std::optional<office::Workbook> finished;
-    QString saveName(const QString& dateText) const { return folder.filePath(QStringLiteral("月报") + dateText + QStringLiteral(".XLS")); }
+    QString saveName(const QString& dateText) const
+    {
+        return folder.filePath(QStringLiteral("月报") + dateText + QStringLiteral(".XLS"));
+    }
     static QStringList sheetNames(const office::Workbook& b)
     {
         QStringList names;
@@ -92,8 +95,8 @@ TEST_F(ReportRunTest, ReportsInReverseOrderOverEarlierRuns)
 TEST_F(ReportRunTest, MissingBookGoesOnMissingSheetEnds)
 {
     const QString gone = folder.filePath(QStringLiteral("无.xlt"));
-    std::optional<office::Workbook> b = run({{QStringLiteral("资产表"), gone}, {QStringLiteral("利润表"), book}},
-                                            QStringLiteral("2008年"), false);
+    std::optional<office::Workbook> b =
+        run({{QStringLiteral("资产表"), gone}, {QStringLiteral("利润表"), book}}, QStringLiteral("2008年"), false);
     ASSERT_TRUE(b);
     EXPECT_EQ(sheetNames(*b), QStringList{QStringLiteral("利润表2008年")});
     EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("模板册名<") + gone + QStringLiteral(">不存在，请进行编辑检查。"));

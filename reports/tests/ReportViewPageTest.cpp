@@ -104,8 +104,8 @@ protected:
     void doubleClick(int row)
     {
         QAbstractItemView* view = page.ListView1->currentView();
-        const QPoint at = row >= 0 ? view->visualRect(view->model()->index(row, 0)).center()
-                                   : QPoint(5, view->viewport()->height() - 5);
+        const QPoint at =
+            row >= 0 ? view->visualRect(view->model()->index(row, 0)).center() : QPoint(5, view->viewport()->height() - 5);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     }
 
@@ -118,14 +118,13 @@ TEST_F(ViewFolder, ListsFilesThenSubfoldersAndTheParentBelowTheVolumesRoot)
 {
     EXPECT_EQ(page.Dir1->path(), root);
     EXPECT_EQ(lines(page), (QStringList{"月报.xlsx|100|其它文件|other", "月报2024年2月.Xls|20|EXCEL文件|excel",
-                                        "月报2024年3月.XLS|120|EXCEL文件|excel", "说明.txt|3|其它文件|other",
-                                        "2023||文件夹|dir", "旧报表||文件夹|dir"}))
+                                        "月报2024年3月.XLS|120|EXCEL文件|excel", "说明.txt|3|其它文件|other", "2023||文件夹|dir",
+                                        "旧报表||文件夹|dir"}))
         << "no parent line at the volume's root";
 
     ASSERT_TRUE(page.Dir1->setPath(root + QStringLiteral("/旧报表")));
     EXPECT_EQ(lines(page), (QStringList{"..|||up", "2022||文件夹|dir"}));
-    EXPECT_FALSE(page.Dir1->setPath(QDir::cleanPath(root + QStringLiteral("/.."))))
-        << "the folder list stays on its volume";
+    EXPECT_FALSE(page.Dir1->setPath(QDir::cleanPath(root + QStringLiteral("/..")))) << "the folder list stays on its volume";
 }
 
 TEST_F(ViewFolder, EntriesThatCannotBeReadShowNoSizeOrDate)
@@ -148,12 +147,15 @@ TEST_F(ViewFolder, SizesAndDatesSortByValueAndASecondClickTurnsTheOrder)
         QStringList order;
     };
     const Case cases[] = {
-        {"size: 3 before 20 before 100, folders without size first", FileEntryModel::Size, 1,
+        {"size: 3 before 20 before 100, folders without size first",
+         FileEntryModel::Size,
+         1,
          {"2023", "旧报表", "说明.txt", "月报2024年2月.Xls", "月报.xlsx", "月报2024年3月.XLS"}},
-        {"size turned round", FileEntryModel::Size, 2,
+        {"size turned round",
+         FileEntryModel::Size,
+         2,
          {"月报2024年3月.XLS", "月报.xlsx", "月报2024年2月.Xls", "说明.txt", "2023", "旧报表"}},
-        {"date of change", FileEntryModel::Modified, 1,
-         {"月报2024年2月.Xls", "说明.txt", "月报.xlsx", "月报2024年3月.XLS"}},
+        {"date of change", FileEntryModel::Modified, 1, {"月报2024年2月.Xls", "说明.txt", "月报.xlsx", "月报2024年3月.XLS"}},
         {"type", FileEntryModel::Type, 1, {"月报2024年2月.Xls", "月报2024年3月.XLS", "月报.xlsx", "说明.txt", "2023", "旧报表"}},
     };
     // The folders' own dates are today's: leave them out of the date order.
@@ -337,8 +339,8 @@ TEST_P(ReportViewTest, FilterListFollowsTheNodeAndTheDateText)
 {
     struct Case {
         const char* name;
-        const char* key;  // the node clicked: root, group or report
-        const char16_t* dateText;  // chosen from the list or typed; empty: none
+        const char* key;          // the node clicked: root, group or report
+        const char16_t* dateText; // chosen from the list or typed; empty: none
         QStringList filters;
     };
     const Case cases[] = {
@@ -352,10 +354,11 @@ TEST_P(ReportViewTest, FilterListFollowsTheNodeAndTheDateText)
         FrmReport& w = open();
         ReportViewPage& page = *w.Picture4;
         EXPECT_EQ(page.ComboDateView->currentText(), QString()) << "no date text is chosen at first";
-        QTreeWidgetItem* node = QByteArray(c.key) == "root" ? w.CashrunTree->topLevelItem(0)
+        QTreeWidgetItem* node =
+            QByteArray(c.key) == "root" ? w.CashrunTree->topLevelItem(0)
             : QByteArray(c.key) == "group"
-            ? w.CashrunTree->node(ReportTree::groupKey(QStringLiteral("月报")))
-            : w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表")));
+                ? w.CashrunTree->node(ReportTree::groupKey(QStringLiteral("月报")))
+                : w.CashrunTree->node(ReportTree::reportKey(QStringLiteral("月报"), QStringLiteral("资产表")));
         page.ComboFileView->setEditText(QStringLiteral("typed*"));
         page.ComboDateView->setEditText(QString::fromUtf16(c.dateText));
         clickNode(*w.CashrunTree, node);
@@ -380,12 +383,11 @@ TEST_P(ReportViewTest, ANewViewDateKeepsTheChosenForm)
 {
     struct Case {
         const char* name;
-        int chosen;  // -1: none
+        int chosen; // -1: none
         const char16_t* text;
     };
-    const Case cases[] = {{"none chosen takes the year", -1, u"2025年"},
-                          {"month", 1, u"2025年11月"},
-                          {"day", 2, u"2025年11月5日"}};
+    const Case cases[] = {
+        {"none chosen takes the year", -1, u"2025年"}, {"month", 1, u"2025年11月"}, {"day", 2, u"2025年11月5日"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrmReport& w = open();

@@ -19,13 +19,16 @@ protected:
     void SetUp() override
     {
         SumcraftTest::SetUp();
-        exec(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, SurDir, wldw) VALUES ('1201', '0009', '预付', '预付', '借', 0)"));
-        exec(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, QuantityDebit, "
-                            "QuantityCredit, QuantitySurplus) VALUES ('1201', 4, 'Default', '0', 30, 0, 30, 0, 0, 0)"));
+        exec(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, SurDir, wldw) VALUES ('1201', '0009', '预付', "
+                            "'预付', '借', 0)"));
+        exec(QStringLiteral(
+            "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, QuantityDebit, "
+            "QuantityCredit, QuantitySurplus) VALUES ('1201', 4, 'Default', '0', 30, 0, 30, 0, 0, 0)"));
         exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (10, 10, ?, 1), (11, 11, ?, 1)"),
              {QDate(2026, 4, 12), QDate(2026, 5, 12)});
-        exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES (10, 1, '1201', 5, 0), "
-                            "(11, 1, '1201', 7, 0)"));
+        exec(QStringLiteral(
+            "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES (10, 1, '1201', 5, 0), "
+            "(11, 1, '1201', 7, 0)"));
     }
 };
 

@@ -17,8 +17,8 @@ using Rows = QVector<QStringList>;
 // each holding its number in B1.
 class TemplateFillTest : public ::testing::Test {
 protected:
-    office::Workbook book(const Rows& report, const QStringList& units = {QStringLiteral("A"), QStringLiteral("B"),
-                                                                          QStringLiteral("C")})
+    office::Workbook book(const Rows& report,
+                          const QStringList& units = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
     {
         office::Workbook b = app.addWorkbook();
         office::Worksheet sheet = b.worksheet(1);
@@ -84,8 +84,9 @@ TEST_F(TemplateFillTest, ColumnBlockAndUnitNames)
                                {QStringLiteral("数"), QStringLiteral(":COL(下级单位!B1)*10"), QStringLiteral("x")}},
                               {QStringLiteral("北京 分公司"), QStringLiteral("天津")});
     ASSERT_TRUE(fill(b));
-    EXPECT_EQ(shown(b, 2, 4), (Rows{{QStringLiteral("项目"), QStringLiteral("北京 分公司"), QStringLiteral("天津"), QStringLiteral("尾")},
-                                    {QStringLiteral("数"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("x")}}));
+    EXPECT_EQ(shown(b, 2, 4),
+              (Rows{{QStringLiteral("项目"), QStringLiteral("北京 分公司"), QStringLiteral("天津"), QStringLiteral("尾")},
+                    {QStringLiteral("数"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("x")}}));
 }
 
 // Refusals leave the sheet as it was: too few sheets, and a unit block without its formulas.
@@ -127,7 +128,7 @@ TEST_F(TemplateFillTest, TwoRowBlocksAndAMissingEarlierSheet)
                                {QStringLiteral(":下级单位"), QStringLiteral(":Sub(下级单位!B1*10)")}},
                               {QStringLiteral("甲"), QStringLiteral("乙")});
     b.worksheet(QStringLiteral("上月")).remove();
-    b.addWorksheet(QStringLiteral("垫"), b.worksheet(QStringLiteral("上年")));  // keeps the units fourth and on
+    b.addWorksheet(QStringLiteral("垫"), b.worksheet(QStringLiteral("上年"))); // keeps the units fourth and on
     EXPECT_FALSE(fill(b));
     EXPECT_EQ(shown(b, 5, 2), (Rows{{QStringLiteral("甲"), QStringLiteral("1")},
                                     {QStringLiteral("乙"), QStringLiteral("2")},
@@ -153,7 +154,9 @@ TEST(TemplateGrammarTest, Faults)
         {"no markers", {{QStringLiteral(":1")}}, std::nullopt},
         {"a block", {{u, s}}, std::nullopt},
         {"two blocks", {{u, s}, {}, {u}, {s}}, std::nullopt},
-        {"a block ended by blanks, a :SUB after it", {{u}, {s}, {QStringLiteral("  ")}, {QStringLiteral(":sub(1)")}}, std::nullopt},
+        {"a block ended by blanks, a :SUB after it",
+         {{u}, {s}, {QStringLiteral("  ")}, {QStringLiteral(":sub(1)")}},
+         std::nullopt},
         {"a plain value continues a block", {{u}, {QStringLiteral("x")}, {s}}, std::nullopt},
         {"unit cell alone", {{QStringLiteral("x"), u}}, std::make_pair(1, 2)},
         {"two unit cells", {{u, u}, {s}}, std::make_pair(1, 1)},

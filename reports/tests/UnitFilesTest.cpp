@@ -39,10 +39,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // Everything in the receiving folder, hidden files included.
-    QStringList received() const
-    {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    }
+    QStringList received() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name); }
 
     // Two workstations doing `work` at the same moment, over and over; the refusals they met.
     static QStringList atOnce(const std::function<common::StoreResult()>& work)

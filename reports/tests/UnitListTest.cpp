@@ -44,8 +44,14 @@ TEST(UnitList, TheLongestNameOrPrefixBeginningTheKeyGivesTheCode)
         const char* code;
     };
     const Case cases[] = {
-        {"a shorter name read first loses", {unit("北京", "BJ", "01"), unit("北京分部", "BJFB", "0101")}, "北京分部2008年2月", "0101"},
-        {"the shorter name still wins its own key", {unit("北京", "BJ", "01"), unit("北京分部", "BJFB", "0101")}, "北京2008年2月", "01"},
+        {"a shorter name read first loses",
+         {unit("北京", "BJ", "01"), unit("北京分部", "BJFB", "0101")},
+         "北京分部2008年2月",
+         "0101"},
+        {"the shorter name still wins its own key",
+         {unit("北京", "BJ", "01"), unit("北京分部", "BJFB", "0101")},
+         "北京2008年2月",
+         "01"},
         {"a prefix matches, upper-cased", {unit("天津", "tj", "02")}, "TJ2008年2月", "02"},
         {"an empty name matches nothing", {unit("", "", "09")}, "北京2008年2月", ""},
         {"a null name matches nothing", {unit(nullptr, nullptr, "09")}, "北京2008年2月", ""},
@@ -60,8 +66,8 @@ TEST(UnitList, TheLongestNameOrPrefixBeginningTheKeyGivesTheCode)
 
 TEST(UnitList, UnitsAreOrderedByCodeWithTheUncodedFirst)
 {
-    UnitList list = UnitList::fromUnitColumn({QStringLiteral("天津3月"), QStringLiteral("北京分部3月"),
-                                              QStringLiteral("外地3月"), QStringLiteral("北京3月")});
+    UnitList list = UnitList::fromUnitColumn(
+        {QStringLiteral("天津3月"), QStringLiteral("北京分部3月"), QStringLiteral("外地3月"), QStringLiteral("北京3月")});
     UnitList unsorted = list;
     unsorted.assignCodes({});
     EXPECT_EQ(unsorted.keys, list.keys) << "without units the grid's order stays";

@@ -14,7 +14,7 @@ class QTreeWidgetItem;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::reports::testing {
 

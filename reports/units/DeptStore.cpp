@@ -37,7 +37,9 @@ UnitAnswer UnitAnswer::parse(const QString& answer)
     return {text.mid(comma + 1).trimmed(), text.left(comma)};
 }
 
-DeptStore::DeptStore(db::Connection& connection) : m_connection(connection) {}
+DeptStore::DeptStore(db::Connection& connection) : m_connection(connection)
+{
+}
 
 QVector<UnitRow> DeptStore::allUnits()
 {
@@ -55,8 +57,8 @@ QVector<UnitRow> DeptStore::list(const std::optional<UnitRef>& unit)
 
 std::optional<UnitRow> DeptStore::find(const UnitRef& unit)
 {
-    const QVector<UnitRow> rows =
-        unitRowsOf(m_connection.query(QStringLiteral("SELECT %1 FROM DeptDef WHERE %2").arg(kUnitColumns, kUnit), {unit.path, unit.name}));
+    const QVector<UnitRow> rows = unitRowsOf(
+        m_connection.query(QStringLiteral("SELECT %1 FROM DeptDef WHERE %2").arg(kUnitColumns, kUnit), {unit.path, unit.name}));
     if (rows.isEmpty())
         return std::nullopt;
     return rows.constFirst();
@@ -130,7 +132,8 @@ StoreResult DeptStore::renameUnit(const UnitRef& unit, const QString& newName)
     if (any(kUnit, {unit.path, name}))
         return StoreResult::refused(QStringLiteral("单位名称已存在"));
     // Keyed by its name: a unit renamed or deleted meanwhile is no longer found, and says so.
-    if (m_connection.execute(QStringLiteral("UPDATE DeptDef SET DeptName = ? WHERE %1").arg(kUnit), {name, unit.path, unit.name}) == 0)
+    if (m_connection.execute(QStringLiteral("UPDATE DeptDef SET DeptName = ? WHERE %1").arg(kUnit), {name, unit.path, unit.name})
+        == 0)
         return StoreResult::refused(QStringLiteral("单位在数据库中不存在，请检查核实。"));
     tx.commit();
     return StoreResult::done();

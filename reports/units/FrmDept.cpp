@@ -80,8 +80,13 @@ FrmDept::FrmDept()
     resize(860, 520);
 
     ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
-                                   {{"Add", u"增加"}, {"Del", u"删除"}, {"Rename", u"改名"}, {"Edit", u"编辑"},
-                                    {"Save", u"保存"}, {"Cancel", u"取消"}, {"Close", u"关闭"}},
+                                   {{"Add", u"增加"},
+                                    {"Del", u"删除"},
+                                    {"Rename", u"改名"},
+                                    {"Edit", u"编辑"},
+                                    {"Save", u"保存"},
+                                    {"Cancel", u"取消"},
+                                    {"Close", u"关闭"}},
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
     CashrunTree = ui::named(new common::KeyedTree, QStringLiteral("CashrunTree"));
     CashrunTree->setHeaderHidden(true);
@@ -93,7 +98,7 @@ FrmDept::FrmDept()
     auto* gridArea = new QGridLayout(Frame1[0]);
     gridArea->addWidget(CashrunGrid, 0, 0, 3, 3);
     Frame1[1] = ui::named(new QGroupBox, QStringLiteral("Frame1(1)"));
-    gridArea->addWidget(buildPanel(), 1, 1, Qt::AlignCenter);  // over the middle of the grid
+    gridArea->addWidget(buildPanel(), 1, 1, Qt::AlignCenter); // over the middle of the grid
     Frame1[1]->hide();
 
     auto* split = new QSplitter;
@@ -117,7 +122,9 @@ FrmDept::FrmDept()
 
 FrmDept::~FrmDept() = default;
 
-void FrmDept::reject() {}
+void FrmDept::reject()
+{
+}
 
 QWidget* FrmDept::buildPanel()
 {
@@ -262,8 +269,9 @@ void FrmDept::addUnit()
     QTreeWidgetItem* node = CashrunTree->selectedNode();
     if (!node)
         return;
-    const QString answer =
-        ui::inputText(QStringLiteral("请输入新增的单位名称:\n\n[本级编码，单位名称]"), {}, {}, this).value_or(QString()).trimmed();
+    const QString answer = ui::inputText(QStringLiteral("请输入新增的单位名称:\n\n[本级编码，单位名称]"), {}, {}, this)
+                               .value_or(QString())
+                               .trimmed();
     if (answer.isEmpty())
         return;
     const common::StoreResult result =

@@ -20,10 +20,10 @@ class QTreeWidgetItem;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::reports {
 
@@ -74,10 +74,10 @@ private:
 
     DeptStore& store();
     std::unique_ptr<DeptStore> m_store;
-    UnitRow m_loaded;   // the unit being edited as it was read, what the save compares
+    UnitRow m_loaded; // the unit being edited as it was read, what the save compares
     QTreeWidgetItem* m_root = nullptr;
-    QVector<QTreeWidgetItem*> m_nodes;  // in the order of adding: positions count from 1
-    QVector<UnitRow> m_gridUnits;       // the units the grid shows, each row keeping its index
+    QVector<QTreeWidgetItem*> m_nodes; // in the order of adding: positions count from 1
+    QVector<UnitRow> m_gridUnits;      // the units the grid shows, each row keeping its index
 };
 
 } // namespace qm::reports

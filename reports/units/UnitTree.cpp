@@ -37,7 +37,7 @@ QVector<QTreeWidgetItem*> UnitTree::build(common::KeyedTree& tree, const QVector
         if (parent != kUnitRoot) {
             const auto above = owner.constFind(parent);
             if (above == owner.constEnd())
-                parent = kUnitRoot;  // its parent is gone: shown under the root
+                parent = kUnitRoot; // its parent is gone: shown under the root
             else
                 add(above.value());
         }

@@ -13,7 +13,7 @@ class QTreeWidgetItem;
 
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::reports {
 

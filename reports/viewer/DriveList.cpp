@@ -85,10 +85,8 @@ QString DriveList::failureText(const QString& drive, int error)
     case ENOMEDIUM:
     case ESTALE:
     case ENOTCONN:
-    case EHOSTDOWN:
-        return QStringLiteral("驱动器") + drive + QStringLiteral("未准备好\"");
-    default:
-        return QStringLiteral("发现未知错误，错误号=") + QString::number(error);
+    case EHOSTDOWN: return QStringLiteral("驱动器") + drive + QStringLiteral("未准备好\"");
+    default: return QStringLiteral("发现未知错误，错误号=") + QString::number(error);
     }
 }
 

@@ -118,20 +118,16 @@ QVariant FileEntryModel::data(const QModelIndex& index, int role) const
         case Modified: return entry.modified ? QLocale::system().toString(*entry.modified, QLocale::ShortFormat) : QString();
         default: return {};
         }
-    case Qt::DecorationRole:
-        return column == Name ? QVariant(m_pictures.value(entry.pictureKey())) : QVariant();
-    case Qt::TextAlignmentRole:
-        return column == Size ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
-    case PictureKeyRole:
-        return entry.pictureKey();
+    case Qt::DecorationRole: return column == Name ? QVariant(m_pictures.value(entry.pictureKey())) : QVariant();
+    case Qt::TextAlignmentRole: return column == Size ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    case PictureKeyRole: return entry.pictureKey();
     case ValueRole:
         if (column == Size && entry.size)
             return *entry.size;
         if (column == Modified && entry.modified)
             return *entry.modified;
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 

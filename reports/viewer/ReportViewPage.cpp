@@ -237,16 +237,15 @@ void ReportViewPage::ListView1_DblClick()
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(target.absoluteFilePath())))
-        ui::message(ui::errorText(error::NumberedError::kUnspecified,
-                                  QStringLiteral("没有可以打开此文件的程序：") + QDir::toNativeSeparators(target.absoluteFilePath())),
+        ui::message(ui::errorText(error::NumberedError::kUnspecified, QStringLiteral("没有可以打开此文件的程序：")
+                                                                          + QDir::toNativeSeparators(target.absoluteFilePath())),
                     ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
 }
 
 bool ReportViewPage::isSpreadsheet(const QFileInfo& file)
 {
-    static const QStringList kinds{QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("xlt"),
-                                   QStringLiteral("xltx"), QStringLiteral("ods"), QStringLiteral("fods"),
-                                   QStringLiteral("ots"), QStringLiteral("csv")};
+    static const QStringList kinds{QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("xlt"), QStringLiteral("xltx"),
+                                   QStringLiteral("ods"), QStringLiteral("fods"), QStringLiteral("ots"), QStringLiteral("csv")};
     return kinds.contains(file.suffix(), Qt::CaseInsensitive);
 }
 
@@ -265,8 +264,7 @@ void ReportViewPage::showInOffice(const QString& path)
         m_office->setVisible(true);
         m_office->openWorkbookForEditing(path);
     } catch (const office::OfficeError& e) {
-        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
-                    {}, this);
+        ui::message(ui::errorText(e.number(), e.description()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
     }
 }
 

@@ -20,7 +20,7 @@ class QFileInfo;
 
 namespace qm::office {
 class Application;
-}
+} // namespace qm::office
 
 namespace qm::reports {
 

@@ -129,10 +129,10 @@ protected:
                   0);
         EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate < ?"), {month.first()}).toInt(),
                   4 * (today.month() - 1));
-        EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate >= ? AND ShenHeFlag = 0"),
-                              {month.first()})
-                      .toInt(),
-                  3);
+        EXPECT_EQ(
+            set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate >= ? AND ShenHeFlag = 0"), {month.first()})
+                .toInt(),
+            3);
 
         const QString stamp = core::userStamp(QString::fromLatin1(tools::SiteBuilder::kDemoUser), QStringLiteral("演示用户"));
         ASSERT_EQ(tools::addDemoRevenueTransfer(*set, stamp, month.last()), 1);
@@ -250,8 +250,8 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
     EXPECT_EQ(written.cerID, 4) << "after the three vouchers the demo comes with";
 
     vouchers::AuditStore audit(set);
-    for (db::RowSet rs = set.query(QStringLiteral("SELECT AutoNum, CerID FROM CerGather WHERE CerDate >= ? ORDER BY CerID"),
-                                   {month.first()});
+    for (db::RowSet rs =
+             set.query(QStringLiteral("SELECT AutoNum, CerID FROM CerGather WHERE CerDate >= ? ORDER BY CerID"), {month.first()});
          !rs.eof(); rs.moveNext()) {
         const int cerID = rs.integer(QStringLiteral("CerID"));
         sheet.SetDisplayCer(rs.integer(QStringLiteral("AutoNum")));
@@ -266,8 +266,7 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
     vouchers::PostingStore posting(set, today);
     EXPECT_TRUE(posting.openingChecks().allowed);
     EXPECT_TRUE(posting.post(1, 4, stamp));
-    EXPECT_EQ(set.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1 AND CerDate >= ?"),
-                         {month.first()})
+    EXPECT_EQ(set.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE JiZhangFlag = 1 AND CerDate >= ?"), {month.first()})
                   .toInt(),
               4);
 }
@@ -345,7 +344,8 @@ TEST_P(DemoSiteTest, TheDemoUserCarriesTheMonthIntoTheGeneralLedger)
     const QString user = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
     const QDate today = kToday;
     SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), user, QStringLiteral("演示用户"), today);
-    qm::testing::locked(*gConn).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1"));   // posted, as the posting leaves them
+    qm::testing::locked(*gConn).execute(
+        QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1")); // posted, as the posting leaves them
     ASSERT_FALSE(shell::PeriodChecks::accountSummary(*gConn, today).refused());
 
     books::FrmCatecollect& summary = ui::form<books::FrmCatecollect>();
@@ -443,9 +443,8 @@ TEST_P(DemoSiteTest, TheDemoOutsideSourceStagesASettlementThatResolves)
     ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     auto outside = core::OutsideSource::open(core::OutsideSource::fileText(file));
     auto set = site.connect(QStringLiteral("QM_DEMO"));
-    const documents::ProposedVoucher voucher =
-        documents::DocumentVoucherStore(*set).listStaged(documents::DocumentSource::Settlement, *outside,
-                                                         QStringLiteral("演示用户"));
+    const documents::ProposedVoucher voucher = documents::DocumentVoucherStore(*set).listStaged(
+        documents::DocumentSource::Settlement, *outside, QStringLiteral("演示用户"));
     ASSERT_EQ(voucher.lines().size(), 2);
     for (const documents::ProposedLine& line : voucher.lines())
         EXPECT_FALSE(line.marked) << line.code.toStdString();

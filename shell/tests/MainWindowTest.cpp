@@ -214,13 +214,15 @@ TEST_P(MainWindowTest, AKeyOpensItsWindowOnlyWithTheRight)
     // A key is compared exactly: another letter case, or a key no entry knows, opens nothing.
     ui::unload<frmOptions>();
     test::deleteUnloaded();
-    qm::testing::locked(central()).execute(QStringLiteral("UPDATE DBM_I_List SET pl = 'mnuoption' WHERE MenuGroupID = 10 AND MenuItemID = 2"));
+    qm::testing::locked(central()).execute(
+        QStringLiteral("UPDATE DBM_I_List SET pl = 'mnuoption' WHERE MenuGroupID = 10 AND MenuItemID = 2"));
     m.ctListBarCW_ItemClick(10, 2);
     EXPECT_EQ(gMenuKey, QStringLiteral("mnuoption"));
     EXPECT_FALSE(ui::isLoaded<frmOptions>());
 
     // "mnuErrHpch" is a key of the bar, and it opens nothing.
-    qm::testing::locked(central()).execute(QStringLiteral("UPDATE DBM_I_List SET pl = 'mnuErrHpch' WHERE MenuGroupID = 10 AND MenuItemID = 2"));
+    qm::testing::locked(central()).execute(
+        QStringLiteral("UPDATE DBM_I_List SET pl = 'mnuErrHpch' WHERE MenuGroupID = 10 AND MenuItemID = 2"));
     {
         ScriptedDialogs dialogs;
         m.ctListBarCW_ItemClick(10, 2);
@@ -262,7 +264,7 @@ TEST_P(MainWindowTest, TheDataRightsKeyShowsOneDataRightsWindow)
 
 TEST_P(MainWindowTest, LeavingSavesTheAreaAndAsksClosingDoesNot)
 {
-    saveAppSetting(kMainSection, QStringLiteral("DefXT"), QStringLiteral("YW"));   // no first start
+    saveAppSetting(kMainSection, QStringLiteral("DefXT"), QStringLiteral("YW")); // no first start
     signIn({QStringLiteral("台账表式")});
     MDIMain& m = load();
     QSignalSpy ended(&m, &MDIMain::programEnded);
@@ -347,7 +349,8 @@ TEST_P(MainWindowTest, OptionsStoreTheSetsSettingsAndProveTheOutsideSource)
     EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("错误: 3044 - "))) << dialogs.texts().first().toStdString();
     EXPECT_EQ(appSetting(kSet, QStringLiteral("def_SJHM_Len")), QStringLiteral("9"));
     EXPECT_EQ(gSJHMLen, 7);
-    EXPECT_EQ(gWBConnStr, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/nowhere/outside.db;Persist Security Info=False"));
+    EXPECT_EQ(gWBConnStr,
+              QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/nowhere/outside.db;Persist Security Info=False"));
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT Name FROM DWXX")).toString(), QStringLiteral(" 甲有限公司 "));
 
     // A source that opens: everything is in force, the company row written.
@@ -392,7 +395,7 @@ TEST_P(MainWindowTest, OptionsRefuseNumbersBeyondTheirRange)
         const char* name;
         const char* length;
         const char* days;
-        const char* refusal;   // nullptr: accepted
+        const char* refusal; // nullptr: accepted
     };
     const Case cases[] = {
         {"huge length", "1e20", "0", "收据号码长度 应在 -32767 到 32767 之间！"},
@@ -485,8 +488,8 @@ TEST_P(MainWindowTest, WorkingWindowsOpenAtTheirOwnSizeInsideTheWorkArea)
             if (f->widget()->objectName() == QString::fromLatin1(name))
                 frame = f;
         ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(area.contains(frame->geometry())) << frame->geometry().x() << "," << frame->geometry().y() << " "
-                                                      << frame->width() << "x" << frame->height();
+        EXPECT_TRUE(area.contains(frame->geometry()))
+            << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width() << "x" << frame->height();
         const QSize room = area.size() - (frame->size() - frame->widget()->size());
         EXPECT_EQ(frame->widget()->size(), own.boundedTo(room));
     }
@@ -563,9 +566,11 @@ void chooseFirstType(common::FrmSupportDJ& chooser)
 TEST_P(MainWindowTest, TheDocumentEntryChooserHandsItsTypeToTheEntryOfItsClass)
 {
     signIn({QStringLiteral("付款单录入")});
-    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
-                                     "VALUES ('5001', '5001', '费用', '费用', 1, 5, '其他')"));
-    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '5001', 0, 0)"), {kUser});
+    qm::testing::locked(account()).execute(
+        QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+                       "VALUES ('5001', '5001', '费用', '费用', 1, 5, '其他')"));
+    qm::testing::locked(account()).execute(
+        QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '5001', 0, 0)"), {kUser});
     MDIMain& m = load();
     PendingWindows pending;
 
@@ -604,9 +609,11 @@ TEST_P(MainWindowTest, TheDocumentEntryChooserHandsItsTypeToTheEntryOfItsClass)
 TEST_P(MainWindowTest, TheBusinessBarOpensTheReceiptEntryOnItsType)
 {
     signIn({QStringLiteral("收款单录入")});
-    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
-                                     "VALUES ('3001', '3001', '收款', '收款', 1, 3, '收款')"));
-    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '3001', 0, 1)"), {kUser});
+    qm::testing::locked(account()).execute(
+        QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, typeName) "
+                       "VALUES ('3001', '3001', '收款', '收款', 1, 3, '收款')"));
+    qm::testing::locked(account()).execute(
+        QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, LX, isWL) VALUES (?, '3001', 0, 1)"), {kUser});
     MDIMain& m = load();
     QString opened;
     test::onModal<documents::frmshiSKinput>([&opened](documents::frmshiSKinput& f) {

@@ -45,6 +45,7 @@ TEST_P(MenuRightsTest, GroupsAndItemsComeWithTheDatabaseInBarOrder)
         QString table;
         qint16 group, item;
         QString key;
+        // clang-format off
     } places[] = {
         {kFinanceItems, 1, 1, QStringLiteral("mnuCategorych")},    {kFinanceItems, 3, 2, QStringLiteral("mnuLrpzch")},
         {kFinanceItems, 3, 3, QStringLiteral("mnuPzshch")},        {kFinanceItems, 3, 4, QStringLiteral("mnuPzjzch")},
@@ -59,21 +60,25 @@ TEST_P(MenuRightsTest, GroupsAndItemsComeWithTheDatabaseInBarOrder)
         {kStatisticsItems, 3, 1, QStringLiteral("mnuBBLRch")},     {kStatisticsItems, 3, 2, QStringLiteral("mnuBBSHch")},
         {kStatisticsItems, 4, 1, QStringLiteral("mnuTZMBch")},     {kStatisticsItems, 4, 2, QStringLiteral("mnuTZSCch")},
     };
+    // clang-format on
     for (const auto& p : places)
-        EXPECT_EQ(central().scalar(QStringLiteral("SELECT pl FROM ") + p.table
-                                       + QStringLiteral(" WHERE MenuGroupID = ? AND MenuItemID = ?"),
-                                   {p.group, p.item})
-                      .toString(),
-                  p.key)
+        EXPECT_EQ(
+            central()
+                .scalar(QStringLiteral("SELECT pl FROM ") + p.table + QStringLiteral(" WHERE MenuGroupID = ? AND MenuItemID = ?"),
+                        {p.group, p.item})
+                .toString(),
+            p.key)
             << p.table.toStdString() << ' ' << p.group << ',' << p.item;
     // Rights are keyed by caption: no caption stands for two items.
-    EXPECT_EQ(central().scalar(QStringLiteral("SELECT count(*) FROM (SELECT MenuItem FROM DBM_I_List UNION ALL "
-                                              "SELECT MenuItem FROM DBM_I_List_YW UNION ALL SELECT MenuItem FROM "
-                                              "DBM_I_List_TZ) a"))
+    EXPECT_EQ(central()
+                  .scalar(QStringLiteral("SELECT count(*) FROM (SELECT MenuItem FROM DBM_I_List UNION ALL "
+                                         "SELECT MenuItem FROM DBM_I_List_YW UNION ALL SELECT MenuItem FROM "
+                                         "DBM_I_List_TZ) a"))
                   .toInt(),
-              central().scalar(QStringLiteral("SELECT count(*) FROM (SELECT MenuItem FROM DBM_I_List UNION "
-                                              "SELECT MenuItem FROM DBM_I_List_YW UNION SELECT MenuItem FROM "
-                                              "DBM_I_List_TZ) a"))
+              central()
+                  .scalar(QStringLiteral("SELECT count(*) FROM (SELECT MenuItem FROM DBM_I_List UNION "
+                                         "SELECT MenuItem FROM DBM_I_List_YW UNION SELECT MenuItem FROM "
+                                         "DBM_I_List_TZ) a"))
                   .toInt());
 }
 
@@ -87,13 +92,14 @@ TEST_P(MenuRightsTest, ItemsAreMarkedByTheUsersRightsInTheSet)
 
     rights.MenuItem(kFinanceItems, QStringLiteral("3"), items);
     EXPECT_EQ(marked(items), (QStringList{QStringLiteral("凭证查询-"), QStringLiteral("凭证录入+"), QStringLiteral("凭证审核-"),
-                                         QStringLiteral("凭证记账-"), QStringLiteral("凭证打印-"),
-                                         QStringLiteral("现金流量分配-"), QStringLiteral("∅")}));
+                                          QStringLiteral("凭证记账-"), QStringLiteral("凭证打印-"),
+                                          QStringLiteral("现金流量分配-"), QStringLiteral("∅")}));
     // A right anywhere in the group marks the password and exit items too.
     rights.MenuItem(kFinanceItems, QStringLiteral("10"), items);
     EXPECT_EQ(marked(items).mid(5), (QStringList{QStringLiteral("修改密码+"), QStringLiteral("退出系统+"), QStringLiteral("∅")}));
     // A group without a right of the user's leaves them unmarked.
-    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO DBM_I_List (MenuGroupID, MenuItemID, MenuItem, pl) VALUES (1, 9, '退出系统', '')"));
+    qm::testing::locked(central()).execute(
+        QStringLiteral("INSERT INTO DBM_I_List (MenuGroupID, MenuItemID, MenuItem, pl) VALUES (1, 9, '退出系统', '')"));
     rights.MenuItem(kFinanceItems, QStringLiteral("1"), items);
     EXPECT_EQ(marked(items).last(2), (QStringList{QStringLiteral("退出系统-"), QStringLiteral("∅")}));
     test::grant(central(), kUser, kSet, {QStringLiteral("会计科目")});
@@ -157,7 +163,7 @@ TEST_P(MenuRightsTest, WithoutItsConnectionItLogsAndGrantsNothing)
 TEST_P(MenuRightsTest, ChangePasswordNeedsTheOldOne)
 {
     qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
-                      {kUser, core::PasswordHash::make(QStringLiteral("old"))});
+                                           {kUser, core::PasswordHash::make(QStringLiteral("old"))});
     clsSysLogin rights;
     EXPECT_FALSE(rights.ChangePassword(QStringLiteral("wrong"), QStringLiteral("new")));
     EXPECT_TRUE(rights.ChangePassword(QStringLiteral("old"), QStringLiteral("new")));

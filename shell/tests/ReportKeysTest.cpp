@@ -54,7 +54,7 @@ TEST_P(ReportKeysTest, EachKeyOpensTheWindowInItsModeAndArea)
     main = std::make_unique<MDIMain>();
     main->MDIForm_Load();
     MDIMain& m = *main;
-    qm::testing::ScriptedDialogs dialogs;  // the add-in's warning
+    qm::testing::ScriptedDialogs dialogs; // the add-in's warning
 
     // Without an area set yet, the designer menu opens on area 0.
     EXPECT_EQ(opened([&] { m.mnuTReport_Click(); }), std::make_pair(QStringLiteral("报表模板(分组)"), 0));

@@ -26,24 +26,28 @@ protected:
     void period(const QVariant& opened, const QVariant& openMonth, const QVariant& closedMonth)
     {
         qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM JZOption"));
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, ?, ?)"),
-                          {opened, openMonth, closedMonth});
+        qm::testing::locked(account()).execute(
+            QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, ?, ?)"),
+            {opened, openMonth, closedMonth});
     }
     void voucher(int autoNum, int cerId, const QDate& date, int postedToLedger)
     {
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZZFlag) VALUES (?, ?, ?, ?)"),
-                          {autoNum, cerId, date, postedToLedger});
+        qm::testing::locked(account()).execute(
+            QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZZFlag) VALUES (?, ?, ?, ?)"),
+            {autoNum, cerId, date, postedToLedger});
     }
     void billType(const QString& code, int type)
     {
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) "
-                                         "VALUES (?, ?, ?, ?, 1, ?)"),
-                          {code, code, code, code, type});
+        qm::testing::locked(account()).execute(
+            QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) "
+                           "VALUES (?, ?, ?, ?, 1, ?)"),
+            {code, code, code, code, type});
     }
     void mayMake(const QString& user, const QString& code, int preferred)
     {
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX) VALUES (?, ?, ?, ?, 0)"),
-                          {user, code, code, preferred});
+        qm::testing::locked(account()).execute(
+            QStringLiteral("INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX) VALUES (?, ?, ?, ?, 0)"),
+            {user, code, code, preferred});
     }
 };
 
@@ -54,8 +58,10 @@ const QVariant kNull = QVariant(QMetaType(QMetaType::Int));
 TEST_P(SetRulesTest, TheSetListFollowsTheRightsRowsAndLeavesOutTheCurrentSet)
 {
     for (const QString& set : {QStringLiteral("甲公司"), QStringLiteral("乙公司"), QStringLiteral("丙公司")})
-        qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, 'zhao')"), {set, set});
-    test::grant(central(), QStringLiteral("Wang"), QStringLiteral("乙公司"), {QStringLiteral("凭证录入"), QStringLiteral("记账")});
+        qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO ZT (ZTName, ZTDataBase, KJZG) VALUES (?, ?, 'zhao')"),
+                                               {set, set});
+    test::grant(central(), QStringLiteral("Wang"), QStringLiteral("乙公司"),
+                {QStringLiteral("凭证录入"), QStringLiteral("记账")});
     test::grant(central(), QStringLiteral("wang"), QStringLiteral("甲公司"), {QStringLiteral("凭证录入")});
     test::grant(central(), QStringLiteral("li"), QStringLiteral("丙公司"), {QStringLiteral("凭证录入")});
     // A rights row for a set that is not registered offers nothing.
@@ -105,7 +111,8 @@ TEST_P(SetRulesTest, TheBusinessDateLiesWithinTheBookYear)
 
 TEST_P(SetRulesTest, TheCompanyComesFromItsRow)
 {
-    qm::testing::locked(account()).execute(QStringLiteral("UPDATE DWXX SET Name = '  甲有限公司 ', ShortName = ' 甲 ', ZZShuiLv = 0.13"));
+    qm::testing::locked(account()).execute(
+        QStringLiteral("UPDATE DWXX SET Name = '  甲有限公司 ', ShortName = ' 甲 ', ZZShuiLv = 0.13"));
     const CompanyInfo company = AccountSetStore::company(account());
     EXPECT_EQ(company.name, QStringLiteral("甲有限公司"));
     EXPECT_EQ(company.shortName, QStringLiteral("甲"));
@@ -132,9 +139,7 @@ TEST_P(SetRulesTest, TheCompanyComesFromItsRow)
 
 TEST_P(SetRulesTest, AccountSummaryAndMonthEndOpenOnlyInTheOpenMonth)
 {
-    const auto summary = [this](int month) {
-        return PeriodChecks::accountSummary(account(), QDate(2024, month, 10)).text;
-    };
+    const auto summary = [this](int month) { return PeriodChecks::accountSummary(account(), QDate(2024, month, 10)).text; };
     period(kNull, 1, kNull);
     EXPECT_EQ(summary(1), QStringLiteral("建帐参数不正确,请确认是否已经正确建账!"));
     EXPECT_EQ(PeriodChecks::monthEnd(account(), QDate(2024, 1, 10)).text, QStringLiteral("未建账,不能进行月结!"));

@@ -31,8 +31,9 @@ protected:
 
     void addType(const QString& code, const QVariant& jichuBS)
     {
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) VALUES (?, ?, ?, 1, ?)"),
-                          {code, code, QStringLiteral("表") + code, jichuBS});
+        qm::testing::locked(account()).execute(
+            QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) VALUES (?, ?, ?, 1, ?)"),
+            {code, code, QStringLiteral("表") + code, jichuBS});
     }
 
     // Picks `code` in the type picker, then reads and closes the entry form that opens:
@@ -64,7 +65,7 @@ TEST_P(SheetEntryKeysTest, TheListBarAndThePanelOpenTheFormOfTheTypesLayout)
     addType(QStringLiteral("A1"), 1);
     addType(QStringLiteral("A2"), 2);
     addType(QStringLiteral("A3"), 3);
-    addType(QStringLiteral("A4"), QVariant());   // no layout: the mixed form
+    addType(QStringLiteral("A4"), QVariant()); // no layout: the mixed form
     main = std::make_unique<MDIMain>();
     main->MDIForm_Load();
     qm::testing::ScriptedDialogs dialogs;

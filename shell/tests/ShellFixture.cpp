@@ -19,10 +19,11 @@ void clearSignInContext()
     gConn.reset();
     gConnWN.reset();
     gLink = nullptr;
-    for (QString* s : {&gUidPwd, &gCentralConnStr, &gZTConnStr, &gUserCode, &gUserName, &gPassword, &gKJZG, &gZT,
-                       &gYearText, &gCompanyName, &gCompanyShortName, &gDefXT, &gMenuKey, &gMenuCaption, &gWBConnStr,
-                       &gWBObjString, &gXlaPath, &gAutoCerCaption, &gZTWN, &gCompanyNameWN,
-                       &gYearTextWN, &gAppPath})
+    for (QString* s :
+         {&gUidPwd,    &gCentralConnStr, &gZTConnStr,   &gUserCode,         &gUserName, &gPassword,      &gKJZG,
+          &gZT,        &gYearText,       &gCompanyName, &gCompanyShortName, &gDefXT,    &gMenuKey,       &gMenuCaption,
+          &gWBConnStr, &gWBObjString,    &gXlaPath,     &gAutoCerCaption,   &gZTWN,     &gCompanyNameWN, &gYearTextWN,
+          &gAppPath})
         *s = QString();
     gAutoCerKind = AutoVoucherKind::Routine;
     gQX.clear();
@@ -38,7 +39,8 @@ void clearSignInContext()
 void grant(db::Connection& central, const QString& user, const QString& set, const QStringList& rights)
 {
     for (const QString& r : rights)
-        qm::testing::locked(central).execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"), {user, set, r});
+        qm::testing::locked(central).execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"),
+                                             {user, set, r});
 }
 
 void deleteUnloaded()
@@ -121,8 +123,8 @@ void DemoMainWindowTest::setUpDemo(bool secondSet)
     gWorkDate = QDate::currentDate();
     gYearText = QString::number(gWorkDate.year()) + QStringLiteral("年");
     auto c = m_site->connect(central);
-    for (db::RowSet rs = c->query(QStringLiteral("SELECT QX FROM popedom WHERE AccountID = ? AND ZT = ? ORDER BY QX"),
-                                  {gUserCode, gZT});
+    for (db::RowSet rs =
+             c->query(QStringLiteral("SELECT QX FROM popedom WHERE AccountID = ? AND ZT = ? ORDER BY QX"), {gUserCode, gZT});
          !rs.eof(); rs.moveNext())
         gQX << rs.text(QStringLiteral("QX"));
     gQX << QString();

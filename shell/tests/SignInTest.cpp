@@ -70,8 +70,10 @@ public:
         auto central = ws.site.connect(ws.central);
         qm::testing::locked(*central).execute(QStringLiteral("UPDATE ACCOUNT SET qx = 0 WHERE AccountID = 'off'"));
         auto a = ws.site.connect(first);
-        qm::testing::locked(*a).execute(QStringLiteral("UPDATE DWXX SET Name = ' 甲有限公司 ', ShortName = '甲', ZZShuiLv = 0.13"));
-        qm::testing::locked(*a).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 3"), {QDate(2024, 3, 15)});
+        qm::testing::locked(*a).execute(
+            QStringLiteral("UPDATE DWXX SET Name = ' 甲有限公司 ', ShortName = '甲', ZZShuiLv = 0.13"));
+        qm::testing::locked(*a).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 3"),
+                                        {QDate(2024, 3, 15)});
         qm::testing::locked(*ws.site.connect(second)).execute(QStringLiteral("DELETE FROM DWXX"));
         link = std::make_unique<core::BrenvioLink>();
     }
@@ -305,7 +307,7 @@ TEST_P(SignInTest, TheSetDialogOffersTheUsersSetsWithinTheirBookYear)
 
 TEST_P(SignInTest, TheSwitchKeepsOnlyTheMainWindowAndThePanel)
 {
-    saveAppSetting(kMainSection, QStringLiteral("DefXT"), QStringLiteral("CW"));   // no first start
+    saveAppSetting(kMainSection, QStringLiteral("DefXT"), QStringLiteral("CW")); // no first start
     openSet(kFirst, QDate(2024, 5, 6));
     MDIMain& m = loadMain();
     ui::show(ui::form<frmOptions>());
@@ -357,7 +359,8 @@ TEST_P(SignInTest, TheSwitchKeepsOnlyTheMainWindowAndThePanel)
     test::onModal<frmSelZhangtao_QH>([this](frmSelZhangtao_QH& d) {
         d.DtpLogin->setDate(QDate(2024, 6, 1));
         d.btnSure_Click();
-        qm::testing::locked(*site->ws.site.connect(site->ws.central)).execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {kFirst});
+        qm::testing::locked(*site->ws.site.connect(site->ws.central))
+            .execute(QStringLiteral("DELETE FROM popedom WHERE ZT = ?"), {kFirst});
     });
     m.mnuFReset_Click();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("用户对当前帐套无操作权限!")});

@@ -52,8 +52,8 @@ struct StaleCase {
     // change lands (after the read, or while a delete's question is open), then writes; answers
     // the refusal's text, empty when it wrote.
     std::function<QString(db::Connection& a, const Meanwhile& meanwhile)> edit;
-    const char* other;       // B's change
-    const char* stands;      // a query answering B's value afterwards
+    const char* other;  // B's change
+    const char* stands; // a query answering B's value afterwards
     QVariant expected;
     QString refusal;
 };
@@ -96,7 +96,8 @@ const char* const kReceipt = "INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, IsChe
                              "IsPrint, Flag, MKJS, KuanXiangLB, ZF) VALUES ('0000101', '2024-03-20', 1, '1122', 0, 1200, "
                              "0, 0, '1001', '货款', '', 0, 0, 0, 1, 0)";
 const char* const kRegion = "INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (1, NULL, '华东', '', 0)";
-const char* const kCategory = "INSERT INTO GDZClbb (ID, NAME, PreItem, lock, LookZJFF, JCZL) VALUES (1, '设备', NULL, 0, '平均年限法', 5)";
+const char* const kCategory =
+    "INSERT INTO GDZClbb (ID, NAME, PreItem, lock, LookZJFF, JCZL) VALUES (1, '设备', NULL, 0, '平均年限法', 5)";
 const char* const kChangeMethod = "INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, Lock, LeiBie) "
                                   "VALUES (1, '购入', '1002', '购入资产', 0, 'zengjia')";
 const char* const kPartner = "INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (1, '华东公司', 'HDGS', 0)";
@@ -125,8 +126,9 @@ const char* const kAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName
 const char* const kTableType = "INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Layering, ZJM, Detail, jichuBS) "
                                "VALUES ('2001', '2001', '月报', '月报', 1, 'YB', 0, 0)";
 
-const char* const kBill = "INSERT INTO ChenDuiChild (ChenDuiCBH, ChenDuiBH, ChuPiaoRQ, DaoQiRQ, PiaoHao, ChuPiaoR, FuKuanYH, "
-                          "JinE, BeiZhu, IsCK) VALUES ('B11', 'B1', '2024-01-05', '2024-07-05', 'X1', '甲厂', '工商银行', 100, '', 0)";
+const char* const kBill =
+    "INSERT INTO ChenDuiChild (ChenDuiCBH, ChenDuiBH, ChuPiaoRQ, DaoQiRQ, PiaoHao, ChuPiaoR, FuKuanYH, "
+    "JinE, BeiZhu, IsCK) VALUES ('B11', 'B1', '2024-01-05', '2024-07-05', 'X1', '甲厂', '工商银行', 100, '', 0)";
 
 const char* const kCompany = "INSERT INTO DWXX (Name, ShortName, Address, FRDB, YZBM, LXDH, CZ, EMail, SH, BZ1, BZ2, "
                              "ZZShuiLv) VALUES ('甲公司', '甲', '', '', '', '', '', '', '', '', '', 0.13)";
@@ -163,431 +165,576 @@ int indicatorId(db::Connection& a)
 const std::vector<StaleCase>& staleCases()
 {
     static const std::vector<StaleCase> cases = {
-    {"asset card: a remark over a new name and cost", {kCard},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         return assetCardSave(a, meanwhile, [](assets::AssetCard& c) { c.remark = QStringLiteral("甲的备注"); });
-     },
-     "UPDATE GDZCDJB SET Name = '铣床', YuanZhi = 15000 WHERE BianHao = '00000001'",
-     "SELECT Name FROM GDZCDJB WHERE BianHao = '00000001'", QStringLiteral("铣床"),
-     assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
-    {"asset card: a rename over an asset change's location", {kCard},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         return assetCardSave(a, meanwhile, [](assets::AssetCard& c) { c.name = QStringLiteral("新车床"); });
-     },
-     "UPDATE GDZCDJB SET CunFangDD = '二号库' WHERE BianHao = '00000001'",
-     "SELECT CunFangDD FROM GDZCDJB WHERE BianHao = '00000001'", QStringLiteral("二号库"),
-     assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
-    {"goods: a remark over a price and a stop", {kGood},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         documents::GoodsCatalogueStore store(a);
-         const documents::GoodsItem read = store.find(1).value();
-         meanwhile();
-         documents::GoodsItem item = read;
-         item.beizhu = QStringLiteral("甲的备注");
-         return store.edit(read, item).message;
-     },
-     "UPDATE jxcPingZhong SET cg_price = 3, delflag = 1 WHERE ID = 1", "SELECT delflag FROM jxcPingZhong WHERE ID = 1", 1,
-     kMoved},
-    {"goods: a delete of a good renamed while asked", {kGood},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         return documents::GoodsCatalogueStore(a)
-             .remove(1, QStringLiteral("螺丝"), [&](const QString&) {
-                 meanwhile();
-                 return true;
-             })
-             .message;
-     },
-     "UPDATE jxcPingZhong SET Name = '螺钉' WHERE ID = 1", "SELECT Name FROM jxcPingZhong WHERE ID = 1",
-     QStringLiteral("螺钉"), kMoved},
-    {"indicator: a remark over a stop and an emptied unit", {kIndicator},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         statistics::IndicatorStore store(a);
-         const statistics::IndicatorRow read = store.find(indicatorId(a)).value();
-         meanwhile();
-         statistics::IndicatorRow item = read;
-         item.beiZhu = QStringLiteral("甲的备注");
-         return store.edit(read, item).message;
-     },
-     "UPDATE sldgZHiBiao SET delflag = 1, Unit = '千克' WHERE Code = 'A'", "SELECT Unit FROM sldgZHiBiao WHERE Code = 'A'",
-     QStringLiteral("千克"), kMoved},
-    {"indicator: a delete of one renamed while asked", {kIndicator},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         return statistics::IndicatorStore(a)
-             .remove(indicatorId(a), QStringLiteral("产量"), [&](const QString&) {
-                 meanwhile();
-                 return true;
-             })
-             .message;
-     },
-     "UPDATE sldgZHiBiao SET NAME = '产值' WHERE Code = 'A'", "SELECT NAME FROM sldgZHiBiao WHERE Code = 'A'",
-     QStringLiteral("产值"), kMoved},
-    {"receipt: a note over a new amount", {kReceipt},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         documents::ReceiptStore store(a);
-         const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
-         meanwhile();
-         documents::ReceiptRecord receipt = read;
-         receipt.note = QStringLiteral("甲的备注");
-         return store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}).message;
-     },
-     "UPDATE Receipt SET JinE = 1500 WHERE PJHM = '0000101'", "SELECT JinE FROM Receipt WHERE PJHM = '0000101'", 1500,
-     kMoved},
-    {"receipt: a delete of one corrected while asked", {kReceipt},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         documents::ReceiptStore store(a);
-         const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
-         meanwhile();   // the question is open
-         return store.remove(read).message;
-     },
-     "UPDATE Receipt SET XiFu = '预收款' WHERE PJHM = '0000101'", "SELECT XiFu FROM Receipt WHERE PJHM = '0000101'",
-     QStringLiteral("预收款"), kMoved},
-    {"draft: a delete of one corrected while asked", {kDraft},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         documents::DraftRegisterStore store(a);
-         const documents::DraftRead read = store.read(1).value();
-         meanwhile();   // the question is open
-         return store.remove(1, read.stamp) == documents::DeleteRefusal::Moved ? kMoved : QStringLiteral("not refused as moved");
-     },
-     "UPDATE HuiPiao SET JinE = 150 WHERE XH = 1", "SELECT JinE FROM HuiPiao WHERE XH = 1", 150, kMoved},
-    {"acceptance bill: a new note over a new drawer", {kBill},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         documents::AcceptanceQuery query(a);
-         const documents::BillCorrection read = query.fields(QStringLiteral("B11")).value();
-         meanwhile();
-         documents::BillCorrection corrected = read;
-         corrected.note = QStringLiteral("甲的备注");
-         return query.correct(read, corrected).message;
-     },
-     "UPDATE ChenDuiChild SET ChuPiaoR = '乙厂' WHERE ChenDuiCBH = 'B11'", "SELECT ChuPiaoR FROM ChenDuiChild",
-     QStringLiteral("乙厂"), kMoved},
-    {"draft: a new amount over a new acceptor", {kDraft},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         documents::DraftRegisterStore store(a);
-         const documents::DraftRead read = store.read(1).value();
-         meanwhile();
-         documents::DraftEntry entry;
-         entry.number = read.row.value(1);
-         entry.acceptor = read.row.value(2);
-         entry.received = QDate(2024, 3, 10);
-         entry.issued = QDate(2024, 3, 5);
-         entry.endorser = 1;
-         entry.due = QDate(2024, 6, 8);
-         entry.issuingBank = read.row.value(7);
-         entry.amount = core::Money::fromText(QStringLiteral("120"));
-         return store.update(1, read.stamp, entry, QStringLiteral("甲"), QDate(2024, 3, 21)).message;
-     },
-     "UPDATE HuiPiao SET ChengDuiDW = '建行承兑' WHERE XH = 1", "SELECT ChengDuiDW FROM HuiPiao WHERE XH = 1",
-     QStringLiteral("建行承兑"), kMoved},
-    {"dimension item: a remark over a new name", {kRegion},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
-         const accounts::ItemTableStore::Item read = store.item(1).value();
-         meanwhile();
-         return store.edit(read, read.name, QStringLiteral("甲的说明")).message;
-     },
-     "UPDATE DBck_ID SET Name = '华南' WHERE ID = 1", "SELECT Name FROM DBck_ID WHERE ID = 1", QStringLiteral("华南"),
-     kMoved},
-    {"dimension item: a delete while a child is added", {kRegion},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
-         const accounts::ItemTableStore::Item read = store.item(1).value();
-         if (!store.refuseDelete(1, read.name).isEmpty())
-             return QStringLiteral("refused before the question");
-         meanwhile();   // the question is open
-         return joined(store.remove(read, read.name));
-     },
-     "INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (2, 1, '上海', '', 0)",
-     "SELECT count(*) FROM DBck_ID WHERE ID = 1", 1, QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!")},
-    {"dimension item: a delete while a voucher line names it", {kRegion},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
-         const accounts::ItemTableStore::Item read = store.item(1).value();
-         meanwhile();
-         return joined(store.remove(read, read.name));
-     },
-     "INSERT INTO CerDetail (AutoNum, RowsCount, DBck_ID) VALUES (1, 1, 1)", "SELECT count(*) FROM DBck_ID WHERE ID = 1",
-     1, QStringLiteral("此项 [华东] 已经在凭证中使用,不能执行删除操作!")},
-    {"dimension item: an add below a parent deleted meanwhile", {kRegion},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
-         if (!store.checkChild(1, QStringLiteral("华东")))
-             return QStringLiteral("refused before the add");
-         meanwhile();
-         return store.add(2, 1, QStringLiteral("上海"), {}).message;
-     },
-     "DELETE FROM DBck_ID WHERE ID = 1", "SELECT count(*) FROM DBck_ID", 0,
-     QStringLiteral("此项已经不存在，请退出以便刷新数据！")},
-    {"asset category: a rename over a new salvage rate", {kCategory},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         assets::CategoryStore store(a);
-         const assets::AssetCategory read = store.read(1).value();
-         meanwhile();
-         return store.edit(read, QStringLiteral("机器设备"), QStringLiteral("5"), read.method).message;
-     },
-     "UPDATE GDZClbb SET JCZL = 3 WHERE ID = 1", "SELECT JCZL FROM GDZClbb WHERE ID = 1", 3, kMoved},
-    {"asset category: a delete of one renamed while asked", {kCategory},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         assets::CategoryStore store(a);
-         const std::optional<assets::AssetCategory> asked = store.read(1);
-         meanwhile();   // the question is open
-         return store.remove(1, asked, QStringLiteral("设备")).message;
-     },
-     "UPDATE GDZClbb SET NAME = '机器设备' WHERE ID = 1", "SELECT NAME FROM GDZClbb WHERE ID = 1", QStringLiteral("机器设备"),
-     kMoved},
-    {"change method: a new summary over a new account", {kChangeMethod},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         assets::ChangeMethodStore store(a);
-         const assets::ChangeMethod read = store.read(1).value();
-         meanwhile();
-         return store.edit(read, read.name, read.account, QStringLiteral("甲的摘要")).message;
-     },
-     "UPDATE GDZCbddm SET dyCate = '1001' WHERE ID = 1", "SELECT dyCate FROM GDZCbddm WHERE ID = 1", QStringLiteral("1001"),
-     kMoved},
-    {"change method: a delete of one given a new account while asked", {kChangeMethod},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         assets::ChangeMethodStore store(a);
-         const std::optional<assets::ChangeMethod> asked = store.read(1);
-         meanwhile();   // the question is open
-         return store.remove(1, asked, QStringLiteral("购入")).message;
-     },
-     "UPDATE GDZCbddm SET dyCate = '1001' WHERE ID = 1", "SELECT count(*) FROM GDZCbddm WHERE dyCate = '1001'", 1, kMoved},
-    {"partner: a new mnemonic over a new name", {kPartner},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         accounts::PartnerRegister reg(a);
-         const accounts::Partner read = reg.partner(1).value();
-         meanwhile();
-         return reg.edit(read, {read.id, read.name, QStringLiteral("HD")}).message;
-     },
-     "UPDATE IDWldw SET Name = '华东集团' WHERE ID = 1", "SELECT Name FROM IDWldw WHERE ID = 1", QStringLiteral("华东集团"),
-     kMoved},
-    {"project: a new mnemonic over a new name", {kProject},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         accounts::ProjectStore store(a);
-         const accounts::ProjectStore::Project read = store.project(1).value();
-         meanwhile();
-         return store.edit(read, read.name, QStringLiteral("YH")).message;
-     },
-     "UPDATE XMHS_ID SET Name = '二号楼' WHERE ID = 1", "SELECT Name FROM XMHS_ID WHERE ID = 1", QStringLiteral("二号楼"),
-     kMoved},
-    {"bill type: a new mnemonic over a new name", {kBillType},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         documents::BillTypeEditorStore store(a);
-         const documents::BillTypeRecord r = store.find(QStringLiteral("1001")).value();
-         documents::BillTypeDraft d;
-         d.mode = common::EditMode::Edit;
-         d.cateCode = QStringLiteral("1001");
-         d.read = common::CodedEditorStore::asRead(a, QStringLiteral("jxcPiaojuLX"), d.cateCode);
-         d.name = r.name;
-         d.zjm = QStringLiteral("XS");
-         d.type = r.type;
-         d.detail = r.detail;
-         d.quantity = r.quantity;
-         d.unit = r.unit;
-         for (int i = 0; i < documents::BillTypeRecord::kSigns; ++i)
-             d.signs[i] = r.signs[i];
-         meanwhile();
-         return store.save(d).result.message;
-     },
-     "UPDATE jxcPiaojuLX SET Name = '零售单', PathName = '零售单' WHERE Code = '1001'",
-     "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'", QStringLiteral("零售单"), kMoved},
-    {"bill type: a delete of one renamed while asked", {kBillType},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         return documents::BillTypeStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
-     },
-     "UPDATE jxcPiaojuLX SET Name = '零售单', PathName = '零售单' WHERE Code = '1001'",
-     "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'", QStringLiteral("零售单"), kMoved},
-    {"entry basis: a class's settings over a basis set meanwhile", {kBillType},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         documents::EntryBasisStore store(a);
-         const QVector<documents::EntryBasisRow> read = store.rows(1);
-         meanwhile();
-         return store.save(1, read, read).message;
-     },
-     "UPDATE jxcPiaojuLX SET DDlr = 1, DDcode = '2001', DDName = '采购' WHERE Code = '1001'",
-     "SELECT DDcode FROM jxcPiaojuLX WHERE Code = '1001'", QStringLiteral("2001"), kMoved},
-    {"account: a new mnemonic over a new name", {kAccount},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         accounts::AccountEditorStore store(a);
-         accounts::AccountDraft d;
-         d.mode = common::EditMode::Edit;
-         d.cateCode = QStringLiteral("1001");
-         d.settings = store.find(d.cateCode).value().settings;
-         d.read = common::CodedEditorStore::asRead(a, QStringLiteral("Category"), d.cateCode);
-         d.settings.zjm = QStringLiteral("XJ");
-         meanwhile();
-         return store.save(d).result.message;
-     },
-     "UPDATE Category SET Name = '现金', PathName = '现金' WHERE Code = '1001'", "SELECT Name FROM Category WHERE Code = '1001'",
-     QStringLiteral("现金"), kMoved},
-    {"account: a delete of one renamed while asked", {kAccount},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         return accounts::ChartStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
-     },
-     "UPDATE Category SET Name = '现金', PathName = '现金' WHERE Code = '1001'", "SELECT Name FROM Category WHERE Code = '1001'",
-     QStringLiteral("现金"), kMoved},
-    {"table type: a new mnemonic over a new name", {kTableType},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         statistics::TableTypeStore store(a);
-         const statistics::TableTypeRecord r = store.find(QStringLiteral("2001")).value();
-         statistics::TableTypeDraft d;
-         d.mode = common::EditMode::Edit;
-         d.cateCode = r.code;
-         d.read = common::CodedEditorStore::asRead(a, QStringLiteral("sldgJiChuBiaoLX"), r.code);
-         d.code = r.code;
-         d.name = r.name;
-         d.zjm = QStringLiteral("Y");
-         d.yxDate = r.yxDate;
-         d.captions = r.captions;
-         d.jichuBS = r.jichuBS;
-         d.detail = r.detail;
-         d.signs = r.signs;
-         d.groupingsEnabled = false;
-         meanwhile();
-         return store.save(d).result.message;
-     },
-     "UPDATE sldgJiChuBiaoLX SET Name = '季报', PathName = '季报' WHERE Code = '2001'",
-     "SELECT Name FROM sldgJiChuBiaoLX WHERE Code = '2001'", QStringLiteral("季报"), kMoved},
-    {"table type: a delete of one renamed while asked", {kTableType},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         return statistics::TableTypeStore(a).remove(QStringLiteral("2001"), askedWhile(meanwhile)).message;
-     },
-     "UPDATE sldgJiChuBiaoLX SET Name = '季报', PathName = '季报' WHERE Code = '2001'",
-     "SELECT Name FROM sldgJiChuBiaoLX WHERE Code = '2001'", QStringLiteral("季报"), kMoved},
-    {"audit rights: a maker list over another's list", {kAuditRight},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Audit);
-         const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
-         meanwhile();
-         return store.saveMakers(QStringLiteral("003"), {shown}, QStringLiteral("001,002,")).message;
-     },
-     "UPDATE PJlxQX SET RYIDlist = '004,' WHERE AccountID = '003'", "SELECT RYIDlist FROM PJlxQX", QStringLiteral("004,"),
-     kMoved},
-    {"audit rights: a maker list over a revoked right", {kAuditRight},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Audit);
-         const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
-         meanwhile();
-         return store.saveMakers(QStringLiteral("003"), {shown}, QStringLiteral("001,002,")).message;
-     },
-     "DELETE FROM PJlxQX WHERE AccountID = '003'", "SELECT count(*) FROM PJlxQX", 0, kMoved},
-    {"item rights: an item list over another's emptied list", {kItemRight},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         closing::DimensionRightsStore store(a, [](const QString&) { return true; });
-         const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
-         meanwhile();
-         return store.saveItems(QStringLiteral("003"), shown, QStringLiteral("001000,002000,")).message;
-     },
-     "UPDATE FzhsQX SET iswl = 0, hsxmlist = NULL WHERE AccountID = '003'", "SELECT iswl FROM FzhsQX", 0, kMoved},
-    {"report unit: a new code over a new prefix", {kUnit},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         reports::DeptStore store(a);
-         const reports::UnitRow read = store.find({reports::kUnitRoot, QStringLiteral("天津")}).value();
-         meanwhile();
-         return store.saveUnit(read, QStringLiteral("02"), read.prefix).message;
-     },
-     "UPDATE DeptDef SET ReportHead = 'TJS' WHERE DeptName = '天津'", "SELECT ReportHead FROM DeptDef WHERE DeptName = '天津'",
-     QStringLiteral("TJS"), kMoved},
-    {"report unit: a delete of one given a new prefix while asked", {kUnit},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         reports::DeptStore store(a);
-         const reports::UnitRow read = store.find({reports::kUnitRoot, QStringLiteral("天津")}).value();
-         meanwhile();   // the question is open
-         return store.deleteUnit(read).message;
-     },
-     "UPDATE DeptDef SET ReportHead = 'TJS' WHERE DeptName = '天津'", "SELECT ReportHead FROM DeptDef WHERE DeptName = '天津'",
-     QStringLiteral("TJS"), kMoved},
-    {"report unit: a rename of one renamed meanwhile", {kUnit},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         reports::DeptStore store(a);
-         meanwhile();
-         return store.renameUnit({reports::kUnitRoot, QStringLiteral("天津")}, QStringLiteral("天津市")).message;
-     },
-     "UPDATE DeptDef SET DeptName = '津门' WHERE DeptName = '天津'", "SELECT DeptName FROM DeptDef", QStringLiteral("津门"),
-     QStringLiteral("单位在数据库中不存在，请检查核实。")},
-    {"draft notice: an amount over a new amount", {kNotice},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         documents::DraftNoticeStore store(a);
-         const documents::DraftNotice read = store.notices().value(0);
-         meanwhile();
-         return refusalOf([&] {
-             store.change(read, {read.number, core::Money::fromText(QStringLiteral("120")), QStringLiteral("甲"), read.date});
-         });
-     },
-     "UPDATE HPErrAsk SET HPJE = 150 WHERE HPHM = 'HP-1'", "SELECT HPJE FROM HPErrAsk", 150, kMoved},
-    {"draft notice: a delete of one changed meanwhile", {kNotice},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         documents::DraftNoticeStore store(a);
-         const documents::DraftNotice read = store.notices().value(0);
-         meanwhile();
-         return refusalOf([&] { store.remove(read); });
-     },
-     "UPDATE HPErrAsk SET HPJE = 150 WHERE HPHM = 'HP-1'", "SELECT count(*) FROM HPErrAsk", 1, kMoved},
-    {"cash-flow item: a rename over a rename", {kCashItem},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         accounts::CashFlowStore store(a);
-         const accounts::CashFlowStore::Item read = store.item(1).value();
-         meanwhile();
-         return store.editItem(read, QStringLiteral("经营")).message;
-     },
-     "UPDATE cashItemName SET cashItemName = '经营活动现金' WHERE cashItemID = 1", "SELECT cashItemName FROM cashItemName",
-     QStringLiteral("经营活动现金"), kMoved},
-    {"cash-flow name: a rename over a new direction", {kCashItem, kCashName},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         accounts::CashFlowStore store(a);
-         const accounts::CashFlowStore::Name read = store.name(1, 1).value();
-         meanwhile();
-         return store.editName(read, QStringLiteral("销售"), read.outflow).message;
-     },
-     "UPDATE cashrunoffName SET direction = 1 WHERE cashRunoffID = 1", "SELECT direction FROM cashrunoffName", 1, kMoved},
-    {"template row: a delete of a row edited while asked", {kTemplateType, kTemplateRow},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         return statistics::TemplateRowStore(a).remove(1, [&](const QString&) {
-                 meanwhile();
-                 return true;
-             }).message;
-     },
-     "UPDATE sldgjichubiaoMB SET ZBname = '产值' WHERE ID = 1", "SELECT ZBname FROM sldgjichubiaoMB WHERE ID = 1",
-     QStringLiteral("产值"), statistics::TemplateRowStore::kRowChanged},
-    {"company: a new address over a new VAT rate", {kCompany},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         const shell::CompanyRecord read = shell::CompanyStore::read(a).value();
-         meanwhile();
-         QStringList fields = read.fields;
-         fields[2] = QStringLiteral("天津路1号");
-         return shell::CompanyStore::write(a, read, fields, read.vatRate.toDouble()).message;
-     },
-     "UPDATE DWXX SET ZZShuiLv = 0.17", "SELECT ZZShuiLv FROM DWXX", 0.17, kMoved},
-    {"summary: a new mnemonic over a new summary", {kSummary},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         const common::SummaryRow read = shownSummary(a);
-         meanwhile();
-         return common::SummaryList(a).update(read, QStringLiteral("TQ"), read.summary).message;
-     },
-     "UPDATE IDSummary SET Summary = '提取备用金' WHERE IDSum = 1", "SELECT Summary FROM IDSummary",
-     QStringLiteral("提取备用金"), kMoved},
-    {"summary: an edit of one deleted meanwhile", {kSummary},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         const common::SummaryRow read = shownSummary(a);
-         meanwhile();
-         return common::SummaryList(a).update(read, read.zjm, QStringLiteral("取现")).message;
-     },
-     "DELETE FROM IDSummary WHERE IDSum = 1", "SELECT count(*) FROM IDSummary", 0, common::SummaryList::kGone},
-    {"summary: a delete of one renamed while asked", {kSummary},
-     [](db::Connection& a, const Meanwhile& meanwhile) {
-         const common::SummaryRow read = shownSummary(a);
-         meanwhile();   // the question is open
-         return common::SummaryList(a).remove(read).message;
-     },
-     "UPDATE IDSummary SET Summary = '提取备用金' WHERE IDSum = 1", "SELECT Summary FROM IDSummary",
-     QStringLiteral("提取备用金"), kMoved},
-};
+        {"asset card: a remark over a new name and cost",
+         {kCard},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return assetCardSave(a, meanwhile, [](assets::AssetCard& c) { c.remark = QStringLiteral("甲的备注"); });
+         },
+         "UPDATE GDZCDJB SET Name = '铣床', YuanZhi = 15000 WHERE BianHao = '00000001'",
+         "SELECT Name FROM GDZCDJB WHERE BianHao = '00000001'",
+         QStringLiteral("铣床"),
+         assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
+        {"asset card: a rename over an asset change's location",
+         {kCard},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return assetCardSave(a, meanwhile, [](assets::AssetCard& c) { c.name = QStringLiteral("新车床"); });
+         },
+         "UPDATE GDZCDJB SET CunFangDD = '二号库' WHERE BianHao = '00000001'",
+         "SELECT CunFangDD FROM GDZCDJB WHERE BianHao = '00000001'",
+         QStringLiteral("二号库"),
+         assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
+        {"goods: a remark over a price and a stop",
+         {kGood},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::GoodsCatalogueStore store(a);
+             const documents::GoodsItem read = store.find(1).value();
+             meanwhile();
+             documents::GoodsItem item = read;
+             item.beizhu = QStringLiteral("甲的备注");
+             return store.edit(read, item).message;
+         },
+         "UPDATE jxcPingZhong SET cg_price = 3, delflag = 1 WHERE ID = 1",
+         "SELECT delflag FROM jxcPingZhong WHERE ID = 1",
+         1,
+         kMoved},
+        {"goods: a delete of a good renamed while asked",
+         {kGood},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return documents::GoodsCatalogueStore(a)
+                 .remove(1, QStringLiteral("螺丝"),
+                         [&](const QString&) {
+                             meanwhile();
+                             return true;
+                         })
+                 .message;
+         },
+         "UPDATE jxcPingZhong SET Name = '螺钉' WHERE ID = 1",
+         "SELECT Name FROM jxcPingZhong WHERE ID = 1",
+         QStringLiteral("螺钉"),
+         kMoved},
+        {"indicator: a remark over a stop and an emptied unit",
+         {kIndicator},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             statistics::IndicatorStore store(a);
+             const statistics::IndicatorRow read = store.find(indicatorId(a)).value();
+             meanwhile();
+             statistics::IndicatorRow item = read;
+             item.beiZhu = QStringLiteral("甲的备注");
+             return store.edit(read, item).message;
+         },
+         "UPDATE sldgZHiBiao SET delflag = 1, Unit = '千克' WHERE Code = 'A'",
+         "SELECT Unit FROM sldgZHiBiao WHERE Code = 'A'",
+         QStringLiteral("千克"),
+         kMoved},
+        {"indicator: a delete of one renamed while asked",
+         {kIndicator},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return statistics::IndicatorStore(a)
+                 .remove(indicatorId(a), QStringLiteral("产量"),
+                         [&](const QString&) {
+                             meanwhile();
+                             return true;
+                         })
+                 .message;
+         },
+         "UPDATE sldgZHiBiao SET NAME = '产值' WHERE Code = 'A'",
+         "SELECT NAME FROM sldgZHiBiao WHERE Code = 'A'",
+         QStringLiteral("产值"),
+         kMoved},
+        {"receipt: a note over a new amount",
+         {kReceipt},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::ReceiptStore store(a);
+             const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
+             meanwhile();
+             documents::ReceiptRecord receipt = read;
+             receipt.note = QStringLiteral("甲的备注");
+             return store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}).message;
+         },
+         "UPDATE Receipt SET JinE = 1500 WHERE PJHM = '0000101'",
+         "SELECT JinE FROM Receipt WHERE PJHM = '0000101'",
+         1500,
+         kMoved},
+        {"receipt: a delete of one corrected while asked",
+         {kReceipt},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::ReceiptStore store(a);
+             const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
+             meanwhile(); // the question is open
+             return store.remove(read).message;
+         },
+         "UPDATE Receipt SET XiFu = '预收款' WHERE PJHM = '0000101'",
+         "SELECT XiFu FROM Receipt WHERE PJHM = '0000101'",
+         QStringLiteral("预收款"),
+         kMoved},
+        {"draft: a delete of one corrected while asked",
+         {kDraft},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::DraftRegisterStore store(a);
+             const documents::DraftRead read = store.read(1).value();
+             meanwhile(); // the question is open
+             return store.remove(1, read.stamp) == documents::DeleteRefusal::Moved ? kMoved
+                                                                                   : QStringLiteral("not refused as moved");
+         },
+         "UPDATE HuiPiao SET JinE = 150 WHERE XH = 1",
+         "SELECT JinE FROM HuiPiao WHERE XH = 1",
+         150,
+         kMoved},
+        {"acceptance bill: a new note over a new drawer",
+         {kBill},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::AcceptanceQuery query(a);
+             const documents::BillCorrection read = query.fields(QStringLiteral("B11")).value();
+             meanwhile();
+             documents::BillCorrection corrected = read;
+             corrected.note = QStringLiteral("甲的备注");
+             return query.correct(read, corrected).message;
+         },
+         "UPDATE ChenDuiChild SET ChuPiaoR = '乙厂' WHERE ChenDuiCBH = 'B11'",
+         "SELECT ChuPiaoR FROM ChenDuiChild",
+         QStringLiteral("乙厂"),
+         kMoved},
+        {"draft: a new amount over a new acceptor",
+         {kDraft},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::DraftRegisterStore store(a);
+             const documents::DraftRead read = store.read(1).value();
+             meanwhile();
+             documents::DraftEntry entry;
+             entry.number = read.row.value(1);
+             entry.acceptor = read.row.value(2);
+             entry.received = QDate(2024, 3, 10);
+             entry.issued = QDate(2024, 3, 5);
+             entry.endorser = 1;
+             entry.due = QDate(2024, 6, 8);
+             entry.issuingBank = read.row.value(7);
+             entry.amount = core::Money::fromText(QStringLiteral("120"));
+             return store.update(1, read.stamp, entry, QStringLiteral("甲"), QDate(2024, 3, 21)).message;
+         },
+         "UPDATE HuiPiao SET ChengDuiDW = '建行承兑' WHERE XH = 1",
+         "SELECT ChengDuiDW FROM HuiPiao WHERE XH = 1",
+         QStringLiteral("建行承兑"),
+         kMoved},
+        {"dimension item: a remark over a new name",
+         {kRegion},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
+             const accounts::ItemTableStore::Item read = store.item(1).value();
+             meanwhile();
+             return store.edit(read, read.name, QStringLiteral("甲的说明")).message;
+         },
+         "UPDATE DBck_ID SET Name = '华南' WHERE ID = 1",
+         "SELECT Name FROM DBck_ID WHERE ID = 1",
+         QStringLiteral("华南"),
+         kMoved},
+        {"dimension item: a delete while a child is added",
+         {kRegion},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
+             const accounts::ItemTableStore::Item read = store.item(1).value();
+             if (!store.refuseDelete(1, read.name).isEmpty())
+                 return QStringLiteral("refused before the question");
+             meanwhile(); // the question is open
+             return joined(store.remove(read, read.name));
+         },
+         "INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (2, 1, '上海', '', 0)",
+         "SELECT count(*) FROM DBck_ID WHERE ID = 1",
+         1,
+         QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!")},
+        {"dimension item: a delete while a voucher line names it",
+         {kRegion},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
+             const accounts::ItemTableStore::Item read = store.item(1).value();
+             meanwhile();
+             return joined(store.remove(read, read.name));
+         },
+         "INSERT INTO CerDetail (AutoNum, RowsCount, DBck_ID) VALUES (1, 1, 1)",
+         "SELECT count(*) FROM DBck_ID WHERE ID = 1",
+         1,
+         QStringLiteral("此项 [华东] 已经在凭证中使用,不能执行删除操作!")},
+        {"dimension item: an add below a parent deleted meanwhile",
+         {kRegion},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
+             if (!store.checkChild(1, QStringLiteral("华东")))
+                 return QStringLiteral("refused before the add");
+             meanwhile();
+             return store.add(2, 1, QStringLiteral("上海"), {}).message;
+         },
+         "DELETE FROM DBck_ID WHERE ID = 1",
+         "SELECT count(*) FROM DBck_ID",
+         0,
+         QStringLiteral("此项已经不存在，请退出以便刷新数据！")},
+        {"asset category: a rename over a new salvage rate",
+         {kCategory},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             assets::CategoryStore store(a);
+             const assets::AssetCategory read = store.read(1).value();
+             meanwhile();
+             return store.edit(read, QStringLiteral("机器设备"), QStringLiteral("5"), read.method).message;
+         },
+         "UPDATE GDZClbb SET JCZL = 3 WHERE ID = 1",
+         "SELECT JCZL FROM GDZClbb WHERE ID = 1",
+         3,
+         kMoved},
+        {"asset category: a delete of one renamed while asked",
+         {kCategory},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             assets::CategoryStore store(a);
+             const std::optional<assets::AssetCategory> asked = store.read(1);
+             meanwhile(); // the question is open
+             return store.remove(1, asked, QStringLiteral("设备")).message;
+         },
+         "UPDATE GDZClbb SET NAME = '机器设备' WHERE ID = 1",
+         "SELECT NAME FROM GDZClbb WHERE ID = 1",
+         QStringLiteral("机器设备"),
+         kMoved},
+        {"change method: a new summary over a new account",
+         {kChangeMethod},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             assets::ChangeMethodStore store(a);
+             const assets::ChangeMethod read = store.read(1).value();
+             meanwhile();
+             return store.edit(read, read.name, read.account, QStringLiteral("甲的摘要")).message;
+         },
+         "UPDATE GDZCbddm SET dyCate = '1001' WHERE ID = 1",
+         "SELECT dyCate FROM GDZCbddm WHERE ID = 1",
+         QStringLiteral("1001"),
+         kMoved},
+        {"change method: a delete of one given a new account while asked",
+         {kChangeMethod},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             assets::ChangeMethodStore store(a);
+             const std::optional<assets::ChangeMethod> asked = store.read(1);
+             meanwhile(); // the question is open
+             return store.remove(1, asked, QStringLiteral("购入")).message;
+         },
+         "UPDATE GDZCbddm SET dyCate = '1001' WHERE ID = 1",
+         "SELECT count(*) FROM GDZCbddm WHERE dyCate = '1001'",
+         1,
+         kMoved},
+        {"partner: a new mnemonic over a new name",
+         {kPartner},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::PartnerRegister reg(a);
+             const accounts::Partner read = reg.partner(1).value();
+             meanwhile();
+             return reg.edit(read, {read.id, read.name, QStringLiteral("HD")}).message;
+         },
+         "UPDATE IDWldw SET Name = '华东集团' WHERE ID = 1",
+         "SELECT Name FROM IDWldw WHERE ID = 1",
+         QStringLiteral("华东集团"),
+         kMoved},
+        {"project: a new mnemonic over a new name",
+         {kProject},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::ProjectStore store(a);
+             const accounts::ProjectStore::Project read = store.project(1).value();
+             meanwhile();
+             return store.edit(read, read.name, QStringLiteral("YH")).message;
+         },
+         "UPDATE XMHS_ID SET Name = '二号楼' WHERE ID = 1",
+         "SELECT Name FROM XMHS_ID WHERE ID = 1",
+         QStringLiteral("二号楼"),
+         kMoved},
+        {"bill type: a new mnemonic over a new name",
+         {kBillType},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::BillTypeEditorStore store(a);
+             const documents::BillTypeRecord r = store.find(QStringLiteral("1001")).value();
+             documents::BillTypeDraft d;
+             d.mode = common::EditMode::Edit;
+             d.cateCode = QStringLiteral("1001");
+             d.read = common::CodedEditorStore::asRead(a, QStringLiteral("jxcPiaojuLX"), d.cateCode);
+             d.name = r.name;
+             d.zjm = QStringLiteral("XS");
+             d.type = r.type;
+             d.detail = r.detail;
+             d.quantity = r.quantity;
+             d.unit = r.unit;
+             for (int i = 0; i < documents::BillTypeRecord::kSigns; ++i)
+                 d.signs[i] = r.signs[i];
+             meanwhile();
+             return store.save(d).result.message;
+         },
+         "UPDATE jxcPiaojuLX SET Name = '零售单', PathName = '零售单' WHERE Code = '1001'",
+         "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'",
+         QStringLiteral("零售单"),
+         kMoved},
+        {"bill type: a delete of one renamed while asked",
+         {kBillType},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return documents::BillTypeStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
+         },
+         "UPDATE jxcPiaojuLX SET Name = '零售单', PathName = '零售单' WHERE Code = '1001'",
+         "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'",
+         QStringLiteral("零售单"),
+         kMoved},
+        {"entry basis: a class's settings over a basis set meanwhile",
+         {kBillType},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::EntryBasisStore store(a);
+             const QVector<documents::EntryBasisRow> read = store.rows(1);
+             meanwhile();
+             return store.save(1, read, read).message;
+         },
+         "UPDATE jxcPiaojuLX SET DDlr = 1, DDcode = '2001', DDName = '采购' WHERE Code = '1001'",
+         "SELECT DDcode FROM jxcPiaojuLX WHERE Code = '1001'",
+         QStringLiteral("2001"),
+         kMoved},
+        {"account: a new mnemonic over a new name",
+         {kAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::AccountEditorStore store(a);
+             accounts::AccountDraft d;
+             d.mode = common::EditMode::Edit;
+             d.cateCode = QStringLiteral("1001");
+             d.settings = store.find(d.cateCode).value().settings;
+             d.read = common::CodedEditorStore::asRead(a, QStringLiteral("Category"), d.cateCode);
+             d.settings.zjm = QStringLiteral("XJ");
+             meanwhile();
+             return store.save(d).result.message;
+         },
+         "UPDATE Category SET Name = '现金', PathName = '现金' WHERE Code = '1001'",
+         "SELECT Name FROM Category WHERE Code = '1001'",
+         QStringLiteral("现金"),
+         kMoved},
+        {"account: a delete of one renamed while asked",
+         {kAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return accounts::ChartStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
+         },
+         "UPDATE Category SET Name = '现金', PathName = '现金' WHERE Code = '1001'",
+         "SELECT Name FROM Category WHERE Code = '1001'",
+         QStringLiteral("现金"),
+         kMoved},
+        {"table type: a new mnemonic over a new name",
+         {kTableType},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             statistics::TableTypeStore store(a);
+             const statistics::TableTypeRecord r = store.find(QStringLiteral("2001")).value();
+             statistics::TableTypeDraft d;
+             d.mode = common::EditMode::Edit;
+             d.cateCode = r.code;
+             d.read = common::CodedEditorStore::asRead(a, QStringLiteral("sldgJiChuBiaoLX"), r.code);
+             d.code = r.code;
+             d.name = r.name;
+             d.zjm = QStringLiteral("Y");
+             d.yxDate = r.yxDate;
+             d.captions = r.captions;
+             d.jichuBS = r.jichuBS;
+             d.detail = r.detail;
+             d.signs = r.signs;
+             d.groupingsEnabled = false;
+             meanwhile();
+             return store.save(d).result.message;
+         },
+         "UPDATE sldgJiChuBiaoLX SET Name = '季报', PathName = '季报' WHERE Code = '2001'",
+         "SELECT Name FROM sldgJiChuBiaoLX WHERE Code = '2001'",
+         QStringLiteral("季报"),
+         kMoved},
+        {"table type: a delete of one renamed while asked",
+         {kTableType},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return statistics::TableTypeStore(a).remove(QStringLiteral("2001"), askedWhile(meanwhile)).message;
+         },
+         "UPDATE sldgJiChuBiaoLX SET Name = '季报', PathName = '季报' WHERE Code = '2001'",
+         "SELECT Name FROM sldgJiChuBiaoLX WHERE Code = '2001'",
+         QStringLiteral("季报"),
+         kMoved},
+        {"audit rights: a maker list over another's list",
+         {kAuditRight},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Audit);
+             const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
+             meanwhile();
+             return store.saveMakers(QStringLiteral("003"), {shown}, QStringLiteral("001,002,")).message;
+         },
+         "UPDATE PJlxQX SET RYIDlist = '004,' WHERE AccountID = '003'",
+         "SELECT RYIDlist FROM PJlxQX",
+         QStringLiteral("004,"),
+         kMoved},
+        {"audit rights: a maker list over a revoked right",
+         {kAuditRight},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Audit);
+             const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
+             meanwhile();
+             return store.saveMakers(QStringLiteral("003"), {shown}, QStringLiteral("001,002,")).message;
+         },
+         "DELETE FROM PJlxQX WHERE AccountID = '003'",
+         "SELECT count(*) FROM PJlxQX",
+         0,
+         kMoved},
+        {"item rights: an item list over another's emptied list",
+         {kItemRight},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             closing::DimensionRightsStore store(a, [](const QString&) { return true; });
+             const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
+             meanwhile();
+             return store.saveItems(QStringLiteral("003"), shown, QStringLiteral("001000,002000,")).message;
+         },
+         "UPDATE FzhsQX SET iswl = 0, hsxmlist = NULL WHERE AccountID = '003'",
+         "SELECT iswl FROM FzhsQX",
+         0,
+         kMoved},
+        {"report unit: a new code over a new prefix",
+         {kUnit},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             reports::DeptStore store(a);
+             const reports::UnitRow read = store.find({reports::kUnitRoot, QStringLiteral("天津")}).value();
+             meanwhile();
+             return store.saveUnit(read, QStringLiteral("02"), read.prefix).message;
+         },
+         "UPDATE DeptDef SET ReportHead = 'TJS' WHERE DeptName = '天津'",
+         "SELECT ReportHead FROM DeptDef WHERE DeptName = '天津'",
+         QStringLiteral("TJS"),
+         kMoved},
+        {"report unit: a delete of one given a new prefix while asked",
+         {kUnit},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             reports::DeptStore store(a);
+             const reports::UnitRow read = store.find({reports::kUnitRoot, QStringLiteral("天津")}).value();
+             meanwhile(); // the question is open
+             return store.deleteUnit(read).message;
+         },
+         "UPDATE DeptDef SET ReportHead = 'TJS' WHERE DeptName = '天津'",
+         "SELECT ReportHead FROM DeptDef WHERE DeptName = '天津'",
+         QStringLiteral("TJS"),
+         kMoved},
+        {"report unit: a rename of one renamed meanwhile",
+         {kUnit},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             reports::DeptStore store(a);
+             meanwhile();
+             return store.renameUnit({reports::kUnitRoot, QStringLiteral("天津")}, QStringLiteral("天津市")).message;
+         },
+         "UPDATE DeptDef SET DeptName = '津门' WHERE DeptName = '天津'",
+         "SELECT DeptName FROM DeptDef",
+         QStringLiteral("津门"),
+         QStringLiteral("单位在数据库中不存在，请检查核实。")},
+        {"draft notice: an amount over a new amount",
+         {kNotice},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::DraftNoticeStore store(a);
+             const documents::DraftNotice read = store.notices().value(0);
+             meanwhile();
+             return refusalOf([&] {
+                 store.change(read, {read.number, core::Money::fromText(QStringLiteral("120")), QStringLiteral("甲"), read.date});
+             });
+         },
+         "UPDATE HPErrAsk SET HPJE = 150 WHERE HPHM = 'HP-1'",
+         "SELECT HPJE FROM HPErrAsk",
+         150,
+         kMoved},
+        {"draft notice: a delete of one changed meanwhile",
+         {kNotice},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::DraftNoticeStore store(a);
+             const documents::DraftNotice read = store.notices().value(0);
+             meanwhile();
+             return refusalOf([&] { store.remove(read); });
+         },
+         "UPDATE HPErrAsk SET HPJE = 150 WHERE HPHM = 'HP-1'",
+         "SELECT count(*) FROM HPErrAsk",
+         1,
+         kMoved},
+        {"cash-flow item: a rename over a rename",
+         {kCashItem},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::CashFlowStore store(a);
+             const accounts::CashFlowStore::Item read = store.item(1).value();
+             meanwhile();
+             return store.editItem(read, QStringLiteral("经营")).message;
+         },
+         "UPDATE cashItemName SET cashItemName = '经营活动现金' WHERE cashItemID = 1",
+         "SELECT cashItemName FROM cashItemName",
+         QStringLiteral("经营活动现金"),
+         kMoved},
+        {"cash-flow name: a rename over a new direction",
+         {kCashItem, kCashName},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::CashFlowStore store(a);
+             const accounts::CashFlowStore::Name read = store.name(1, 1).value();
+             meanwhile();
+             return store.editName(read, QStringLiteral("销售"), read.outflow).message;
+         },
+         "UPDATE cashrunoffName SET direction = 1 WHERE cashRunoffID = 1",
+         "SELECT direction FROM cashrunoffName",
+         1,
+         kMoved},
+        {"template row: a delete of a row edited while asked",
+         {kTemplateType, kTemplateRow},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return statistics::TemplateRowStore(a)
+                 .remove(1,
+                         [&](const QString&) {
+                             meanwhile();
+                             return true;
+                         })
+                 .message;
+         },
+         "UPDATE sldgjichubiaoMB SET ZBname = '产值' WHERE ID = 1",
+         "SELECT ZBname FROM sldgjichubiaoMB WHERE ID = 1",
+         QStringLiteral("产值"),
+         statistics::TemplateRowStore::kRowChanged},
+        {"company: a new address over a new VAT rate",
+         {kCompany},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             const shell::CompanyRecord read = shell::CompanyStore::read(a).value();
+             meanwhile();
+             QStringList fields = read.fields;
+             fields[2] = QStringLiteral("天津路1号");
+             return shell::CompanyStore::write(a, read, fields, read.vatRate.toDouble()).message;
+         },
+         "UPDATE DWXX SET ZZShuiLv = 0.17",
+         "SELECT ZZShuiLv FROM DWXX",
+         0.17,
+         kMoved},
+        {"summary: a new mnemonic over a new summary",
+         {kSummary},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             const common::SummaryRow read = shownSummary(a);
+             meanwhile();
+             return common::SummaryList(a).update(read, QStringLiteral("TQ"), read.summary).message;
+         },
+         "UPDATE IDSummary SET Summary = '提取备用金' WHERE IDSum = 1",
+         "SELECT Summary FROM IDSummary",
+         QStringLiteral("提取备用金"),
+         kMoved},
+        {"summary: an edit of one deleted meanwhile",
+         {kSummary},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             const common::SummaryRow read = shownSummary(a);
+             meanwhile();
+             return common::SummaryList(a).update(read, read.zjm, QStringLiteral("取现")).message;
+         },
+         "DELETE FROM IDSummary WHERE IDSum = 1",
+         "SELECT count(*) FROM IDSummary",
+         0,
+         common::SummaryList::kGone},
+        {"summary: a delete of one renamed while asked",
+         {kSummary},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             const common::SummaryRow read = shownSummary(a);
+             meanwhile(); // the question is open
+             return common::SummaryList(a).remove(read).message;
+         },
+         "UPDATE IDSummary SET Summary = '提取备用金' WHERE IDSum = 1",
+         "SELECT Summary FROM IDSummary",
+         QStringLiteral("提取备用金"),
+         kMoved},
+    };
     return cases;
 }
 
 // What the cases write, emptied before each.
-const char* const kTables[] = {"GDZCDJB", "GDZCsybm", "GDZChskm", "jxcPingZhong", "sldgZHiBiao", "Receipt", "DBck_ID",
-                               "CerDetail", "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb", "GDZCbddm", "IDWldw", "XMHS_ID", "jxcPiaojuLX", "DeptDef", "HPErrAsk", "cashrunoffName", "cashItemName",
-                               "HuiPiao", "PJlxQX", "FzhsQX", "Category", "ChenDuiChild", "DWXX", "IDSummary"};
+const char* const kTables[] = {"GDZCDJB",      "GDZCsybm",  "GDZChskm",        "jxcPingZhong",    "sldgZHiBiao", "Receipt",
+                               "DBck_ID",      "CerDetail", "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb",     "GDZCbddm",
+                               "IDWldw",       "XMHS_ID",   "jxcPiaojuLX",     "DeptDef",         "HPErrAsk",    "cashrunoffName",
+                               "cashItemName", "HuiPiao",   "PJlxQX",          "FzhsQX",          "Category",    "ChenDuiChild",
+                               "DWXX",         "IDSummary"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {};
 

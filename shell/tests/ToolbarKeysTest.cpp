@@ -118,9 +118,17 @@ QString looks(const QWidget& window)
 {
     QStringList out{window.windowTitle()};
     for (const QAction* a : window.findChildren<QAction*>())
-        out << QStringLiteral("A%1:%2%3%4%5").arg(a->objectName(), a->text()).arg(a->isEnabled()).arg(a->isVisible()).arg(a->isChecked());
+        out << QStringLiteral("A%1:%2%3%4%5")
+                   .arg(a->objectName(), a->text())
+                   .arg(a->isEnabled())
+                   .arg(a->isVisible())
+                   .arg(a->isChecked());
     for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
-        out << QStringLiteral("B%1:%2%3%4%5").arg(b->objectName(), b->text()).arg(b->isEnabled()).arg(b->isVisible()).arg(b->isChecked());
+        out << QStringLiteral("B%1:%2%3%4%5")
+                   .arg(b->objectName(), b->text())
+                   .arg(b->isEnabled())
+                   .arg(b->isVisible())
+                   .arg(b->isChecked());
     for (const QLineEdit* e : window.findChildren<QLineEdit*>())
         out << QStringLiteral("E%1:%2%3%4").arg(e->objectName(), e->text()).arg(e->isEnabled()).arg(e->isVisible());
     for (const QLabel* l : window.findChildren<QLabel*>())
@@ -152,7 +160,7 @@ QList<QAction*> toolbarKeys(const QWidget& window)
 // Keys that may leave everything as it was in the state the walk finds them in (the demo's data,
 // the first row of a list), each with its reason. Any other key must do something a user sees.
 struct QuietKey {
-    const char* window;   // "*" for every window
+    const char* window; // "*" for every window
     const char* key;
     const char* reason;
 };

@@ -50,11 +50,13 @@ TEST(VersionCheck, VersionsCompareAsNumbersPartByPart)
         const char* offered;
         const char* local;
         bool newer;
+        // clang-format off
     } cases[] = {
         {"2.0.10", "2.0.9", true},  {"2.1", "2.0.9", true},    {"2.0.9", "2.0.9", false}, {"2.0.9", "2.0.10", false},
         {"3", "2.9.9", true},       {"2.0", "2.0.0", false},   {"2.0.0.1", "2.0.0", true}, {"", "1.0.0", false},
         {"beta", "1.0.0", false},   {" 1.0.1 ", "1.0.0", true}, {"1.0.1b", "1.0.0", true},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(VersionCheck::isNewer(QString::fromLatin1(c.offered), QString::fromLatin1(c.local)), c.newer)
             << c.offered << " against " << c.local;
@@ -83,8 +85,7 @@ TEST(VersionCheck, OnlyANewerVersionIsOffered)
         const char* name;
         const char* offered;
         bool offer;
-    } cases[] = {{"same", "1.0.9", false}, {"older", "1.0.8", false}, {"newer by number", "1.0.10", true},
-                 {"empty", "", false}};
+    } cases[] = {{"same", "1.0.9", false}, {"older", "1.0.8", false}, {"newer by number", "1.0.10", true}, {"empty", "", false}};
     for (const auto& c : cases) {
         ScriptedDialogs dialogs;
         if (c.offer)

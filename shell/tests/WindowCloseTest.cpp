@@ -37,7 +37,7 @@ enum class Esc { DoesNothing, IsItsCancelButton };
 // A window that comes up and the caption of the command pressed in it: its close command, or the
 // command that leads on to the next window of the row (a condition dialog's 确定).
 struct Step {
-    const char* window;   // object or class name
+    const char* window; // object or class name
     const char* command;
     Esc esc = Esc::DoesNothing;
     // Whether the walk by the title bar's × checks this window. The picker dialogs and 选项 close by
@@ -257,14 +257,14 @@ const std::vector<Row>& rows()
         {"现金流量定义", listBar("CW", 2, 1), {{"FrmXMDA", "关闭"}, {"FrmCashrun", "关闭"}}},
         {"项目核算", listBar("CW", 2, 2), {{"FrmXMDA", "关闭"}}},
         {"仓库管理", listBar("CW", 2, 3), {{"FrmFZHSGL", "关闭"}}},
-        {"凭证查询", listBar("CW", 3, 1),
-         {{"Frmpzcx", "确认", Esc::IsItsCancelButton}, {"FrmPzCXMain", "关闭"}}},
+        {"凭证查询", listBar("CW", 3, 1), {{"Frmpzcx", "确认", Esc::IsItsCancelButton}, {"FrmPzCXMain", "关闭"}}},
         {"凭证录入", listBar("CW", 3, 2), {{"frmCerInput", "关闭"}}},
-        {"凭证审核", listBar("CW", 3, 3),
-         {{"FrmCerShengHeQuery", "确定", Esc::IsItsCancelButton}, {"FrmCerShengHe", "关闭"}}},
+        {"凭证审核", listBar("CW", 3, 3), {{"FrmCerShengHeQuery", "确定", Esc::IsItsCancelButton}, {"FrmCerShengHe", "关闭"}}},
         {"凭证记账", listBar("CW", 3, 4), {{"Frmjizhang", "关闭"}}},
         {"凭证打印", listBar("CW", 3, 5), {{"FrmPrintPZ", "取消"}}},
-        {"现金流量分配", listBar("CW", 3, 6), {{"FrmCashRunOffMonth", "确定", Esc::DoesNothing, false}, {"FrmCashRunOff", "关闭"}}},
+        {"现金流量分配",
+         listBar("CW", 3, 6),
+         {{"FrmCashRunOffMonth", "确定", Esc::DoesNothing, false}, {"FrmCashRunOff", "关闭"}}},
         {"明细账", listBar("CW", 5, 2), {{"FrmMingXiCX", "确定"}, {"FrmMingXiMain", "关闭"}}},
         {"往来余额查询", listBar("CW", 5, 5), {{"frmWLDWYebCx", "关闭"}}},
         {"往来科目余额", listBar("CW", 5, 6), {{"FrmWLDWMX", "关闭"}}},
@@ -282,7 +282,8 @@ const std::vector<Row>& rows()
         {"仓库管理菜单", dimensionMenu(2), {{"FrmFZHSGL", "关闭"}}},
         // The toolbars and the background panel.
         {"科目管理按钮", toolButton("CW", "cate"), {{"FrmCategory", "关闭"}}},
-        {"凭证审核按钮", toolButton("CW", "checkpz"),
+        {"凭证审核按钮",
+         toolButton("CW", "checkpz"),
          {{"FrmCerShengHeQuery", "确定", Esc::IsItsCancelButton}, {"FrmCerShengHe", "关闭"}}},
         {"凭证记账按钮", toolButton("CW", "jizhang"), {{"Frmjizhang", "关闭"}}},
         {"单据录入按钮", toolButton("YW", "inputDJ"), {{"FrmSupportDJ", "关闭", Esc::DoesNothing, false}}},

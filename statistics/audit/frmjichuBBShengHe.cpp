@@ -27,7 +27,9 @@ frmjichuBBShengHe::frmjichuBBShengHe()
 }
 
 // The family's audit mode belongs to each host: the control above and the jump dialog below.
-void frmjichuBBShengHe::enterAuditMode() {}
+void frmjichuBBShengHe::enterAuditMode()
+{
+}
 
 void frmjichuBBShengHe::activated()
 {
@@ -87,7 +89,7 @@ void frmjichuBBShengHe::SetBaoBiaoID(const QString& BianhaoID, bool AutoADD)
     bool fits = false;
     const int key = m.hasMatch() ? m.captured(1).toInt(&fits) : 0;
     if (m.hasMatch() && !fits) {
-        standOnFound(-1);   // beyond every key
+        standOnFound(-1); // beyond every key
         return;
     }
     if (key == 0) {

@@ -15,7 +15,7 @@ class QRadioButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::statistics {
 

@@ -70,7 +70,8 @@ void ValueColumns::layFlag()
     const QString title = QStringLiteral("报表指标");
     m_cells[0] = {title, title, title, QStringLiteral("长度位数"), QStringLiteral("有效选择")};
     if (m_window == Window::Indicators) {
-        m_cells[1] = {QStringLiteral("统计标志"), QStringLiteral("统计标志"), QStringLiteral("长度位数"), QStringLiteral("0"), kUsed};
+        m_cells[1] = {QStringLiteral("统计标志"), QStringLiteral("统计标志"), QStringLiteral("长度位数"), QStringLiteral("0"),
+                      kUsed};
     } else {
         const QString both = QStringLiteral("统计标志/长度位数");
         m_cells[1] = {both, both, both, QStringLiteral("0"), kUsed};

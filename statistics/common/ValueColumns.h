@@ -38,9 +38,9 @@ public:
     static constexpr int kDecimalsCol = 3;
     static constexpr int kMarkCol = 4;
     static constexpr int kMaxFlagLength = 500;
-    static const QString kUsed;      // "√"
-    static const QString kUnused;    // "×"
-    static const QString kFirstTip;  // the tooltip before a kind is first selected
+    static const QString kUsed;     // "√"
+    static const QString kUnused;   // "×"
+    static const QString kFirstTip; // the tooltip before a kind is first selected
 
     explicit ValueColumns(Window window);
 

@@ -21,8 +21,7 @@ FrmBBInputJump::FrmBBInputJump()
 
 QVector<common::JumpEntry> FrmBBInputJump::readEntries()
 {
-    return SheetJumpList::read(core::SharedConnection(),
-                               {mode == Mode::Audit, Mbbh.trimmed(), gWorkDate, gUserCode});
+    return SheetJumpList::read(core::SharedConnection(), {mode == Mode::Audit, Mbbh.trimmed(), gWorkDate, gUserCode});
 }
 
 } // namespace qm::statistics

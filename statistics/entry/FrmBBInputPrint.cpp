@@ -6,8 +6,8 @@
 namespace qm::statistics {
 
 FrmBBInputPrint::FrmBBInputPrint()
-    : PrintRangeDialog({QStringLiteral("FrmBBInputPrint"), QStringLiteral("报表打印范围"),
-                        QStringLiteral("请选择欲打印的页码："), 4275, 1965, Qt::AlignCenter, true})
+    : PrintRangeDialog({QStringLiteral("FrmBBInputPrint"), QStringLiteral("报表打印范围"), QStringLiteral("请选择欲打印的页码："),
+                        4275, 1965, Qt::AlignCenter, true})
 {
 }
 

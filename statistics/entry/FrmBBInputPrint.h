@@ -13,7 +13,7 @@ public:
     FrmBBInputPrint();
 
     QString BT = QStringLiteral("报表打印范围");
-    int SheetKey = 0;   // AutoNum
+    int SheetKey = 0; // AutoNum
 
 protected:
     int lineCount() override;

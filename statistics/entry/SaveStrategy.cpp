@@ -13,12 +13,9 @@ const PartRule kFixedPart{SheetPart::Kind::Fixed, 1, true, true, false};
 SaveStrategy SaveStrategy::forLayout(const SheetLayout& layout)
 {
     switch (layout.kind()) {
-    case SheetLayout::Kind::Fixed:
-        return SaveStrategy(layout, {kFixedPart}, true);
-    case SheetLayout::Kind::Free:
-        return SaveStrategy(layout, {kFreePart}, false);
-    case SheetLayout::Kind::Mixed:
-        break;
+    case SheetLayout::Kind::Fixed: return SaveStrategy(layout, {kFixedPart}, true);
+    case SheetLayout::Kind::Free: return SaveStrategy(layout, {kFreePart}, false);
+    case SheetLayout::Kind::Mixed: break;
     }
     return SaveStrategy(layout, {kTemplatePart, kFreePart}, false);
 }

@@ -14,10 +14,10 @@ namespace qm::statistics {
 
 struct PartRule {
     SheetPart::Kind part = SheetPart::Kind::Fixed;
-    int gdorzy = 1;              // 1 template rows, 0 free rows
-    bool templateIds = true;     // MBid from the row; 0 otherwise
-    bool groupings = false;      // the rows' groupings are written
-    bool skipWhenUnnamed = false;  // nothing of the part is written when its first row has no name
+    int gdorzy = 1;               // 1 template rows, 0 free rows
+    bool templateIds = true;      // MBid from the row; 0 otherwise
+    bool groupings = false;       // the rows' groupings are written
+    bool skipWhenUnnamed = false; // nothing of the part is written when its first row has no name
 };
 
 class SaveStrategy {

@@ -27,9 +27,9 @@ struct SheetEntrySetting {
 
     SaveStrategy saveStrategy() const { return SaveStrategy::forLayout(layout); }
 
-    static const SheetEntrySetting& mixed();   // frmsldgHHBinput
-    static const SheetEntrySetting& free();    // frmsldgZYBinput
-    static const SheetEntrySetting& fixed();   // frmsldgGDBinput
+    static const SheetEntrySetting& mixed(); // frmsldgHHBinput
+    static const SheetEntrySetting& free();  // frmsldgZYBinput
+    static const SheetEntrySetting& fixed(); // frmsldgGDBinput
     static const SheetEntrySetting& of(SheetLayout::Kind kind);
 };
 

@@ -25,11 +25,10 @@ QVector<common::JumpEntry> SheetJumpList::read(db::Connection& connection, const
                 && core::SqlCondition{QStringLiteral("(m.ShengHe = 0 OR %1)").arg(auditedBy.sql), auditedBy.params};
         order = QStringLiteral("m.code, m.BianHao");
     }
-    const db::RowSet rs = connection.query(
-        QStringLiteral("SELECT m.AutoNum, m.BianHao, m.code FROM sldgjichubiaoMaster m "
-                       "LEFT JOIN sldgJiChuBiaoLX t ON t.code = m.code WHERE %1 ORDER BY %2")
-            .arg(where.sql, order),
-        where.params);
+    const db::RowSet rs = connection.query(QStringLiteral("SELECT m.AutoNum, m.BianHao, m.code FROM sldgjichubiaoMaster m "
+                                                          "LEFT JOIN sldgJiChuBiaoLX t ON t.code = m.code WHERE %1 ORDER BY %2")
+                                               .arg(where.sql, order),
+                                           where.params);
     QVector<common::JumpEntry> out;
     out.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i)

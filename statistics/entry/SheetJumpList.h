@@ -13,14 +13,14 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::statistics {
 
 struct SheetJumpRequest {
     bool auditMode = false;
-    QString typeCode;   // entry mode
-    QDate workDate;     // entry mode: its month
+    QString typeCode; // entry mode
+    QDate workDate;   // entry mode: its month
     QString userCode;
 };
 

@@ -177,9 +177,8 @@ SheetStore::Saved SheetStore::addSave(const SheetModel& model, const SaveStrateg
     checkPeriod(model.header.date);
     Saved saved;
     try {
-        saved.number = common::DocumentNumber::next(
-            m_connection, {kMaster, QStringLiteral("code"), QStringLiteral("BianHao")}, model.header.typeCode, signs,
-            model.header.date);
+        saved.number = common::DocumentNumber::next(m_connection, {kMaster, QStringLiteral("code"), QStringLiteral("BianHao")},
+                                                    model.header.typeCode, signs, model.header.date);
     } catch (const common::DocumentNumberError&) {
         // The serials of the head are used up.
         throw overflow();
@@ -339,9 +338,9 @@ void SheetStore::writeHeader(int key, const SheetModel& model, bool add, const Q
         QStringList marks;
         for (int i = 0; i < h.columns.size(); ++i)
             marks.append(QStringLiteral("?"));
-        m_connection.execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (%1) VALUES (%2)")
-                                 .arg(h.columns.join(u", "), marks.join(u", ")),
-                             h.values);
+        m_connection.execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoMaster (%1) VALUES (%2)").arg(h.columns.join(u", "), marks.join(u", ")),
+            h.values);
         return;
     }
     QStringList assignments;

@@ -26,21 +26,21 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::statistics {
 
 // One sheet as the entry lists show it.
 struct SheetListRow {
-    int key = 0;          // AutoNum
-    QString number;       // 报表编号
-    QDate date;           // 报表日期
+    int key = 0;    // AutoNum
+    QString number; // 报表编号
+    QDate date;     // 报表日期
     QString typeCode;
-    int categoryId = 0;   // BBLB_FZ
-    int flagId = 0;       // tjBz_FZ
-    QString maker;        // 制单员
+    int categoryId = 0; // BBLB_FZ
+    int flagId = 0;     // tjBz_FZ
+    QString maker;      // 制单员
     bool audited = false;
-    QString auditor;      // 审核员
+    QString auditor; // 审核员
     QDate auditDate;
 };
 
@@ -51,10 +51,10 @@ public:
 
 class SheetStore {
 public:
-    static const QString kEditLocked;     // "该报表已审核，不能编辑！"
-    static const QString kDeleteLocked;   // "该报表已审核，不能删除！"
-    static const QString kChanged;        // "该报表已被其他用户修改，请重新打开。"
-    static const QString kLayoutChanged;  // the type's layout or groupings changed since the sheet was opened
+    static const QString kEditLocked;    // "该报表已审核，不能编辑！"
+    static const QString kDeleteLocked;  // "该报表已审核，不能删除！"
+    static const QString kChanged;       // "该报表已被其他用户修改，请重新打开。"
+    static const QString kLayoutChanged; // the type's layout or groupings changed since the sheet was opened
     // An indicator or flag a line names was deleted since it was picked: "指标 [name] ...".
     static QString indicatorGone(const QString& name);
     static constexpr int kMaxKey = 32767;

@@ -20,8 +20,10 @@ const QString kRoot = QStringLiteral("K0");
 common::PickerList SheetTypeQuery::emptyList()
 {
     common::PickerList list;
-    list.columns = {{QStringLiteral("报表类别编码"), 0.2, 100}, {QStringLiteral("报表名称"), 0.6, 100},
-                    {QStringLiteral("报表编号"), 0.2, 100},     {QStringLiteral("制定机关"), 0, 0, common::PickerColumn::Default},
+    list.columns = {{QStringLiteral("报表类别编码"), 0.2, 100},
+                    {QStringLiteral("报表名称"), 0.6, 100},
+                    {QStringLiteral("报表编号"), 0.2, 100},
+                    {QStringLiteral("制定机关"), 0, 0, common::PickerColumn::Default},
                     {QStringLiteral("有效期限"), 0, 0, common::PickerColumn::Default},
                     {QString(), 0, 0, common::PickerColumn::Default},
                     {QString(), 0, 0, common::PickerColumn::Default}};
@@ -36,16 +38,17 @@ bool SheetTypeQuery::hasDetailTypes()
 QVector<SheetTypeNode> SheetTypeQuery::tree(const QString& rootText)
 {
     QStringList details;
-    QVector<std::pair<QString, SheetTypeNode>> categories;   // code, node
-    for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT code, CodeXH, Name, Detail FROM sldgJiChuBiaoLX ORDER BY CodeXH, code"));
+    QVector<std::pair<QString, SheetTypeNode>> categories; // code, node
+    for (db::RowSet rs =
+             m_connection.query(QStringLiteral("SELECT code, CodeXH, Name, Detail FROM sldgJiChuBiaoLX ORDER BY CodeXH, code"));
          !rs.eof(); rs.moveNext()) {
         const QString code = rs.text(QStringLiteral("code")).trimmed();
         if (rs.integer(QStringLiteral("Detail")) == 1)
             details << code;
         else
-            categories.append({code, {u'K' + code, rs.text(QStringLiteral("Name")).trimmed(),
-                                      rs.text(QStringLiteral("CodeXH")).trimmed(), {}}});
+            categories.append(
+                {code,
+                 {u'K' + code, rs.text(QStringLiteral("Name")).trimmed(), rs.text(QStringLiteral("CodeXH")).trimmed(), {}}});
     }
     QVector<SheetTypeNode> nodes{{kRoot, rootText, QStringLiteral("0000"), {}}};
     QSet<QString> shown{kRoot};

@@ -10,21 +10,21 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::statistics {
 
 struct SheetTypeNode {
-    QString key;         // "K" + code; the root "K0"
+    QString key; // "K" + code; the root "K0"
     QString text;
-    QString tag;         // CodeXH; the root "0000"
-    QString parentKey;   // empty for the root
+    QString tag;       // CodeXH; the root "0000"
+    QString parentKey; // empty for the root
 };
 
 class SheetTypeQuery {
 public:
-    static constexpr int kCodeColumn = 2;     // the type code callers read
-    static constexpr int kLayoutColumn = 6;   // the layout kind callers read
+    static constexpr int kCodeColumn = 2;   // the type code callers read
+    static constexpr int kLayoutColumn = 6; // the layout kind callers read
 
     explicit SheetTypeQuery(db::Connection& connection) : m_connection(connection) {}
 

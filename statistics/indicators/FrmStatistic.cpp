@@ -28,6 +28,7 @@ struct PickerColumn {
     double share;
     bool left;
 };
+// clang-format off
 const PickerColumn kPickerColumns[FrmStatistic::kColumns] = {
     {u"指标选择", 0.08, false},     {u"指标编号", 0.10, false},      {u"统计指标/标志名称", 0.25, true},
     {u"助记码", 0.10, true},        {u"统计编码", 0.10, false},      {u"计量单位", 0.15, false},
@@ -35,6 +36,7 @@ const PickerColumn kPickerColumns[FrmStatistic::kColumns] = {
     {u"宾栏1列小数位", 0.05, false}, {u"宾栏2列小数位", 0.05, false}, {u"宾栏3列小数位", 0.05, false},
     {u"宾栏4列小数位", 0.05, false}, {u"统计标志长度", 0.05, false},  {u"指标ID", 0.05, false},
 };
+// clang-format on
 constexpr int kMinPickerColumnTwips = 600;
 constexpr int kDesignPickerListTwips = 11895 - 300;
 
@@ -123,7 +125,8 @@ void FrmStatistic::Form_Load()
     GridTree->removeAll();
     GridTree->add(KeyedTree::kRootKey, QStringLiteral("统计指标/标志信息"), 1);
     for (const IndicatorRow& g : m_store->groupTree()) {
-        const QString parent = g.code.size() == IndicatorRow::kTopCodeLength ? KeyedTree::kRootKey : IndicatorRow::keyOf(*g.preItem);
+        const QString parent =
+            g.code.size() == IndicatorRow::kTopCodeLength ? KeyedTree::kRootKey : IndicatorRow::keyOf(*g.preItem);
         if (QTreeWidgetItem* node = GridTree->add(g.key(), g.name.trimmed(), 1, parent))
             KeyedTree::setTag(node, g.code);
     }

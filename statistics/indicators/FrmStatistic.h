@@ -14,10 +14,10 @@ class QTreeWidgetItem;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::statistics {
 
@@ -75,7 +75,7 @@ private:
     void placeBox(QCheckBox* box, int row, int col);
 
     std::unique_ptr<IndicatorStore> m_store;
-    QVector<IndicatorRow> m_rows;   // the item of each list row, row 1 on
+    QVector<IndicatorRow> m_rows; // the item of each list row, row 1 on
     bool m_handMarked = false;
 };
 

@@ -47,6 +47,7 @@ struct ListColumn {
     double share;
     bool left;
 };
+// clang-format off
 const ListColumn kColumns[FrmsldgzhibiaoGL::kListColumns] = {
     {u"指标编号", 0.08, true},      {u"统计指标/标志名称", 0.2, true}, {u"助记码", 0.08, true},
     {u"统计编码", 0.08, false},     {u"计量单位", 0.08, false},        {u"统计指标/标志", 0.08, false},
@@ -54,6 +55,7 @@ const ListColumn kColumns[FrmsldgzhibiaoGL::kListColumns] = {
     {u"宾栏2列小数位", 0.08, false}, {u"宾栏3列小数位", 0.08, false},  {u"宾栏4列小数位", 0.08, false},
     {u"统计标志长度", 0.08, false},
 };
+// clang-format on
 // A column keeps this width however narrow the list is; before the window is first laid out the
 // list takes its designed width.
 constexpr int kMinColumnTwips = 900;
@@ -68,7 +70,13 @@ QStringList listCells(const IndicatorRow& r)
 {
     const QString yes = ValueColumns::kUsed;
     const QString no = ValueColumns::kUnused;
-    QStringList cells = {r.code, r.name, r.zjm, r.tjbm, r.unit, r.values.tjzb ? yes : no, r.activeLines ? no : yes,
+    QStringList cells = {r.code,
+                         r.name,
+                         r.zjm,
+                         r.tjbm,
+                         r.unit,
+                         r.values.tjzb ? yes : no,
+                         r.activeLines ? no : yes,
                          r.detail ? ValueColumns::maskText(r.values.valuType) : QStringLiteral("-")};
     for (const std::optional<int>& d : r.values.decimals)
         cells << numberText(d);
@@ -137,7 +145,7 @@ QWidget* FrmsldgzhibiaoGL::buildPanel()
         }
         box->setObjectName(QStringLiteral("TxtPro(%1)").arg(i));
         box->installEventFilter(this);
-        Lblpro[i]->setBuddy(box);   // a refused paste names the field by its caption
+        Lblpro[i]->setBuddy(box); // a refused paste names the field by its caption
         grid->addWidget(Lblpro[i], i, 0);
         grid->addWidget(box, i, 1);
     }
@@ -154,8 +162,11 @@ void FrmsldgzhibiaoGL::Form_Load()
 {
     m_store = std::make_unique<IndicatorStore>(core::SharedConnection());
     core::limitToColumns(core::SharedConnection(), QStringLiteral("sldgZHiBiao"),
-                         {{TxtPro[CodeBox], "Code"}, {TxtPro[NameBox], "NAME"}, {TxtPro[MnemonicBox], "ZJM"},
-                          {TxtPro[TjbmBox], "TJBM"}, {TxtPro[UnitBox], "Unit"}});
+                         {{TxtPro[CodeBox], "Code"},
+                          {TxtPro[NameBox], "NAME"},
+                          {TxtPro[MnemonicBox], "ZJM"},
+                          {TxtPro[TjbmBox], "TJBM"},
+                          {TxtPro[UnitBox], "Unit"}});
     buildListHeader();
     m_canChange = false;
     applyState();
@@ -168,7 +179,8 @@ void FrmsldgzhibiaoGL::LoadGrid()
     TxtNote->clear();
     QTreeWidgetItem* root = beginLoad(QStringLiteral("统计指标/标志信息"));
     for (const IndicatorRow& r : m_store->liveTree())
-        addItemNode(r.key(), r.name.trimmed(), r.detail, r.code, r.isTop() ? KeyedTree::kRootKey : IndicatorRow::keyOf(*r.preItem));
+        addItemNode(r.key(), r.name.trimmed(), r.detail, r.code,
+                    r.isTop() ? KeyedTree::kRootKey : IndicatorRow::keyOf(*r.preItem));
     endLoad(root);
 }
 
@@ -186,7 +198,7 @@ void FrmsldgzhibiaoGL::buildListHeader()
     for (int c = 0; c < kListColumns; ++c) {
         Grid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].head));
         Grid->setColWidth(c, std::max(ui::twips(kMinColumnTwips), static_cast<int>(width * kColumns[c].share + 0.5)));
-        Grid->fitColWidth(c);   // a share narrower than its heading ("统计指…") widens to it
+        Grid->fitColWidth(c); // a share narrower than its heading ("统计指…") widens to it
         const Qt::Alignment align = kColumns[c].left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
         Grid->setColAlignment(c, align);
         // The held code and name columns keep their own alignment below the centred header.

@@ -44,7 +44,7 @@ public:
     void ExportListToExcel();
 
     QLineEdit* TxtPro[kBoxes - 1];
-    QPlainTextEdit* TxtNote;   // TxtPro(5): several lines
+    QPlainTextEdit* TxtNote; // TxtPro(5): several lines
     QLabel* Lblpro[kBoxes];
     ValueColumnGrid* Values;
 
@@ -72,8 +72,8 @@ private:
     void setImportEnabled(bool on);
 
     std::unique_ptr<IndicatorStore> m_store;
-    int m_editId = 0;            // the item open in the panel (edit), or the parent (add)
-    IndicatorRow m_loaded;       // the item open in the panel as it was read, what the save compares
+    int m_editId = 0;      // the item open in the panel (edit), or the parent (add)
+    IndicatorRow m_loaded; // the item open in the panel as it was read, what the save compares
     bool m_refreshParent = false;
 };
 

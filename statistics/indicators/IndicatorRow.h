@@ -22,13 +22,13 @@ struct IndicatorRow {
     QString code;
     QString name;
     QString zjm;
-    std::optional<int> preItem;   // Null as inserted at the top, 0 once edited there
+    std::optional<int> preItem; // Null as inserted at the top, 0 once edited there
     QString unit;
     QString beiZhu;
     QString tjbm;
-    bool detail = false;          // an indicator or a flag, else a group
+    bool detail = false; // an indicator or a flag, else a group
     bool activeLines = false;
-    bool stopped = false;         // delflag
+    bool stopped = false; // delflag
     ValueSettings values;
 
     bool operator==(const IndicatorRow&) const = default;

@@ -224,7 +224,8 @@ StoreResult IndicatorStore::remove(int id, const QString& shownName, const Confi
         if (codesBeginningWith(item->code) > 1)
             return StoreResult::refused(kHasChildren);
         if (inUse(id))
-            return StoreResult::refused(QStringLiteral("此项目 [") + item->name.trimmed() + QStringLiteral("] 已经被使用！不能删除"));
+            return StoreResult::refused(QStringLiteral("此项目 [") + item->name.trimmed()
+                                        + QStringLiteral("] 已经被使用！不能删除"));
         return StoreResult::done();
     };
     return ItemTreeTable::remove(id, shownName, check, confirm);
@@ -275,8 +276,9 @@ QVector<IndicatorRow> IndicatorStore::details(const QString& codePrefix, const I
     if (!filter.text.isEmpty()) {
         const QString pattern = u'%' + core::escapeLike(filter.text.toUpper()) + u'%';
         where = where
-                && core::SqlCondition{QStringLiteral("(upper(NAME) LIKE ? ESCAPE '\\' OR upper(coalesce(ZJM, '')) LIKE ? ESCAPE '\\')"),
-                                      {pattern, pattern}};
+                && core::SqlCondition{
+                    QStringLiteral("(upper(NAME) LIKE ? ESCAPE '\\' OR upper(coalesce(ZJM, '')) LIKE ? ESCAPE '\\')"),
+                    {pattern, pattern}};
     }
     if (!codePrefix.isEmpty())
         where = where && core::CodeCondition::beginsWith(QStringLiteral("Code"), codePrefix);

@@ -40,8 +40,7 @@ void SheetControlBase::bindTemplate()
     if (type) {
         bound = SheetTemplateReader::emptySheet(*type, auditMode() ? SheetLayout::fromJichuBS(type->jichuBS) : m_policy);
         if (!bound)
-            ui::message(SheetTemplateReader::kTooManyGroupings, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
-                        {}, this);
+            ui::message(SheetTemplateReader::kTooManyGroupings, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
     }
     if (bound) {
         m_type = std::move(type);
@@ -115,9 +114,15 @@ void SheetControlBase::initRowGrid(SheetPart::Kind kind)
     grid.setFixedCols(0);
     grid.setRowHeight(0, ui::twips(350));
     const std::array<QString, SheetLayout::kPartCaptions> c = SheetLayout::captions(*m_type, kind);
-    const std::array<QString, 9> headings = {QStringLiteral("指标/标志名称"), QStringLiteral("编码"), QStringLiteral("计量单位"),
-                                             c[0] + c[2], c[0] + c[3], c[1] + c[4], c[1] + c[5],
-                                             QStringLiteral("标志编码"), QStringLiteral("备 注")};
+    const std::array<QString, 9> headings = {QStringLiteral("指标/标志名称"),
+                                             QStringLiteral("编码"),
+                                             QStringLiteral("计量单位"),
+                                             c[0] + c[2],
+                                             c[0] + c[3],
+                                             c[1] + c[4],
+                                             c[1] + c[5],
+                                             QStringLiteral("标志编码"),
+                                             QStringLiteral("备 注")};
     for (int col = 0; col < 9; ++col) {
         grid.setTextMatrix(0, col, headings[col]);
         grid.setCellFont(0, col, ui::documentedFont(QStringLiteral("宋体"), 10));

@@ -129,9 +129,7 @@ void SheetControlBase::Grid_Click(SheetPart::Kind kind)
             text = row.flagText.toUpper().left(row.flagLength());
         }
         break;
-    case SheetRow::kRemarkColumn:
-        text = row.remark;
-        break;
+    case SheetRow::kRemarkColumn: text = row.remark; break;
     default:
         open = row.active() && row.indicator() && row.isOpen(SheetRow::valueColumnOf(c));
         text = open ? row.value(SheetRow::valueColumnOf(c)).plainText() : QStringLiteral("-");
@@ -260,7 +258,7 @@ void SheetControlBase::Text_KeyDown(SheetPart::Kind kind, int& KeyCode, int Shif
     case 39:
         if (c < SheetRow::kColumns - 1) {
             if (editor.cursorPosition() < editor.text().size())
-                return;   // the caret moves within the text
+                return; // the caret moves within the text
             moveTo(kind, r, c + 1);
         } else {
             moveTo(kind, r < last ? r + 1 : r, 0);
@@ -272,12 +270,8 @@ void SheetControlBase::Text_KeyDown(SheetPart::Kind kind, int& KeyCode, int Shif
         else if (grows && !lastRowBlank())
             AddFL(false);
         break;
-    case 112:
-        ButtonCMD_Click();
-        break;
-    default:
-        KeyToToolCommand(KeyCode, Shift);
-        return;
+    case 112: ButtonCMD_Click(); break;
+    default: KeyToToolCommand(KeyCode, Shift); return;
     }
     KeyCode = 0;
     // A key that committed the cell and moved nowhere leaves the editor open on it.

@@ -79,8 +79,8 @@ std::optional<SheetCheckFailure> SheetCheck::run(const SheetModel& sheet, const 
             if (grouped && part.carriesGroupings(row))
                 for (const SheetGroupingLine& line : SheetGroupingLines::of(row))
                     if (line.itemId == 0)
-                        return SheetCheckFailure{groupingName + QStringLiteral("分组:") + line.name +
-                                                     QStringLiteral("内容不能为空!"),
+                        return SheetCheckFailure{groupingName + QStringLiteral("分组:") + line.name
+                                                     + QStringLiteral("内容不能为空!"),
                                                  kForced, kind, n};
             if (std::optional<SheetCheckFailure> fault = rowFault(name, n, row, needsName)) {
                 fault->part = kind;

@@ -60,8 +60,8 @@ void SheetControlBase::paste_Click(SheetPart::Kind kind)
     // The grid keeps the focus, so that entry goes on from the keyboard whether the paste went in
     // or not.
     if (!faults.isEmpty()) {
-        ui::message(pasteRefusal(kind, faults), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
-                    QStringLiteral("警告"), this);
+        ui::message(pasteRefusal(kind, faults), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("警告"),
+                    this);
         grid.setFocus();
         return;
     }
@@ -88,9 +88,7 @@ QString SheetControlBase::pasteRefusal(SheetPart::Kind kind, const QVector<Paste
     QStringList lines{QStringLiteral("以下单元格的内容本行不能接收，粘贴未做：")};
     for (int i = 0; i < std::min<int>(faults.size(), kShown); ++i) {
         const PasteFault& f = faults.at(i);
-        lines << QStringLiteral("第<%1>行“%2” %3：%4")
-                     .arg(f.row)
-                     .arg(f.rowName, gridOf(kind)->textMatrix(0, f.column), f.text);
+        lines << QStringLiteral("第<%1>行“%2” %3：%4").arg(f.row).arg(f.rowName, gridOf(kind)->textMatrix(0, f.column), f.text);
     }
     if (faults.size() > kShown)
         lines << QStringLiteral("……");

@@ -24,23 +24,23 @@ class QToolButton;
 namespace qm::ui {
 class CellEditor;
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::statistics {
 
 class SheetPickers;
 
 // The row members of the two parts, D_ for the fixed part and C_ for the free part, from one line.
-#define QM_SHEET_ROW_MEMBER(Type, Name, expr)                                                                        \
-    Type D_##Name(int RowID) const                                                                                   \
-    {                                                                                                                \
-        const SheetRow& r = rowOf(SheetPart::Kind::Fixed, RowID);                                                    \
-        return expr;                                                                                                 \
-    }                                                                                                                \
-    Type C_##Name(int RowID) const                                                                                   \
-    {                                                                                                                \
-        const SheetRow& r = rowOf(SheetPart::Kind::Free, RowID);                                                     \
-        return expr;                                                                                                 \
+#define QM_SHEET_ROW_MEMBER(Type, Name, expr)                                                                                    \
+    Type D_##Name(int RowID) const                                                                                               \
+    {                                                                                                                            \
+        const SheetRow& r = rowOf(SheetPart::Kind::Fixed, RowID);                                                                \
+        return expr;                                                                                                             \
+    }                                                                                                                            \
+    Type C_##Name(int RowID) const                                                                                               \
+    {                                                                                                                            \
+        const SheetRow& r = rowOf(SheetPart::Kind::Free, RowID);                                                                 \
+        return expr;                                                                                                             \
     }
 
 // The control on which a statistical sheet is shown and entered before its host form saves it:
@@ -259,8 +259,8 @@ private:
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QToolButton* ButtonCMD = nullptr;
-    std::array<QLabel*, 4> totalLabels{};       // Label3, Label4, Label6, Label7
-    std::array<QLineEdit*, 4> totalBoxes{};     // TxtHjSL_BQ, TxtHjJE_BQ, TxtHjSL_TQ, TxtHjJE_TQ
+    std::array<QLabel*, 4> totalLabels{};   // Label3, Label4, Label6, Label7
+    std::array<QLineEdit*, 4> totalBoxes{}; // TxtHjSL_BQ, TxtHjJE_BQ, TxtHjSL_TQ, TxtHjJE_TQ
     QLineEdit* TxtFZBZ_SL = nullptr;
     QLineEdit* TxtFZBZ_JE = nullptr;
     QLabel* lblFZBZ_unit = nullptr;

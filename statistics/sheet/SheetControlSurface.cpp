@@ -113,9 +113,9 @@ QWidget* SheetControlBase::buildHeaderBand()
     right->addWidget(tMbBh, 0, 1);
     right->addWidget(UComMB, 0, 2);
     const std::array<std::pair<QString, QLineEdit*>, 4> lines = {{{QStringLiteral("表    号:"), tBH},
-                                                                   {QStringLiteral("制定机关:"), Tzdjg},
-                                                                   {QStringLiteral("文    号:"), Twh},
-                                                                   {QStringLiteral("有效期至:"), tYXQ}}};
+                                                                  {QStringLiteral("制定机关:"), Tzdjg},
+                                                                  {QStringLiteral("文    号:"), Twh},
+                                                                  {QStringLiteral("有效期至:"), tYXQ}}};
     for (int i = 0; i < 4; ++i) {
         right->addWidget(entryLabel(band, indexedName("lblType", i), lines[i].first), i + 1, 0);
         right->addWidget(lines[i].second, i + 1, 1, 1, 2);
@@ -134,8 +134,8 @@ void SheetControlBase::buildRowGrid(SheetPart::Kind kind)
     const bool fixed = kind == SheetPart::Kind::Fixed;
     // A sheet of template rows alone calls its grid by the plain name.
     const bool alone = m_policy.kind() == SheetLayout::Kind::Fixed;
-    auto* grid = entryPart<ui::FlexGrid>(
-        Gridlin, fixed ? (alone ? QStringLiteral("MxGrid") : QStringLiteral("GdMxGrid")) : QStringLiteral("ZYMxGrid"));
+    auto* grid = entryPart<ui::FlexGrid>(Gridlin, fixed ? (alone ? QStringLiteral("MxGrid") : QStringLiteral("GdMxGrid"))
+                                                        : QStringLiteral("ZYMxGrid"));
     grid->setMinimumHeight(ui::twips(200));
     grid->setCols(9);
     grid->setRows(1);
@@ -170,8 +170,8 @@ QWidget* SheetControlBase::buildTotals()
     row->addWidget(entryLabel(line, QStringLiteral("lblHJ"), QStringLiteral("数值行合计")));
     const std::array<const char*, 4> labels = {"Label3", "Label4", "Label6", "Label7"};
     const std::array<const char*, 4> boxes = {"TxtHjSL_BQ", "TxtHjJE_BQ", "TxtHjSL_TQ", "TxtHjJE_TQ"};
-    const std::array<QString, 4> captions = {QStringLiteral("本期数量"), QStringLiteral("本期金额"),
-                                             QStringLiteral("同期数量"), QStringLiteral("同期金额")};
+    const std::array<QString, 4> captions = {QStringLiteral("本期数量"), QStringLiteral("本期金额"), QStringLiteral("同期数量"),
+                                             QStringLiteral("同期金额")};
     for (int i = 0; i < 4; ++i) {
         totalLabels[i] = entryLabel(line, QLatin1String(labels[i]), captions[i]);
         totalBoxes[i] = entryBox(line, QLatin1String(boxes[i]));
@@ -192,8 +192,8 @@ QWidget* SheetControlBase::buildBottomFrame()
     frame->setFrameShape(QFrame::Box);
     frame->setFixedHeight(ui::twips(1485));
     lblH = entryLabel(frame, QStringLiteral("lblH"), QStringLiteral("行号"));
-    CBFZGrid = entryPart<ui::FlexGrid>(
-        frame, m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("DBFZGrid") : QStringLiteral("CBFZGrid"));
+    CBFZGrid = entryPart<ui::FlexGrid>(frame, m_policy.kind() == SheetLayout::Kind::Fixed ? QStringLiteral("DBFZGrid")
+                                                                                          : QStringLiteral("CBFZGrid"));
     CBFZGrid->setFixedWidth(ui::twips(7080));
     TxtFZBZ_SL = entryBox(frame, QStringLiteral("TxtFZBZ_SL"));
     TxtFZBZ_JE = entryBox(frame, QStringLiteral("TxtFZBZ_JE"));
@@ -286,7 +286,8 @@ void SheetControlBase::buildGridMenu()
             sub->setObjectName(fixed ? QStringLiteral("GGrid") : QStringLiteral("DGrid"));
         }
         const std::array<Command, 3> commands = {
-            {{"paste", QStringLiteral("粘贴"), commonKeys ? QKeySequence(Qt::CTRL | Qt::Key_V) : QKeySequence(Qt::CTRL | Qt::Key_U),
+            {{"paste", QStringLiteral("粘贴"),
+              commonKeys ? QKeySequence(Qt::CTRL | Qt::Key_V) : QKeySequence(Qt::CTRL | Qt::Key_U),
               &SheetControlBase::paste_Click},
              {"copy", QStringLiteral("复制"), commonKeys ? QKeySequence(Qt::CTRL | Qt::Key_C) : QKeySequence(),
               &SheetControlBase::copy_Click},
@@ -338,8 +339,9 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
             ui::runGuarded(this, [&] { paste_Click(kind); });
             return true;
         }
-        return forwardEditorKey(*key, [this, kind](int& code, int shift) { Text_KeyDown(kind, code, shift); },
-                                [this, kind](int& ascii) { Text_KeyPress(kind, ascii); });
+        return forwardEditorKey(
+            *key, [this, kind](int& code, int shift) { Text_KeyDown(kind, code, shift); },
+            [this, kind](int& ascii) { Text_KeyPress(kind, ascii); });
     }
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         // The editor's own menu gives way to the sheet's.
@@ -358,8 +360,8 @@ bool SheetControlBase::eventFilter(QObject* watched, QEvent* event)
 // the next key arrives.
 bool SheetControlBase::moveTakesEditor(SheetPart::Kind kind, QObject& grid, QKeyEvent& key)
 {
-    static const QSet<int> moves = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
-                                    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter};
+    static const QSet<int> moves = {Qt::Key_Up,  Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,
+                                    Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter};
     if (!m_model || !m_model->editing() || !m_model->hasPart(kind) || !moves.contains(key.key()))
         return false;
     grid.event(&key);

@@ -13,9 +13,9 @@
 namespace qm::statistics {
 
 struct SheetGroupingLine {
-    QString name;       // the caption of the line
-    QString table;      // the item table the picker lists
-    int itemId = 0;     // 0: none chosen
+    QString name;   // the caption of the line
+    QString table;  // the item table the picker lists
+    int itemId = 0; // 0: none chosen
     QString itemName;
 
     friend bool operator==(const SheetGroupingLine&, const SheetGroupingLine&) = default;
@@ -23,8 +23,8 @@ struct SheetGroupingLine {
 
 class SheetGroupingLines {
 public:
-    static const QString kFlagTable;       // "sldgZHiBiao"
-    static const QString kCategoryTable;   // "bblb_fz"
+    static const QString kFlagTable;     // "sldgZHiBiao"
+    static const QString kCategoryTable; // "bblb_fz"
 
     // The lines in the grids' order.
     static QVector<SheetGroupingLine> of(const SheetModel& sheet);

@@ -32,9 +32,7 @@ const SheetPart& SheetModel::part(SheetPart::Kind kind) const
     return *p;
 }
 
-
-bool SheetModel::commit(SheetPart::Kind kind, int n, int column, const QString& typed, IndicatorLookup* lookup,
-                        Entry entry)
+bool SheetModel::commit(SheetPart::Kind kind, int n, int column, const QString& typed, IndicatorLookup* lookup, Entry entry)
 {
     SheetRow& row = part(kind).row(n);
     // Every cell is one line of text, however it arrived.
@@ -59,11 +57,8 @@ bool SheetModel::commit(SheetPart::Kind kind, int n, int column, const QString& 
             return text.isEmpty();
         row.flagText = text.left(row.flagLength());
         return text.size() <= row.flagLength();
-    case SheetRow::kRemarkColumn:
-        row.remark = text;
-        return true;
-    default:
-        break;
+    case SheetRow::kRemarkColumn: row.remark = text; return true;
+    default: break;
     }
     const int k = SheetRow::valueColumnOf(column);
     if (k < 0)

@@ -25,15 +25,15 @@ struct PasteFault {
     int column = 0;
     QString text;
     bool outOfRange = false;
-    QString rowName;   // the row's name as the paste left it
+    QString rowName; // the row's name as the paste left it
 
     friend bool operator==(const PasteFault&, const PasteFault&) = default;
 };
 
 struct SheetHeader {
-    int key = 0;            // AutoNum; 0 for a sheet not stored
+    int key = 0; // AutoNum; 0 for a sheet not stored
     QString typeCode;
-    QString number;         // BianHao
+    QString number; // BianHao
     QDate date;
     QString maker;
     QString auditor;

@@ -11,10 +11,10 @@ namespace qm::statistics {
 
 // The four totals of a sheet, in the order of the header's columns.
 struct SheetTotals {
-    core::Decimal currentQuantity;   // BQ_SLhj
-    core::Decimal currentAmount;     // BQ_JEhj: the amounts of rows with a current quantity
-    core::Decimal priorQuantity;     // TQ_SLhj
-    core::Decimal priorAmount;       // TQ_JEhj
+    core::Decimal currentQuantity; // BQ_SLhj
+    core::Decimal currentAmount;   // BQ_JEhj: the amounts of rows with a current quantity
+    core::Decimal priorQuantity;   // TQ_SLhj
+    core::Decimal priorAmount;     // TQ_JEhj
 
     friend bool operator==(const SheetTotals&, const SheetTotals&) = default;
 };

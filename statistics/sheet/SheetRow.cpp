@@ -21,8 +21,8 @@ SheetRow SheetRow::untouched()
     return row;
 }
 
-void SheetRow::setValueSetup(bool active, bool indicator, int valuType,
-                             const std::array<int, kValueColumns>& decimals, int flagLength)
+void SheetRow::setValueSetup(bool active, bool indicator, int valuType, const std::array<int, kValueColumns>& decimals,
+                             int flagLength)
 {
     m_active = active;
     m_indicator = indicator;

@@ -18,9 +18,9 @@ namespace qm::statistics {
 
 // A grouping of a sheet or a row: the item column and caption it comes from, the item chosen.
 struct GroupingSlot {
-    QString field;      // the item table and the sheet tables' column
-    QString name;       // the caption of its line
-    int itemId = 0;     // 0: none chosen
+    QString field;  // the item table and the sheet tables' column
+    QString name;   // the caption of its line
+    int itemId = 0; // 0: none chosen
     QString itemName;
 
     friend bool operator==(const GroupingSlot&, const GroupingSlot&) = default;
@@ -37,7 +37,7 @@ auto& groupingAt(List& list, int slot)
 
 class SheetRow {
 public:
-    static constexpr int kValueColumns = 4;   // current quantity, current amount, same-period both
+    static constexpr int kValueColumns = 4; // current quantity, current amount, same-period both
     static constexpr int kClosed = -1;
 
     // The grid columns a row shows in: name, code, unit, the four values, flag text, remark.
@@ -58,20 +58,20 @@ public:
     static constexpr int maskBit(int column) { return 8 >> column; }
 
     int zhibiaoId = 0;
-    QString name;          // column 0: the indicator's or flag's name, or free text
-    QString chosenName;    // the name of the indicator last picked for the row
+    QString name;       // column 0: the indicator's or flag's name, or free text
+    QString chosenName; // the name of the indicator last picked for the row
     QString mnemonic;
-    QString code;          // the statistical code
+    QString code; // the statistical code
     QString unit;
-    int templateId = 0;    // the template row it comes from
-    QString flagText;      // the flag row's text (DCZC)
+    int templateId = 0; // the template row it comes from
+    QString flagText;   // the flag row's text (DCZC)
     QString remark;
 
     // Row groupings: the statistical flag, the report category, then the registered ones.
     bool carriesFlag = false;
     int flagItemId = 0;
     QString flagItemName;
-    QString flagGroupingValue;   // carried unchanged from the stored row
+    QString flagGroupingValue; // carried unchanged from the stored row
     bool carriesCategory = false;
     int categoryItemId = 0;
     QString categoryItemName;
@@ -83,14 +83,13 @@ public:
     // decimals: each column's places where open (clamped to 0..9; kClosed keeps it closed);
     // flagLength for a flag row. A column that closes drops its value: nothing shows it, so
     // nothing may keep or sum it.
-    void setValueSetup(bool active, bool indicator, int valuType, const std::array<int, kValueColumns>& decimals,
-                       int flagLength);
+    void setValueSetup(bool active, bool indicator, int valuType, const std::array<int, kValueColumns>& decimals, int flagLength);
 
     bool active() const { return m_active; }
     bool indicator() const { return m_indicator; }
     int valuType() const { return m_valuType; }
     bool isOpen(int column) const { return decimals(column) != kClosed; }
-    int decimals(int column) const;   // kClosed when the column is closed
+    int decimals(int column) const; // kClosed when the column is closed
     int flagLength() const { return m_flagLength; }
 
     // An open column's value is kept at the column's places; a closed one as given.

@@ -78,8 +78,7 @@ void SheetControlBase::DelFL(bool isTS)
             return;
     }
     if (part.lastRow() <= 1) {
-        ui::message(QStringLiteral("最后一条分录不允许删除!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
-                    this);
+        ui::message(QStringLiteral("最后一条分录不允许删除!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     if (r >= 1 && r <= part.lastRow()) {

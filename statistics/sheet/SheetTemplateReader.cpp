@@ -76,8 +76,7 @@ SheetStart SheetTemplateReader::newSheet(const TableTypeRecord& type, const QDat
     return newSheet(type, SheetLayout::fromJichuBS(type.jichuBS), date, maker);
 }
 
-SheetStart SheetTemplateReader::newSheet(const TableTypeRecord& type, SheetLayout layout, const QDate& date,
-                                         const QString& maker)
+SheetStart SheetTemplateReader::newSheet(const TableTypeRecord& type, SheetLayout layout, const QDate& date, const QString& maker)
 {
     std::optional<SheetModel> bound = emptySheet(type, layout);
     if (!bound)

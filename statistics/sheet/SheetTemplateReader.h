@@ -12,7 +12,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::statistics {
 
@@ -27,10 +27,10 @@ struct SheetStart {
 
 class SheetTemplateReader {
 public:
-    static const QString kNoTemplateRows;     // "固定表模板行为零！"
-    static const QString kNoFixedTemplateRows;   // the same refusal on a sheet of template rows alone
-    static const QString kTooManyGroupings;   // "报表分组超过20项！"
-    static constexpr int kMaxGroupings = 20;  // registered groupings on one side
+    static const QString kNoTemplateRows;      // "固定表模板行为零！"
+    static const QString kNoFixedTemplateRows; // the same refusal on a sheet of template rows alone
+    static const QString kTooManyGroupings;    // "报表分组超过20项！"
+    static constexpr int kMaxGroupings = 20;   // registered groupings on one side
 
     explicit SheetTemplateReader(db::Connection& connection) : m_connection(connection) {}
 

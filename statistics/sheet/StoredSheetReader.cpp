@@ -28,8 +28,8 @@ void takeGroupings(const db::RowSet& rs, QVector<GroupingSlot>& list)
 
 } // namespace
 
-QString StoredSheetReader::groupingJoins(const QString& table, const QString& alias,
-                                         const QVector<GroupingSlot>& list, QString& columns)
+QString StoredSheetReader::groupingJoins(const QString& table, const QString& alias, const QVector<GroupingSlot>& list,
+                                         QString& columns)
 {
     schema::DimensionRegistry registry(m_connection);
     QString joins;
@@ -57,13 +57,13 @@ std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, i
     QString columns = QStringLiteral("m.AutoNum, m.code, m.BianHao, m.baobiaoDate, m.LoginUser, m.ShengHe, "
                                      "m.ShengHeRen, m.BQ_SLhj, m.BQ_JEhj, m.TQ_SLhj, m.TQ_JEhj, m.unit, "
                                      "m.TJBZ_FZ, z.NAME AS tjbzmc, m.BBLB_FZ, b.Name AS bblbmc");
-    const QString joins = groupingJoins(QStringLiteral("sldgjichubiaoMaster"), QStringLiteral("m"),
-                                        model.headerGroupings(), columns);
-    const db::RowSet head = m_connection.query(
-        QStringLiteral("SELECT %1 FROM sldgjichubiaoMaster m LEFT JOIN sldgZHiBiao z ON z.ID = m.TJBZ_FZ "
-                       "LEFT JOIN BBLB_FZ b ON b.ID = m.BBLB_FZ%2 WHERE m.AutoNum = ?")
-            .arg(columns, joins),
-        {key});
+    const QString joins =
+        groupingJoins(QStringLiteral("sldgjichubiaoMaster"), QStringLiteral("m"), model.headerGroupings(), columns);
+    const db::RowSet head =
+        m_connection.query(QStringLiteral("SELECT %1 FROM sldgjichubiaoMaster m LEFT JOIN sldgZHiBiao z ON z.ID = m.TJBZ_FZ "
+                                          "LEFT JOIN BBLB_FZ b ON b.ID = m.BBLB_FZ%2 WHERE m.AutoNum = ?")
+                               .arg(columns, joins),
+                           {key});
     if (head.recordCount() == 0)
         return std::nullopt;
 
@@ -99,14 +99,13 @@ std::optional<SheetModel> StoredSheetReader::read(const TableTypeRecord& type, i
         const bool grouped = kind == model.layout().groupedPart();
         QString lineColumns = QStringLiteral("c.*, z.NAME AS tjbzmc, b.Name AS bblbmc");
         const QVector<GroupingSlot> rowSlots = grouped ? part.prototype().groupings() : QVector<GroupingSlot>{};
-        const QString lineJoins = groupingJoins(QStringLiteral("sldgjichubiaoChild"), QStringLiteral("c"), rowSlots,
-                                                lineColumns);
-        db::RowSet rs = m_connection.query(
-            QStringLiteral("SELECT %1 FROM sldgjichubiaoChild c LEFT JOIN sldgZHiBiao z ON z.ID = c.TJBZ_FZ "
-                           "LEFT JOIN BBLB_FZ b ON b.ID = c.BBLB_FZ%2 WHERE c.AutoNum = ?%3 "
-                           "ORDER BY c.RowCounts, c.gdorzy, c.AutoNum")
-                .arg(lineColumns, lineJoins, byPart ? QStringLiteral(" AND c.gdorzy = ?") : QString()),
-            byPart ? QVariantList{key, kind == SheetPart::Kind::Fixed ? 1 : 0} : QVariantList{key});
+        const QString lineJoins = groupingJoins(QStringLiteral("sldgjichubiaoChild"), QStringLiteral("c"), rowSlots, lineColumns);
+        db::RowSet rs =
+            m_connection.query(QStringLiteral("SELECT %1 FROM sldgjichubiaoChild c LEFT JOIN sldgZHiBiao z ON z.ID = c.TJBZ_FZ "
+                                              "LEFT JOIN BBLB_FZ b ON b.ID = c.BBLB_FZ%2 WHERE c.AutoNum = ?%3 "
+                                              "ORDER BY c.RowCounts, c.gdorzy, c.AutoNum")
+                                   .arg(lineColumns, lineJoins, byPart ? QStringLiteral(" AND c.gdorzy = ?") : QString()),
+                               byPart ? QVariantList{key, kind == SheetPart::Kind::Fixed ? 1 : 0} : QVariantList{key});
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             SheetRow row;
             row.setGroupings(rowSlots);

@@ -11,7 +11,7 @@
 namespace qm::db {
 class Connection;
 class RowSet;
-}
+} // namespace qm::db
 
 namespace qm::statistics {
 
@@ -28,8 +28,7 @@ public:
 
 private:
     // The select list and joins of a table's grouping columns, aliased g0, g0_name, ....
-    QString groupingJoins(const QString& table, const QString& alias, const QVector<GroupingSlot>& list,
-                          QString& columns);
+    QString groupingJoins(const QString& table, const QString& alias, const QVector<GroupingSlot>& list, QString& columns);
     static void readLine(const db::RowSet& rs, SheetRow& row);
 
     db::Connection& m_connection;

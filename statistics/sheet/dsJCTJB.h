@@ -12,8 +12,11 @@ public:
     explicit dsJCTJB(QWidget* parent = nullptr) : SheetControlBase(SheetLayout::fromJichuBS(1), parent) {}
 
     int DetailCount() const { return D_DetailCount(); }
-#define QM_FIXED_ROW_MEMBER(Type, Name)                                                                               \
-    Type Name(int RowID) const { return D_##Name(RowID); }
+#define QM_FIXED_ROW_MEMBER(Type, Name)                                                                                          \
+    Type Name(int RowID) const                                                                                                   \
+    {                                                                                                                            \
+        return D_##Name(RowID);                                                                                                  \
+    }
     QM_FIXED_ROW_MEMBER(bool, rowEditFlag)
     QM_FIXED_ROW_MEMBER(bool, ZBflag)
     QM_FIXED_ROW_MEMBER(QString, ValuTYPE)

@@ -21,7 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QMdiArea> // WindowRegistry.h hands out a QPointer<QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -106,8 +106,11 @@ FrmTaiZHangJCBMBChild::FrmTaiZHangJCBMBChild()
 
     m_store = std::make_unique<TemplateRowStore>(core::SharedConnection());
     core::limitToColumns(core::SharedConnection(), QStringLiteral("sldgjichubiaoMB"),
-                         {{txtCate[2], "ZB_code", u"指标编码"}, {txtCate[3], "ZBname"}, {txtCate[4], "TJbm"},
-                          {txtCate[5], "unit"}, {txtCate[6], "BZ"}});
+                         {{txtCate[2], "ZB_code", u"指标编码"},
+                          {txtCate[3], "ZBname"},
+                          {txtCate[4], "TJbm"},
+                          {txtCate[5], "unit"},
+                          {txtCate[6], "BZ"}});
     txtCate[0]->setEnabled(false);
     txtCate[8]->setEnabled(false);
     Values->clearKind();
@@ -164,7 +167,8 @@ void FrmTaiZHangJCBMBChild::prepareAdd(const QString& typeCode)
         const double last = TemplateRowStore::sortNumber(m_rowNumber).value_or(0);
         if (last > 0)
             txtCate[7]->setText(plainNumber(last + 1));
-        setHeads({type->captions[0], type->captions[1], type->captions[2], type->captions[3], type->captions[4], type->captions[5]});
+        setHeads(
+            {type->captions[0], type->captions[1], type->captions[2], type->captions[3], type->captions[4], type->captions[5]});
     }
     Values->ZHiBiaoBG->hide();
 }
@@ -181,8 +185,8 @@ void FrmTaiZHangJCBMBChild::prepareEdit(int id)
         return;
     txtID->setText(QString::number(row->id));
     setHeads({type->captions[0], type->captions[1], type->captions[2], type->captions[3], type->captions[4], type->captions[5]});
-    setWindowTitle(QStringLiteral("编辑 ") + row->typeCode + QStringLiteral(" [") + type->name + QStringLiteral("](") + type->bbbm +
-                   QStringLiteral("） 的统计指标/标志： [") + row->name.trimmed() + QStringLiteral("] "));
+    setWindowTitle(QStringLiteral("编辑 ") + row->typeCode + QStringLiteral(" [") + type->name + QStringLiteral("](") + type->bbbm
+                   + QStringLiteral("） 的统计指标/标志： [") + row->name.trimmed() + QStringLiteral("] "));
     txtCate[0]->setText(row->typeCode);
     txtCate[1]->setText(type->name);
     cbZhiBiao->setChecked(row->activeLines);

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::statistics {
 
@@ -26,7 +26,7 @@ struct IndicatorRow;
 class FrmTaiZHangJCBMBChild : public common::PickerDialog {
     Q_OBJECT
 public:
-    static const QString kCaption;   // "统计台账基础表模板编辑"
+    static const QString kCaption; // "统计台账基础表模板编辑"
 
     FrmTaiZHangJCBMBChild();
     ~FrmTaiZHangJCBMBChild() override;

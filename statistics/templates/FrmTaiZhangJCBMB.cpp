@@ -19,7 +19,7 @@
 #include "statistics/templates/TemplateRowStore.h"
 
 #include <QAction>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QMdiArea> // WindowRegistry.h hands out a QPointer<QMdiArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -31,10 +31,11 @@ namespace {
 
 struct TemplateColumn {
     const char16_t* title;
-    int width;   // twips; 0: a share of the grid's width
+    int width; // twips; 0: a share of the grid's width
     Qt::Alignment align;
 };
 
+// clang-format off
 const TemplateColumn kTemplateColumns[FrmTaiZhangJCBMB::Columns] = {
     {u"编号", 800, Qt::AlignCenter},         {u"报表名称", 1200, Qt::AlignRight},  {u"指标行号", 800, Qt::AlignCenter},
     {u"指标名称", 3000, Qt::AlignLeft},      {u"统计编码", 800, Qt::AlignCenter},  {u"计量单位", 1000, Qt::AlignCenter},
@@ -42,6 +43,7 @@ const TemplateColumn kTemplateColumns[FrmTaiZhangJCBMB::Columns] = {
     {u"宾栏1列小数位", 0, Qt::AlignCenter}, {u"宾栏2列小数位", 0, Qt::AlignCenter}, {u"宾栏3列小数位", 0, Qt::AlignCenter},
     {u"宾栏4列小数位", 0, Qt::AlignCenter}, {u"统计标志长度", 0, Qt::AlignCenter}, {u"指标备注", 0, Qt::AlignLeft},
 };
+// clang-format on
 constexpr int kTemplateTjzbCol = 6;
 constexpr int kTemplateActiveCol = 7;
 
@@ -68,19 +70,23 @@ FrmTaiZhangJCBMB::FrmTaiZhangJCBMB()
     TB = new ui::KeyedToolBar(this, QStringLiteral("TB"),
                               {{"add", u"增加", u"增加统计指标"},
                                {"del", u"删除", u"删除统计指标"},
-                               {"edit", u"编辑", u"编辑统计指标"}, ui::separator,
-                               {"ref", u"刷新", u"刷新指标顺序"}, ui::separator,
+                               {"edit", u"编辑", u"编辑统计指标"},
+                               ui::separator,
+                               {"ref", u"刷新", u"刷新指标顺序"},
+                               ui::separator,
                                {"close", u"关闭", u"关闭当前窗口"}},
                               [this](const QString& key) { TB_ButtonClick(key); });
     RowTree = new KeyedTree(this);
     RowTree->setObjectName(QStringLiteral("RowTree"));
     RowTree->setPictures({QIcon(common::TreePictures::trueMark()), QIcon(common::TreePictures::falseMark()), QIcon(),
-                          common::TreePictures::detailAccount(), common::TreePictures::summaryAccount(), common::TreePictures::root()});
+                          common::TreePictures::detailAccount(), common::TreePictures::summaryAccount(),
+                          common::TreePictures::root()});
     connect(RowTree, &QTreeWidget::itemClicked, this, ui::guarded(this, [this](QTreeWidgetItem* node) {
                 RowTree_NodeClick(node);
                 RowTree_Click();
             }));
-    connect(RowTree, &KeyedTree::keyboardMove, this, ui::guarded(this, [this](QTreeWidgetItem* node) { RowTree_NodeClick(node); }));
+    connect(RowTree, &KeyedTree::keyboardMove, this,
+            ui::guarded(this, [this](QTreeWidgetItem* node) { RowTree_NodeClick(node); }));
     rowList = new ui::FlexGrid(this);
     rowList->setObjectName(QStringLiteral("rowList"));
     rowList->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
@@ -147,7 +153,7 @@ void FrmTaiZhangJCBMB::buildHeader()
         const int width = col.width > 0 ? col.width : std::max(600, share * (c == Columns - 1 ? 22 : 10) / 100);
         rowList->setColWidth(c, ui::twips(width));
         if (col.width > 0)
-            ui::widenToFit(*rowList, c, QString::fromUtf16(col.title));   // the heading shows whole
+            ui::widenToFit(*rowList, c, QString::fromUtf16(col.title)); // the heading shows whole
     }
 }
 
@@ -178,8 +184,9 @@ void FrmTaiZhangJCBMB::RowTree_NodeClick(QTreeWidgetItem* Node)
         for (int c = 0; c < Columns; ++c) {
             const QVariant value = rows.valueAt(r, c);
             if (c == kTemplateTjzbCol || c == kTemplateActiveCol) {
-                rowList->setCellPicture(g, c, db::RowSet::toNumber(value) != 0 ? common::TreePictures::trueMark()
-                                                                               : common::TreePictures::falseMark());
+                rowList->setCellPicture(g, c,
+                                        db::RowSet::toNumber(value) != 0 ? common::TreePictures::trueMark()
+                                                                         : common::TreePictures::falseMark());
                 rowList->setCellAlignment(g, c, Qt::AlignCenter);
             } else if (c == IdCol) {
                 rowList->setCell(g, c, templateCellText(db::RowSet::toText(value)),
@@ -266,7 +273,8 @@ bool FrmTaiZhangJCBMB::runEditor(const QString& value, const QString& mode)
     ui::unload<FrmTaiZHangJCBMBChild>();
     FrmTaiZHangJCBMBChild& editor = ui::form<FrmTaiZHangJCBMBChild>();
     const QTreeWidgetItem* node = RowTree->selectedNode();
-    editor.setListContext(node ? node->text(0) : QString(), rowList->row() > 0 ? rowList->textMatrix(rowList->row(), RowNumberCol) : QString());
+    editor.setListContext(node ? node->text(0) : QString(),
+                          rowList->row() > 0 ? rowList->textMatrix(rowList->row(), RowNumberCol) : QString());
     editor.SetCateCode(value, mode);
     ui::showModal(editor);
     const bool saved = ui::form<FrmTaiZHangJCBMBChild>().SaveSucc;

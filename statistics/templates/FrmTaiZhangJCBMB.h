@@ -10,10 +10,10 @@ class QTreeWidgetItem;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 namespace qm::common {
 class KeyedTree;
-}
+} // namespace qm::common
 
 namespace qm::statistics {
 

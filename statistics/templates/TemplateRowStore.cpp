@@ -41,7 +41,7 @@ QVector<TemplateTypeNode> TemplateRowStore::typeTree()
         bool detail;
     };
     QVector<Type> types;
-    QStringList carriers;   // the detail types of kind 1 or 3
+    QStringList carriers; // the detail types of kind 1 or 3
     for (int i = 0; i < rs.recordCount(); ++i) {
         const QString code = db::RowSet::toText(rs.valueAt(i, 0)).trimmed();
         const QString bbbm = db::RowSet::toText(rs.valueAt(i, 2)).trimmed();
@@ -54,9 +54,8 @@ QVector<TemplateTypeNode> TemplateRowStore::typeTree()
     // A type is shown when it is a carrier or one lies below it.
     QHash<QString, Type> shown;
     for (const Type& t : types) {
-        const bool leads = std::any_of(carriers.cbegin(), carriers.cend(), [&t](const QString& c) {
-            return c == t.code || c.startsWith(t.code + u'-');
-        });
+        const bool leads = std::any_of(carriers.cbegin(), carriers.cend(),
+                                       [&t](const QString& c) { return c == t.code || c.startsWith(t.code + u'-'); });
         if (leads)
             shown.insert(t.code, t);
     }
@@ -67,9 +66,8 @@ QVector<TemplateTypeNode> TemplateRowStore::typeTree()
         children[shown.contains(parent) ? parent : QString()].push_back(t);
     }
     for (QVector<Type>& list : children)
-        std::sort(list.begin(), list.end(), [](const Type& a, const Type& b) {
-            return a.bbbm != b.bbbm ? a.bbbm < b.bbbm : a.code < b.code;
-        });
+        std::sort(list.begin(), list.end(),
+                  [](const Type& a, const Type& b) { return a.bbbm != b.bbbm ? a.bbbm < b.bbbm : a.code < b.code; });
     QVector<TemplateTypeNode> out;
     std::function<void(const QString&)> addBelow = [&](const QString& parent) {
         for (const Type& t : children.value(parent)) {
@@ -87,8 +85,8 @@ db::RowSet TemplateRowStore::list(const QString& code, bool group)
     if (!code.isEmpty())
         where = group ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("code"), code))
                       : core::SqlCondition{QStringLiteral("code = ?"), {code}};
-    return m_connection.query(QStringLiteral("SELECT ") + kTemplateListColumns + QStringLiteral(" FROM visldgjichubiaoMB WHERE ") + where.sql +
-                                  QStringLiteral(" ORDER BY bbbm, Rowcounts, ID"),
+    return m_connection.query(QStringLiteral("SELECT ") + kTemplateListColumns + QStringLiteral(" FROM visldgjichubiaoMB WHERE ")
+                                  + where.sql + QStringLiteral(" ORDER BY bbbm, Rowcounts, ID"),
                               where.params);
 }
 
@@ -102,8 +100,8 @@ std::optional<TemplateRow> TemplateRowStore::find(int id)
 
 QVector<TemplateRow> TemplateRowStore::rowsOf(const QString& typeCode)
 {
-    db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT * FROM sldgjichubiaoMB WHERE code = ? ORDER BY Rowcounts, ID"), {typeCode});
+    db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT * FROM sldgjichubiaoMB WHERE code = ? ORDER BY Rowcounts, ID"), {typeCode});
     QVector<TemplateRow> out;
     out.reserve(rs.recordCount());
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -131,7 +129,8 @@ TemplateRow TemplateRowStore::rowAt(const db::RowSet& rs)
         const QString column = QString::fromLatin1(decimals[k]);
         r.values.decimals[k] = rs.isNull(column) ? std::nullopt : std::optional<int>(rs.integer(column));
     }
-    r.values.flagLength = rs.isNull(QStringLiteral("Tjbzllen")) ? std::nullopt : std::optional<int>(rs.integer(QStringLiteral("Tjbzllen")));
+    r.values.flagLength =
+        rs.isNull(QStringLiteral("Tjbzllen")) ? std::nullopt : std::optional<int>(rs.integer(QStringLiteral("Tjbzllen")));
     return r;
 }
 
@@ -176,12 +175,14 @@ QString TemplateRowStore::indicatorGone(const QString& name)
 
 bool TemplateRowStore::typeExists(const QString& typeCode)
 {
-    return core::anyRow(m_connection, QStringLiteral("sldgJiChuBiaoLX"), core::SqlCondition{QStringLiteral("Code = ?"), {typeCode}});
+    return core::anyRow(m_connection, QStringLiteral("sldgJiChuBiaoLX"),
+                        core::SqlCondition{QStringLiteral("Code = ?"), {typeCode}});
 }
 
 double TemplateRowStore::lastRowNumber(const QString& typeCode)
 {
-    return m_connection.scalar(QStringLiteral("SELECT MAX(Rowcounts) FROM sldgjichubiaoMB WHERE code = ?"), {typeCode}).toDouble();
+    return m_connection.scalar(QStringLiteral("SELECT MAX(Rowcounts) FROM sldgjichubiaoMB WHERE code = ?"), {typeCode})
+        .toDouble();
 }
 
 StoreResult TemplateRowStore::checkInputs(const TemplateRowDraft& d)
@@ -245,9 +246,11 @@ StoreResult TemplateRowStore::checkStored(const TemplateRowDraft& d, int zbId)
         return templateRefusal(moved.message());
     }
     if (d.mode == EditMode::Add) {
-        if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = ? AND ZBID = ? AND trim(ZBname) = ?"),
-                                {typeCode, zbId, name})
-                .toInt() > 0)
+        if (m_connection
+                .scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = ? AND ZBID = ? AND trim(ZBname) = ?"),
+                        {typeCode, zbId, name})
+                .toInt()
+            > 0)
             return templateRefusal(QStringLiteral("操作不成功，指标名称  [ ") + d.name + QStringLiteral(" ]  已经存在!"));
     } else {
         if (!find(d.id))
@@ -258,9 +261,11 @@ StoreResult TemplateRowStore::checkStored(const TemplateRowDraft& d, int zbId)
         } catch (const db::StaleRecord& moved) {
             return templateRefusal(moved.message());
         }
-        if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE ID <> ? AND code = ? AND trim(ZBname) = ?"),
-                                {d.id, typeCode, name})
-                .toInt() > 0)
+        if (m_connection
+                .scalar(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE ID <> ? AND code = ? AND trim(ZBname) = ?"),
+                        {d.id, typeCode, name})
+                .toInt()
+            > 0)
             return templateRefusal(QStringLiteral("操作不成功，指标名称  [ ") + d.name + QStringLiteral(" ]  与已有指标重名!"));
     }
     return StoreResult::done();
@@ -303,7 +308,8 @@ int TemplateRowStore::write(const TemplateRowDraft& d, const common::Assignments
         values.prepend(d.typeCode);
         return m_connection
             .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (%1) VALUES (%2) RETURNING ID")
-                        .arg(columns.join(QStringLiteral(", ")), QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                        .arg(columns.join(QStringLiteral(", ")),
+                             QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                     values)
             .toInt();
     }
@@ -311,7 +317,8 @@ int TemplateRowStore::write(const TemplateRowDraft& d, const common::Assignments
     for (const QString& c : columns)
         sets << c + QStringLiteral(" = ?");
     values << d.id;
-    m_connection.execute(QStringLiteral("UPDATE sldgjichubiaoMB SET %1 WHERE ID = ?").arg(sets.join(QStringLiteral(", "))), values);
+    m_connection.execute(QStringLiteral("UPDATE sldgjichubiaoMB SET %1 WHERE ID = ?").arg(sets.join(QStringLiteral(", "))),
+                         values);
     return d.id;
 }
 
@@ -327,15 +334,16 @@ QVector<double> TemplateRowStore::raisedNumbers(const QVector<double>& stored)
 StoreResult TemplateRowStore::renumber(const QString& typeCode)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT ID, Rowcounts FROM sldgjichubiaoMB WHERE code = ? ORDER BY Rowcounts, ID"), {typeCode});
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT ID, Rowcounts FROM sldgjichubiaoMB WHERE code = ? ORDER BY Rowcounts, ID"), {typeCode});
     QVector<double> stored;
     for (int i = 0; i < rs.recordCount(); ++i)
         stored << rs.valueAt(i, 1).toDouble();
     const QVector<double> raised = raisedNumbers(stored);
     for (int i = 0; i < rs.recordCount(); ++i)
         if (raised[i] != stored[i])
-            m_connection.execute(QStringLiteral("UPDATE sldgjichubiaoMB SET Rowcounts = ? WHERE ID = ?"), {raised[i], rs.valueAt(i, 0)});
+            m_connection.execute(QStringLiteral("UPDATE sldgjichubiaoMB SET Rowcounts = ? WHERE ID = ?"),
+                                 {raised[i], rs.valueAt(i, 0)});
     tx.commit();
     return StoreResult::done();
 }

@@ -20,7 +20,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::statistics {
 
@@ -30,17 +30,17 @@ using common::StoreResult;
 // What the template row editor holds when the user saves.
 struct TemplateRowDraft {
     EditMode mode = EditMode::Add;
-    int id = 0;              // the edited row (txtID); 0 when adding
-    QString typeCode;        // txtCate(0)
-    QString zbCode;          // txtCate(2): the indicator's or flag's code
-    QString name;            // txtCate(3)
-    QString tjbm;            // txtCate(4)
-    QString unit;            // txtCate(5)
-    QString bz;              // txtCate(6)
-    QString sortNumber;      // txtCate(7), read from its start: "12a" is 12
-    QString zbId;            // txtCate(8): the indicator's ID
-    bool tied = false;       // cbZhiBiao: the row names an indicator or a flag
-    bool carriesValues = false;   // jlLB
+    int id = 0;                 // the edited row (txtID); 0 when adding
+    QString typeCode;           // txtCate(0)
+    QString zbCode;             // txtCate(2): the indicator's or flag's code
+    QString name;               // txtCate(3)
+    QString tjbm;               // txtCate(4)
+    QString unit;               // txtCate(5)
+    QString bz;                 // txtCate(6)
+    QString sortNumber;         // txtCate(7), read from its start: "12a" is 12
+    QString zbId;               // txtCate(8): the indicator's ID
+    bool tied = false;          // cbZhiBiao: the row names an indicator or a flag
+    bool carriesValues = false; // jlLB
     ValueColumns values{ValueColumns::Window::Template};
     // The type as the editor read it (TemplateRowStore::typeAsRead); empty: only its code counts.
     db::ReadStamp typeRead;
@@ -71,7 +71,7 @@ struct TemplateRow {
 struct TemplateTypeNode {
     QString code;
     QString parentCode;
-    QString text;   // the display text: name and form number
+    QString text; // the display text: name and form number
     bool detail = false;
 };
 
@@ -79,7 +79,7 @@ class TemplateRowStore {
 public:
     using Confirm = std::function<bool(const QString& question)>;
 
-    static const QString kRowGone;   // "此模板明细已经不存在！ 请刷新!"
+    static const QString kRowGone; // "此模板明细已经不存在！ 请刷新!"
 
     explicit TemplateRowStore(db::Connection& connection) : m_connection(connection) {}
 
@@ -96,11 +96,12 @@ public:
     // The type's row as the editor reads it when it opens: a save for a type changed, deleted or
     // replaced by a new type of the same code meanwhile is refused.
     db::ReadStamp typeAsRead(const QString& typeCode);
-    static QString typeGone(const QString& typeCode);      // "此类型<code>已经不存在！ 请刷新!"
+    static QString typeGone(const QString& typeCode); // "此类型<code>已经不存在！ 请刷新!"
     static QString typeChanged(const QString& typeCode);
     db::ReadStamp rowAsRead(int id);
-    static const QString kRowChanged;   // "该模板明细已被其他用户修改，请重新打开。"   // "报表类型<code>已被其他用户修改，请重新打开。"
-    static QString indicatorGone(const QString& name);     // "指标 [name] 已被其他用户删除，请重新选择。"
+    static const QString
+        kRowChanged; // "该模板明细已被其他用户修改，请重新打开。"   // "报表类型<code>已被其他用户修改，请重新打开。"
+    static QString indicatorGone(const QString& name); // "指标 [name] 已被其他用户删除，请重新选择。"
     // The highest row number of a type: what a new row's sort number is proposed after.
     double lastRowNumber(const QString& typeCode);
 

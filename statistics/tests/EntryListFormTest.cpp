@@ -29,7 +29,7 @@ struct Family {
     QString noun;
     QString masterTable;
     QString childTable;
-    QString valueColumn;   // a value of the stored lines, changed by another workstation
+    QString valueColumn; // a value of the stored lines, changed by another workstation
     std::function<EntryFormWindow&()> open;
     // Types what the check asks for into a new record.
     std::function<void(EntryFormWindow&)> fill;
@@ -58,7 +58,8 @@ protected:
 
     std::vector<Family> families()
     {
-        return {{"settlement", QStringLiteral("单据"), QStringLiteral("jxcXiaoShouMaster"), QStringLiteral("jxcXiaoShouChild"), QStringLiteral("jine"),
+        return {{"settlement", QStringLiteral("单据"), QStringLiteral("jxcXiaoShouMaster"), QStringLiteral("jxcXiaoShouChild"),
+                 QStringLiteral("jine"),
                  [this]() -> EntryFormWindow& {
                      auto& f = ui::form<documents::frmshiSKinput>();
                      f.control().setPickers(documentPickers);
@@ -69,7 +70,8 @@ protected:
                  [](EntryFormWindow& w) { enterLine(settlement(w), QStringLiteral("货款"), QStringLiteral("12.50")); },
                  [](EntryFormWindow& w) { return settlement(w).shown() ? settlement(w).shown()->autoNum : 0; },
                  [](EntryFormWindow& w) { return settlement(w).listed().size(); }},
-                {"sheet", QStringLiteral("报表"), QStringLiteral("sldgjichubiaoMaster"), QStringLiteral("sldgjichubiaoChild"), QStringLiteral("BQshuliang"),
+                {"sheet", QStringLiteral("报表"), QStringLiteral("sldgjichubiaoMaster"), QStringLiteral("sldgjichubiaoChild"),
+                 QStringLiteral("BQshuliang"),
                  [this]() -> EntryFormWindow& {
                      auto& f = ui::form<frmsldgHHBinput>();
                      f.control().setConnection(db());
@@ -78,7 +80,7 @@ protected:
                      ui::show(f);
                      return f;
                  },
-                 [](EntryFormWindow&) {},   // the template row passes the check
+                 [](EntryFormWindow&) {}, // the template row passes the check
                  [](EntryFormWindow& w) { return sheet(w).shown() ? sheet(w).shown()->key : 0; },
                  [](EntryFormWindow& w) { return sheet(w).listed().size(); }}};
     }
@@ -92,7 +94,8 @@ protected:
     static void enterLine(documents::SettlementEntryForm& f, const QString& goods, const QString& amount)
     {
         auto& grid = *f.control().findChild<ui::FlexGrid*>(QStringLiteral("MxGrid"));
-        for (const auto& [field, text] : {std::pair{documents::LineField::PingZhong, goods}, {documents::LineField::JinE, amount}}) {
+        for (const auto& [field, text] :
+             {std::pair{documents::LineField::PingZhong, goods}, {documents::LineField::JinE, amount}}) {
             grid.setRow(1);
             grid.setCol(f.control().kind().columnOf(field));
             f.control().MxGrid_Click();
@@ -194,11 +197,13 @@ TEST_P(EntryListFormTest, ARecordDeletedElsewhereIsGoneForEditAndDeleted)
         ASSERT_EQ(family.listed(f), 2);
         ASSERT_EQ(family.shownKey(f), second);
         for (const QString& table : {family.childTable, family.masterTable})
-            qm::testing::locked(*otherConnection()).execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(table), {second});
+            qm::testing::locked(*otherConnection())
+                .execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(table), {second});
         dialogs.clearShown();
         f.ToolBar_ButtonClick(QStringLiteral("edi"));
-        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral(
-                                       "错误3021:BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。")});
+        EXPECT_EQ(dialogs.texts(),
+                  QStringList{QStringLiteral(
+                      "错误3021:BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。")});
         EXPECT_FALSE(editing(f));
         EXPECT_TRUE(f.ToolBar->button(QStringLiteral("edi"))->isVisible());
 

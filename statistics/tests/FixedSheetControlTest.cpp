@@ -72,7 +72,7 @@ TEST_P(FixedSheetControlTest, ANewSheetTakesTheTemplateInRowcountsOrder)
     EXPECT_EQ(c->Zhibiao(1), QStringLiteral("产量"));
     EXPECT_EQ(c->Zhibiao(2), QStringLiteral("产值"));
     EXPECT_EQ(c->Zhibiao(3), QStringLiteral("标题"));
-    EXPECT_EQ(mx().textMatrix(2, 8), QStringLiteral("按月"));   // the template's remark shows
+    EXPECT_EQ(mx().textMatrix(2, 8), QStringLiteral("按月")); // the template's remark shows
     // Name, code and unit stay the template's.
     for (int col = 0; col <= 2; ++col) {
         openCell(2, col);
@@ -110,16 +110,15 @@ TEST_P(FixedSheetControlTest, MasksOpenTheirColumns)
         int mask;
         std::array<int, 4> decimals;
     };
-    const Case cases[] = {{8, {2, -1, -1, -1}}, {15, {2, 2, 2, 2}}, {0, {-1, -1, -1, -1}},
-                          {16, {-1, -1, -1, -1}}, {17, {-1, -1, -1, 2}}};
+    const Case cases[] = {
+        {8, {2, -1, -1, -1}}, {15, {2, 2, 2, 2}}, {0, {-1, -1, -1, -1}}, {16, {-1, -1, -1, -1}}, {17, {-1, -1, -1, 2}}};
     for (const Case& k : cases) {
         const QString code = QStringLiteral("M%1").arg(k.mask);
         addType(code, 1);
         addTemplateRow(code, 1, QStringLiteral("行"), true, true, k.mask, {2, 2, 2, 2}, 0);
         c->setMbbianhao(code);
         ASSERT_TRUE(c->AddNewbaobiao(gWorkDate)) << k.mask;
-        EXPECT_EQ((std::array<int, 4>{c->BQ_SLdec(1), c->BQ_JEdec(1), c->TQ_sldec(1), c->TQ_jedec(1)}), k.decimals)
-            << k.mask;
+        EXPECT_EQ((std::array<int, 4>{c->BQ_SLdec(1), c->BQ_JEdec(1), c->TQ_sldec(1), c->TQ_jedec(1)}), k.decimals) << k.mask;
         c->CancelEdit();
     }
 }
@@ -146,10 +145,10 @@ TEST_P(FixedSheetControlTest, TemplateRowsAreNeitherDroppedNorUnlinked)
     ASSERT_NE(link, 0);
     openCell(2, 0);
     editor().setText(QStringLiteral("随便"));
-    QTest::keyClick(&editor(), Qt::Key_Up);      // an empty last template row stays
+    QTest::keyClick(&editor(), Qt::Key_Up); // an empty last template row stays
     EXPECT_EQ(c->DetailCount(), 2);
     openCell(2, 0);
-    QTest::keyClick(&editor(), Qt::Key_Return);  // column 0 commits nothing
+    QTest::keyClick(&editor(), Qt::Key_Return); // column 0 commits nothing
     EXPECT_EQ(c->MBID(2), link);
     EXPECT_EQ(c->Zhibiao(2), QString());
     QTest::keyClick(&editor(), Qt::Key_Down);
@@ -193,7 +192,7 @@ TEST_P(FixedSheetControlTest, APickKeepsTheValuesOfTheColumnsItLeavesOpen)
     item.detail = true;
     item.activeLines = true;
     item.values.tjzb = true;
-    item.values.valuType = 10;   // 1010
+    item.values.valuType = 10; // 1010
     item.values.decimals = {0, 0, 0, 0};
     pickers.indicators.push_back(item);
     openCell(2, 0);
@@ -223,26 +222,27 @@ TEST_P(FixedSheetControlTest, RowGroupingsAreAskedAndCheckedOnActiveRowsOnly)
     EXPECT_EQ(dialogs.messages().back().caption, QStringLiteral("强制!"));
     EXPECT_EQ(mx().row(), 2);
     pickers.items.push_back({QStringLiteral("6"), QStringLiteral("西门店"), {}});
-    c->CBFZGrid_DblClick();   // the row grouping grid's double-click
+    c->CBFZGrid_DblClick(); // the row grouping grid's double-click
     EXPECT_EQ(c->D_FZBZID(2, 1), 6);
     EXPECT_TRUE(c->CheckBaoBiao());
 
     // Saved and shown again, the template rows keep their groupings and the heading line has none.
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"),
+                                      {QDate(2024, 1, 1)});
     const SheetStore::Saved saved = SheetStore(db()).addSave(c->sheet(), SaveStrategy::forLayout(c->sheet().layout()));
     c->EditBaoBiao(false);
     c->SetDisplayBaoBiao(saved.key);
     ASSERT_EQ(c->DetailCount(), 3);
     EXPECT_EQ(mx().row(), 1);
-    EXPECT_EQ(grid(*c, "DBFZGrid").textMatrix(1, 1), QStringLiteral("东门店"));   // the current row's
+    EXPECT_EQ(grid(*c, "DBFZGrid").textMatrix(1, 1), QStringLiteral("东门店")); // the current row's
     EXPECT_EQ(c->D_FZBZID(1, 1), 5);
     EXPECT_EQ(c->D_FZBZID(2, 1), 6);
     EXPECT_FALSE(c->D_FZBZ(3, 1));
     mx().setRow(3);
     EXPECT_EQ(grid(*c, "DBFZGrid").textMatrix(1, 1), QString());
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM sldgjichubiaoChild WHERE AutoNum = ? AND XMD_FZ = 6"),
-                          {saved.key}).toInt(),
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM sldgjichubiaoChild WHERE AutoNum = ? AND XMD_FZ = 6"), {saved.key})
+                  .toInt(),
               1);
 }
 
@@ -253,7 +253,7 @@ TEST_P(FixedSheetControlTest, PastesFillTheTemplateRowsAndNeverAddAny)
         const char* what;
         int row, col;
         QString text;
-        QString row1, row2;   // the rows as shown after the paste
+        QString row1, row2; // the rows as shown after the paste
     };
     const QString untouched1 = QStringLiteral("产量|C1|kg|.|-|-|-||");
     const Case cases[] = {
@@ -293,7 +293,7 @@ TEST_P(FixedSheetControlTest, AStoredSheetWithoutRowsShowsNoneOfTheSheetBefore)
     addSheet(2, QStringLiteral("S2"), false);
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = 'F1' WHERE AutoNum = 2"));
     c->SetDisplayBaoBiao(1);
-    EXPECT_EQ(c->DetailCount(), 5);   // every stored row, whichever part it was stored for
+    EXPECT_EQ(c->DetailCount(), 5); // every stored row, whichever part it was stored for
     c->SetDisplayBaoBiao(2);
     EXPECT_EQ(c->DetailCount(), 0);
     EXPECT_EQ(mx().rows(), 1);

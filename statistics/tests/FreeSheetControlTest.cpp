@@ -41,7 +41,8 @@ protected:
         addItem(QStringLiteral("A0001"), QStringLiteral("原煤产量"), 0, true, false, QStringLiteral("YMCL"));
         addItem(QStringLiteral("A0002"), QStringLiteral("原煤销量"), 0, true, false, QStringLiteral("YMXL"));
         const int flagId = addItem(QStringLiteral("A0004"), QStringLiteral("企业代码"), 0);
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgZHiBiao SET Tjzb = 0, ValuTYPE = 0, Tjbzllen = 6 WHERE ID = ?"), {flagId});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE sldgZHiBiao SET Tjzb = 0, ValuTYPE = 0, Tjbzllen = 6 WHERE ID = ?"), {flagId});
         c = makeControl();
         c->setMbbianhao(QStringLiteral("F1"));
     }
@@ -159,7 +160,7 @@ TEST_P(FreeSheetControlTest, GroupingsPackSheetAndRowSlotsInRegistryOrder)
     EXPECT_TRUE(c->C_FZBZ(0, 1));
     EXPECT_FALSE(c->C_FZBZ(0, 2));
     const ui::FlexGrid& sheetLines = grid(*c, "BBFZGrid");
-    EXPECT_EQ(sheetLines.textMatrix(2, 0), QStringLiteral("地区"));   // trimmed
+    EXPECT_EQ(sheetLines.textMatrix(2, 0), QStringLiteral("地区")); // trimmed
     EXPECT_EQ(sheetLines.textMatrix(2, 2), QStringLiteral("XDQ_FZ"));
     EXPECT_EQ(grid(*c, "CBFZGrid").rows(), 2);
     EXPECT_EQ(grid(*c, "CBFZGrid").textMatrix(1, 2), QStringLiteral("XMD_FZ"));
@@ -170,7 +171,7 @@ TEST_P(FreeSheetControlTest, ANewSheetsFirstPromptsGoToRowOne)
     newSheet();
     EXPECT_EQ(c->B_FZBZID(1), 3);
     EXPECT_EQ(c->C_FZBZID(1, 1), 5);
-    EXPECT_EQ(c->C_FZBZID(0, 1), 0);   // the prototype takes no choice
+    EXPECT_EQ(c->C_FZBZID(0, 1), 0); // the prototype takes no choice
     EXPECT_EQ(free().row(), 1);
     EXPECT_EQ(grid(*c, "CBFZGrid").textMatrix(1, 1), QStringLiteral("东门店"));
     // A second row starts empty and asks its own shop.
@@ -186,10 +187,10 @@ TEST_P(FreeSheetControlTest, TheEditorsKeys)
     QLineEdit& e = editor();
     struct Step {
         const char* what;
-        int row, col;          // the cell opened first
-        QString text;          // typed into it, not committed
+        int row, col; // the cell opened first
+        QString text; // typed into it, not committed
         Qt::Key key;
-        int rows, atRow;       // rows and the current row after the key
+        int rows, atRow; // rows and the current row after the key
     };
     const Step steps[] = {
         {"Up on an empty row 1", 1, 0, {}, Qt::Key_Up, 1, 1},
@@ -214,7 +215,7 @@ TEST_P(FreeSheetControlTest, TheEditorsKeys)
     EXPECT_EQ(c->C_Zhibiao(1), QStringLiteral("甲"));
     EXPECT_EQ(c->C_BeiZhu(1), QStringLiteral("备"));
     EXPECT_EQ(c->C_Zhibiao(2), QStringLiteral("乙"));
-    EXPECT_TRUE(dialogs.messages().empty());   // nothing deleted asks
+    EXPECT_TRUE(dialogs.messages().empty()); // nothing deleted asks
 }
 
 TEST_P(FreeSheetControlTest, AltKeysRaiseCommandsFromTheEditorOnly)
@@ -224,7 +225,7 @@ TEST_P(FreeSheetControlTest, AltKeysRaiseCommandsFromTheEditorOnly)
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
-        QString raised;   // empty: nothing
+        QString raised; // empty: nothing
     };
     const Case cases[] = {
         {Qt::Key_A, Qt::AltModifier, QStringLiteral("add")},
@@ -259,8 +260,8 @@ TEST_P(FreeSheetControlTest, RowsInsertedAndDeletedInPlace)
     openCell(2, 3);
     pickers.items = {kEastShop};
     c->AddFL(true);
-    EXPECT_EQ(codes(), (QStringList{QStringLiteral("r1"), QString(), QStringLiteral("r2"), QStringLiteral("r3"),
-                                    QStringLiteral("r4")}));
+    EXPECT_EQ(codes(),
+              (QStringList{QStringLiteral("r1"), QString(), QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4")}));
     EXPECT_EQ(free().row(), 2);
     EXPECT_EQ(free().col(), 0);
     EXPECT_EQ(rowText(*c, "ZYMxGrid", 3).section(u'|', 1, 1), QStringLiteral("r2"));
@@ -309,12 +310,12 @@ TEST_P(FreeSheetControlTest, MovesAtTheEdgesOnlySetTheButtons)
 
     sheetOfRows(3);
     openCell(1, 0);
-    c->FLMove_Click(0);                 // up on row 1
+    c->FLMove_Click(0); // up on row 1
     EXPECT_FALSE(move(0).isEnabled());
     EXPECT_TRUE(move(1).isEnabled());
     EXPECT_EQ(codes(), (QStringList{QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3")}));
     openCell(3, 0);
-    c->FLMove_Click(1);                 // down on the last row
+    c->FLMove_Click(1); // down on the last row
     EXPECT_FALSE(move(1).isEnabled());
     EXPECT_TRUE(move(0).isEnabled());
     EXPECT_EQ(free().row(), 3);
@@ -332,15 +333,15 @@ TEST_P(FreeSheetControlTest, MovesAtTheEdgesOnlySetTheButtons)
 TEST_P(FreeSheetControlTest, AMoveKeepsTheTypedTextAndPaintsBothRowsAsShown)
 {
     sheetOfRows(2);
-    openCell(1, 7);                     // no flag on an indicator row: closed
+    openCell(1, 7); // no flag on an indicator row: closed
     openCell(2, 0);
-    enter(QStringLiteral("企业代码"));  // a flag row of length 6
+    enter(QStringLiteral("企业代码")); // a flag row of length 6
     openCell(2, 7);
     enter(QStringLiteral("ab12cd"));
     openCell(1, 0);
     enter(QStringLiteral("原煤产量"));
     openCell(1, 3);
-    editor().setText(QStringLiteral("7.5"));   // typed, not committed
+    editor().setText(QStringLiteral("7.5")); // typed, not committed
     c->FLMove_Click(1);
     EXPECT_EQ(c->C_Zhibiao(2), QStringLiteral("原煤产量"));
     EXPECT_EQ(c->C_BQ_ShuLiang(2).plainText(), QStringLiteral("7.5"));
@@ -374,7 +375,7 @@ TEST_P(FreeSheetControlTest, APasteGrowsTheRows)
 TEST_P(FreeSheetControlTest, TheCheckLeavesTheRowAtFaultCurrent)
 {
     newSheet();
-    c->AddFL(false);                    // row 2: its shop prompt closed
+    c->AddFL(false); // row 2: its shop prompt closed
     pickers.items = {kEastShop};
     c->AddFL(false);
     for (int n = 1; n <= 3; ++n) {
@@ -413,7 +414,8 @@ TEST_P(FreeSheetControlTest, TheCheckLeavesTheRowAtFaultCurrent)
 TEST_P(FreeSheetControlTest, ASavedSheetLoadsAsEntered)
 {
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"),
+                                      {QDate(2024, 1, 1)});
     sheetOfRows(2);
     openCell(1, 0);
     enter(QStringLiteral("原煤产量"));
@@ -501,8 +503,8 @@ TEST_P(FreeSheetControlTest, APickOpensItsColumnsFromZeroAndReadsEmptyNumbersAsZ
         int valuType;
         std::array<std::optional<int>, 4> decimals;
         std::optional<int> flagLength;
-        QString cells;      // columns 3 to 7 after the pick
-        int places;         // of column 3, or the flag length on a flag row
+        QString cells; // columns 3 to 7 after the pick
+        int places;    // of column 3, or the flag length on a flag row
     };
     const Case cases[] = {
         {"mask 1010", true, 10, {2, 3, 1, 0}, 0, QStringLiteral(".|-|.|-|"), 2},
@@ -527,7 +529,7 @@ TEST_P(FreeSheetControlTest, APickOpensItsColumnsFromZeroAndReadsEmptyNumbersAsZ
         EXPECT_EQ(k.indicator ? c->C_BQ_SLdec(1) : c->C_TJBZ_len(1), k.places) << k.what;
         EXPECT_TRUE(c->C_BQ_ShuLiang(1).isZero()) << k.what;
         EXPECT_EQ(box(*c, "TxtHjSL_BQ"), QStringLiteral("0.00")) << k.what;
-        EXPECT_EQ(c->C_FZBZID(1, 1), 5) << k.what;   // the row keeps its groupings
+        EXPECT_EQ(c->C_FZBZID(1, 1), 5) << k.what; // the row keeps its groupings
     }
 }
 

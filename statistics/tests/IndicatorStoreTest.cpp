@@ -63,7 +63,7 @@ TEST_P(IndicatorStoreTest, ChildCodesAndRefusedParents)
     EXPECT_EQ(propose(a), QStringLiteral("A0001"));
     const int g = addItem(QStringLiteral("A0003"), QStringLiteral("组"), a, false);
     EXPECT_EQ(propose(a), QStringLiteral("A0004"));
-    addItem(QStringLiteral("A00030099"), QStringLiteral("停"), g, true, true);   // a stopped only child counts
+    addItem(QStringLiteral("A00030099"), QStringLiteral("停"), g, true, true); // a stopped only child counts
     EXPECT_EQ(propose(g), QStringLiteral("A00030100"));
     const int three = addItem(QStringLiteral("A00030100"), QStringLiteral("三级"), g, false);
     EXPECT_EQ(propose(three), QStringLiteral("A000301000001"));
@@ -176,15 +176,14 @@ TEST_P(IndicatorStoreTest, AddEditAndPreItem)
 
     IndicatorRow gone = named(QStringLiteral("无"));
     gone.id = 999;
-    EXPECT_EQ(store.edit(gone, gone).message,
-              QStringLiteral("项目无 已经不存在，请退出重试！"));
+    EXPECT_EQ(store.edit(gone, gone).message, QStringLiteral("项目无 已经不存在，请退出重试！"));
 }
 
 TEST_P(IndicatorStoreTest, SavesRecheckTheParentAndTheChildrenUnderTheLock)
 {
     IndicatorStore store(db());
     const int group = addItem(QStringLiteral("A"), QStringLiteral("组"), 0, false);
-    const std::optional<IndicatorRow> seen = store.find(group);   // what the window read
+    const std::optional<IndicatorRow> seen = store.find(group); // what the window read
     // Another workstation adds a child meanwhile: ticking the detail box is refused.
     auto other = site().connect(accountName());
     ASSERT_TRUE(IndicatorStore(*other).add(group, QStringLiteral("组"), named(QStringLiteral("新"))).result.ok);
@@ -216,10 +215,12 @@ TEST_P(IndicatorStoreTest, DeleteRefusals)
     EXPECT_TRUE(store.remove(percent, QStringLiteral("百分"), yes).ok);
 
     // In use on a template row, a sheet row or as a sheet's flag.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBID, ZBname) VALUES ('1', ?, 'x')"), {child});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBID, ZBname) VALUES ('1', ?, 'x')"),
+                                      {child});
     EXPECT_EQ(store.remove(child, QStringLiteral("括下"), yes).message, QStringLiteral("此项目 [括下] 已经被使用！不能删除"));
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, TJBZ_FZ) VALUES (1, ?)"), {child});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, TJBZ_FZ) VALUES (1, ?)"),
+                                      {child});
     EXPECT_FALSE(store.remove(child, QStringLiteral("括下"), yes).ok);
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
 
@@ -271,11 +272,13 @@ TEST_P(IndicatorStoreTest, TreesListsAndTheFilter)
         const char* typed;
         QStringList found;
     };
+    // clang-format off
     const Case cases[] = {
         {"steel", {"A00010001"}}, {"gc", {"A00010001"}}, {"cz", {"A0002"}}, {"_", {"A00010001"}},
         {"%", {}},                {"'", {}},             {"产", {"A00010001", "A0002"}},
         {"STEEL", {"A00010001"}}, {"fp", {}},            {"停", {}},            {"旧", {"B0001"}},
     };
+    // clang-format on
     // A paste matches its names in memory among the live entries read once; it finds what the
     // store's filter finds, in the same order.
     PasteIndicatorLookup paste(db());

@@ -104,7 +104,7 @@ TEST_P(IndicatorWindowTest, ButtonsScopeAndListModeParents)
     w.CateFwCMD->click();
 
     // A list row is the parent of an add in list mode; a detail row refuses one.
-    clickCell(*w.Grid, 2, 1);   // on the held name column
+    clickCell(*w.Grid, 2, 1); // on the held name column
     EXPECT_EQ(w.Grid->row(), 2);
     EXPECT_EQ(w.SelMode, QStringLiteral("List"));
     w.ToolBar_ButtonClick(QStringLiteral("Add"));

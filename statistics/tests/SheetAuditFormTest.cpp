@@ -44,17 +44,14 @@ protected:
     // A sheet made by "M[甲]" on 2024-03-<key>, audited on 2024-01-05 when it has an auditor.
     void sheet(int key, const char* type, const char* number, const char* auditor = nullptr)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, "
-                                    "ShengHe, ShengHeRen, ShengHeDate) VALUES (?, ?, ?, ?, 'M[甲]', ?, ?, ?)"),
-                     {key, QString::fromLatin1(type), QString::fromLatin1(number), QDate(2024, 3, key), auditor ? 1 : 0,
-                      auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(),
-                      auditor ? QVariant(QDate(2024, 1, 5)) : QVariant()});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, "
+                           "ShengHe, ShengHeRen, ShengHeDate) VALUES (?, ?, ?, ?, 'M[甲]', ?, ?, ?)"),
+            {key, QString::fromLatin1(type), QString::fromLatin1(number), QDate(2024, 3, key), auditor ? 1 : 0,
+             auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(), auditor ? QVariant(QDate(2024, 1, 5)) : QVariant()});
     }
     // "1|demo[演示]|<date>" of a sheet.
-    QString marks(int key)
-    {
-        return common::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key);
-    }
+    QString marks(int key) { return common::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key); }
     static QString today() { return QDate::currentDate().toString(Qt::ISODate); }
     static frmjichuBBShengHe& open() { return ui::form<frmjichuBBShengHe>(); }
     static QString shown(frmjichuBBShengHe& f) { return box(*f.hhJCTJB1, "LblPiaojuH"); }
@@ -171,8 +168,8 @@ TEST_P(SheetAuditFormTest, NavigationFollowsTheButtonTable)
         const char* shown;
         const char* buttons;
     };
-    const Wanted wanted[] = {{"2", "S2", "11111"}, {"1 号", "S1", "11111"}, {"9", "S3", "11001"},
-                             {"S1", "S3", "11001"}, {"0", "S3", "11001"}};
+    const Wanted wanted[] = {
+        {"2", "S2", "11111"}, {"1 号", "S1", "11111"}, {"9", "S3", "11001"}, {"S1", "S3", "11001"}, {"0", "S3", "11001"}};
     for (const Wanted& w : wanted) {
         SCOPED_TRACE(w.id);
         f.MoveCMD[0]->click();
@@ -226,7 +223,8 @@ TEST_P(SheetAuditFormTest, SingleAuditAndCancelWriteTheShownSheet)
     // Another workstation saves the shown sheet (its maker becomes its auditor): the audit is
     // refused with the failure's number and text, the list keeps its row and the sheet its mark.
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    qm::testing::locked(*other).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'M[甲]' WHERE AutoNum = 2"));
+    qm::testing::locked(*other).execute(
+        QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'M[甲]' WHERE AutoNum = 2"));
     const AuditRow before = *f.currentRow();
     dialogs.clearShown();
     press(f, "sh");
@@ -326,12 +324,14 @@ TEST_P(SheetAuditFormTest, AFailedBatchWritesNothingAndReportsNoCompletion)
     frmjichuBBShengHe& f = open();
     if (engine() == db::Engine::Sqlite) {
         qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON sldgjichubiaoMaster "
-                                    "WHEN NEW.AutoNum = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+                                                         "WHEN NEW.AutoNum = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_cancel() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                                    "END $$ LANGUAGE plpgsql"));
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
-                                    "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_cancel()"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE FUNCTION refuse_cancel() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                           "END $$ LANGUAGE plpgsql"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
+                           "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_cancel()"));
     }
     f.CHKAuto->click();
     f.Option1[1]->click();

@@ -29,29 +29,27 @@ protected:
     {
         StatisticsTest::SetUp();
         for (const auto& [code, detail] : {std::pair{"T1", 1}, std::pair{"T2", 1}, std::pair{"C", 0}})
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) "
-                                        "VALUES (?, ?, ?, ?, 3)"),
-                         {QString::fromLatin1(code), QString::fromLatin1(code), QString::fromLatin1(code), detail});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) "
+                               "VALUES (?, ?, ?, ?, 3)"),
+                {QString::fromLatin1(code), QString::fromLatin1(code), QString::fromLatin1(code), detail});
     }
 
     // A sheet made by "M[甲]"; audited on 2024-01-05 when it has an auditor.
     void sheet(int key, const char* type, const char* number, const QDate& date, const char* auditor = nullptr)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, "
-                                    "ShengHe, ShengHeRen, ShengHeDate) VALUES (?, ?, ?, ?, 'M[甲]', ?, ?, ?)"),
-                     {key, QString::fromLatin1(type), QString::fromUtf8(number), date, auditor ? 1 : 0,
-                      auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(),
-                      auditor ? QVariant(QDate(2024, 1, 5)) : QVariant()});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, "
+                           "ShengHe, ShengHeRen, ShengHeDate) VALUES (?, ?, ?, ?, 'M[甲]', ?, ?, ?)"),
+            {key, QString::fromLatin1(type), QString::fromUtf8(number), date, auditor ? 1 : 0,
+             auditor ? QVariant(QString::fromUtf8(auditor)) : QVariant(), auditor ? QVariant(QDate(2024, 1, 5)) : QVariant()});
     }
     QVector<AuditRow> list(const char* type = "T1")
     {
         return SheetAuditStore(db()).list(QString::fromLatin1(type), QStringLiteral("U"));
     }
     // ShengHe, ShengHeRen and ShengHeDate as "1|U[用户]|2024-01-05".
-    QString marks(int key)
-    {
-        return common::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key);
-    }
+    QString marks(int key) { return common::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key); }
 
     const QDate today{2026, 12, 17};
     const QString stamp = QStringLiteral("U[用户]");
@@ -114,8 +112,8 @@ TEST_P(SheetAuditStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChange
 {
     struct Case {
         const char* name;
-        const char* auditor;     // as listed
-        const char* meanwhile;   // what the other workstation wrote
+        const char* auditor;   // as listed
+        const char* meanwhile; // what the other workstation wrote
         bool audit;
         const char* left;
     };
@@ -123,18 +121,17 @@ TEST_P(SheetAuditStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChange
         {"audit after another audited", nullptr, "SET ShengHe = 1, ShengHeRen = 'N[乙]'", true, "1|N[乙]|null"},
         {"audit after another audited and cancelled", nullptr, "SET ShengHeDate = '2024-02-01 00:00:00'", true,
          "0|null|2024-02-01"},
-        {"cancel after another cancelled", "U[用户]", "SET ShengHe = 0, ShengHeRen = NULL", false,
-         "0|null|2024-01-05"},
-        {"cancel after a save made the maker the auditor", "U[用户]", "SET ShengHeRen = 'M[甲]'", false,
-         "1|M[甲]|2024-01-05"},
+        {"cancel after another cancelled", "U[用户]", "SET ShengHe = 0, ShengHeRen = NULL", false, "0|null|2024-01-05"},
+        {"cancel after a save made the maker the auditor", "U[用户]", "SET ShengHeRen = 'M[甲]'", false, "1|M[甲]|2024-01-05"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
         sheet(1, "T1", "S1", QDate(2024, 3, 2), c.auditor);
         const AuditRow listed = list().at(0);
-        qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster ") + QString::fromUtf8(c.meanwhile)
-                                    + QStringLiteral(" WHERE AutoNum = 1"));
+        qm::testing::locked(*otherWorkstation())
+            .execute(QStringLiteral("UPDATE sldgjichubiaoMaster ") + QString::fromUtf8(c.meanwhile)
+                     + QStringLiteral(" WHERE AutoNum = 1"));
         SheetAuditStore store(db());
         try {
             if (c.audit)
@@ -156,10 +153,11 @@ TEST_P(SheetAuditStoreTest, TheBatchAuditWritesUnauditedSheetsOnlyAndTheBatchCan
     sheet(2, "T1", "S2", QDate(2024, 3, 2), "U[用户]");
     sheet(3, "T1", "S3", QDate(2024, 3, 3));
     sheet(4, "T1", "S4", QDate(2024, 3, 4));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 4"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHeDate = '2024-02-01 00:00:00' WHERE AutoNum = 4"));
     const QVector<AuditRow> listed = list();
-    qm::testing::locked(*otherWorkstation()).execute(
-        QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 3"));
 
     SheetAuditStore store(db());
     const AuditPass audited = store.auditAll(listed, stamp, today);
@@ -171,7 +169,8 @@ TEST_P(SheetAuditStoreTest, TheBatchAuditWritesUnauditedSheetsOnlyAndTheBatchCan
     EXPECT_EQ(marks(4), QStringLiteral("1|U[用户]|2026-12-17"));
     EXPECT_EQ(audited.rows[2], listed[2]) << "a skipped sheet stays as listed";
 
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 4"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 0, ShengHeRen = NULL WHERE AutoNum = 4"));
     const QVector<AuditRow> again = list();
     ASSERT_EQ(numbersOf(again), (QStringList{"S1", "S2", "S4"}));
     const AuditPass cancelled = store.cancelAll(again);
@@ -191,9 +190,8 @@ TEST_P(SheetAuditStoreTest, ALongBatchSkipsExactlyTheRowsChangedMeanwhile)
         db::Transaction tx(db(), db::Transaction::WriteLock);
         db::RowInserter rows(db(), QStringLiteral("sldgjichubiaoMaster"));
         for (int key = 1; key <= kRows; ++key)
-            rows.add({QStringLiteral("AutoNum"), QStringLiteral("code"), QStringLiteral("BianHao"),
-                      QStringLiteral("BaobiaoDate"), QStringLiteral("LoginUser"), QStringLiteral("ShengHe"),
-                      QStringLiteral("ShengHeDate")},
+            rows.add({QStringLiteral("AutoNum"), QStringLiteral("code"), QStringLiteral("BianHao"), QStringLiteral("BaobiaoDate"),
+                      QStringLiteral("LoginUser"), QStringLiteral("ShengHe"), QStringLiteral("ShengHeDate")},
                      {key, QStringLiteral("T1"), QStringLiteral("S%1").arg(key, 4, 10, QChar(u'0')), QDate(2024, 3, 1),
                       QStringLiteral("M[甲]"), 0, key % 3 == 0 ? QVariant(QDate(2024, 2, 1)) : QVariant()});
         rows.flush();
@@ -201,8 +199,9 @@ TEST_P(SheetAuditStoreTest, ALongBatchSkipsExactlyTheRowsChangedMeanwhile)
     }
     const QVector<AuditRow> listed = list();
     ASSERT_EQ(listed.size(), kRows);
-    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' "
-                                               "WHERE AutoNum IN (1, 499, 500, 501, 999, 1203)"));
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'N[乙]' "
+                                "WHERE AutoNum IN (1, 499, 500, 501, 999, 1203)"));
     const AuditPass pass = SheetAuditStore(db()).auditAll(listed, stamp, today);
     EXPECT_EQ(pass.written, kRows - 6);
     EXPECT_EQ(pass.skipped, 6);
@@ -221,12 +220,14 @@ TEST_P(SheetAuditStoreTest, APassThatFailsPartWayWritesNothing)
         sheet(key, "T1", QStringLiteral("S%1").arg(key).toLatin1().constData(), QDate(2024, 3, key), "U[用户]");
     if (engine() == db::Engine::Sqlite) {
         qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster "
-                                    "WHEN NEW.AutoNum = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+                                                         "WHEN NEW.AutoNum = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     } else {
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE FUNCTION refuse_audit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                                    "END $$ LANGUAGE plpgsql"));
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
-                                    "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_audit()"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE FUNCTION refuse_audit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                           "END $$ LANGUAGE plpgsql"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("CREATE TRIGGER refuse_audit BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
+                           "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_audit()"));
     }
     EXPECT_THROW(SheetAuditStore(db()).cancelAll(list()), db::DbError);
     for (int key = 1; key <= 3; ++key)

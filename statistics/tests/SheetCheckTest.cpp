@@ -50,11 +50,11 @@ protected:
             sheet.part(Part::Free).row(n).grouping(0).itemId = 5;
         }
     }
-    std::optional<SheetCheckFailure> check(const QDate& date = kBusinessDay) const { return SheetCheck::run(sheet, date, kBusinessDay); }
-    static SheetCheckFailure fault(const QString& text, const char* title)
+    std::optional<SheetCheckFailure> check(const QDate& date = kBusinessDay) const
     {
-        return {text, QString::fromUtf8(title)};
+        return SheetCheck::run(sheet, date, kBusinessDay);
     }
+    static SheetCheckFailure fault(const QString& text, const char* title) { return {text, QString::fromUtf8(title)}; }
 
     SheetModel sheet{SheetLayout::fromJichuBS(3)};
 };
@@ -67,7 +67,7 @@ TEST_F(SheetCheckTest, TheFirstFaultInOrderWithItsTitle)
     EXPECT_EQ(check(QDate(2023, 3, 15)), fault(QStringLiteral("报表日期不正确!"), "强制！"));
     sheet.part(Part::Free).row(2).name.clear();
     EXPECT_EQ(check(QDate(2023, 3, 15)), fault(QStringLiteral("自由表第 <2> 行  <> 数据不完整！缺少指标或指标数据！"), "强制！"));
-    sheet.part(Part::Free).row(2).grouping(0).itemId = 0;   // row 2, not the current one, lacks it
+    sheet.part(Part::Free).row(2).grouping(0).itemId = 0; // row 2, not the current one, lacks it
     EXPECT_EQ(check(), fault(QStringLiteral("自由表分组:门店内容不能为空!"), "强制!"));
     sheet.part(Part::Fixed).row(1).flagText = QStringLiteral("AB");
     EXPECT_EQ(check(), fault(QStringLiteral("固定表第 <1> 行  <代码> 数据不完整！统计标志编码长度不符！"), "强制！"));
@@ -112,12 +112,12 @@ TEST_F(SheetCheckTest, ABlankFreePartCountsAsEmpty)
     SheetPart& free = sheet.part(Part::Free);
     free.clearRows();
     free.appendRow(SheetRow::untouched());
-    EXPECT_EQ(check(), std::nullopt);   // the fixed row is the sheet
+    EXPECT_EQ(check(), std::nullopt); // the fixed row is the sheet
 
     sheet.part(Part::Fixed).clearRows();
     EXPECT_EQ(check(), fault(QStringLiteral("无报表明细，不能保存！"), ""));
 
-    free.row(1).remark = QStringLiteral("备注");   // not blank: a row to complete
+    free.row(1).remark = QStringLiteral("备注"); // not blank: a row to complete
     EXPECT_EQ(check(), fault(QStringLiteral("自由表分组:门店内容不能为空!"), "强制!"));
 
     // A sheet of free rows only checks its one blank row.

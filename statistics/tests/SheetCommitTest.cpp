@@ -13,8 +13,8 @@ namespace {
 using Part = SheetPart::Kind;
 using Entry = SheetModel::Entry;
 
-IndicatorRow indicator(int id, const QString& name, const QString& zjm, int valuType, bool tjzb = true,
-                       bool active = true, int flagLength = 0)
+IndicatorRow indicator(int id, const QString& name, const QString& zjm, int valuType, bool tjzb = true, bool active = true,
+                       int flagLength = 0)
 {
     IndicatorRow r;
     r.id = id;
@@ -128,7 +128,7 @@ TEST_F(SheetCommitTest, ANameIsLookedUpByItsRoute)
     EXPECT_EQ(free().name, QStringLiteral("原煤销量"));
 
     // Route A with no match keeps the row; an unchanged name looks nothing up.
-    typeName(QStringLiteral("销量"));   // within the name, but the only match is 原煤销量 itself: not exact
+    typeName(QStringLiteral("销量")); // within the name, but the only match is 原煤销量 itself: not exact
     EXPECT_EQ(setup(free()), QStringLiteral("销量|0|1|1|15|2,2,2,2|0"));
     lookup.asked.clear();
     typeName(QStringLiteral("销量"));
@@ -139,10 +139,10 @@ TEST_F(SheetCommitTest, RouteAKeepsTheRowWithoutAMatchAndTakesAnExactOne)
 {
     typeName(QStringLiteral("原煤产量"));
     lookup.entries.removeAt(0);
-    typeName(QStringLiteral("原煤产"));   // within the name: route A, nothing found
+    typeName(QStringLiteral("原煤产")); // within the name: route A, nothing found
     EXPECT_EQ(setup(free()), QStringLiteral("原煤产量|1|1|1|15|2,3,1,4|0"));
     lookup.entries = {indicator(5, QStringLiteral("YMCL"), QStringLiteral("X"), 8, true, false)};
-    typeName(QStringLiteral("YMCL"));     // within the mnemonic, exact: taken, active whatever it says
+    typeName(QStringLiteral("YMCL")); // within the mnemonic, exact: taken, active whatever it says
     EXPECT_EQ(setup(free()), QStringLiteral("YMCL|5|1|1|8|2,-1,-1,-1|0"));
 }
 
@@ -165,17 +165,19 @@ TEST_F(SheetCommitTest, AnEmptyNameClearsTheRowAndAPasteTakesNoPicker)
 
 TEST_F(SheetCommitTest, ValuesAreReadAsTypedAndRoundedHalfToEven)
 {
-    SheetRow& row = sheet.part(Part::Fixed).row(1);   // places 2, 2, 0, 2
+    SheetRow& row = sheet.part(Part::Fixed).row(1); // places 2, 2, 0, 2
     struct Case {
         int column;
         const char* typed;
         const char* stored;
     };
+    // clang-format off
     const Case cases[] = {
         {3, "12.345", "12.34"}, {3, "0.125", "0.12"}, {3, "0.375", "0.38"}, {5, "2.5", "2"},     {5, "3.5", "4"},
         {4, "-", "0"},          {4, ".", "0"},        {4, "", "0"},        {4, "1,234.5", "1234.5"}, {5, "12kg", "12"},
         {6, " 1 2.5", "12.5"},  {6, "-0.005", "0"},   {6, "-0.015", "-0.02"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         sheet.commit(Part::Fixed, 1, c.column, QString::fromUtf8(c.typed));
         EXPECT_EQ(row.value(c.column - 3).plainText(), QString::fromUtf8(c.stored)) << c.typed;
@@ -189,12 +191,12 @@ TEST_F(SheetCommitTest, CellsARowDoesNotTakeChangeNothing)
         sheet.commit(Part::Fixed, 1, col, QStringLiteral("x"));
     EXPECT_EQ(fixed.name, QStringLiteral("模板行"));
     EXPECT_EQ(fixed.code, QString());
-    sheet.commit(Part::Fixed, 1, 7, QStringLiteral("abc"));   // not a flag row
+    sheet.commit(Part::Fixed, 1, 7, QStringLiteral("abc")); // not a flag row
     EXPECT_EQ(fixed.flagText, QString());
     sheet.commit(Part::Fixed, 1, 8, QStringLiteral("note"));
     EXPECT_EQ(fixed.remark, QStringLiteral("note"));
 
-    typeName(QStringLiteral("电力"));   // inactive: every value column closed (-1 decimals)
+    typeName(QStringLiteral("电力")); // inactive: every value column closed (-1 decimals)
     sheet.commit(Part::Free, 1, 3, QStringLiteral("5"));
     EXPECT_TRUE(free().value(0).isZero());
     EXPECT_EQ(free().decimals(0), -1);
@@ -216,11 +218,11 @@ TEST_F(SheetCommitTest, TotalsFollowEachChange)
     sheet.commit(Part::Free, 2, 3, QStringLiteral("2.5"));
     sheet.commit(Part::Free, 2, 6, QStringLiteral("7"));
     EXPECT_EQ(sheet.totals().currentQuantity.plainText(), QStringLiteral("7.5"));
-    sheet.commit(Part::Free, 1, 3, QStringLiteral("4"));   // by the change of the row's value
+    sheet.commit(Part::Free, 1, 3, QStringLiteral("4")); // by the change of the row's value
     EXPECT_EQ(sheet.totals().currentQuantity.plainText(), QStringLiteral("6.5"));
     EXPECT_EQ(sheet.totals().currentAmount.plainText(), QStringLiteral("100"));
 
-    sheet.pick(Part::Free, 1, lookup.entries[1]);   // picked again: its open columns start from 0
+    sheet.pick(Part::Free, 1, lookup.entries[1]); // picked again: its open columns start from 0
     EXPECT_EQ(sheet.totals().currentQuantity.plainText(), QStringLiteral("2.5"));
     EXPECT_EQ(sheet.totals().currentAmount.plainText(), QStringLiteral("0"));
     sheet.part(Part::Free).removeRow(2);

@@ -28,10 +28,7 @@ protected:
         c->setMbbianhao(QStringLiteral("T1"));
     }
     QString rowOf(const char* gridName, int row) { return rowText(*c, gridName, row); }
-    QStringList totals()
-    {
-        return {box(*c, "TxtHjSL_BQ"), box(*c, "TxtHjJE_BQ"), box(*c, "TxtHjSL_TQ"), box(*c, "TxtHjJE_TQ")};
-    }
+    QStringList totals() { return {box(*c, "TxtHjSL_BQ"), box(*c, "TxtHjJE_BQ"), box(*c, "TxtHjSL_TQ"), box(*c, "TxtHjJE_TQ")}; }
 
     ScriptedSheetPickers pickers;
     std::unique_ptr<hhJCTJB> c;
@@ -86,8 +83,8 @@ TEST_P(SheetControlDisplayTest, AStoredSheetShowsItsHeaderRowsAndGroupings)
 
     // The free part holds a named row, so it gives the totals line, where its flag and heading
     // rows' stored values count for nothing; the sheet's totals are the stored ones.
-    EXPECT_EQ(totals(), (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00"),
-                                     QStringLiteral("0.00")}));
+    EXPECT_EQ(totals(),
+              (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00")}));
     EXPECT_EQ(c->HJ_bqsl().plainText(), QStringLiteral("10"));
     EXPECT_EQ(c->HJ_tqje().plainText(), QStringLiteral("150"));
     EXPECT_EQ(box(*c, "TxtFZBZ_JE"), QStringLiteral("200"));
@@ -137,7 +134,7 @@ TEST_P(SheetControlDisplayTest, ANewSheetTakesTheTemplateRowsAndStartsItsTotalsF
     c->SetDisplayBaoBiao(7);
     ASSERT_EQ(c->HJ_tqsl().plainText(), QStringLiteral("8"));
 
-    pickers.items = {{QStringLiteral("2"), QStringLiteral("月报"), {}}};   // the category; 门店 is left
+    pickers.items = {{QStringLiteral("2"), QStringLiteral("月报"), {}}}; // the category; 门店 is left
     EXPECT_TRUE(c->AddNewbaobiao(QDate(2024, 3, 12)));
     EXPECT_TRUE(c->editing());
     EXPECT_EQ(box(*c, "LblPiaojuH"), QStringLiteral("?"));
@@ -195,12 +192,13 @@ TEST_P(SheetControlDisplayTest, EditingAsksTheEmptyGroupingsInOrderAndMakesTheEd
             QStringLiteral("BBLB_FZ = 1, BBLB_FZ_dir = 1, TJBZ_FZ = 1, TJBZ_FZ_dir = 1, XBM_FZ = 1, XBM_FZ_dir = 1, "
                            "XXM_FZ = 1, XMD_FZ = 1, Quantity = 0"));
     c->setMbbianhao(QStringLiteral("T2"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, baobiaoDate, LoginUser, "
-                                "XBM_FZ, unit) VALUES (9, 'TJ-9', 'T2', ?, '001[张三]', 3, '件')"),
-                 {QDate(2024, 3, 1)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, baobiaoDate, LoginUser, "
+                       "XBM_FZ, unit) VALUES (9, 'TJ-9', 'T2', ?, '001[张三]', 3, '件')"),
+        {QDate(2024, 3, 1)});
     addLine(9, 0, 1, QStringLiteral("自由"), 15, {1, 1, 1, 1}, QStringLiteral(", XXM_FZ"), {4});
     c->SetDisplayBaoBiao(9);
-    c->EditBaoBiao(false);   // leaving browsing keeps everything
+    c->EditBaoBiao(false); // leaving browsing keeps everything
     EXPECT_EQ(c->C_Zhibiao(1), QStringLiteral("自由"));
 
     pickers.items = {{QStringLiteral("8"), QStringLiteral("煤炭"), {}}, {}, {QStringLiteral("5"), QStringLiteral("东门店"), {}}};
@@ -209,11 +207,11 @@ TEST_P(SheetControlDisplayTest, EditingAsksTheEmptyGroupingsInOrderAndMakesTheEd
     EXPECT_EQ(pickers.asked, (QStringList{QStringLiteral("sldgZHiBiao|统计标志"), QStringLiteral("bblb_fz|报表类别"),
                                           QStringLiteral("XMD_FZ|门店")}));
     EXPECT_EQ(c->B_tjbz_FZ(), 8);
-    EXPECT_EQ(c->B_bblb_fz(), 0);   // a closed picker chooses nothing
+    EXPECT_EQ(c->B_bblb_fz(), 0); // a closed picker chooses nothing
     EXPECT_EQ(c->C_FZBZID(1, 2), 5);
     EXPECT_EQ(c->C_FZBZID(1, 1), 4);
     EXPECT_EQ(c->ZhiDanRen(), QStringLiteral("demo[演示]"));
-    EXPECT_EQ(c->unit(), QString());   // a type without quantities keeps no unit
+    EXPECT_EQ(c->unit(), QString()); // a type without quantities keeps no unit
     EXPECT_EQ(box(*c, "TxtFZBZ_SL"), QString());
 
     // With every grouping chosen, editing again asks nothing.

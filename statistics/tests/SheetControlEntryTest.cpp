@@ -57,7 +57,8 @@ protected:
         addItem(QStringLiteral("A0002"), QStringLiteral("原煤销量"), 0, true, false, QStringLiteral("YMXL"));
         addItem(QStringLiteral("A0003"), QStringLiteral("洗煤"), 0, true, true, QStringLiteral("XM"));
         flagId = addItem(QStringLiteral("A0004"), QStringLiteral("企业代码"), 0);
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgZHiBiao SET Tjzb = 0, ValuTYPE = 0, Tjbzllen = 6 WHERE ID = ?"), {flagId});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("UPDATE sldgZHiBiao SET Tjzb = 0, ValuTYPE = 0, Tjbzllen = 6 WHERE ID = ?"), {flagId});
     }
     void TearDown() override
     {
@@ -69,10 +70,7 @@ protected:
         return kind == Layout::Mixed ? QStringLiteral("T1") : kind == Layout::Free ? QStringLiteral("Z1") : QStringLiteral("G1");
     }
     // The kinds whose layout has `part`.
-    static QVector<Layout> kindsWith(Part part)
-    {
-        return {Layout::Mixed, part == Part::Free ? Layout::Free : Layout::Fixed};
-    }
+    static QVector<Layout> kindsWith(Part part) { return {Layout::Mixed, part == Part::Free ? Layout::Free : Layout::Fixed}; }
     // The control of `kind` bound to its type, shown offscreen, not yet on a sheet.
     void bind(Layout kind)
     {
@@ -127,10 +125,7 @@ protected:
     }
     QString cellAt(Part kind, int row, int col) { return gridOf(kind).textMatrix(row, col); }
     QString shownRow(Part kind, int row) { return rowText(*c, gridName(kind), row); }
-    QStringList totals()
-    {
-        return {box(*c, "TxtHjSL_BQ"), box(*c, "TxtHjJE_BQ"), box(*c, "TxtHjSL_TQ"), box(*c, "TxtHjJE_TQ")};
-    }
+    QStringList totals() { return {box(*c, "TxtHjSL_BQ"), box(*c, "TxtHjJE_BQ"), box(*c, "TxtHjSL_TQ"), box(*c, "TxtHjJE_TQ")}; }
     // The free rows' names.
     QStringList names()
     {
@@ -153,7 +148,7 @@ TEST_P(SheetControlEntryTest, TypedNamesAndValuesGoThroughTheFreeRows)
         start(kind);
         ASSERT_EQ(free().row(), 1);
         ASSERT_EQ(free().col(), 0);
-        enter("Text2", QStringLiteral("ymcl"));   // a mnemonic in lower case
+        enter("Text2", QStringLiteral("ymcl")); // a mnemonic in lower case
         EXPECT_EQ(c->C_Zhibiao(1), QStringLiteral("原煤产量"));
         EXPECT_EQ(c->C_BQ_SLdec(1), 2);
         EXPECT_EQ(free().col(), 1);
@@ -245,19 +240,19 @@ TEST_P(SheetControlEntryTest, TheFreeEditorsKeys)
         SCOPED_TRACE(nameOf(kind));
         start(kind);
         QLineEdit& e = editor("Text2");
-        QTest::keyClick(&e, Qt::Key_Left);    // column 0: nothing
-        QTest::keyClick(&e, Qt::Key_Up);      // row 1: nothing
+        QTest::keyClick(&e, Qt::Key_Left); // column 0: nothing
+        QTest::keyClick(&e, Qt::Key_Up);   // row 1: nothing
         EXPECT_EQ(free().row(), 1);
         EXPECT_EQ(free().col(), 0);
-        QTest::keyClick(&e, Qt::Key_Down);    // the last row is blank: nothing
+        QTest::keyClick(&e, Qt::Key_Down); // the last row is blank: nothing
         EXPECT_EQ(c->C_DetailCount(), 1);
 
         e.setText(QStringLiteral("原煤产量"));
-        QTest::keyClick(&e, Qt::Key_Down);    // the last row has content: a row is added
+        QTest::keyClick(&e, Qt::Key_Down); // the last row has content: a row is added
         EXPECT_EQ(c->C_DetailCount(), 2);
         EXPECT_EQ(free().row(), 2);
         EXPECT_EQ(c->C_Zhibiao(1), QStringLiteral("原煤产量"));
-        QTest::keyClick(&e, Qt::Key_Up);      // an empty last row goes, no question asked
+        QTest::keyClick(&e, Qt::Key_Up); // an empty last row goes, no question asked
         EXPECT_EQ(c->C_DetailCount(), 1);
         EXPECT_EQ(free().row(), 1);
         EXPECT_TRUE(dialogs.messages().empty());
@@ -283,7 +278,7 @@ TEST_P(SheetControlEntryTest, TheFreeEditorsKeys)
         EXPECT_EQ(c->C_DetailCount(), 2);
         EXPECT_EQ(free().col(), 0);
 
-        QTest::keyClick(&e, Qt::Key_F1);      // the picker button
+        QTest::keyClick(&e, Qt::Key_F1); // the picker button
         EXPECT_EQ(pickers.asked.last(), QStringLiteral("indicator|1|"));
     }
 }
@@ -295,7 +290,7 @@ TEST_P(SheetControlEntryTest, TheFixedEditorsKeysNeverAddOrDropRows)
         start(kind);
         openCell(Part::Fixed, 2, 8);
         QLineEdit& e = editor("Text1");
-        QTest::keyClick(&e, Qt::Key_Return);  // the last cell: column 0 of the same row
+        QTest::keyClick(&e, Qt::Key_Return); // the last cell: column 0 of the same row
         EXPECT_EQ(fixed().row(), 2);
         EXPECT_EQ(fixed().col(), 0);
         QTest::keyClick(&e, Qt::Key_Down);
@@ -320,9 +315,9 @@ TEST_P(SheetControlEntryTest, ValueCellsTakeDigitsPointAndMinusHoweverTextArrive
         QTest::keyClicks(&e, QStringLiteral("1a2,b.5-"));
         EXPECT_EQ(e.text(), QStringLiteral("12.5-"));
         e.clear();
-        e.insert(QStringLiteral("1,234kg"));   // as a paste into the box
+        e.insert(QStringLiteral("1,234kg")); // as a paste into the box
         EXPECT_EQ(e.text(), QStringLiteral("1234"));
-        openCell(Part::Fixed, 1, 8);           // other cells take anything
+        openCell(Part::Fixed, 1, 8); // other cells take anything
         QTest::keyClicks(&e, QStringLiteral("a,b"));
         EXPECT_EQ(e.text(), QStringLiteral("a,b"));
     }
@@ -358,7 +353,7 @@ TEST_P(SheetControlEntryTest, MovingFreeRowsKeepsThemWhole)
                                             &part<QToolButton>(*c, QStringLiteral("FLMove(1)"))};
 
         openCell(Part::Free, 1, 0);
-        c->FLMove_Click(0);                    // the first row: only the up button goes off
+        c->FLMove_Click(0); // the first row: only the up button goes off
         EXPECT_FALSE(move[0]->isEnabled());
         EXPECT_EQ(c->C_Zhibiao(1), QStringLiteral("甲"));
         c->FLMove_Click(1);
@@ -366,7 +361,7 @@ TEST_P(SheetControlEntryTest, MovingFreeRowsKeepsThemWhole)
         EXPECT_EQ(cellAt(Part::Free, 1, 0), QStringLiteral("乙"));
         EXPECT_EQ(free().row(), 2);
         EXPECT_TRUE(move[0]->isEnabled());
-        c->FLMove_Click(1);                    // the last row: only the down button goes off
+        c->FLMove_Click(1); // the last row: only the down button goes off
         EXPECT_FALSE(move[1]->isEnabled());
         EXPECT_EQ(c->C_Zhibiao(2), QStringLiteral("甲"));
     }
@@ -408,7 +403,7 @@ TEST_P(SheetControlEntryTest, RowsAreInsertedAndDeletedInPlace)
         EXPECT_EQ(free().col(), 0);
 
         openCell(Part::Free, 1, 0);
-        c->DelFL(false);                       // row 1: the next row moves up and stays current
+        c->DelFL(false); // row 1: the next row moves up and stays current
         EXPECT_EQ(c->C_Zhibiao_bm(1), QString());
         EXPECT_EQ(free().row(), 1);
         openCell(Part::Free, 3, 0);
@@ -429,9 +424,9 @@ TEST_P(SheetControlEntryTest, TheLastRowStaysAndBrowsingRefusesRows)
         SCOPED_TRACE(nameOf(kind));
         start(kind);
         dialogs.answer(ui::Answer::Yes);
-        c->DelFL(true);   // asked first, refused after
-        EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("您真的要删除 第<1>行“”分录吗？"),
-                                                QStringLiteral("最后一条分录不允许删除!")}));
+        c->DelFL(true); // asked first, refused after
+        EXPECT_EQ(dialogs.texts(),
+                  (QStringList{QStringLiteral("您真的要删除 第<1>行“”分录吗？"), QStringLiteral("最后一条分录不允许删除!")}));
         EXPECT_EQ(c->C_DetailCount(), 1);
         c->EditBaoBiao(false);
         c->AddFL(true);
@@ -505,8 +500,8 @@ TEST_P(SheetControlEntryTest, TheTotalsLineCountsAmountsWithoutQuantities)
         } else {
             paste(Part::Free, 1, 0, QStringLiteral("数量行\t\t\t2\t50\r金额行\t\t\t\t100\r"));
         }
-        EXPECT_EQ(totals(), (QStringList{QStringLiteral("2"), QStringLiteral("150"), QStringLiteral("0.00"),
-                                         QStringLiteral("0.00")}));
+        EXPECT_EQ(totals(),
+                  (QStringList{QStringLiteral("2"), QStringLiteral("150"), QStringLiteral("0.00"), QStringLiteral("0.00")}));
         EXPECT_EQ(box(*c, "TxtFZBZ_JE"), QStringLiteral("50"));
         EXPECT_EQ(c->HJ_bqje().plainText(), QStringLiteral("50"));
     }
@@ -579,10 +574,11 @@ TEST_P(SheetControlEntryTest, APasteThatCannotGoInWholeChangesNothing)
         const QString first = shownRow(rows, 1);
         // The free rows grow for the block's second row, whose amount stops the paste.
         const bool grows = rows == Part::Free;
-        paste(rows, 1, 3, grows ? QStringLiteral("7\t1\r8\t99999999999999999999\r") : QStringLiteral("7\t99999999999999999999\r"));
+        paste(rows, 1, 3,
+              grows ? QStringLiteral("7\t1\r8\t99999999999999999999\r") : QStringLiteral("7\t99999999999999999999\r"));
         ASSERT_EQ(dialogs.texts().size(), 1);
-        EXPECT_EQ(dialogs.texts().last(), QStringLiteral("第<%1>行 本期金额不是有效数值或超出范围：99999999999999999999\n粘贴未做。")
-                                              .arg(grows ? 2 : 1));
+        EXPECT_EQ(dialogs.texts().last(),
+                  QStringLiteral("第<%1>行 本期金额不是有效数值或超出范围：99999999999999999999\n粘贴未做。").arg(grows ? 2 : 1));
         EXPECT_EQ(c->sheet().part(rows).lastRow(), before);
         EXPECT_TRUE(c->sheet().part(rows).row(1).value(0).isZero());
         EXPECT_EQ(shownRow(rows, 1), first);
@@ -696,7 +692,8 @@ TEST_P(SheetControlEntryTest, AStoredSheetStandsOnItsFirstRowAndTotalsEveryAmoun
         SCOPED_TRACE(nameOf(kind));
         const int key = 10 + static_cast<int>(kind);
         addSheet(key, QStringLiteral("S%1").arg(key), false);
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = ? WHERE AutoNum = ?"), {codeOf(kind), key});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET code = ? WHERE AutoNum = ?"),
+                                          {codeOf(kind), key});
         const int gdorzy = kind == Layout::Free ? 0 : 1;
         addLine(key, gdorzy, 1, QStringLiteral("甲"), 5, {0, 100, 0, 80}, QStringLiteral(", XMD_FZ"), {5});
         addLine(key, gdorzy, 2, QStringLiteral("乙"), 15, {2, 50, 0, 0});
@@ -706,8 +703,9 @@ TEST_P(SheetControlEntryTest, AStoredSheetStandsOnItsFirstRowAndTotalsEveryAmoun
         c->SetDisplayBaoBiao(key);
         EXPECT_EQ(gridOf(rows).row(), 1);
         EXPECT_EQ(gridOf(rows).col(), 1);
-        EXPECT_EQ(totals(), (QStringList{QStringLiteral("2"), QStringLiteral("150"), QStringLiteral("0.00"), QStringLiteral("80")}));
-        EXPECT_EQ(c->HJ_bqje().plainText(), QStringLiteral("200"));   // as stored
+        EXPECT_EQ(totals(),
+                  (QStringList{QStringLiteral("2"), QStringLiteral("150"), QStringLiteral("0.00"), QStringLiteral("80")}));
+        EXPECT_EQ(c->HJ_bqje().plainText(), QStringLiteral("200")); // as stored
         if (kind != Layout::Mixed) {
             EXPECT_EQ(grid(*c, kind == Layout::Fixed ? "DBFZGrid" : "CBFZGrid").textMatrix(1, 1), QStringLiteral("东门店"));
         }
@@ -721,7 +719,8 @@ TEST_P(SheetControlEntryTest, AStoredSheetStandsOnItsFirstRowAndTotalsEveryAmoun
 // Starting to edit asks the flag before the category; adding a row asks the category first.
 TEST_P(SheetControlEntryTest, AddingARowAsksTheCategoryBeforeTheFlag)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BBLB_FZ = 1, tjbz_FZ = 1 WHERE Code IN ('T1', 'Z1')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE sldgJiChuBiaoLX SET BBLB_FZ = 1, tjbz_FZ = 1 WHERE Code IN ('T1', 'Z1')"));
     for (const Layout kind : kindsWith(Part::Free)) {
         SCOPED_TRACE(nameOf(kind));
         bind(kind);
@@ -762,7 +761,7 @@ TEST_P(SheetControlEntryTest, TheCheckCommitsTheOpenEditFirst)
     start(Layout::Mixed);
     openCell(Part::Free, 1, 0);
     editor("Text2").setText(QStringLiteral("原煤产量"));
-    EXPECT_FALSE(c->CheckBaoBiao());   // named now, but without values
+    EXPECT_FALSE(c->CheckBaoBiao()); // named now, but without values
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("固定表第 <2> 行  <代码> 数据不完整！统计标志编码长度不符！"));
     EXPECT_EQ(dialogs.messages().back().caption, QStringLiteral("强制！"));
     openCell(Part::Fixed, 2, 7);

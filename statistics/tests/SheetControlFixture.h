@@ -31,7 +31,7 @@ public:
         ItemChoice c = items.front();
         items.pop_front();
         if (c.number.isEmpty())
-            return std::nullopt;   // an empty answer closes the picker
+            return std::nullopt; // an empty answer closes the picker
         return c;
     }
 
@@ -64,14 +64,13 @@ protected:
     // A detail type `code` of layout `jichuBS` that records quantities in 吨, captioned 本期/同期
     // 数量/金额 on both parts; `assignments` then set further columns ("BBLB_FZ = 1, ...").
     void addType(const QString& code, int jichuBS, const QString& assignments = {});
-    void addTemplateRow(const QString& code, int rowcounts, const QString& name, bool active, bool indicator,
-                        int valuType, const QVariantList& decimals, int flagLength);
+    void addTemplateRow(const QString& code, int rowcounts, const QString& name, bool active, bool indicator, int valuType,
+                        const QVariantList& decimals, int flagLength);
     // A stored sheet of type T1 with its totals; `columns` and `values` add header columns.
-    void addSheet(int key, const QString& number, bool audited, const QString& columns = {},
-                  const QVariantList& values = {});
+    void addSheet(int key, const QString& number, bool audited, const QString& columns = {}, const QVariantList& values = {});
     // A stored row: gdorzy 1 fixed, 0 free; `columns`/`values` add columns.
-    void addLine(int key, int gdorzy, int rowcounts, const QString& name, int valuType,
-                 const QVariantList& fourValues, const QString& columns = {}, const QVariantList& values = {});
+    void addLine(int key, int gdorzy, int rowcounts, const QString& name, int valuType, const QVariantList& fourValues,
+                 const QString& columns = {}, const QVariantList& values = {});
 
     template <class W>
     static W& part(QWidget& control, const QString& name)

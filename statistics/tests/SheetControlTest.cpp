@@ -116,7 +116,7 @@ TEST_P(SheetControlBindingTest, AnUnknownCodeKeepsTheLastLayoutWithoutRows)
     addType(QStringLiteral("T1"), 3, QStringLiteral("BBLB_FZ = 1, BBLB_FZ_dir = 1"));
     CountingSheetHost host;
     auto c = control(&host);
-    EXPECT_THROW(c->D_DetailCount(), std::out_of_range);   // nothing bound yet
+    EXPECT_THROW(c->D_DetailCount(), std::out_of_range); // nothing bound yet
     c->setMbbianhao(QStringLiteral("T1"));
     c->setMbbianhao(QStringLiteral("NONE"));
     EXPECT_EQ(host.codes, (QStringList{QStringLiteral("T1"), QStringLiteral("NONE")}));

@@ -34,15 +34,17 @@ protected:
 
     void type(const QString& code, const QString& codeXH, bool detail, const QVariant& jichuBS = 3)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {code, codeXH, QStringLiteral(" 名%1 ").arg(code), detail ? 1 : 0, jichuBS, QStringLiteral("B") + code});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+            {code, codeXH, QStringLiteral(" 名%1 ").arg(code), detail ? 1 : 0, jichuBS, QStringLiteral("B") + code});
     }
-    void sheet(int key, const QString& code, const QString& number, const QDate& date, const QString& maker,
-               int audited = 0, const QVariant& auditor = {})
+    void sheet(int key, const QString& code, const QString& number, const QDate& date, const QString& maker, int audited = 0,
+               const QVariant& auditor = {})
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
-                                    "ShengHeRen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {key, code, number, date, maker, audited, auditor});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
+                           "ShengHeRen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {key, code, number, date, maker, audited, auditor});
     }
     static QStringList texts(const QTreeWidgetItem* parent)
     {
@@ -64,12 +66,12 @@ TEST_P(SheetEntryDialogsTest, ThePickerTreeShowsCategoriesHoldingADetailTypeAndL
 {
     type(QStringLiteral("10"), QStringLiteral("0001"), false);
     type(QStringLiteral("10-1"), QStringLiteral("00010001"), false);
-    type(QStringLiteral("10-1-1"), QStringLiteral("000100010001"), true, 1);   // two levels down
+    type(QStringLiteral("10-1-1"), QStringLiteral("000100010001"), true, 1); // two levels down
     type(QStringLiteral("10-2"), QStringLiteral("00010002"), true, QVariant());
-    type(QStringLiteral("11"), QStringLiteral("0002"), false);                   // empty: hidden
-    type(QStringLiteral("101"), QStringLiteral("0003"), false);                  // a namesake prefix
-    type(QStringLiteral("1011"), QStringLiteral("0004"), true, 2);               // directly under the root
-    type(QStringLiteral("20-5"), QStringLiteral("00050001"), false);             // its parent is missing
+    type(QStringLiteral("11"), QStringLiteral("0002"), false);       // empty: hidden
+    type(QStringLiteral("101"), QStringLiteral("0003"), false);      // a namesake prefix
+    type(QStringLiteral("1011"), QStringLiteral("0004"), true, 2);   // directly under the root
+    type(QStringLiteral("20-5"), QStringLiteral("00050001"), false); // its parent is missing
     type(QStringLiteral("20-5-1"), QStringLiteral("000500010001"), true);
 
     FrmSupportBB& p = ui::form<FrmSupportBB>();
@@ -100,7 +102,7 @@ TEST_P(SheetEntryDialogsTest, ThePickerTreeShowsCategoriesHoldingADetailTypeAndL
     EXPECT_EQ(p.Grid->textMatrix(0, 1), QStringLiteral("报表名称"));
     EXPECT_EQ(p.Grid->textMatrix(1, 1), QStringLiteral("名10-1-1"));
 
-    p.SUPhsTree_NodeClick(tree.node(QStringLiteral("K10")));   // the whole subtree, not 1011
+    p.SUPhsTree_NodeClick(tree.node(QStringLiteral("K10"))); // the whole subtree, not 1011
     EXPECT_EQ(column(*p.Grid, 2), (QStringList{"10-1-1", "10-2"}));
     p.SUPhsTree_NodeClick(tree.node(QStringLiteral("K10-1")));
     EXPECT_EQ(column(*p.Grid, 2), QStringList{"10-1-1"});
@@ -186,16 +188,19 @@ TEST_P(SheetEntryDialogsTest, EntryModeListsTheMonthsSheetsTheUserMayEdit)
 {
     type(QStringLiteral("T1"), QStringLiteral("0001"), true);
     type(QStringLiteral("T2"), QStringLiteral("0002"), true);
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('U', 'G', '旧名')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('U', 'G', '旧名')"));
     sheet(1, QStringLiteral("T1"), QStringLiteral("N-2"), kDialogWorkDate, QStringLiteral("U[用户]"));
     sheet(2, QStringLiteral("T1"), QStringLiteral("N-1"), QDate(2026, 5, 31), QStringLiteral("U[用户]"));
-    sheet(3, QStringLiteral("T1"), QStringLiteral("P-1"), QDate(2026, 4, 30), QStringLiteral("U[用户]"));   // another month
-    sheet(4, QStringLiteral("T2"), QStringLiteral("P-2"), kDialogWorkDate, QStringLiteral("U[用户]"));               // another type
-    sheet(5, QStringLiteral("T1"), QStringLiteral("P-3"), kDialogWorkDate, QStringLiteral("X[他人]"));               // no grant
-    sheet(6, QStringLiteral("T1"), QStringLiteral("N-3"), kDialogWorkDate, QStringLiteral("G[新名]"));               // granted, renamed since
-    sheet(7, QStringLiteral("T1"), QStringLiteral("P-4"), kDialogWorkDate, QStringLiteral("U[用户]"), 1, QStringLiteral("A[审核人]"));
-    sheet(8, QStringLiteral("T1"), QStringLiteral("N-4"), kDialogWorkDate, QStringLiteral("G[新名]"), 1, QStringLiteral("U[改名了]"));
-    sheet(9, QStringLiteral("T1"), QStringLiteral("P-5"), kDialogWorkDate, QStringLiteral("UX[相似]"));              // a longer code
+    sheet(3, QStringLiteral("T1"), QStringLiteral("P-1"), QDate(2026, 4, 30), QStringLiteral("U[用户]")); // another month
+    sheet(4, QStringLiteral("T2"), QStringLiteral("P-2"), kDialogWorkDate, QStringLiteral("U[用户]"));    // another type
+    sheet(5, QStringLiteral("T1"), QStringLiteral("P-3"), kDialogWorkDate, QStringLiteral("X[他人]"));    // no grant
+    sheet(6, QStringLiteral("T1"), QStringLiteral("N-3"), kDialogWorkDate, QStringLiteral("G[新名]")); // granted, renamed since
+    sheet(7, QStringLiteral("T1"), QStringLiteral("P-4"), kDialogWorkDate, QStringLiteral("U[用户]"), 1,
+          QStringLiteral("A[审核人]"));
+    sheet(8, QStringLiteral("T1"), QStringLiteral("N-4"), kDialogWorkDate, QStringLiteral("G[新名]"), 1,
+          QStringLiteral("U[改名了]"));
+    sheet(9, QStringLiteral("T1"), QStringLiteral("P-5"), kDialogWorkDate, QStringLiteral("UX[相似]")); // a longer code
     EXPECT_EQ(listed(false), (QStringList{"N-1", "N-2", "N-3", "N-4"}));
 }
 
@@ -205,11 +210,13 @@ TEST_P(SheetEntryDialogsTest, AuditModeListsNumberedSheetsOfEveryDetailType)
     type(QStringLiteral("T2"), QStringLiteral("0002"), true);
     type(QStringLiteral("C1"), QStringLiteral("0003"), false);
     sheet(1, QStringLiteral("T2"), QStringLiteral("B-1"), QDate(2025, 1, 2), QStringLiteral("X[他人]"));
-    sheet(2, QStringLiteral("T1"), QStringLiteral("A-2"), QDate(2026, 3, 1), QStringLiteral("X[他人]"), 1, QStringLiteral("U[用户]"));
+    sheet(2, QStringLiteral("T1"), QStringLiteral("A-2"), QDate(2026, 3, 1), QStringLiteral("X[他人]"), 1,
+          QStringLiteral("U[用户]"));
     sheet(3, QStringLiteral("T1"), QStringLiteral("A-1"), QDate(2026, 7, 1), QStringLiteral("X[他人]"));
-    sheet(4, QStringLiteral("T1"), QStringLiteral("A-3"), kDialogWorkDate, QStringLiteral("X[他人]"), 1, QStringLiteral("A[审核人]"));
-    sheet(5, QStringLiteral("T1"), QString(), kDialogWorkDate, QStringLiteral("X[他人]"));         // no number
-    sheet(6, QStringLiteral("C1"), QStringLiteral("C-1"), kDialogWorkDate, QStringLiteral("X[他人]"));   // a category's
+    sheet(4, QStringLiteral("T1"), QStringLiteral("A-3"), kDialogWorkDate, QStringLiteral("X[他人]"), 1,
+          QStringLiteral("A[审核人]"));
+    sheet(5, QStringLiteral("T1"), QString(), kDialogWorkDate, QStringLiteral("X[他人]"));             // no number
+    sheet(6, QStringLiteral("C1"), QStringLiteral("C-1"), kDialogWorkDate, QStringLiteral("X[他人]")); // a category's
     EXPECT_EQ(listed(true, QString()), (QStringList{"A-2", "A-1", "B-1"}));
 }
 
@@ -221,7 +228,8 @@ TEST_P(SheetEntryDialogsTest, TheJumpHandsBackTheListedSheetOnly)
     type(QStringLiteral("T2"), QStringLiteral("0002"), true);
     sheet(1, QStringLiteral("T1"), QStringLiteral("SAME-1"), kDialogWorkDate, QStringLiteral("X[他人]"));
     sheet(2, QStringLiteral("T2"), QStringLiteral("SAME-1"), kDialogWorkDate, QStringLiteral("X[他人]"));
-    sheet(3, QStringLiteral("T2"), QStringLiteral("OWN"), kDialogWorkDate, QStringLiteral("A[审核人]"), 1, QStringLiteral("A[审核人]"));
+    sheet(3, QStringLiteral("T2"), QStringLiteral("OWN"), kDialogWorkDate, QStringLiteral("A[审核人]"), 1,
+          QStringLiteral("A[审核人]"));
     FrmBBInputJump& j = ui::form<FrmBBInputJump>();
     j.mode = FrmBBInputJump::Mode::Audit;
     ui::show(j);
@@ -239,18 +247,18 @@ TEST_P(SheetEntryDialogsTest, TheJumpHandsBackTheListedSheetOnly)
     EXPECT_EQ(j.chosen()->billType, QStringLiteral("T2"));
     EXPECT_EQ(j.chosen()->number, QStringLiteral("SAME-1"));
 
-    ui::show(j);   // a typed key of a sheet not listed: refused, the dialog stays
+    ui::show(j); // a typed key of a sheet not listed: refused, the dialog stays
     j.Text1->setText(QStringLiteral("3"));
     j.Command1[0]->click();
     EXPECT_EQ(dialogs.texts(), QStringList{"无此权限！"});
     EXPECT_TRUE(j.isVisible());
     EXPECT_FALSE(j.SelFlag);
-    j.Text1->setText(QStringLiteral("1"));   // a typed listed key
+    j.Text1->setText(QStringLiteral("1")); // a typed listed key
     j.Command1[0]->click();
     EXPECT_TRUE(j.SelFlag);
     EXPECT_EQ(j.chosen()->billType, QStringLiteral("T1"));
 
-    ui::show(j);   // neither a pick nor a key: nothing chosen
+    ui::show(j); // neither a pick nor a key: nothing chosen
     j.Command1[0]->click();
     EXPECT_FALSE(j.SelFlag);
     EXPECT_FALSE(j.chosen());
@@ -262,7 +270,7 @@ TEST_P(SheetEntryDialogsTest, TheJumpHandsBackTheListedSheetOnly)
     EXPECT_FALSE(j.SelFlag);
     EXPECT_FALSE(j.chosen());
 
-    j.mode = FrmBBInputJump::Mode::Entry;   // the host's type in the business month only
+    j.mode = FrmBBInputJump::Mode::Entry; // the host's type in the business month only
     j.Mbbh = QStringLiteral("T1");
     gUserCode = QStringLiteral("X");
     ui::show(j);
@@ -278,8 +286,9 @@ TEST_P(SheetEntryDialogsTest, ThePrintRangeCountsTheSheetsLinesSixAPage)
     int written = 0;
     for (const auto& [lines, lastPage] : {std::pair{6, "1"}, {7, "2"}, {12, "2"}, {13, "3"}}) {
         for (; written < lines; ++written)
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts) VALUES (1, ?, ?)"),
-                         {written % 2, written + 1});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts) VALUES (1, ?, ?)"),
+                {written % 2, written + 1});
         ui::show(p);
         EXPECT_EQ(p.tEnd->text(), QString::fromLatin1(lastPage)) << lines;
         EXPECT_EQ(p.windowTitle(), QStringLiteral("统计报表打印"));
@@ -292,7 +301,7 @@ TEST_P(SheetEntryDialogsTest, ThePrintRangeCountsTheSheetsLinesSixAPage)
     EXPECT_TRUE(p.SelOK);
     EXPECT_FALSE(p.isVisible());
 
-    p.SheetKey = 2;   // a sheet without lines: the warning, and the range stays
+    p.SheetKey = 2; // a sheet without lines: the warning, and the range stays
     p.tEnd->setText(QStringLiteral("5"));
     ui::show(p);
     EXPECT_EQ(dialogs.texts(), QStringList{"当前单据/报表无明细"});

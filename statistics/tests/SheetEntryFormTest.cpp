@@ -45,7 +45,8 @@ protected:
     {
         SheetControlTest::SetUp();
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"), {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"),
+                                          {QDate(2024, 1, 1)});
         const QString numbering = QStringLiteral("BHSign1 = 'tj', BHSign2 = 'yyyymm', BHSign3 = '-', BHSign4 = '0000'");
         addType(QStringLiteral("T1"), 3, numbering);
         addType(QStringLiteral("T2"), 2, numbering);
@@ -84,9 +85,10 @@ protected:
     void stored(int key, const QString& code, const QString& number, const QString& maker = QStringLiteral("demo[演示]"),
                 const QVariant& auditor = QStringLiteral("demo[演示]"))
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BaobiaoDate, LoginUser, "
-                                    "ShengHe, ShengHeRen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {key, number, code, QDate(2024, 3, 10), maker, auditor.isNull() ? 0 : 1, auditor});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, BaobiaoDate, LoginUser, "
+                           "ShengHe, ShengHeRen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {key, number, code, QDate(2024, 3, 10), maker, auditor.isNull() ? 0 : 1, auditor});
         addLine(key, 0, 1, QStringLiteral("原煤产量"), 8, {5, 0, 0, 0});
         addLine(key, 1, 1, QStringLiteral("产值"), 12, {1, 2, 0, 0});
     }
@@ -169,7 +171,7 @@ TEST_P(SheetEntryFormTest, AltKeysPressOnlyVisibleEnabledButtons)
         SCOPED_TRACE(c.name);
         SheetEntryForm& f = open(c);
         QString key = QStringLiteral("add_sav");
-        emit f.control().CommandRequest(key);   // browsing: the save is hidden
+        emit f.control().CommandRequest(key); // browsing: the save is hidden
         key = QStringLiteral("nothing");
         emit f.control().CommandRequest(key);
         EXPECT_EQ(f.ToolBar->button(QStringLiteral("add_sav")), nullptr);
@@ -180,10 +182,10 @@ TEST_P(SheetEntryFormTest, AltKeysPressOnlyVisibleEnabledButtons)
         const int before = rowCount();
         key = QStringLiteral("adh");
         emit f.control().CommandRequest(key);
-        f.ToolBar_ButtonClick(QStringLiteral("adh"));   // inert on the fixed form even when asked directly
+        f.ToolBar_ButtonClick(QStringLiteral("adh")); // inert on the fixed form even when asked directly
         EXPECT_EQ(rowCount(), f.setting().rowCommands ? before + 2 : 0);
         key = QStringLiteral("clo");
-        emit f.control().CommandRequest(key);   // disabled while entering
+        emit f.control().CommandRequest(key); // disabled while entering
         EXPECT_TRUE(f.isVisible());
         key = QStringLiteral("can");
         emit f.control().CommandRequest(key);
@@ -240,12 +242,12 @@ TEST_P(SheetEntryFormTest, TheMovesShowTheRowReachedAndSetTheButtons)
         std::string buttons;
     };
     const Step moves[] = {
-        {-1, 3, "11001"},              // the last row in number order
+        {-1, 3, "11001"}, // the last row in number order
         {Nav::First, 2, "00111"},
-        {Nav::Previous, 2, "00111"},   // on the first row: nothing new
+        {Nav::Previous, 2, "00111"}, // on the first row: nothing new
         {Nav::Next, 1, "11111"},
         {Nav::Next, 3, "11001"},
-        {Nav::Next, 3, "11001"},       // on the last row: nothing new
+        {Nav::Next, 3, "11001"}, // on the last row: nothing new
         {Nav::Previous, 1, "11111"},
         {Nav::Last, 3, "11001"},
     };
@@ -257,7 +259,7 @@ TEST_P(SheetEntryFormTest, TheMovesShowTheRowReachedAndSetTheButtons)
         EXPECT_EQ(f.control().sheet().header.key, s.key);
         EXPECT_EQ(states(f).substr(states(f).size() - 5), s.buttons);
     }
-    SheetEntryForm& fixed = open(layouts().back());   // one row: both ends at once
+    SheetEntryForm& fixed = open(layouts().back()); // one row: both ends at once
     EXPECT_EQ(shownKey(fixed), 4);
     fixed.MoveCMD[Nav::First]->click();
     EXPECT_EQ(states(fixed).substr(states(fixed).size() - 5), "00111");
@@ -279,10 +281,12 @@ TEST_P(SheetEntryFormTest, SetBaoBaoIDFindsTheSheetByItsKey)
         int shown;
         std::string buttons;
     };
+    // clang-format off
     const Case cases[] = {
         {QStringLiteral("5"), 5, "11111"},  {QStringLiteral("0"), 9, "11001"},  {QStringLiteral("7abc"), 7, "11111"},
         {QStringLiteral("8"), 9, "11001"},  {QStringLiteral("x"), 9, "11001"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         f.MoveCMD[Nav::First]->click();
         f.SetBaoBaoID(c.key, false);
@@ -338,7 +342,7 @@ TEST_P(SheetEntryFormTest, PositionsAfterCancelSaveAndDelete)
     EXPECT_EQ(shownKey(f), 1);
     EXPECT_EQ(states(f).substr(states(f).size() - 5), "11111");
 
-    dialogs.answer(ui::Answer::No);   // No keeps the sheet
+    dialogs.answer(ui::Answer::No); // No keeps the sheet
     f.ToolBar_ButtonClick(QStringLiteral("del"));
     EXPECT_EQ(f.listed().size(), 1);
     dialogs.answer(ui::Answer::Yes);
@@ -363,8 +367,7 @@ TEST_P(SheetEntryFormTest, ANewSheetKeepsItsPickedDateAndPastedNumbers)
         SheetControlBase& c = f.control();
         c.findChild<QDateEdit*>(QStringLiteral("DTPzdrq"))->setDate(QDate(2024, 3, 3));
         const bool free = c.sheet().hasPart(Part::Free);
-        auto& grid = *c.findChild<ui::FlexGrid*>(free ? QStringLiteral("ZYMxGrid")
-                                                      : QStringLiteral("MxGrid"));
+        auto& grid = *c.findChild<ui::FlexGrid*>(free ? QStringLiteral("ZYMxGrid") : QStringLiteral("MxGrid"));
         grid.setRow(1);
         grid.setCol(free ? 0 : 3);
         ui::setClipboardText(free ? QStringLiteral("自编行\t\t\t5\t6\r\n原煤产量\t\t\t7\t8\r\n") : QStringLiteral("5\t6\r\n"));
@@ -430,15 +433,23 @@ TEST_P(SheetEntryFormTest, EditAndDeleteGuardsReadTheStoredSheet)
         const char* name;
         QString maker;
         QVariant auditor;
-        QString meanwhile;   // run on another connection once the list is read
-        QString edit;        // the edit's message; "" when editing starts
-        QString remove;      // the delete's last message
+        QString meanwhile; // run on another connection once the list is read
+        QString edit;      // the edit's message; "" when editing starts
+        QString remove;    // the delete's last message
     };
     const QString edited = QString();
     const Case cases[] = {
-        {"audited by another", QStringLiteral("001[张三]"), QStringLiteral("002[李四]"), {},
-         QStringLiteral("该报表已审核，不能编辑！"), QStringLiteral("该报表已审核，不能删除！")},
-        {"audited by its maker renamed", QStringLiteral("001[张三]"), QStringLiteral(" 001[张三丰]"), {}, edited,
+        {"audited by another",
+         QStringLiteral("001[张三]"),
+         QStringLiteral("002[李四]"),
+         {},
+         QStringLiteral("该报表已审核，不能编辑！"),
+         QStringLiteral("该报表已审核，不能删除！")},
+        {"audited by its maker renamed",
+         QStringLiteral("001[张三]"),
+         QStringLiteral(" 001[张三丰]"),
+         {},
+         edited,
          QStringLiteral("删除报表成功！")},
         {"not audited", QStringLiteral("001[张三]"), QVariant(), {}, edited, QStringLiteral("删除报表成功！")},
         {"audited meanwhile", QStringLiteral("001[张三]"), QVariant(),
@@ -488,14 +499,14 @@ TEST_P(SheetEntryFormTest, AFixedTypeWithoutTemplateRowsStaysBrowsing)
 {
     addType(QStringLiteral("T4"), 1, QStringLiteral("BHSign1 = 'tj', BHSign4 = '0000'"));
     stored(1, QStringLiteral("T4"), QStringLiteral("TJ1"));
-    SheetEntryForm& f = open({"fixed", QStringLiteral("T4"), [] () -> SheetEntryForm& { return ui::form<frmsldgGDBinput>(); }});
+    SheetEntryForm& f = open({"fixed", QStringLiteral("T4"), []() -> SheetEntryForm& { return ui::form<frmsldgGDBinput>(); }});
     const std::string before = states(f);
     f.ToolBar_ButtonClick(QStringLiteral("add"));
     EXPECT_EQ(dialogs.texts(), QStringList{"固定表模板行不能为零！"});
     EXPECT_EQ(states(f), before);
     EXPECT_FALSE(f.control().editing());
     EXPECT_EQ(f.control().sheet().header.key, 1);
-    EXPECT_EQ(f.control().D_DetailCount(), 2);   // every stored row, whichever part stored it
+    EXPECT_EQ(f.control().D_DetailCount(), 2); // every stored row, whichever part stored it
 }
 
 // A save that fails after the header was written (a row grouping's column gone) writes nothing
@@ -504,7 +515,8 @@ TEST_P(SheetEntryFormTest, ASaveFailingPartWayKeepsTheTypingAndTheState)
 {
     for (const LayoutCase& c : {layouts()[0], layouts()[1]}) {
         SCOPED_TRACE(c.name);
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET XXM_FZ = 1, XXM_FZ_dir = 0 WHERE code = ?"), {c.code});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET XXM_FZ = 1, XXM_FZ_dir = 0 WHERE code = ?"),
+                                          {c.code});
         SheetEntryForm& f = open(c);
         pickers.items.assign(2, {QStringLiteral("4"), QStringLiteral("一号项目"), {}});
         f.ToolBar_ButtonClick(QStringLiteral("add"));
@@ -524,7 +536,8 @@ TEST_P(SheetEntryFormTest, ASaveFailingPartWayKeepsTheTypingAndTheState)
         EXPECT_EQ(f.lastBianHao(), QString());
         f.ToolBar_ButtonClick(QStringLiteral("can"));
         ui::unload(f);
-        qm::testing::locked(*otherConnection()).execute(QStringLiteral("ALTER TABLE sldgjichubiaoChild ADD COLUMN XXM_FZ INTEGER"));
+        qm::testing::locked(*otherConnection())
+            .execute(QStringLiteral("ALTER TABLE sldgjichubiaoChild ADD COLUMN XXM_FZ INTEGER"));
     }
 }
 
@@ -549,8 +562,8 @@ TEST_P(SheetEntryFormTest, EachLayoutOpensItsOwnForm)
         QString seen;
         gMasterTable.clear();
         const auto look = [&](SheetEntryForm& f) {
-            seen = f.objectName() + u'|' + f.windowTitle() + u'|' + f.control().Mbbh() + u'|'
-                   + QString::number(shownKey(f)) + u'|' + QString::number(f.control().sheet().hasPart(Part::Fixed));
+            seen = f.objectName() + u'|' + f.windowTitle() + u'|' + f.control().Mbbh() + u'|' + QString::number(shownKey(f))
+                   + u'|' + QString::number(f.control().sheet().hasPart(Part::Fixed));
             EXPECT_TRUE(f.isModal());
             EXPECT_FALSE(f.control().auditMode());
             EXPECT_EQ(gMasterTable, QStringLiteral("sldgjichubiaoMaster"));

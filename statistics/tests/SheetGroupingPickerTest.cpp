@@ -90,13 +90,13 @@ TEST_P(SheetGroupingPickerTest, HeaderChoicesGoToTheirOwnGrouping)
 
 TEST_P(SheetGroupingPickerTest, ARowChoiceGoesToTheCurrentRowOnly)
 {
-    c->AddFL(false);   // row 2; its prompt is closed
+    c->AddFL(false); // row 2; its prompt is closed
     ui::FlexGrid& free = grid(*c, "ZYMxGrid");
     ASSERT_EQ(free.row(), 2);
     choose("CBFZGrid", 1, {QStringLiteral("5"), QStringLiteral("东门店"), {}});
     EXPECT_EQ(c->C_FZBZID(2, 1), 5);
     EXPECT_EQ(c->C_FZBZID(1, 1), 0);
-    EXPECT_EQ(c->C_FZBZID(0, 1), 0);   // nor the prototype
+    EXPECT_EQ(c->C_FZBZID(0, 1), 0); // nor the prototype
 
     // Entering row 1 shows its own (empty) choice, row 2 its own again.
     free.setRow(1);
@@ -113,14 +113,15 @@ TEST_P(SheetGroupingPickerTest, ARowChoiceGoesToTheCurrentRowOnly)
 
 TEST_P(SheetGroupingPickerTest, AddingARowAsksTheEmptyGroupingsAndTheCheckReadsEveryRow)
 {
-    pickers.items = {{QStringLiteral("7"), QStringLiteral("季报"), {}}, {}, {}, {QStringLiteral("5"), QStringLiteral("东门店"), {}}};
+    pickers.items = {
+        {QStringLiteral("7"), QStringLiteral("季报"), {}}, {}, {}, {QStringLiteral("5"), QStringLiteral("东门店"), {}}};
     c->AddFL(false);
     EXPECT_EQ(pickers.asked, (QStringList{QStringLiteral("bblb_fz|报表类别"), QStringLiteral("XDQ1_FZ|地区"),
                                           QStringLiteral("XDQ2_FZ|地区"), QStringLiteral("XMD_FZ|门店")}));
     EXPECT_EQ(c->C_FZBZID(2, 1), 5);
     pickers.items = {{QStringLiteral("1"), QStringLiteral("华东"), {}}, {QStringLiteral("4"), QStringLiteral("华北"), {}}};
     c->EditBaoBiao(false);
-    c->EditBaoBiao(true);   // asks the header's two, and row 2's (chosen) not again
+    c->EditBaoBiao(true); // asks the header's two, and row 2's (chosen) not again
     EXPECT_EQ(c->B_FZBZID(2), 4);
     EXPECT_FALSE(c->CheckBaoBiao());
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("自由表分组:门店内容不能为空!"));

@@ -29,22 +29,29 @@ TEST(SheetRowTest, ValueSetupKeepsTheRowWhole)
     };
     const Case cases[] = {
         {true, true, 8 + 1, 6, {2, -1, -1, 3}, 0},
-        {true, true, 21, 0, {1, 1, 1, 1}, 0},         // 10101: the four lowest bits, 0101
+        {true, true, 21, 0, {1, 1, 1, 1}, 0}, // 10101: the four lowest bits, 0101
         {true, true, 0, 0, {2, 2, 2, 2}, 0},
-        {true, true, 15, 0, {-1, -1, 0, -1}, 0},     // closed decimals keep a column closed
+        {true, true, 15, 0, {-1, -1, 0, -1}, 0}, // closed decimals keep a column
+                                                 // closed
         {true, true, -3, 0, {2, 2, 2, 2}, 0},
         {true, false, 15, 6, {2, 2, 2, 2}, 6},
         {false, true, 15, 6, {2, 2, 2, 2}, 0},
         {false, false, 15, 6, {2, 2, 2, 2}, 0},
     };
     const std::array<std::array<int, 4>, 8> open = {{
-        {2, -1, -1, 3}, {-1, 1, -1, 1}, {-1, -1, -1, -1}, {-1, -1, 0, -1}, {-1, -1, -1, -1},
-        {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1},
+        {2, -1, -1, 3},
+        {-1, 1, -1, 1},
+        {-1, -1, -1, -1},
+        {-1, -1, 0, -1},
+        {-1, -1, -1, -1},
+        {-1, -1, -1, -1},
+        {-1, -1, -1, -1},
+        {-1, -1, -1, -1},
     }};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SheetRow row;
-        row.setValueSetup(true, false, 0, {}, 9);   // a set-up before must leave no trace
+        row.setValueSetup(true, false, 0, {}, 9); // a set-up before must leave no trace
         row.setValueSetup(c.active, c.indicator, c.valuType, c.decimals, c.flagLength);
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(row.decimals(k), open[i][k]) << "case " << i << " column " << k;
@@ -57,11 +64,11 @@ TEST(SheetRowTest, ValueSetupKeepsTheRowWhole)
 TEST(SheetRowTest, OpenColumnsHoldTheirPlacesAndBadIndexesThrow)
 {
     SheetRow row;
-    row.setValueSetup(true, true, 12, {2, 12, 0, 0}, 0);   // decimals beyond 9 are held at 9
+    row.setValueSetup(true, true, 12, {2, 12, 0, 0}, 0); // decimals beyond 9 are held at 9
     EXPECT_EQ(row.decimals(1), 9);
     row.setValue(0, dec("1.005", 3));
     EXPECT_EQ(row.value(0).plainText(), QStringLiteral("1.01"));
-    row.setValue(3, dec("1.005", 3));                       // closed: kept as given
+    row.setValue(3, dec("1.005", 3)); // closed: kept as given
     EXPECT_EQ(row.value(3).places(), 3);
     row.setValueSetup(true, true, 8, {0, 0, 0, 0}, 0);
     EXPECT_EQ(row.value(0).plainText(), QStringLiteral("1"));
@@ -80,8 +87,8 @@ TEST(SheetPartTest, RowsTakeThePrototypesGroupingSetup)
     EXPECT_THROW(part.row(1), std::out_of_range);
 
     part.prototype().carriesFlag = true;
-    part.prototype().setGroupings({{QStringLiteral("BM_FZ"), QStringLiteral("部门"), 0, {}},
-                                   {QStringLiteral("XM_FZ"), QStringLiteral("项目"), 0, {}}});
+    part.prototype().setGroupings(
+        {{QStringLiteral("BM_FZ"), QStringLiteral("部门"), 0, {}}, {QStringLiteral("XM_FZ"), QStringLiteral("项目"), 0, {}}});
     SheetRow loaded;
     loaded.setGroupings({{QStringLiteral("BM_FZ"), QString(), 7, QStringLiteral("财务部")}});
     EXPECT_EQ(part.appendRow(loaded), 1);
@@ -120,7 +127,7 @@ TEST(SheetPartTest, TotalsSumExactlyAndCountAmountsOfQuantityRowsOnly)
     EXPECT_EQ(part.totals(), SheetTotals{});
     for (int i = 0; i < 10; ++i)
         part.appendRow(valued("0.1", "0.1", "0.001", "0.1"));
-    part.appendRow(valued("0", "1000", "1", "5"));   // its amount has no quantity: left out
+    part.appendRow(valued("0", "1000", "1", "5")); // its amount has no quantity: left out
     const SheetTotals t = part.totals();
     EXPECT_EQ(t.currentQuantity.plainText(), QStringLiteral("1"));
     EXPECT_EQ(t.currentAmount.plainText(), QStringLiteral("1"));
@@ -137,12 +144,12 @@ TEST(SheetModelTest, TotalsAreStoredWhileBrowsingAndFromTheRowsWhileEditing)
     EXPECT_EQ(model.totals(), stored);
 
     model.setEditing(true);
-    EXPECT_EQ(model.totals().currentQuantity.plainText(), QStringLiteral("2"));   // no free row yet
+    EXPECT_EQ(model.totals().currentQuantity.plainText(), QStringLiteral("2")); // no free row yet
     model.part(Part::Free).appendRow();
-    EXPECT_EQ(model.totals().currentQuantity.plainText(), QStringLiteral("2"));   // an untouched one
+    EXPECT_EQ(model.totals().currentQuantity.plainText(), QStringLiteral("2")); // an untouched one
     model.part(Part::Free).removeRow(1);
     model.part(Part::Free).appendRow(valued("3", "30", "0", "0"));
-    EXPECT_EQ(model.totals().currentQuantity.plainText(), QStringLiteral("3"));   // the free rows win
+    EXPECT_EQ(model.totals().currentQuantity.plainText(), QStringLiteral("3")); // the free rows win
     EXPECT_EQ(model.totals().currentAmount.plainText(), QStringLiteral("30"));
 }
 
@@ -176,9 +183,9 @@ TEST(SheetLayoutTest, TheLayoutKindGivesPartsGroupingsAndTotals)
             else
                 EXPECT_THROW(model.part(p), std::out_of_range);
         }
-        EXPECT_EQ(layout.totalsPart(model), c.parts.contains(Part::Free) && c.kind != SheetLayout::Kind::Mixed
-                                                ? Part::Free
-                                                : Part::Fixed) << c.jichuBS;
+        EXPECT_EQ(layout.totalsPart(model),
+                  c.parts.contains(Part::Free) && c.kind != SheetLayout::Kind::Mixed ? Part::Free : Part::Fixed)
+            << c.jichuBS;
     }
 }
 

@@ -52,17 +52,18 @@ protected:
     void setPeriod(const QVariant& opened, int openingMonth, const QVariant& closedMonth)
     {
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = ?, JieZhangM = ?"),
-                     {opened, openingMonth, closedMonth});
+                                          {opened, openingMonth, closedMonth});
     }
 
     // A detail type numbered TJ, the year and month, "-" and a serial of `zeros`, grouped as
     // type() binds it.
     void addType(const QString& code, int jichuBS, const QString& zeros = QStringLiteral("0000"), int detail = 1)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BHSign1, BHSign2, "
-                                    "BHSign3, BHSign4, BBLB_FZ, XBM_FZ, XBM_FZ_dir, XXM_FZ) "
-                                    "VALUES (?, ?, ?, ?, ?, 'tj', 'yyyymm', '-', ?, 1, 1, 1, 1)"),
-                     {code, code, code, detail, jichuBS, zeros});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BHSign1, BHSign2, "
+                           "BHSign3, BHSign4, BBLB_FZ, XBM_FZ, XBM_FZ_dir, XXM_FZ) "
+                           "VALUES (?, ?, ?, ?, ?, 'tj', 'yyyymm', '-', ?, 1, 1, 1, 1)"),
+            {code, code, code, detail, jichuBS, zeros});
     }
 
     // The type's record as the controls bind it: the report category and the project on the
@@ -70,10 +71,10 @@ protected:
     static TableTypeRecord type(const QString& code, int jichuBS, bool quantity = true)
     {
         TableTypeRecord t = sheetType(jichuBS, {
-            {QStringLiteral("报表类别"), QStringLiteral("BBLB_FZ"), true, false},
-            {QStringLiteral("部门"), QStringLiteral("XBM_FZ"), true, true},
-            {QStringLiteral("项目"), QStringLiteral("XXM_FZ"), true, false},
-        });
+                                                   {QStringLiteral("报表类别"), QStringLiteral("BBLB_FZ"), true, false},
+                                                   {QStringLiteral("部门"), QStringLiteral("XBM_FZ"), true, true},
+                                                   {QStringLiteral("项目"), QStringLiteral("XXM_FZ"), true, false},
+                                               });
         t.code = code;
         t.quantity = quantity;
         return t;
@@ -180,7 +181,6 @@ protected:
             out << rows(key);
         return out.join(u'\n');
     }
-
 };
 
 // The sheet's number under the write lock, and the period checks on both saves.
@@ -188,45 +188,89 @@ TEST_P(SheetStoreTest, NumbersAndPeriodChecksOnAddAndEdit)
 {
     struct Case {
         const char* name;
-        QString zeros;                 // the type's serial sign
-        QStringList stored;            // numbers already held by the type
+        QString zeros;      // the type's serial sign
+        QStringList stored; // numbers already held by the type
         bool edit;
         QVariant opened;
         int openingMonth;
         QVariant closedMonth;
         QDate date;
-        QString expected;              // the number, or the message
+        QString expected; // the number, or the message
     };
     const QDate may(2026, 5, 12);
     const QVariant opened = QDate(2026, 1, 1);
     const Case cases[] = {
         {"first of its head", QStringLiteral("0000"), {}, false, opened, 1, {}, may, QStringLiteral("TJ202605-0001")},
-        {"gaps stay", QStringLiteral("00000"), {QStringLiteral("TJ202605-00003"), QStringLiteral("TJ202605-00006")}, false,
-         opened, 1, {}, may, QStringLiteral("TJ202605-00007")},
-        {"width six pads", QStringLiteral("000000"), {QStringLiteral("TJ202605-000006")}, false, opened, 1, {}, may,
+        {"gaps stay",
+         QStringLiteral("00000"),
+         {QStringLiteral("TJ202605-00003"), QStringLiteral("TJ202605-00006")},
+         false,
+         opened,
+         1,
+         {},
+         may,
+         QStringLiteral("TJ202605-00007")},
+        {"width six pads",
+         QStringLiteral("000000"),
+         {QStringLiteral("TJ202605-000006")},
+         false,
+         opened,
+         1,
+         {},
+         may,
          QStringLiteral("TJ202605-000007")},
         // The thousandth serial of a three-zero sign widens; "999" sorts after "1000" as text.
-        {"numeric, not text, maximum", QStringLiteral("000"),
-         {QStringLiteral("TJ202605-999"), QStringLiteral("TJ202605-1000"), QStringLiteral("TJ202605-X12")}, false, opened,
-         1, {}, may, QStringLiteral("TJ202605-1001")},
-        {"another head restarts", QStringLiteral("0000"), {QStringLiteral("TJ202604-0009")}, false, opened, 1, {}, may,
+        {"numeric, not text, maximum",
+         QStringLiteral("000"),
+         {QStringLiteral("TJ202605-999"), QStringLiteral("TJ202605-1000"), QStringLiteral("TJ202605-X12")},
+         false,
+         opened,
+         1,
+         {},
+         may,
+         QStringLiteral("TJ202605-1001")},
+        {"another head restarts",
+         QStringLiteral("0000"),
+         {QStringLiteral("TJ202604-0009")},
+         false,
+         opened,
+         1,
+         {},
+         may,
          QStringLiteral("TJ202605-0001")},
-        {"no zero sign", QStringLiteral("-"), {}, false, opened, 1, {}, may,
+        {"no zero sign",
+         QStringLiteral("-"),
+         {},
+         false,
+         opened,
+         1,
+         {},
+         may,
          QStringLiteral("错误5:报表类型 [T2] 的编号缺少序号段!")},
-        {"books not opened", QStringLiteral("0000"), {}, false, {}, 1, {}, may,
+        {"books not opened",
+         QStringLiteral("0000"),
+         {},
+         false,
+         {},
+         1,
+         {},
+         may,
          QStringLiteral("建帐参数不正确,请确认是否已经正确建账!")},
-        {"before the opening month", QStringLiteral("0000"), {}, false, opened, 3, {}, QDate(2026, 2, 3),
+        {"before the opening month",
+         QStringLiteral("0000"),
+         {},
+         false,
+         opened,
+         3,
+         {},
+         QDate(2026, 2, 3),
          QStringLiteral("报表日期不能早于建账月份!")},
-        {"a closed month", QStringLiteral("0000"), {}, false, opened, 1, 4, QDate(2026, 4, 3),
-         QStringLiteral("4 月份已经结帐!")},
-        {"the month after the closed one", QStringLiteral("0000"), {}, false, opened, 1, 4, may,
-         QStringLiteral("TJ202605-0001")},
+        {"a closed month", QStringLiteral("0000"), {}, false, opened, 1, 4, QDate(2026, 4, 3), QStringLiteral("4 月份已经结帐!")},
+        {"the month after the closed one", QStringLiteral("0000"), {}, false, opened, 1, 4, may, QStringLiteral("TJ202605-0001")},
         // An edit is held against neither the opening month nor the closed months.
         {"edit in a closed month", QStringLiteral("0000"), {}, true, opened, 1, 5, may, QStringLiteral("TJ202605-0001")},
-        {"edit before the opening month", QStringLiteral("0000"), {}, true, opened, 6, {}, may,
-         QStringLiteral("TJ202605-0001")},
-        {"edit with the books not opened", QStringLiteral("0000"), {}, true, {}, 1, {}, may,
-         QStringLiteral("TJ202605-0001")},
+        {"edit before the opening month", QStringLiteral("0000"), {}, true, opened, 6, {}, may, QStringLiteral("TJ202605-0001")},
+        {"edit with the books not opened", QStringLiteral("0000"), {}, true, {}, 1, {}, may, QStringLiteral("TJ202605-0001")},
         {"edit keeps the number", QStringLiteral("0000"), {}, true, opened, 1, {}, may, QStringLiteral("TJ202605-0001")},
     };
     for (const Case& c : cases) {
@@ -237,8 +281,9 @@ TEST_P(SheetStoreTest, NumbersAndPeriodChecksOnAddAndEdit)
         addType(QStringLiteral("T2"), 2, c.zeros);
         int key = 100;
         for (const QString& stored : c.stored)
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES (?, 'T2', ?, ?)"),
-                         {key++, stored, kMaker});
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES (?, 'T2', ?, ?)"),
+                {key++, stored, kMaker});
         SheetModel model = sheet(QStringLiteral("T2"), 2, c.date);
         if (c.edit) {
             setPeriod(opened, 1, QVariant());
@@ -249,8 +294,8 @@ TEST_P(SheetStoreTest, NumbersAndPeriodChecksOnAddAndEdit)
         const QString before = snapshot();
         QString outcome;
         try {
-            outcome = c.edit ? SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read)
-                             : add(model).number;
+            outcome =
+                c.edit ? SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read) : add(model).number;
         } catch (const std::exception& e) {
             outcome = SheetStore::failureText(e);
             EXPECT_EQ(snapshot(), before);
@@ -289,9 +334,10 @@ TEST_P(SheetStoreTest, EachLayoutReplacesItsOwnRowsAndKeepsTheOthers)
             model.part(Part::Free).row(1).name = QStringLiteral("  ");
         const int key = add(model).key;
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, MBid, ZBname) VALUES "
-                                    "(?, 1, 1, 77, '旧模板行'), (?, 0, 1, 0, '旧自由行'), (?, 0, 3, 0, '旧自由行')"),
-                     {key, key, key});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, MBid, ZBname) VALUES "
+                           "(?, 1, 1, 77, '旧模板行'), (?, 0, 1, 0, '旧自由行'), (?, 0, 3, 0, '旧自由行')"),
+            {key, key, key});
         model.header.key = key;
         SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), SheetStore(db()).asRead(key));
         EXPECT_EQ(rows(key), c.expected);
@@ -318,8 +364,8 @@ TEST_P(SheetStoreTest, RowsStoreTheirKindOfValuesAndTheHeaderItsTotalsFromTheRow
         QStringLiteral("SELECT BQ_SLhj, BQ_JEhj, TQ_SLhj, TQ_JEhj, unit, ShengHe, ShengHeRen, LoginUser, XBM_FZ, BBLB_FZ "
                        "FROM sldgjichubiaoMaster WHERE AutoNum = ?"),
         {key});
-    EXPECT_DOUBLE_EQ(head.number(QStringLiteral("BQ_SLhj")), 5);      // 2 + 0 + 3
-    EXPECT_DOUBLE_EQ(head.number(QStringLiteral("BQ_JEhj")), 35);     // 30 + 5: the 1000 has no quantity
+    EXPECT_DOUBLE_EQ(head.number(QStringLiteral("BQ_SLhj")), 5);  // 2 + 0 + 3
+    EXPECT_DOUBLE_EQ(head.number(QStringLiteral("BQ_JEhj")), 35); // 30 + 5: the 1000 has no quantity
     EXPECT_DOUBLE_EQ(head.number(QStringLiteral("TQ_SLhj")), 0);
     EXPECT_DOUBLE_EQ(head.number(QStringLiteral("TQ_JEhj")), 0);
     EXPECT_EQ(head.text(QStringLiteral("unit")), QStringLiteral("吨"));
@@ -327,7 +373,7 @@ TEST_P(SheetStoreTest, RowsStoreTheirKindOfValuesAndTheHeaderItsTotalsFromTheRow
     EXPECT_EQ(head.text(QStringLiteral("ShengHeRen")), kMaker);
     EXPECT_EQ(head.text(QStringLiteral("LoginUser")), kMaker);
     EXPECT_EQ(head.integer(QStringLiteral("XBM_FZ")), 3);
-    EXPECT_TRUE(head.isNull(QStringLiteral("BBLB_FZ")));   // the category goes on the rows
+    EXPECT_TRUE(head.isNull(QStringLiteral("BBLB_FZ"))); // the category goes on the rows
 
     const auto line = [&](const char* name) {
         return db().query(QStringLiteral("SELECT * FROM sldgjichubiaoChild WHERE AutoNum = ? AND ZBname = ?"),
@@ -379,8 +425,8 @@ TEST_P(SheetStoreTest, AnUnregisteredGroupingColumnLeavesTheSheetAsItWas)
 TEST_P(SheetStoreTest, TheKeyAfter32767IsRefused)
 {
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, LoginUser) VALUES "
-                                "(32767, 'T1', 'TJ202605-0001', ?)"),
-                 {kMaker});
+                                                     "(32767, 'T1', 'TJ202605-0001', ?)"),
+                                      {kMaker});
     const QString before = snapshot();
     try {
         add(sheet(QStringLiteral("T1"), 3));
@@ -401,9 +447,10 @@ TEST_P(SheetStoreTest, EditsAndDeletesCompareTheStoredSheetWithWhatWasRead)
     struct Case {
         const char* name;
         std::function<void(db::Connection& other, SheetModel model)> change;
-        QString expected;        // "" when the write goes through, "locked" for the audit's refusal
+        QString expected; // "" when the write goes through, "locked" for the audit's refusal
     };
-    const QString gone = QStringLiteral("错误3021:BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。");
+    const QString gone =
+        QStringLiteral("错误3021:BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。");
     const auto sql = [](const char* statement) {
         return [statement](db::Connection& other, const SheetModel&) {
             qm::testing::locked(other).execute(QString::fromUtf8(statement));
@@ -419,11 +466,13 @@ TEST_P(SheetStoreTest, EditsAndDeletesCompareTheStoredSheetWithWhatWasRead)
         {"a line changed", sql("UPDATE sldgjichubiaoChild SET BQjiner = 11 WHERE gdorzy = 0 AND RowCounts = 1"),
          SheetStore::kChanged},
         {"a line deleted", sql("DELETE FROM sldgjichubiaoChild WHERE gdorzy = 0 AND RowCounts = 2"), SheetStore::kChanged},
-        {"another workstation's edit saved", [](db::Connection& other, SheetModel model) {
+        {"another workstation's edit saved",
+         [](db::Connection& other, SheetModel model) {
              model.part(Part::Free).row(2).remark = QStringLiteral("乙改");
              SheetStore(other).editSave(model, SaveStrategy::forLayout(model.layout()),
                                         SheetStore(other).asRead(model.header.key));
-         }, SheetStore::kChanged},
+         },
+         SheetStore::kChanged},
         {"deleted", sql("DELETE FROM sldgjichubiaoMaster"), gone},
     };
     const std::unique_ptr<db::Connection> other = otherWorkstation();
@@ -471,7 +520,7 @@ TEST_P(SheetStoreTest, ANewSheetIsStoredOnlyAsItsTypeAndIndicatorsStillStand)
     struct Case {
         const char* name;
         QString change;
-        QString expected;   // "" when the sheet is stored
+        QString expected; // "" when the sheet is stored
     };
     const Case cases[] = {
         {"nothing changed", {}, QString()},
@@ -535,24 +584,23 @@ TEST_P(SheetStoreTest, TheEntryListHoldsTheYearUpToTheBusinessMonthByNumber)
         const char* number;
         QDate date;
         int audited;
-        const char* auditor;   // nullptr: Null
+        const char* auditor; // nullptr: Null
     };
     const Stored stored[] = {
-        {1, "T1", "B-2", QDate(2026, 5, 31), 0, nullptr},
-        {2, "T1", "B-10", QDate(2026, 1, 1), 1, "02[李四]"},
-        {3, "T1", "A-9", QDate(2026, 3, 15), 1, "01[张三]"},
-        {4, "T1", "C-1", QDate(2026, 6, 1), 0, nullptr},      // a later month
-        {5, "T1", "C-2", QDate(2025, 12, 31), 0, nullptr},    // the year before
-        {6, "T2", "C-3", QDate(2026, 5, 1), 0, nullptr},      // another type
-        {7, "T1", "", QDate(2026, 5, 1), 0, nullptr},         // no number
-        {8, "T1", "C-4", QDate(2026, 5, 1), 1, nullptr},      // audited without a stamp
-        {9, "T9", "C-5", QDate(2026, 5, 1), 0, nullptr},      // a category
+        {1, "T1", "B-2", QDate(2026, 5, 31), 0, nullptr},    {2, "T1", "B-10", QDate(2026, 1, 1), 1, "02[李四]"},
+        {3, "T1", "A-9", QDate(2026, 3, 15), 1, "01[张三]"}, {4, "T1", "C-1", QDate(2026, 6, 1), 0, nullptr}, // a later month
+        {5, "T1", "C-2", QDate(2025, 12, 31), 0, nullptr},                                                    // the year before
+        {6, "T2", "C-3", QDate(2026, 5, 1), 0, nullptr},                                                      // another type
+        {7, "T1", "", QDate(2026, 5, 1), 0, nullptr},                                                         // no number
+        {8, "T1", "C-4", QDate(2026, 5, 1), 1, nullptr}, // audited without a stamp
+        {9, "T9", "C-5", QDate(2026, 5, 1), 0, nullptr}, // a category
     };
     for (const Stored& s : stored)
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
-                                    "ShengHeRen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {s.key, QString::fromLatin1(s.code), QString::fromLatin1(s.number), s.date, kMaker, s.audited,
-                      s.auditor ? QVariant(QString::fromUtf8(s.auditor)) : QVariant()});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
+                           "ShengHeRen) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {s.key, QString::fromLatin1(s.code), QString::fromLatin1(s.number), s.date, kMaker, s.audited,
+             s.auditor ? QVariant(QString::fromUtf8(s.auditor)) : QVariant()});
     QStringList listed;
     for (const SheetListRow& r : SheetStore(db()).entryList(QStringLiteral("T1"), kWorkDate))
         listed << r.number;
@@ -600,8 +648,9 @@ TEST_P(SheetStoreTest, WorkstationsSavingAtOnceNeverShareAKeyOrANumber)
     for (const char* code : {"T1", "T2"}) {
         const QStringList numbers = [&] {
             QStringList out;
-            for (db::RowSet rs = db().query(QStringLiteral("SELECT BianHao FROM sldgjichubiaoMaster WHERE code = ? ORDER BY BianHao"),
-                                            {QString::fromLatin1(code)});
+            for (db::RowSet rs =
+                     db().query(QStringLiteral("SELECT BianHao FROM sldgjichubiaoMaster WHERE code = ? ORDER BY BianHao"),
+                                {QString::fromLatin1(code)});
                  !rs.eof(); rs.moveNext())
                 out << rs.text(QStringLiteral("BianHao"));
             return out;

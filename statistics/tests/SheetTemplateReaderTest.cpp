@@ -16,21 +16,21 @@ protected:
     static TableTypeRecord type(int jichuBS)
     {
         return sheetType(jichuBS, {
-            {QStringLiteral("统计标志"), QStringLiteral("tjbz_FZ"), true, false},
-            {QStringLiteral("报表类别"), QStringLiteral("BBLB_FZ"), true, true},
-            {QStringLiteral("部门"), QStringLiteral("BM_FZ"), true, true},
-            {QStringLiteral("项目"), QStringLiteral("XM_FZ"), true, false},
-            {QStringLiteral("门店"), QStringLiteral("MDFZ_FZ"), false, false},
-        });
+                                      {QStringLiteral("统计标志"), QStringLiteral("tjbz_FZ"), true, false},
+                                      {QStringLiteral("报表类别"), QStringLiteral("BBLB_FZ"), true, true},
+                                      {QStringLiteral("部门"), QStringLiteral("BM_FZ"), true, true},
+                                      {QStringLiteral("项目"), QStringLiteral("XM_FZ"), true, false},
+                                      {QStringLiteral("门店"), QStringLiteral("MDFZ_FZ"), false, false},
+                                  });
     }
-    void addTemplateRow(const QString& code, double rowcounts, const QString& name, const QVariant& active,
-                        const QVariant& tjzb, const QVariant& valuType, const QVariantList& decimals,
-                        const QVariant& flagLength)
+    void addTemplateRow(const QString& code, double rowcounts, const QString& name, const QVariant& active, const QVariant& tjzb,
+                        const QVariant& valuType, const QVariantList& decimals, const QVariant& flagLength)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, BZ, "
-                                    "activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
-                                    "VALUES (?, ?, ?, 5, 'C1', 'kg', 'note', ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     QVariantList{code, rowcounts, name, active, tjzb, valuType} + decimals + QVariantList{flagLength});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoMB (code, Rowcounts, ZBname, ZBID, TJbm, unit, BZ, "
+                           "activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen) "
+                           "VALUES (?, ?, ?, 5, 'C1', 'kg', 'note', ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QVariantList{code, rowcounts, name, active, tjzb, valuType} + decimals + QVariantList{flagLength});
     }
     static QString setup(const SheetRow& r)
     {
@@ -66,7 +66,7 @@ TEST_P(SheetTemplateReaderTest, ANewSheetTakesTheTemplateRowsInOrderWithTheirVal
     EXPECT_EQ(setup(fixed.row(1)), QStringLiteral("value|1|1|2,-1,4,-1|0"));
     EXPECT_EQ(setup(fixed.row(2)), QStringLiteral("heading|0|1|-1,-1,-1,-1|0"));
     EXPECT_EQ(setup(fixed.row(3)), QStringLiteral("flag|1|0|-1,-1,-1,-1|6"));
-    EXPECT_EQ(setup(fixed.row(4)), QStringLiteral("nulls|1|1|0,-1,-1,0|0"));   // Null decimals read 0
+    EXPECT_EQ(setup(fixed.row(4)), QStringLiteral("nulls|1|1|0,-1,-1,0|0")); // Null decimals read 0
     EXPECT_EQ(fixed.row(1).zhibiaoId, 5);
     EXPECT_EQ(fixed.row(1).code, QStringLiteral("C1"));
     EXPECT_EQ(fixed.row(1).unit, QStringLiteral("kg"));
@@ -93,8 +93,8 @@ TEST_P(SheetTemplateReaderTest, ANewSheetTakesTheTemplateRowsInOrderWithTheirVal
 TEST_P(SheetTemplateReaderTest, WithoutTemplateRowsOnlyAFreeSheetStarts)
 {
     SheetTemplateReader reader(db());
-    for (const auto& [kind, message] : {std::pair{3, QStringLiteral("固定表模板行为零！")},
-                                        std::pair{1, QStringLiteral("固定表模板行不能为零！")}}) {
+    for (const auto& [kind, message] :
+         {std::pair{3, QStringLiteral("固定表模板行为零！")}, std::pair{1, QStringLiteral("固定表模板行不能为零！")}}) {
         const SheetStart start = reader.newSheet(type(kind), QDate(2026, 12, 1), QStringLiteral("a"));
         EXPECT_FALSE(start.sheet) << kind;
         EXPECT_EQ(start.message, message) << kind;
@@ -120,7 +120,7 @@ TEST_P(SheetTemplateReaderTest, TwentyGroupingsOnASideBindAndTwentyOneDoNot)
 {
     for (bool header : {true, false}) {
         TableTypeRecord t = type(2);
-        for (int i = 1; i < 20; ++i)   // one registered grouping is on either side already
+        for (int i = 1; i < 20; ++i) // one registered grouping is on either side already
             t.groupings.push_back({QStringLiteral("G%1").arg(i), QStringLiteral("G%1").arg(i), true, header});
         const auto bound = SheetTemplateReader::emptySheet(t);
         ASSERT_TRUE(bound) << header;

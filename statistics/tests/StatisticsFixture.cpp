@@ -14,15 +14,15 @@ void StatisticsTest::SetUp()
     db::SqlFunctionRegistry::installInto(account().database());
 }
 
-int StatisticsTest::addItem(const QString& code, const QString& name, int preItem, bool detail, bool stopped,
-                            const QString& zjm)
+int StatisticsTest::addItem(const QString& code, const QString& name, int preItem, bool detail, bool stopped, const QString& zjm)
 {
     // Indicators use the first two value columns with 2 decimals; groups carry nothing.
-    return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, "
+    return qm::testing::locked(db())
+        .scalar(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, ZJM, PreItem, Detail, activelines, delflag, TJBM, "
                                "Tjzb, ValuTYPE, BQsldec, BQjedec) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID"),
-                {code, name, zjm, preItem == 0 ? QVariant() : QVariant(preItem), detail ? 1 : 0, detail ? 1 : 0,
-                 stopped ? 1 : 0, detail ? QStringLiteral("T") + code : QString(), detail ? 1 : 0, detail ? 12 : 0,
-                 detail ? 2 : -1, detail ? 2 : -1})
+                {code, name, zjm, preItem == 0 ? QVariant() : QVariant(preItem), detail ? 1 : 0, detail ? 1 : 0, stopped ? 1 : 0,
+                 detail ? QStringLiteral("T") + code : QString(), detail ? 1 : 0, detail ? 12 : 0, detail ? 2 : -1,
+                 detail ? 2 : -1})
         .toInt();
 }
 

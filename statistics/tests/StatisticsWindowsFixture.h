@@ -12,7 +12,7 @@ class QTreeWidgetItem;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::statistics::testing {
 

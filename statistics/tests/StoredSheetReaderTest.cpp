@@ -28,17 +28,18 @@ protected:
     static TableTypeRecord type(int jichuBS)
     {
         return sheetType(jichuBS, {
-            {QStringLiteral("报表类别"), QStringLiteral("BBLB_FZ"), true, false},
-            {QStringLiteral("部门"), QStringLiteral("XBM_FZ"), true, true},
-            {QStringLiteral("项目"), QStringLiteral("XXM_FZ"), true, false},
-        });
+                                      {QStringLiteral("报表类别"), QStringLiteral("BBLB_FZ"), true, false},
+                                      {QStringLiteral("部门"), QStringLiteral("XBM_FZ"), true, true},
+                                      {QStringLiteral("项目"), QStringLiteral("XXM_FZ"), true, false},
+                                  });
     }
     void addSheet(const QVariant& unit)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, baobiaoDate, LoginUser, "
-                                    "ShengHe, ShengHeRen, BQ_SLhj, BQ_JEhj, TQ_SLhj, TQ_JEhj, unit, XBM_FZ) "
-                                    "VALUES (7, 'TJ-7', 'T1', ?, 'maker', 1, 'auditor', 9, 90, 1.25, 0, ?, 3)"),
-                     {QDate(2026, 12, 18), unit});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, BianHao, code, baobiaoDate, LoginUser, "
+                           "ShengHe, ShengHeRen, BQ_SLhj, BQ_JEhj, TQ_SLhj, TQ_JEhj, unit, XBM_FZ) "
+                           "VALUES (7, 'TJ-7', 'T1', ?, 'maker', 1, 'auditor', 9, 90, 1.25, 0, ?, 3)"),
+            {QDate(2026, 12, 18), unit});
         const QString line = QStringLiteral(
             "INSERT INTO sldgjichubiaoChild (AutoNum, gdorzy, RowCounts, ZBID, ZBname, TJzb, valuTYPE, BQshuliang, "
             "BQjiner, BQsldec, BQjedec, activelines, BBLB_FZ, XXM_FZ) VALUES (7, ?, ?, 1, ?, 1, 12, ?, ?, 2, 1, 1, ?, ?)");
@@ -58,15 +59,15 @@ TEST_P(StoredSheetReaderTest, ASheetReadsItsHeaderLinesAndChosenItems)
     EXPECT_EQ(sheet->header.maker, QStringLiteral("maker"));
     EXPECT_EQ(sheet->header.auditor, QStringLiteral("auditor"));
     EXPECT_TRUE(sheet->header.audited);
-    EXPECT_EQ(sheet->unit, QStringLiteral("吨"));   // a Null unit is the type's
+    EXPECT_EQ(sheet->unit, QStringLiteral("吨")); // a Null unit is the type's
     EXPECT_EQ(sheet->headerGrouping(0).itemName, QStringLiteral("财务部"));
-    EXPECT_EQ(sheet->totals().currentQuantity.plainText(), QStringLiteral("9"));   // as stored
+    EXPECT_EQ(sheet->totals().currentQuantity.plainText(), QStringLiteral("9")); // as stored
     EXPECT_EQ(sheet->totals().priorQuantity.plainText(), QStringLiteral("1.25"));
 
     const SheetPart& fixed = sheet->part(Part::Fixed);
     ASSERT_EQ(fixed.lastRow(), 2);
     EXPECT_EQ(fixed.row(1).name, QStringLiteral("fixed one"));
-    EXPECT_EQ(fixed.row(2).value(1).fixedText(), QStringLiteral("10.0"));   // at its one place
+    EXPECT_EQ(fixed.row(2).value(1).fixedText(), QStringLiteral("10.0")); // at its one place
     EXPECT_EQ(fixed.row(2).decimals(2), -1);
     const SheetRow& free = sheet->part(Part::Free).row(1);
     EXPECT_EQ(free.value(0).fixedText(), QStringLiteral("1.01"));
@@ -75,7 +76,7 @@ TEST_P(StoredSheetReaderTest, ASheetReadsItsHeaderLinesAndChosenItems)
     EXPECT_EQ(free.grouping(0), (GroupingSlot{QStringLiteral("XXM_FZ"), QStringLiteral("项目"), 4, QStringLiteral("一号项目")}));
 
     SheetModel edited = *sheet;
-    edited.setEditing(true);   // the rows' own totals: the free part holds a value row
+    edited.setEditing(true); // the rows' own totals: the free part holds a value row
     EXPECT_EQ(edited.totals().currentAmount.plainText(), QStringLiteral("7.3"));
 }
 

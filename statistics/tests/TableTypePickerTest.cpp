@@ -22,8 +22,9 @@ protected:
         QString sortKey;
         for (const QString& part : code.split(u'-'))
             sortKey += sortKey.isEmpty() ? part : part.rightJustified(4, u'0');
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {code, sortKey, name, detail ? 1 : 0, kind, bbbm});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+            {code, sortKey, name, detail ? 1 : 0, kind, bbbm});
     }
     FrmTaiZhangLXSelect& picker(const char* type, const QString& code = {})
     {
@@ -91,8 +92,9 @@ TEST_P(TableTypePickerTest, IndicatorTrees)
     put(QStringLiteral("1001"), QStringLiteral("月报"), true, 1);
     // One indicator on two template rows, a row without an indicator.
     for (const auto& [name, id] : {std::pair{"总产值(上)", value}, std::pair{"总产值(下)", value}, std::pair{"说明", 0}})
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZBID, ZB_code) VALUES ('1001', ?, ?, ?)"),
-                     {QString::fromUtf8(name), id, id ? QStringLiteral("A0001") : QString()});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZBID, ZB_code) VALUES ('1001', ?, ?, ?)"),
+            {QString::fromUtf8(name), id, id ? QStringLiteral("A0001") : QString()});
 
     FrmTaiZhangLXSelect& two = picker("2", QStringLiteral("1001"));
     EXPECT_EQ(two.windowTitle(), QStringLiteral("指标选择"));

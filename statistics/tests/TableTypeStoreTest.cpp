@@ -30,8 +30,9 @@ protected:
         QString sortKey;
         for (const QString& part : code.split(u'-'))
             sortKey += sortKey.isEmpty() ? part : part.rightJustified(4, u'0');
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {code, sortKey, name, TableTypeStore(db()).pathUnder(code.section(u'-', 0, -2), name), detail ? 1 : 0, bbbm});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+            {code, sortKey, name, TableTypeStore(db()).pathUnder(code.section(u'-', 0, -2), name), detail ? 1 : 0, bbbm});
     }
     static TableTypeDraft draft(const QString& parent, const QString& name, const QString& code = {})
     {
@@ -70,9 +71,10 @@ protected:
     }
     void addSheet(db::Connection& connection, const QString& code)
     {
-        qm::testing::locked(connection).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code) VALUES "
-                                          "((SELECT COALESCE(MAX(AutoNum), 0) + 1 FROM sldgjichubiaoMaster), ?)"),
-                           {code});
+        qm::testing::locked(connection)
+            .execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code) VALUES "
+                                    "((SELECT COALESCE(MAX(AutoNum), 0) + 1 FROM sldgjichubiaoMaster), ?)"),
+                     {code});
     }
 };
 
@@ -95,7 +97,8 @@ TEST_P(TableTypeStoreTest, ChildCodesComeFromTheCounterInsideTheSave)
     // A refusal after the serial was taken leaves the counter as it was.
     EXPECT_EQ(saved(draft(QStringLiteral("2001-1"), QStringLiteral("四"))), QStringLiteral("类别名称  [ 四 ]  已经存在!"));
     put(QStringLiteral("2001-1-5"), QStringLiteral("旁"), true);
-    EXPECT_EQ(saved(draft(QStringLiteral("2001-1-5"), QStringLiteral("下"))), QStringLiteral("其 [2001-1-5] 为明细类别，不能增加子类别！"));
+    EXPECT_EQ(saved(draft(QStringLiteral("2001-1-5"), QStringLiteral("下"))),
+              QStringLiteral("其 [2001-1-5] 为明细类别，不能增加子类别！"));
     EXPECT_EQ(nextXH(QStringLiteral("2001-1")), 5);
     // A code taken by other means is passed over.
     EXPECT_EQ(saved(draft(QStringLiteral("2001-1"), QStringLiteral("六"))), QStringLiteral("2001-1-6"));
@@ -109,7 +112,8 @@ TEST_P(TableTypeStoreTest, ChildCodesComeFromTheCounterInsideTheSave)
     EXPECT_EQ(order.text(QStringLiteral("Code")), QStringLiteral("1001-10"));
 
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgCodeXH SET NextXH = 10000 WHERE Code = '1001'"));
-    EXPECT_EQ(saved(draft(QStringLiteral("1001"), QStringLiteral("满"))), QStringLiteral("类别 [1001] 的下级类别编号已用完，不能再增加!"));
+    EXPECT_EQ(saved(draft(QStringLiteral("1001"), QStringLiteral("满"))),
+              QStringLiteral("类别 [1001] 的下级类别编号已用完，不能再增加!"));
     EXPECT_EQ(nextXH(QStringLiteral("1001")), 10000);
 }
 
@@ -290,7 +294,7 @@ TEST_P(TableTypeStoreTest, OverTwentyGroupingsOnOneSideAreRefused)
     TableTypeDraft d = draft({}, QStringLiteral("表"), QStringLiteral("1001"));
     d.groupings = QVector<GroupingChoice>(42, GroupingChoice{true, true});
     for (int i = 0; i < 42; i += 2)
-        d.groupings[i].header = false;   // 21 on the rows, 21 on the header
+        d.groupings[i].header = false; // 21 on the rows, 21 on the header
     EXPECT_EQ(TableTypeStore::checkInputs(d, kinds).message, QStringLiteral("报表分组超过20项！"));
     d.groupings[0].on = false;
     EXPECT_EQ(TableTypeStore::checkInputs(d, kinds).message, QStringLiteral("报表分组超过20项！"));
@@ -388,7 +392,8 @@ TEST_P(TableTypeStoreTest, GroupingsRegisteredBeforeAnUpdateGetTheirColumns)
     EXPECT_FALSE(db().columnExists(QStringLiteral("CerDetail"), QStringLiteral("OLD_FZ")));
 
     schema::DimensionRegistry registry(db());
-    const QString quoted = registry.quotedColumn(QStringLiteral("sldgJiChuBiaoLX"), QStringLiteral("old_fz"), QStringLiteral("%1_dir"));
+    const QString quoted =
+        registry.quotedColumn(QStringLiteral("sldgJiChuBiaoLX"), QStringLiteral("old_fz"), QStringLiteral("%1_dir"));
     EXPECT_EQ(quoted, engine() == db::Engine::Postgresql ? QStringLiteral("\"old_fz_dir\"") : QStringLiteral("\"OLD_FZ_dir\""));
     EXPECT_THROW(registry.quotedColumn(QStringLiteral("CerDetail"), QStringLiteral("OLD_FZ")), db::DbError);
     EXPECT_THROW(registry.quotedColumn(QStringLiteral("sldgjichubiaoMaster"), QStringLiteral("NONE_FZ")), db::DbError);

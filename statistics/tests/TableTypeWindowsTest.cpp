@@ -35,9 +35,10 @@ protected:
         QString sortKey;
         for (const QString& part : code.split(u'-'))
             sortKey += sortKey.isEmpty() ? part : part.rightJustified(4, u'0');
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, jichuBS, BBBM) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {code, sortKey, name, code, detail ? 1 : 0, kind, bbbm});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, Detail, jichuBS, BBBM) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {code, sortKey, name, code, detail ? 1 : 0, kind, bbbm});
     }
     FrmTaiZHangJCBLXChild& editor(const QString& code, const char* mode)
     {
@@ -126,8 +127,9 @@ TEST_P(TableTypeWindowsTest, EditorLoadsATypeAndLocksOneWithSheets)
     EXPECT_EQ(add.TxtUnit->text(), QStringLiteral("吨"));
 
     put(QStringLiteral("1002"), QStringLiteral("月报"), true, 3, QStringLiteral("B1"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET BHSign1 = 'Y', BHSign2 = 'YYYY', BHSign3 = '0001', "
-                                "BT1 = '本月', BT31 = '件数', tjbz_FZ = 1, tjbz_FZ_dir = 1, BBLB_FZ = 1 WHERE Code = '1002'"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE sldgJiChuBiaoLX SET BHSign1 = 'Y', BHSign2 = 'YYYY', BHSign3 = '0001', "
+                       "BT1 = '本月', BT31 = '件数', tjbz_FZ = 1, tjbz_FZ_dir = 1, BBLB_FZ = 1 WHERE Code = '1002'"));
     FrmTaiZHangJCBLXChild& e = editor(QStringLiteral("1002"), "Edit");
     EXPECT_EQ(e.windowTitle(), QStringLiteral("编辑 1002 [月报] 类别"));
     EXPECT_TRUE(e.jichuBS[2]->isChecked());
@@ -144,8 +146,8 @@ TEST_P(TableTypeWindowsTest, EditorLoadsATypeAndLocksOneWithSheets)
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMaster (AutoNum, code) VALUES (1, '1002')"));
     FrmTaiZHangJCBLXChild& locked = editor(QStringLiteral("1002"), "Edit");
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("在类别：[月报]中已存在报表数据，\n   本次只能改变“名称”相关信息！")});
-    for (QWidget* w : std::initializer_list<QWidget*>{locked.Detail, locked.BMstrin, locked.FrameBS, locked.Cpro[0], locked.yxdate,
-                                                      locked.Command1})
+    for (QWidget* w : std::initializer_list<QWidget*>{locked.Detail, locked.BMstrin, locked.FrameBS, locked.Cpro[0],
+                                                      locked.yxdate, locked.Command1})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(locked.txtCate[1]->isEnabled());
     EXPECT_TRUE(locked.MSFlexGridGD->isEnabled());
@@ -205,7 +207,8 @@ TEST_P(TableTypeWindowsTest, ListShowsTheTreeAndTheLayoutKindInItsOwnColumn)
     EXPECT_EQ(column(*w.rowList, kind).mid(0, 5), (QStringList{"-", "定长表", "不定长表", "混合表", "-"}));
 
     // With columns before it hidden, the kind stays in the column of jichuBS.
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgRowListOption SET ZJM = 0, BBBM = 0, GBbh = 0, PathName = 1, YXDate = 1"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE sldgRowListOption SET ZJM = 0, BBBM = 0, GBbh = 0, PathName = 1, YXDate = 1"));
     press(w, "ref");
     const int moved = static_cast<int>(header(*w.rowList).indexOf(QStringLiteral("报表样式")));
     EXPECT_EQ(moved, 6);

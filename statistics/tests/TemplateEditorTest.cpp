@@ -22,8 +22,9 @@ protected:
     void SetUp() override
     {
         StatisticsWindowsTest::SetUp();
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM, BT1, BT2, BT11, BT12, BT21, BT22) "
-                                    "VALUES ('1001', '1001', '产值', 1, 1, 'B201表', '本月', '上年', '件', '元', '件', '元')"));
+        qm::testing::locked(db()).execute(QStringLiteral(
+            "INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM, BT1, BT2, BT11, BT12, BT21, BT22) "
+            "VALUES ('1001', '1001', '产值', 1, 1, 'B201表', '本月', '上年', '件', '元', '件', '元')"));
         // The items the picks and the stored rows name.
         for (const int id : {2, 3, 5, 9})
             qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (ID, Code, NAME) VALUES (?, ?, ?)"),
@@ -39,8 +40,11 @@ protected:
     }
     int addRow(const QString& name, bool active, bool tjzb, int mask, std::array<int, 4> decimals, int length)
     {
-        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZB_code, ZBID, TJbm, activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, "
-                                   "TQsldec, TQjedec, Tjbzllen, Rowcounts) VALUES ('1001', ?, 'A1', 3, 'T', ?, ?, ?, ?, ?, ?, ?, ?, 4) RETURNING ID"),
+        return qm::testing::locked(db())
+            .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZB_code, ZBID, TJbm, activelines, Tjzb, ValuTYPE, "
+                                   "BQsldec, BQjedec, "
+                                   "TQsldec, TQjedec, Tjbzllen, Rowcounts) VALUES ('1001', ?, 'A1', 3, 'T', ?, ?, ?, ?, ?, ?, ?, "
+                                   "?, 4) RETURNING ID"),
                     {name, active ? 1 : 0, tjzb ? 1 : 0, mask, decimals[0], decimals[1], decimals[2], decimals[3], length})
             .toInt();
     }
@@ -145,7 +149,8 @@ TEST_P(TemplateEditorTest, MarkedIndicatorsBecomeRowsOfOneSortNumber)
     e.takeChoice(std::nullopt, {item(2, QStringLiteral("A2"), QStringLiteral("二"), 10, {2, -1, 3, -1}),
                                 item(5, QStringLiteral("A5"), QStringLiteral("五"), 12, {1, 1, -1, -1})});
     EXPECT_TRUE(e.SaveSucc);
-    const db::RowSet rs = db().query(QStringLiteral("SELECT ZBID, Rowcounts, ValuTYPE, BQsldec, TQsldec FROM sldgjichubiaoMB ORDER BY ID"));
+    const db::RowSet rs =
+        db().query(QStringLiteral("SELECT ZBID, Rowcounts, ValuTYPE, BQsldec, TQsldec FROM sldgjichubiaoMB ORDER BY ID"));
     ASSERT_EQ(rs.recordCount(), 2);
     EXPECT_EQ(rs.valueAt(0, 0).toInt(), 2);
     EXPECT_EQ(rs.valueAt(1, 0).toInt(), 5);

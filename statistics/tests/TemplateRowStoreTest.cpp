@@ -36,8 +36,9 @@ protected:
     }
     void putType(const QString& code, const QString& name, bool detail, int kind, const QString& bbbm = {})
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {code, code, name, detail ? 1 : 0, kind, bbbm});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+            {code, code, name, detail ? 1 : 0, kind, bbbm});
     }
     static TemplateRowDraft plain(const QString& name, const QString& type = QStringLiteral("1001-1"))
     {
@@ -45,7 +46,7 @@ protected:
         d.typeCode = type;
         d.name = name;
         d.zbId = QStringLiteral("0");
-        d.values.clearKind();   // as the editor opens: neither kind chosen
+        d.values.clearKind(); // as the editor opens: neither kind chosen
         return d;
     }
     static TemplateRowDraft indicator(const QString& name, const char* marks, int zbId = 7)
@@ -90,7 +91,9 @@ protected:
     }
     int addRow(const QString& type, const QString& name, double rowcounts)
     {
-        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts) VALUES (?, ?, ?) RETURNING ID"), {type, name, rowcounts})
+        return qm::testing::locked(db())
+            .scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts) VALUES (?, ?, ?) RETURNING ID"),
+                    {type, name, rowcounts})
             .toInt();
     }
 };
@@ -106,15 +109,17 @@ TEST_P(TemplateRowStoreTest, SaveChecksInOrderAndStoresEachKindOfRow)
     EXPECT_EQ(saved(noTjbm), QStringLiteral("统计编码不能为空!"));
     EXPECT_EQ(saved(indicator(QStringLiteral("x"), "0011")), QStringLiteral("“本期”统计指标必选其一!"));
     for (const char* length : {"0", "501", ""})
-        EXPECT_EQ(saved(flag(QStringLiteral("标志"), QString::fromLatin1(length))), QStringLiteral("统计标志长度“1-500” ！")) << length;
+        EXPECT_EQ(saved(flag(QStringLiteral("标志"), QString::fromLatin1(length))), QStringLiteral("统计标志长度“1-500” ！"))
+            << length;
 
     // A plain row: only a name, no values.
     TemplateRowDraft p = plain(QStringLiteral(" 说明 "));
     p.sortNumber = QStringLiteral("12a");
     const int plainId = saved(p).toInt();
     ASSERT_GT(plainId, 0);
-    EXPECT_EQ(row(plainId, QStringLiteral("code, ZBname, ZBID, ZB_code, activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, "
-                                          "Tjbzllen, Rowcounts")),
+    EXPECT_EQ(row(plainId,
+                  QStringLiteral("code, ZBname, ZBID, ZB_code, activelines, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, "
+                                 "Tjbzllen, Rowcounts")),
               QStringLiteral("1001-1|说明|0||0|0|0|-1|-1|-1|-1|0|12"));
     // The name is stored trimmed, as the uniqueness test compares it.
     EXPECT_EQ(db::RowSet::toText(db().scalar(QStringLiteral("SELECT ZBname FROM sldgjichubiaoMB WHERE ID = ?"), {plainId})),
@@ -133,8 +138,10 @@ TEST_P(TemplateRowStoreTest, SaveChecksInOrderAndStoresEachKindOfRow)
     const int all = saved(indicator(QStringLiteral("全"), "1111", 8)).toInt();
     EXPECT_EQ(row(all, QStringLiteral("ValuTYPE")), QStringLiteral("15"));
     for (const char* length : {"1", "500"}) {
-        const int id = saved(flag(QStringLiteral("标志%1").arg(QString::fromLatin1(length)), QString::fromLatin1(length))).toInt();
-        EXPECT_EQ(row(id, QStringLiteral("activelines, Tjzb, ValuTYPE, BQsldec, Tjbzllen")), QStringLiteral("1|0|0|-1|%1").arg(QString::fromLatin1(length)));
+        const int id =
+            saved(flag(QStringLiteral("标志%1").arg(QString::fromLatin1(length)), QString::fromLatin1(length))).toInt();
+        EXPECT_EQ(row(id, QStringLiteral("activelines, Tjzb, ValuTYPE, BQsldec, Tjbzllen")),
+                  QStringLiteral("1|0|0|-1|%1").arg(QString::fromLatin1(length)));
     }
     // Ticked without a kind chosen: a row that takes values but carries none.
     TemplateRowDraft ticked = plain(QStringLiteral("空行"));
@@ -145,7 +152,8 @@ TEST_P(TemplateRowStoreTest, SaveChecksInOrderAndStoresEachKindOfRow)
 TEST_P(TemplateRowStoreTest, NamesStayApartWithinAType)
 {
     ASSERT_GT(saved(indicator(QStringLiteral("产值"), "1100")).toInt(), 0);
-    EXPECT_EQ(saved(indicator(QStringLiteral(" 产值  "), "1100")), QStringLiteral("操作不成功，指标名称  [  产值   ]  已经存在!"));
+    EXPECT_EQ(saved(indicator(QStringLiteral(" 产值  "), "1100")),
+              QStringLiteral("操作不成功，指标名称  [  产值   ]  已经存在!"));
     // A row stored with a blank after its name (as the indicator picker copied names) is the same
     // name: the indicator cannot come twice into the type.
     addRow(QStringLiteral("1001-1"), QStringLiteral("原煤 "), 3);
@@ -170,7 +178,8 @@ TEST_P(TemplateRowStoreTest, NamesStayApartWithinAType)
     TemplateRowStore store(db());
     edit.rowRead = store.rowAsRead(other);
     edit.bz = QStringLiteral("本站");
-    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE sldgjichubiaoMB SET BZ = '他站' WHERE ID = ?"), {other});
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("UPDATE sldgjichubiaoMB SET BZ = '他站' WHERE ID = ?"), {other});
     EXPECT_EQ(saved(edit), TemplateRowStore::kRowChanged);
     EXPECT_EQ(text(QStringLiteral("SELECT BZ FROM sldgjichubiaoMB WHERE ID = ?"), {other}), QStringLiteral("他站"));
     edit.rowRead = store.rowAsRead(other);
@@ -216,18 +225,23 @@ TEST_P(TemplateRowStoreTest, ASaveNamingARowDeletedOrReplacedMeanwhileIsRefused)
     struct Case {
         const char* name;
         QStringList change;
-        QString expected;   // "" when stored
+        QString expected; // "" when stored
     };
     const QString code = QStringLiteral("1001-2");
     const Case cases[] = {
         {"unchanged", {}, QString()},
-        {"indicator deleted", {QStringLiteral("DELETE FROM sldgZHiBiao WHERE ID = 7")}, TemplateRowStore::indicatorGone(QStringLiteral("产值"))},
+        {"indicator deleted",
+         {QStringLiteral("DELETE FROM sldgZHiBiao WHERE ID = 7")},
+         TemplateRowStore::indicatorGone(QStringLiteral("产值"))},
         {"type deleted", {QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = '1001-2'")}, TemplateRowStore::typeGone(code)},
         {"type replaced under its code",
          {QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = '1001-2'"),
-          QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) VALUES ('1001-2', '1001-2', '新表', 1, 3)")},
+          QStringLiteral(
+              "INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS) VALUES ('1001-2', '1001-2', '新表', 1, 3)")},
          TemplateRowStore::typeChanged(code)},
-        {"type made free", {QStringLiteral("UPDATE sldgJiChuBiaoLX SET jichuBS = 2 WHERE Code = '1001-2'")}, TemplateRowStore::typeChanged(code)},
+        {"type made free",
+         {QStringLiteral("UPDATE sldgJiChuBiaoLX SET jichuBS = 2 WHERE Code = '1001-2'")},
+         TemplateRowStore::typeChanged(code)},
     };
     auto other = otherWorkstation();
     for (const Case& c : cases) {
@@ -236,7 +250,8 @@ TEST_P(TemplateRowStoreTest, ASaveNamingARowDeletedOrReplacedMeanwhileIsRefused)
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgJiChuBiaoLX WHERE Code = '1001-2'"));
         putType(code, QStringLiteral("产量"), true, 3, QStringLiteral("B1"));
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgZHiBiao WHERE ID = 7"));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (ID, Code, NAME, Detail, Tjzb) VALUES (7, 'Z7', '指标7', 1, 1)"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgZHiBiao (ID, Code, NAME, Detail, Tjzb) VALUES (7, 'Z7', '指标7', 1, 1)"));
         TemplateRowStore store(db());
         TemplateRowDraft d = indicator(QStringLiteral("产值"), "1100");
         d.typeCode = code;
@@ -269,7 +284,8 @@ TEST_P(TemplateRowStoreTest, RenumberingRaisesEachRowToItsPosition)
             addRow(QStringLiteral("1001-1"), QStringLiteral("行%1").arg(i), c.stored[i]);
         const int elsewhere = addRow(QStringLiteral("1001-2"), QStringLiteral("别的"), 0);
         ASSERT_TRUE(TemplateRowStore(db()).renumber(QStringLiteral("1001-1")));
-        const db::RowSet rs = db().query(QStringLiteral("SELECT Rowcounts FROM sldgjichubiaoMB WHERE code = '1001-1' ORDER BY ID"));
+        const db::RowSet rs =
+            db().query(QStringLiteral("SELECT Rowcounts FROM sldgjichubiaoMB WHERE code = '1001-1' ORDER BY ID"));
         std::vector<double> got;
         for (int i = 0; i < rs.recordCount(); ++i)
             got.push_back(rs.valueAt(i, 0).toDouble());
@@ -299,10 +315,14 @@ TEST_P(TemplateRowStoreTest, ListByNodeAndDelete)
     EXPECT_EQ(asked, QStringLiteral("您真的要删除除编号为 %1 的模板明细吗？").arg(a));
     // Deleted on another workstation while the question was open.
     auto other = site().connect(accountName());
-    EXPECT_EQ(store.remove(a, [&](const QString&) {
-                       qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {a});
-                       return true;
-                   }).message,
+    EXPECT_EQ(store
+                  .remove(a,
+                          [&](const QString&) {
+                              qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"),
+                                                                  {a});
+                              return true;
+                          })
+                  .message,
               QStringLiteral("此模板明细已经不存在！ 请刷新全部模板明细!"));
     EXPECT_EQ(store.remove(a, [](const QString&) { return true; }).message, TemplateRowStore::kRowGone);
     const int only = addRow(QStringLiteral("1002-2"), QStringLiteral("唯一"), 1);

@@ -27,14 +27,18 @@ protected:
     }
     void putType(const QString& code, const QString& name, bool detail, int kind, const QString& bbbm = {})
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {code, code, name, detail ? 1 : 0, kind, bbbm});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES (?, ?, ?, ?, ?, ?)"),
+            {code, code, name, detail ? 1 : 0, kind, bbbm});
     }
     int addRow(const QString& name, double rowcounts, bool active = false, int mask = 0)
     {
-        return qm::testing::locked(db()).scalar(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts, activelines, ValuTYPE) VALUES ('1001-1', ?, ?, ?, ?) "
-                                   "RETURNING ID"),
-                    {name, rowcounts, active ? 1 : 0, mask})
+        return qm::testing::locked(db())
+            .scalar(
+                QStringLiteral(
+                    "INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts, activelines, ValuTYPE) VALUES ('1001-1', ?, ?, ?, ?) "
+                    "RETURNING ID"),
+                {name, rowcounts, active ? 1 : 0, mask})
             .toInt();
     }
     FrmTaiZhangJCBMB& open()

@@ -36,11 +36,13 @@ TEST(ValueColumnsTest, MaskTexts)
         int width;
         QString text;
     };
+    // clang-format off
     const Case cases[] = {
         {"ten", 10, 4, "1010"},       {"five at two", 5, 2, "01"}, {"one at six keeps the short text", 1, 6, "00001"},
         {"sixteen", 16, 4, "0000"},   {"twenty-one", 21, 4, "0101"}, {"negative", -3, 4, "0000"},
         {"zero", 0, 4, "0000"},       {"twenty", 20, 4, "0100"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(ValueColumns::DEC_to_BIN(c.n, c.width), c.text) << c.name;
     EXPECT_EQ(ValueColumns::BIN_to_DEC(QString()), 0);
@@ -117,7 +119,7 @@ TEST(ValueColumnsTest, DoubleClickAndKeys)
     EXPECT_EQ(grid.cell(1, 4) + grid.cell(1, 3), QStringLiteral("×-"));
     grid.doubleClick(1);
     EXPECT_EQ(grid.cell(1, 4) + grid.cell(1, 3), QStringLiteral("√2"));
-    grid.doubleClick(0);   // the heading is no value column
+    grid.doubleClick(0); // the heading is no value column
     EXPECT_EQ(grid.cell(0, 4), QStringLiteral("有效选择"));
 
     grid.keyPress(2, u'7');
@@ -160,7 +162,7 @@ TEST(ValueColumnsTest, UnmarkedColumnsPerWindow)
         grid->doubleClick(2);
     }
     EXPECT_FALSE(window.noColumnMarked());
-    EXPECT_TRUE(editor.noColumnMarked());   // the editor asks for one of the first two
+    EXPECT_TRUE(editor.noColumnMarked()); // the editor asks for one of the first two
     window.doubleClick(3);
     window.doubleClick(4);
     EXPECT_TRUE(window.noColumnMarked());

@@ -4,6 +4,8 @@
 
 namespace qm::statistics {
 
-FrmSldgrowListSet::FrmSldgrowListSet() : ListLayoutDialog(TableTypeColumns::listSource(), QStringLiteral("FrmSldgrowListSet")) {}
+FrmSldgrowListSet::FrmSldgrowListSet() : ListLayoutDialog(TableTypeColumns::listSource(), QStringLiteral("FrmSldgrowListSet"))
+{
+}
 
 } // namespace qm::statistics

@@ -11,7 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QMdiArea>   // WindowRegistry.h hands out a QPointer<QMdiArea>
+#include <QMdiArea> // WindowRegistry.h hands out a QPointer<QMdiArea>
 
 namespace qm::statistics {
 
@@ -29,12 +29,17 @@ const common::CodeTreeKind& tableTypeKind()
         .rootCaption = QStringLiteral("基础表类型"),
         .buttons = {{"add", u"增加", u"增加报表类型"},
                     {"del", u"删除", u"删除报表类型"},
-                    {"edit", u"编辑", u"编辑报表类型"}, ui::separator,
-                    {"ref", u"刷新", u"刷新报表类型"}, ui::separator,
-                    {"set", u"设置", u"设置报表类型显示内容"}, ui::separator,
+                    {"edit", u"编辑", u"编辑报表类型"},
+                    ui::separator,
+                    {"ref", u"刷新", u"刷新报表类型"},
+                    ui::separator,
+                    {"set", u"设置", u"设置报表类型显示内容"},
+                    ui::separator,
                     {"copy", u"复制", u"复制"},
-                    {"paste", u"粘贴", u"粘贴"}, ui::separator,
-                    {"print", u"打印", u"打印"}, ui::separator,
+                    {"paste", u"粘贴", u"粘贴"},
+                    ui::separator,
+                    {"print", u"打印", u"打印"},
+                    ui::separator,
                     {"close", u"关闭", u"关闭当前窗口"}},
         .treeWidth = 4065,
         .listWidth = 12555,
@@ -52,20 +57,20 @@ const common::CodeTreeKind& tableTypeKind()
         .gone = TableTypeStore::kGone,
         .editor = common::freshEditor<FrmTaiZHangJCBLXChild>,
         .listLayout = common::runModalWindow<FrmSldgrowListSet>,
-        .checkParent = [](const QString& parentCode, bool fromList) {
-            if (parentCode.isEmpty() || !fromList)
+        .checkParent =
+            [](const QString& parentCode, bool fromList) {
+                if (parentCode.isEmpty() || !fromList)
+                    return common::StoreResult::done();
+                const std::optional<TableTypeRecord> parent = TableTypeStore(core::SharedConnection()).find(parentCode);
+                if (!parent)
+                    return common::StoreResult::refused(TableTypeStore::kGone, ui::Icon::Question);
+                if (parent->detail)
+                    return common::StoreResult::refused(QStringLiteral("此类型 [") + parent->name
+                                                        + QStringLiteral("] 为明细类型，不能增加下级类型!"));
                 return common::StoreResult::done();
-            const std::optional<TableTypeRecord> parent = TableTypeStore(core::SharedConnection()).find(parentCode);
-            if (!parent)
-                return common::StoreResult::refused(TableTypeStore::kGone, ui::Icon::Question);
-            if (parent->detail)
-                return common::StoreResult::refused(QStringLiteral("此类型 [") + parent->name +
-                                                    QStringLiteral("] 为明细类型，不能增加下级类型!"));
-            return common::StoreResult::done();
-        },
-        .remove = [](const QString& code, const TableTypeStore::Confirm& ask) {
-            return TableTypeStore(core::SharedConnection()).remove(code, ask);
-        },
+            },
+        .remove = [](const QString& code,
+                     const TableTypeStore::Confirm& ask) { return TableTypeStore(core::SharedConnection()).remove(code, ask); },
     };
     return kind;
 }
@@ -82,7 +87,9 @@ QVector<common::CodeTreeNode> treeNodes(const QVector<TableTypeNode>& types)
 
 } // namespace
 
-FrmTaiZHangJCBLX::FrmTaiZHangJCBLX() : CodeTreeWindow(tableTypeKind()), RowTree(tree()), rowList(list()) {}
+FrmTaiZHangJCBLX::FrmTaiZHangJCBLX() : CodeTreeWindow(tableTypeKind()), RowTree(tree()), rowList(list())
+{
+}
 
 FrmTaiZHangJCBLX::~FrmTaiZHangJCBLX() = default;
 

@@ -123,10 +123,11 @@ QWidget* FrmTaiZHangJCBLXChild::buildRightColumn()
     auto* numbering = new QWidget(BMstrin);
     auto* signForm = new QFormLayout(numbering);
     signForm->setContentsMargins(0, 0, 0, 0);
-    Signs = new common::NumberSignBoxes(numbering, *signForm,
-                                           {QStringLiteral("编号前导符"), QStringLiteral("编号第一段"), QStringLiteral("编号第二段"),
-                                            QStringLiteral("编号第三段"), QStringLiteral("编号第四段"), QStringLiteral("编号第五段")},
-                                           QStringLiteral("报表编号样式:"));
+    Signs =
+        new common::NumberSignBoxes(numbering, *signForm,
+                                    {QStringLiteral("编号前导符"), QStringLiteral("编号第一段"), QStringLiteral("编号第二段"),
+                                     QStringLiteral("编号第三段"), QStringLiteral("编号第四段"), QStringLiteral("编号第五段")},
+                                    QStringLiteral("报表编号样式:"));
 
     FrameBS = new QGroupBox(QStringLiteral("基础表式:"), BMstrin);
     FrameBS->setObjectName(QStringLiteral("FrameBS"));
@@ -162,8 +163,13 @@ void FrmTaiZHangJCBLXChild::Form_Load()
 {
     m_store = std::make_unique<TableTypeStore>(core::SharedConnection());
     core::limitToColumns(core::SharedConnection(), QStringLiteral("sldgJiChuBiaoLX"),
-                         {{txtCate[1], "Name"}, {txtCate[2], "ZJM"}, {txtCate[3], "BBBM"}, {txtCate[4], "GBbh"},
-                          {txtCate[5], "BZwh"}, {txtCate[7], "BBsm"}, {TxtUnit, "Unit"}});
+                         {{txtCate[1], "Name"},
+                          {txtCate[2], "ZJM"},
+                          {txtCate[3], "BBBM"},
+                          {txtCate[4], "GBbh"},
+                          {txtCate[5], "BZwh"},
+                          {txtCate[7], "BBsm"},
+                          {TxtUnit, "Unit"}});
     for (const TableGrouping& slot : m_store->groupingSlots())
         addGroupingRow(slot);
     const int rows = static_cast<int>(Cpro.size());

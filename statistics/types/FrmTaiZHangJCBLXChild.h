@@ -15,7 +15,7 @@ class QRadioButton;
 
 namespace qm::common {
 class NumberSignBoxes;
-}
+} // namespace qm::common
 
 namespace qm::statistics {
 
@@ -28,7 +28,7 @@ class TableCaptionGrid;
 class FrmTaiZHangJCBLXChild : public common::CodedEditor {
     Q_OBJECT
 public:
-    static const QString kCaption;   // "统计台账基础表类型编辑"
+    static const QString kCaption; // "统计台账基础表类型编辑"
     // Frame Fpro and its grouping rows, in twips: seven rows fit.
     static constexpr FrameSize kGroupFrame{.width = 4800, .height = 3800, .rowTop = 240};
     static constexpr int kGroupRowHeight = 495;

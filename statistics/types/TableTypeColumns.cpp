@@ -8,6 +8,7 @@ const QVector<common::ListField>& TableTypeColumns::fixed()
 {
     using C = common::ListField;
     static const QVector<C> columns = [] {
+        // clang-format off
         QVector<C> out = {
             {QStringLiteral("Code"), C::Text},     {QStringLiteral("CodeXH"), C::Text},   {QStringLiteral("Name"), C::Text},
             {QStringLiteral("PathName"), C::Text}, {QStringLiteral("Layering"), C::Number}, {QStringLiteral("ZJM"), C::Text},
@@ -17,6 +18,7 @@ const QVector<common::ListField>& TableTypeColumns::fixed()
             {QStringLiteral("tjbz_FZ"), C::Flag},  {QStringLiteral("tjbz_FZ_dir"), C::Flag}, {QStringLiteral("BBLB_FZ"), C::Flag},
             {QStringLiteral("BBLB_FZ_dir"), C::Flag},
         };
+        // clang-format on
         for (int i = 1; i <= TableTypeRecord::kSigns; ++i)
             out.push_back({QStringLiteral("BHSign%1").arg(i), C::Text});
         for (const QString& caption : TableTypeRecord::captionColumns())

@@ -70,8 +70,7 @@ QVector<TableGrouping> tableGroupingSlots(db::Connection& connection)
     return list;
 }
 
-TableTypeReader::TableTypeReader(db::Connection& connection)
-    : m_connection(connection), m_slots(tableGroupingSlots(connection))
+TableTypeReader::TableTypeReader(db::Connection& connection) : m_connection(connection), m_slots(tableGroupingSlots(connection))
 {
 }
 

@@ -16,7 +16,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::statistics {
 
@@ -24,7 +24,7 @@ namespace qm::statistics {
 // every row (false).
 struct TableGrouping {
     QString caption;
-    QString field;   // the switch column and the sheets' item column: tjbz_FZ, BBLB_FZ or a Field
+    QString field; // the switch column and the sheets' item column: tjbz_FZ, BBLB_FZ or a Field
     bool on = false;
     bool header = false;
 
@@ -49,11 +49,11 @@ struct TableTypeRecord {
     QString zjm;
     bool quantity = false;
     QString unit;
-    QString bbbm;   // form number
-    QString gbbh;   // issuing authority
-    QString bzwh;   // approval document number
+    QString bbbm; // form number
+    QString gbbh; // issuing authority
+    QString bzwh; // approval document number
     QDate yxDate;
-    QString bbsm;   // description
+    QString bbsm; // description
     int jichuBS = 0;
     bool detail = false;
     common::NumberSigns signs;

@@ -51,25 +51,29 @@ QString joinPath(const QString& prefix, const QString& part)
 
 const QString TableTypeStore::kGone = QStringLiteral("此类型已经不存在！ 请刷新!");
 
-TableTypeStore::TableTypeStore(db::Connection& connection) : m_connection(connection), m_reader(connection) {}
+TableTypeStore::TableTypeStore(db::Connection& connection) : m_connection(connection), m_reader(connection)
+{
+}
 
 QString TableTypeStore::proposeChildCode(const QString& parentCode)
 {
     const std::optional<TableTypeRecord> parent = find(parentCode);
     if (!parent)
         return {};
-    return common::SubCodeCounter::childCode(parent->code,
-                                             common::SubCodeCounter(m_connection, typeCounter()).propose(parent->code, parent->codeXH));
+    return common::SubCodeCounter::childCode(
+        parent->code, common::SubCodeCounter(m_connection, typeCounter()).propose(parent->code, parent->codeXH));
 }
 
 bool TableTypeStore::hasSheets(const QString& code)
 {
-    return core::anyRow(m_connection, QStringLiteral("sldgjichubiaoMaster"), core::SqlCondition{QStringLiteral("code = ?"), {code}});
+    return core::anyRow(m_connection, QStringLiteral("sldgjichubiaoMaster"),
+                        core::SqlCondition{QStringLiteral("code = ?"), {code}});
 }
 
 bool TableTypeStore::hasChildren(const QString& code)
 {
-    return core::anyRow(m_connection, QStringLiteral("sldgJiChuBiaoLX"), core::CodeCondition::below(QStringLiteral("Code"), code));
+    return core::anyRow(m_connection, QStringLiteral("sldgJiChuBiaoLX"),
+                        core::CodeCondition::below(QStringLiteral("Code"), code));
 }
 
 QString TableTypeStore::mnemonic(const QString& name)
@@ -259,9 +263,9 @@ Assignments TableTypeStore::structure(const TableTypeDraft& draft)
 void TableTypeStore::rebuildPathsBelow(const QString& code)
 {
     const core::CodeCondition below = core::CodeCondition::below(QStringLiteral("Code"), code);
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT Code, Name, BBBM, PathName FROM sldgJiChuBiaoLX WHERE ") + below.sql + QStringLiteral(" ORDER BY CodeXH"),
-        below.params);
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, Name, BBBM, PathName FROM sldgJiChuBiaoLX WHERE ")
+                                                 + below.sql + QStringLiteral(" ORDER BY CodeXH"),
+                                             below.params);
     const std::optional<TableTypeRecord> top = find(code);
     if (!top)
         return;
@@ -296,7 +300,8 @@ StoreResult TableTypeStore::remove(const QString& code, const Confirm& confirm)
 {
     const std::optional<TableTypeRecord> row = find(code);
     if (!row)
-        return StoreResult::refused(QStringLiteral("此类型<") + code + QStringLiteral(">已经不存在！ 请刷新!"), ui::Icon::Question);
+        return StoreResult::refused(QStringLiteral("此类型<") + code + QStringLiteral(">已经不存在！ 请刷新!"),
+                                    ui::Icon::Question);
     if (StoreResult r = probeDelete(code, row->name); !r)
         return r;
     const db::ReadStamp read = common::CodedEditorStore::asRead(m_connection, QStringLiteral("sldgJiChuBiaoLX"), code);
@@ -319,9 +324,10 @@ StoreResult TableTypeStore::remove(const QString& code, const Confirm& confirm)
 
 QVector<TableTypeNode> TableTypeStore::nodes(const core::SqlCondition& where)
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Code, Name, BBBM, Detail, jichuBS FROM sldgJiChuBiaoLX WHERE ")
-                                                 + where.sql + QStringLiteral(" ORDER BY CodeXH"),
-                                             where.params);
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT Code, Name, BBBM, Detail, jichuBS FROM sldgJiChuBiaoLX WHERE ") + where.sql
+                               + QStringLiteral(" ORDER BY CodeXH"),
+                           where.params);
     QVector<TableTypeNode> out;
     out.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i)

@@ -20,7 +20,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::statistics {
 
@@ -36,9 +36,9 @@ struct GroupingChoice {
 // What the editor holds when the user saves; the *Enabled members say which parts were available.
 struct TableTypeDraft {
     EditMode mode = EditMode::Add;
-    QString cateCode;        // the parent (add; empty for a first level) or the type (edit)
-    db::ReadStamp read;      // an edit: the type as the editor read it (CodedEditorStore::asRead)
-    QString code;            // the code box: typed for a first-level add, shown otherwise
+    QString cateCode;   // the parent (add; empty for a first level) or the type (edit)
+    db::ReadStamp read; // an edit: the type as the editor read it (CodedEditorStore::asRead)
+    QString code;       // the code box: typed for a first-level add, shown otherwise
     QString name;
     QString zjm;
     QString bbbm;
@@ -49,13 +49,13 @@ struct TableTypeDraft {
     std::array<QString, TableTypeRecord::kCaptions> captions;
     bool quantity = false;
     QString unit;
-    bool numberEnabled = true;       // frame FNumber
+    bool numberEnabled = true; // frame FNumber
     int jichuBS = 0;
     bool detail = false;
     bool detailEnabled = true;
     common::NumberSigns signs;
-    bool groupingsEnabled = true;    // frame Fpro
-    QVector<GroupingChoice> groupings;   // in the order of groupingSlots()
+    bool groupingsEnabled = true;      // frame Fpro
+    QVector<GroupingChoice> groupings; // in the order of groupingSlots()
 };
 
 // A type saved: its code, and a note when it has sheets and only its names and texts were
@@ -82,7 +82,7 @@ public:
     using Confirm = std::function<bool(const QString& question)>;
 
     static constexpr int kMaxGroupingsPerSide = 20;
-    static const QString kGone;   // "此类型已经不存在！ 请刷新!"
+    static const QString kGone; // "此类型已经不存在！ 请刷新!"
 
     explicit TableTypeStore(db::Connection& connection);
 

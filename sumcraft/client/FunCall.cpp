@@ -9,8 +9,8 @@
 
 namespace qm::sumcraft {
 
-FunCall FunCall::account(const QString& member, int Month, const QString& CateCode, const QString& RMB,
-                         const QString& FZHSName, const QString& FZHSValue, bool PzFw)
+FunCall FunCall::account(const QString& member, int Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
+                         const QString& FZHSValue, bool PzFw)
 {
     return {member, {QVariant::fromValue(qint16(Month)), CateCode, RMB, FZHSName, FZHSValue, PzFw}};
 }
@@ -18,8 +18,9 @@ FunCall FunCall::account(const QString& member, int Month, const QString& CateCo
 FunCall FunCall::period(const QString& member, int Year, int Month, const QString& CateCode, const QString& measure,
                         const QString& item, const QString& names, const QString& values, bool flag)
 {
-    return {member, {QVariant::fromValue(qint16(Year)), QVariant::fromValue(qint16(Month)), CateCode, measure, item, names,
-                     values, flag}};
+    return {
+        member,
+        {QVariant::fromValue(qint16(Year)), QVariant::fromValue(qint16(Month)), CateCode, measure, item, names, values, flag}};
 }
 
 FunCall FunCall::openingMonth()
@@ -36,17 +37,12 @@ QString FunCall::key() const
     for (const QVariant& a : args) {
         key += QChar(0x1f);
         switch (a.typeId()) {
-        case QMetaType::QString:
-            key += *static_cast<const QString*>(a.constData());
-            break;
-        case QMetaType::Short:
-            key += QString::number(*static_cast<const qint16*>(a.constData()));
-            break;
+        case QMetaType::QString: key += *static_cast<const QString*>(a.constData()); break;
+        case QMetaType::Short: key += QString::number(*static_cast<const qint16*>(a.constData())); break;
         case QMetaType::Bool:
             key += *static_cast<const bool*>(a.constData()) ? QLatin1String("true") : QLatin1String("false");
             break;
-        default:
-            key += a.toString();
+        default: key += a.toString();
         }
     }
     return key;
@@ -115,8 +111,7 @@ FunBatch FunBatch::of(const QVector<FunCall>& calls)
                 batch.kinds += 's';
                 batch.values << text(*static_cast<const QString*>(a.constData()));
                 break;
-            default:
-                refuseBatch(QStringLiteral("%1 的参数类型 %2").arg(c.member, QString::fromLatin1(a.typeName())));
+            default: refuseBatch(QStringLiteral("%1 的参数类型 %2").arg(c.member, QString::fromLatin1(a.typeName())));
             }
         }
     }
@@ -148,14 +143,9 @@ QVector<FunCall> FunBatch::calls() const
                     refuseBatch(QStringLiteral("数值 %1 越界").arg(v));
                 call.args << QVariant::fromValue(qint16(v));
                 break;
-            case 'b':
-                call.args << QVariant(v != 0);
-                break;
-            case 's':
-                call.args << textOf(v);
-                break;
-            default:
-                refuseBatch(QStringLiteral("参数种类 %1").arg(QChar::fromLatin1(kinds.at(next))));
+            case 'b': call.args << QVariant(v != 0); break;
+            case 's': call.args << textOf(v); break;
+            default: refuseBatch(QStringLiteral("参数种类 %1").arg(QChar::fromLatin1(kinds.at(next))));
             }
         }
         out << std::move(call);

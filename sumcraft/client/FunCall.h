@@ -19,12 +19,12 @@ struct FunCall {
     QVariantList args;
 
     // JF, DF, MJ or MD.
-    static FunCall account(const QString& member, int Month, const QString& CateCode, const QString& RMB,
-                           const QString& FZHSName, const QString& FZHSValue, bool PzFw);
+    static FunCall account(const QString& member, int Month, const QString& CateCode, const QString& RMB, const QString& FZHSName,
+                           const QString& FZHSValue, bool PzFw);
     // GF, XF, GDB or ZYB.
     static FunCall period(const QString& member, int Year, int Month, const QString& CateCode, const QString& measure,
                           const QString& item, const QString& names, const QString& values, bool flag);
-    static FunCall openingMonth();  // JianZhangMonth
+    static FunCall openingMonth(); // JianZhangMonth
 
     // The member and arguments as one text.
     QString key() const;

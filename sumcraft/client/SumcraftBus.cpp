@@ -8,7 +8,7 @@ namespace qm::sumcraft::SumcraftBus {
 
 namespace {
 constexpr int kDefaultIdleMs = 60'000;
-}
+} // namespace
 
 QString serviceName()
 {

@@ -19,7 +19,7 @@ QString factoryInterface();     // "Sumcraft.Factory"
 QString objectPath(quint32 id); // "/ClsFun/<id>": one ClsFun object
 QString objectInterface();      // "Sumcraft.ClsFun"
 QString databaseErrorName();
-QString endingErrorName();      // the process is ending: start a new one
+QString endingErrorName(); // the process is ending: start a new one
 
 // How long the server waits without objects before it ends; QUILLMARK_SUMCRAFT_IDLE_MS sets
 // another time (tests).

@@ -19,7 +19,7 @@ namespace {
 constexpr int kSumcraftCallTimeoutMs = 300'000;
 constexpr int kSumcraftStartTimeoutMs = 15'000;
 constexpr int kSumcraftReleaseTimeoutMs = 5'000;
-constexpr qsizetype kBatchWindow = 128;  // replies a batch leaves outstanding at most
+constexpr qsizetype kBatchWindow = 128; // replies a batch leaves outstanding at most
 
 // Made for each use: tests name another service through the environment.
 bus::BusProgram sumcraftProgram()
@@ -37,10 +37,10 @@ QString SumcraftLink::programPath()
 
 SumcraftLink::SumcraftLink()
 {
-    const QDBusMessage reply = sumcraftProgram().attach(
-        QDBusMessage::createMethodCall(SumcraftBus::serviceName(), SumcraftBus::factoryPath(),
-                                       SumcraftBus::factoryInterface(), QStringLiteral("Create")),
-        kSumcraftStartTimeoutMs);
+    const QDBusMessage reply =
+        sumcraftProgram().attach(QDBusMessage::createMethodCall(SumcraftBus::serviceName(), SumcraftBus::factoryPath(),
+                                                                SumcraftBus::factoryInterface(), QStringLiteral("Create")),
+                                 kSumcraftStartTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         throw SumcraftBus::toDbError(reply);
     m_path = qvariant_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
@@ -54,7 +54,8 @@ SumcraftLink::~SumcraftLink()
     m_fun->Release().waitForFinished();
 }
 
-template <class T> T SumcraftLink::answer(QDBusPendingReply<T> reply)
+template <class T>
+T SumcraftLink::answer(QDBusPendingReply<T> reply)
 {
     ++m_calls;
     if (m_batch) {
@@ -97,10 +98,10 @@ void SumcraftLink::answer(QDBusPendingReply<> reply)
 }
 
 // Each function through its typed call.
-#define QM_CLSFUN_CALL(result, name, parameters, defaulted, arguments) \
-    result SumcraftLink::name parameters \
-    { \
-        return answer(m_fun->name arguments); \
+#define QM_CLSFUN_CALL(result, name, parameters, defaulted, arguments)                                                           \
+    result SumcraftLink::name parameters                                                                                         \
+    {                                                                                                                            \
+        return answer(m_fun->name arguments);                                                                                    \
     }
 QM_CLSFUN_MEMBERS(QM_CLSFUN_CALL)
 #undef QM_CLSFUN_CALL
@@ -114,10 +115,14 @@ double SumcraftLink::number(const FunCall& call)
     using Account = double (SumcraftLink::*)(qint16, const QString&, const QString&, const QString&, const QString&, bool);
     using Period = double (SumcraftLink::*)(qint16, qint16, const QString&, const QString&, const QString&, const QString&,
                                             const QString&, bool);
-    static const QHash<QString, Account> accounts{{QStringLiteral("JF"), &SumcraftLink::JF}, {QStringLiteral("DF"), &SumcraftLink::DF},
-                                                  {QStringLiteral("MJ"), &SumcraftLink::MJ}, {QStringLiteral("MD"), &SumcraftLink::MD}};
-    static const QHash<QString, Period> periods{{QStringLiteral("GF"), &SumcraftLink::GF}, {QStringLiteral("XF"), &SumcraftLink::XF},
-                                                {QStringLiteral("GDB"), &SumcraftLink::GDB}, {QStringLiteral("ZYB"), &SumcraftLink::ZYB}};
+    static const QHash<QString, Account> accounts{{QStringLiteral("JF"), &SumcraftLink::JF},
+                                                  {QStringLiteral("DF"), &SumcraftLink::DF},
+                                                  {QStringLiteral("MJ"), &SumcraftLink::MJ},
+                                                  {QStringLiteral("MD"), &SumcraftLink::MD}};
+    static const QHash<QString, Period> periods{{QStringLiteral("GF"), &SumcraftLink::GF},
+                                                {QStringLiteral("XF"), &SumcraftLink::XF},
+                                                {QStringLiteral("GDB"), &SumcraftLink::GDB},
+                                                {QStringLiteral("ZYB"), &SumcraftLink::ZYB}};
     if (const auto m = accounts.constFind(call.member); m != accounts.cend())
         return (this->**m)(int16(0), text(1), text(2), text(3), text(4), flag(5));
     if (const auto m = periods.constFind(call.member); m != periods.cend())

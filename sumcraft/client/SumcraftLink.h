@@ -71,7 +71,8 @@ public:
 
 private:
     // The answer of a call, or its failure as a db::DbError.
-    template <class T> T answer(QDBusPendingReply<T> reply);
+    template <class T>
+    T answer(QDBusPendingReply<T> reply);
     static void answer(QDBusPendingReply<> reply);
 
     QString m_path;

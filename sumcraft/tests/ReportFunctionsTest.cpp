@@ -32,13 +32,15 @@ const QString kAmount = QStringLiteral("金额");
 const QString kQuantity = QStringLiteral("数量");
 
 // A named value a report function gives on the fixture.
-template <class Fun> struct Row {
+template <class Fun>
+struct Row {
     const char* name;
     std::function<double(Fun&)> value;
     double expected;
 };
 
-template <class Fun> void expectRows(Fun& fun, const std::vector<Row<Fun>>& rows)
+template <class Fun>
+void expectRows(Fun& fun, const std::vector<Row<Fun>>& rows)
 {
     for (const Row<Fun>& r : rows)
         EXPECT_DOUBLE_EQ(r.value(fun), r.expected) << r.name;
@@ -47,7 +49,8 @@ template <class Fun> void expectRows(Fun& fun, const std::vector<Row<Fun>>& rows
 // The same function values in the server's own process and through the bus.
 class ReportFunctionsTest : public SumcraftTest {
 protected:
-    template <class Check> void inProcessAndOverTheBus(Check check)
+    template <class Check>
+    void inProcessAndOverTheBus(Check check)
     {
         {
             SCOPED_TRACE("in process");
@@ -73,7 +76,8 @@ protected:
     }
 };
 
-template <class Fun> std::vector<Row<Fun>> balanceRows()
+template <class Fun>
+std::vector<Row<Fun>> balanceRows()
 {
     return {
         {"debit account, month 0: S - D + C", [](Fun& f) { return f.MJ(0, "1001", kAmount); }, 80},
@@ -89,12 +93,10 @@ template <class Fun> std::vector<Row<Fun>> balanceRows()
         {"sub-accounts' lines count", [](Fun& f) { return f.MJ(4, "1002", kAmount); }, 510},
         {"no account row", [](Fun& f) { return f.MJ(4, "9999", kAmount); }, 0},
         {"quantities", [](Fun& f) { return f.MJ(4, "1001", kQuantity); }, 15},
-        {"filtered: opening of the combinations only",
-         [](Fun& f) { return f.MJ(4, "1001", kAmount, "项目核算", "项目A"); }, 90},
+        {"filtered: opening of the combinations only", [](Fun& f) { return f.MJ(4, "1001", kAmount, "项目核算", "项目A"); }, 90},
         {"filtered start of the year", [](Fun& f) { return f.MJ(0, "1001", kAmount, "项目核算", "项目A"); }, 34},
         // A line with a debit quantity and no credit quantity still counts.
-        {"filtered quantity with one side Null",
-         [](Fun& f) { return f.MJ(4, "1001", kQuantity, "项目核算", "项目A"); }, 5},
+        {"filtered quantity with one side Null", [](Fun& f) { return f.MJ(4, "1001", kQuantity, "项目核算", "项目A"); }, 5},
     };
 }
 
@@ -103,7 +105,8 @@ TEST_P(ReportFunctionsTest, Balances)
     inProcessAndOverTheBus([](auto& fun) { expectRows(fun, balanceRows<std::remove_reference_t<decltype(fun)>>()); });
 }
 
-template <class Fun> std::vector<Row<Fun>> movementRows()
+template <class Fun>
+std::vector<Row<Fun>> movementRows()
 {
     return {
         {"before the opening month: DebitSum", [](Fun& f) { return f.JF(2, "1001", kAmount); }, 30},
@@ -185,7 +188,8 @@ TEST_P(ReportFunctionsTest, ADuplicateItemNameLogsTwice)
     EXPECT_EQ(log.lines.size(), 3);
 }
 
-template <class Fun> std::vector<Row<Fun>> documentRows()
+template <class Fun>
+std::vector<Row<Fun>> documentRows()
 {
     return {
         {"all goods, audited", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无"); }, 167},
@@ -212,8 +216,10 @@ template <class Fun> std::vector<Row<Fun>> documentRows()
         {"a data-defined row dimension", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "部门核算", "销售部"); }, 100},
         {"a bank account takes the codes of its leaf accounts",
          [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "银行科目", "银行存款"); }, 107},
-        {"a bank account that is a leaf", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "银行科目", "银行存款\\工行"); }, 100},
-        {"a missing value matches no item", [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "项目核算,仓库核算", "项目A"); }, 0},
+        {"a bank account that is a leaf",
+         [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "银行科目", "银行存款\\工行"); }, 100},
+        {"a missing value matches no item",
+         [](Fun& f) { return f.GF(2026, 4, "0001", kAmount, "无", "项目核算,仓库核算", "项目A"); }, 0},
     };
 }
 
@@ -281,12 +287,18 @@ std::optional<double> oneByOne(ClsFun& fun, const sumcraft::FunCall& c)
     const auto n = [&](int i) { return qint16(a.at(i).toInt()); };
     try {
         double v = 0;
-        if (c.member == u"JF") v = fun.JF(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
-        else if (c.member == u"DF") v = fun.DF(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
-        else if (c.member == u"MJ") v = fun.MJ(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
-        else if (c.member == u"MD") v = fun.MD(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
-        else if (c.member == u"GF") v = fun.GF(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
-        else if (c.member == u"XF") v = fun.XF(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
+        if (c.member == u"JF")
+            v = fun.JF(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
+        else if (c.member == u"DF")
+            v = fun.DF(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
+        else if (c.member == u"MJ")
+            v = fun.MJ(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
+        else if (c.member == u"MD")
+            v = fun.MD(n(0), t(1), t(2), t(3), t(4), a.at(5).toBool());
+        else if (c.member == u"GF")
+            v = fun.GF(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
+        else if (c.member == u"XF")
+            v = fun.XF(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
         if (!fun.LastError().isEmpty())
             return std::nullopt;
         return v;
@@ -300,10 +312,17 @@ std::optional<double> oneByOne(ClsFun& fun, const sumcraft::FunCall& c)
 QVector<sumcraft::FunCall> everyKindOfCall()
 {
     using sumcraft::FunCall;
-    const QVector<std::pair<QString, QString>> dimensions = {
-        {{}, {}}, {"项目核算", "项目A"}, {"项目核算", "项目B"}, {"仓库核算", "总库"}, {"仓库核算", "二号库"},
-        {"部门核算", "销售部"}, {"项目核算,仓库核算", "项目A,一号库"}, {"项目核算,,仓库核算", "项目A,x,一号库"},
-        {"项目核算", "重名"}, {"未知核算", "x"}, {"仓库核算", "三号库"}};
+    const QVector<std::pair<QString, QString>> dimensions = {{{}, {}},
+                                                             {"项目核算", "项目A"},
+                                                             {"项目核算", "项目B"},
+                                                             {"仓库核算", "总库"},
+                                                             {"仓库核算", "二号库"},
+                                                             {"部门核算", "销售部"},
+                                                             {"项目核算,仓库核算", "项目A,一号库"},
+                                                             {"项目核算,,仓库核算", "项目A,x,一号库"},
+                                                             {"项目核算", "重名"},
+                                                             {"未知核算", "x"},
+                                                             {"仓库核算", "三号库"}};
     QVector<FunCall> calls;
     for (const char* member : {"JF", "DF", "MJ", "MD"})
         for (const char* code : {"1001", "1002", "1002-01", "2202", "9999", "1%"})
@@ -465,7 +484,7 @@ TEST_P(ReportFunctionsTest, HeldReadsTakeInTheVouchersNamed)
     shared.Answers(projects);
     const auto expectAnswers = [&](const QVector<std::optional<double>>& expected) {
         for (ClsFun* held : {&alone, &every, &shared}) {
-            SCOPED_TRACE(held == &alone ? "some accounts read alone"
+            SCOPED_TRACE(held == &alone   ? "some accounts read alone"
                          : held == &every ? "every account read at once"
                                           : "every account read at once by one dimension");
             const QVector<std::optional<double>> got = held->Answers(calls);
@@ -569,7 +588,8 @@ TEST_P(ReportFunctionsTest, HeldReadsInPartsFallBackToOneConnection)
     for (int v = 4; v <= 9; ++v) {
         exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (?, ?, ?, 1)"),
              {v, v, QDate(2026, 5, v)});
-        exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES (?, 1, '1001', ?, 0)"),
+        exec(QStringLiteral(
+                 "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES (?, 1, '1001', ?, 0)"),
              {v, v * 1.25});
     }
     sumcraft::HeldReads one(account(), {1, 1});
@@ -594,23 +614,27 @@ TEST_P(ReportFunctionsTest, HeldReadsInPartsFallBackToOneConnection)
 // to the fen.
 TEST_P(ReportFunctionsTest, ATrillionYuan)
 {
-    exec(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, SurDir, wldw) VALUES ('1501', '0010', '投资', '投资', '借', 0)"));
-    exec(QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, QuantityDebit, "
-                        "QuantityCredit, QuantitySurplus) VALUES ('1501', 4, 'Default', '0', 1000000000000, 0.01, 3000000000000.05, 0, 0, 0)"));
-    exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (20, 20, ?, 1)"), {QDate(2026, 4, 12)});
-    exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES (20, 1, '1501', 1000000000000.01, 0), "
-                        "(20, 2, '1501', 4999999999999.99, 0), (20, 3, '1501', 0, 0.02)"));
+    exec(QStringLiteral(
+        "INSERT INTO Category (Code, CodeXH, Name, PathName, SurDir, wldw) VALUES ('1501', '0010', '投资', '投资', '借', 0)"));
+    exec(QStringLiteral(
+        "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, QuantityDebit, "
+        "QuantityCredit, QuantitySurplus) VALUES ('1501', 4, 'Default', '0', 1000000000000, 0.01, 3000000000000.05, 0, 0, 0)"));
+    exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (20, 20, ?, 1)"),
+         {QDate(2026, 4, 12)});
+    exec(QStringLiteral(
+        "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs) VALUES (20, 1, '1501', 1000000000000.01, 0), "
+        "(20, 2, '1501', 4999999999999.99, 0), (20, 3, '1501', 0, 0.02)"));
     inProcessAndOverTheBus([](auto& fun) {
         using Fun = std::remove_reference_t<decltype(fun)>;
         expectRows(fun, std::vector<Row<Fun>>{
-            {"JF before the opening", [](Fun& f) { return f.JF(2, "1501", kAmount); }, 1e12},
-            {"DF before the opening", [](Fun& f) { return f.DF(2, "1501", kAmount); }, 0.01},
-            {"JF of the month", [](Fun& f) { return f.JF(4, "1501", kAmount); }, 6e12},
-            {"DF of the month", [](Fun& f) { return f.DF(4, "1501", kAmount); }, 0.02},
-            {"MJ at the start of the year", [](Fun& f) { return f.MJ(0, "1501", kAmount); }, 2000000000000.06},
-            {"MJ at the month's end", [](Fun& f) { return f.MJ(4, "1501", kAmount); }, 9000000000000.03},
-            {"MD at the month's end", [](Fun& f) { return f.MD(4, "1501", kAmount); }, -9000000000000.03},
-        });
+                            {"JF before the opening", [](Fun& f) { return f.JF(2, "1501", kAmount); }, 1e12},
+                            {"DF before the opening", [](Fun& f) { return f.DF(2, "1501", kAmount); }, 0.01},
+                            {"JF of the month", [](Fun& f) { return f.JF(4, "1501", kAmount); }, 6e12},
+                            {"DF of the month", [](Fun& f) { return f.DF(4, "1501", kAmount); }, 0.02},
+                            {"MJ at the start of the year", [](Fun& f) { return f.MJ(0, "1501", kAmount); }, 2000000000000.06},
+                            {"MJ at the month's end", [](Fun& f) { return f.MJ(4, "1501", kAmount); }, 9000000000000.03},
+                            {"MD at the month's end", [](Fun& f) { return f.MD(4, "1501", kAmount); }, -9000000000000.03},
+                        });
         EXPECT_TRUE(fun.LastError().isEmpty()) << fun.LastError().toStdString();
     });
 }
@@ -637,12 +661,13 @@ TEST_P(ReportFunctionsTest, GoodsLeavesDepthFirst)
     EXPECT_EQ(resolver.ResolveAccountCodes(QStringLiteral("银行存款")), (QVariantList{"1002-01", "1002-02"}));
     EXPECT_EQ(resolver.ResolveAccountCodes(QStringLiteral("无此科目")), (QVariantList{"0"}));
 
-    exec(QStringLiteral("UPDATE jxcPingZhong SET PreItem = 3 WHERE ID = 2"));   // 原煤 under its own leaf's sibling
-    exec(QStringLiteral("UPDATE jxcPingZhong SET Detail = 0 WHERE ID = 3"));    // ... made a group: a loop
+    exec(QStringLiteral("UPDATE jxcPingZhong SET PreItem = 3 WHERE ID = 2")); // 原煤 under its own leaf's sibling
+    exec(QStringLiteral("UPDATE jxcPingZhong SET Detail = 0 WHERE ID = 3"));  // ... made a group: a loop
     EXPECT_THROW(resolver.CollectGoodsLeaves(2), db::DbError);
 }
 
-template <class Fun> std::vector<Row<Fun>> sheetRows()
+template <class Fun>
+std::vector<Row<Fun>> sheetRows()
 {
     return {
         {"fixed part, all indicators", [](Fun& f) { return f.GDB(2026, 4, "01", "宾栏1列", "无"); }, 15},
@@ -698,7 +723,7 @@ TEST_P(ReportFunctionsTest, TheServerFindsAMonthsVouchersThroughItsIndex)
         GTEST_SKIP() << "an index of the server's";
     auto conn = site().connect(accountName());
     qm::testing::locked(*conn).execute(QStringLiteral("SET enable_seqscan = off"));
-    QSqlQuery explain(conn->database());   // EXPLAIN cannot be prepared
+    QSqlQuery explain(conn->database()); // EXPLAIN cannot be prepared
     ASSERT_TRUE(explain.exec(QStringLiteral("EXPLAIN SELECT g.AutoNum FROM CerGather g WHERE %1 <= 5")
                                  .arg(db::monthOfDate(engine(), QStringLiteral("g.CerDate")))));
     QString plan;
@@ -731,7 +756,8 @@ TEST(FunCallKey, TheMemberAndArgumentsAsTheyRead)
         const char* key;
     } cases[] = {
         {sumcraft::FunCall::account("JF", 5, "1001", "金额", "", "", true), "JF|5|1001|金额|||true"},
-        {sumcraft::FunCall::account("MD", 0, "2202-01", "数量", "项目核算", "项目7", false), "MD|0|2202-01|数量|项目核算|项目7|false"},
+        {sumcraft::FunCall::account("MD", 0, "2202-01", "数量", "项目核算", "项目7", false),
+         "MD|0|2202-01|数量|项目核算|项目7|false"},
         {sumcraft::FunCall::period("GF", 2026, -1, "1002", "金额", "", "", "", false), "GF|2026|-1|1002|金额||||false"},
         {sumcraft::FunCall::openingMonth(), "JianZhangMonth"},
         {sumcraft::FunCall{"X", {1.5, 7, QVariant()}}, "X|1.5|7|"},
@@ -792,8 +818,16 @@ TEST(FilterListsTest, ItemsByPosition)
         int n;
         const char* item;
     } items[] = {
-        {"a,b,c", 2, "b"}, {"a,b,c", 3, "c"}, {"a,b,c", 4, ""}, {"a, b", 2, " b"}, {"a,b,c", 0, ""},
-        {"a,b,c", -1, ""}, {"a,b,c", std::numeric_limits<int>::min(), ""}, {"", 1, ""}, {"a,b,", 3, ""}, {"a", 1, "a"},
+        {"a,b,c", 2, "b"},
+        {"a,b,c", 3, "c"},
+        {"a,b,c", 4, ""},
+        {"a, b", 2, " b"},
+        {"a,b,c", 0, ""},
+        {"a,b,c", -1, ""},
+        {"a,b,c", std::numeric_limits<int>::min(), ""},
+        {"", 1, ""},
+        {"a,b,", 3, ""},
+        {"a", 1, "a"},
     };
     for (const auto& i : items)
         EXPECT_EQ(GetListItem(QString::fromUtf8(i.text), i.n), QString::fromUtf8(i.item)) << i.text << " " << i.n;
@@ -808,4 +842,3 @@ QM_INSTANTIATE_ENGINES(ReportFunctionsTest);
 } // namespace
 
 } // namespace qm
-

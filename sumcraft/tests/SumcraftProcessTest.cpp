@@ -38,17 +38,19 @@ uint serverPid()
 // Whether an object is still served at `path` (it answers, if only to refuse a stranger).
 bool objectServed(const QString& path)
 {
-    const QDBusMessage msg = QDBusMessage::createMethodCall(sumcraft::SumcraftBus::serviceName(), path,
-                                                            sumcraft::SumcraftBus::objectInterface(), QStringLiteral("LastError"));
+    const QDBusMessage msg = QDBusMessage::createMethodCall(
+        sumcraft::SumcraftBus::serviceName(), path, sumcraft::SumcraftBus::objectInterface(), QStringLiteral("LastError"));
     const QDBusMessage reply = QDBusConnection::sessionBus().call(msg, QDBus::Block, kServerWaitMs);
-    return reply.type() == QDBusMessage::ReplyMessage
-        || reply.errorName() == QDBusError::errorString(QDBusError::AccessDenied);
+    return reply.type() == QDBusMessage::ReplyMessage || reply.errorName() == QDBusError::errorString(QDBusError::AccessDenied);
 }
 
 // A client in a process of its own.
 class ClientProcess {
 public:
-    ClientProcess() { process.start(QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(QStringLiteral("sumcraft_linkclient")), {}); }
+    ClientProcess()
+    {
+        process.start(QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(QStringLiteral("sumcraft_linkclient")), {});
+    }
     ~ClientProcess()
     {
         process.kill();
@@ -138,7 +140,7 @@ TEST_P(SumcraftProcessTest, ObjectsEndWithTheirClients)
     EXPECT_TRUE(objectServed(path));
     EXPECT_TRUE(objectServed(link->path()));
 
-    other.process.kill();   // leaves without releasing
+    other.process.kill(); // leaves without releasing
     other.process.waitForFinished();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !objectServed(path); }, kServerWaitMs));
     EXPECT_TRUE(serverOnBus());
@@ -159,8 +161,8 @@ TEST_P(SumcraftProcessTest, ObjectsAnswerTheirOwnClientOnly)
     ClientProcess other;
     const QString path = other.created();
     ASSERT_FALSE(path.isEmpty());
-    const QDBusMessage release = QDBusMessage::createMethodCall(sumcraft::SumcraftBus::serviceName(), path,
-                                                                sumcraft::SumcraftBus::objectInterface(), QStringLiteral("Release"));
+    const QDBusMessage release = QDBusMessage::createMethodCall(
+        sumcraft::SumcraftBus::serviceName(), path, sumcraft::SumcraftBus::objectInterface(), QStringLiteral("Release"));
     const QDBusMessage reply = QDBusConnection::sessionBus().call(release, QDBus::Block, kServerWaitMs);
     EXPECT_EQ(reply.errorName(), QDBusError::errorString(QDBusError::AccessDenied));
     EXPECT_TRUE(objectServed(path));
@@ -203,7 +205,10 @@ TEST_P(SumcraftProcessTest, MessagesBeyondTheBoundsAreRefused)
         {"a connection string beyond", [&] { link.OpenCon(longest + u'x'); }, "文本长"},
         {"a batch one call beyond", [&] { link.Answers(QVector<FunCall>(CallBounds::kMostCalls + 1, jf)); }, "调用 100001 个"},
         {"a batch with a 1 MB item list",
-         [&] { link.Answers({jf, FunCall::account("JF", 3, "1001", amount, megabyte, {}, true)}); }, "成批调用有误: 文本长"},
+         [&] {
+             link.Answers({jf, FunCall::account("JF", 3, "1001", amount, megabyte, {}, true)});
+         },
+         "成批调用有误: 文本长"},
         {"a batch of more arguments than its calls take", [&] { rawAnswers(2, QByteArray(17, 'n')); }, "参数 17 个"},
     };
     for (const auto& r : refused) {

@@ -4,8 +4,7 @@
 
 namespace qm::tools {
 
-CredentialService::CredentialService(QByteArray message, QObject* parent)
-    : QObject(parent), m_message(std::move(message))
+CredentialService::CredentialService(QByteArray message, QObject* parent) : QObject(parent), m_message(std::move(message))
 {
     connect(&m_server, &QTcpServer::newConnection, this, &CredentialService::answer);
 }
@@ -20,7 +19,7 @@ void CredentialService::answer()
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         socket->write(m_message);
-        socket->disconnectFromHost();   // after the message has gone out
+        socket->disconnectFromHost(); // after the message has gone out
     }
 }
 

@@ -20,11 +20,12 @@ int main(int argc, char** argv)
     const core::SiteOptions site = core::SiteOptions::load();
 
     QCommandLineParser cli;
-    cli.setApplicationDescription(QStringLiteral(
-        "Hands the site's database user and password, scrambled with the site's key, to every Brenvio that\n"
-        "connects. The password comes from the environment variable QUILLMARK_DB_PASSWORD."));
+    cli.setApplicationDescription(
+        QStringLiteral("Hands the site's database user and password, scrambled with the site's key, to every Brenvio that\n"
+                       "connects. The password comes from the environment variable QUILLMARK_DB_PASSWORD."));
     cli.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (default: the site's, %1)").arg(site.credentialPort),
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("TCP port (default: the site's, %1)").arg(site.credentialPort),
                                   QStringLiteral("port"), QString::number(site.credentialPort));
     const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("address to listen on (default: all)"),
                                     QStringLiteral("address"));

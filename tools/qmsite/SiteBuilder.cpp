@@ -37,8 +37,7 @@
 
 namespace qm::tools {
 
-SiteBuilder::SiteBuilder(const db::SiteSettings& site, const QString& serverConnectionString,
-                         const QString& centralDatabase)
+SiteBuilder::SiteBuilder(const db::SiteSettings& site, const QString& serverConnectionString, const QString& centralDatabase)
     : m_site(site), m_server(serverConnectionString), m_central(centralDatabase)
 {
 }
@@ -185,8 +184,7 @@ bool SiteBuilder::useDemoOperations(const db::SiteSettings& site)
     const QFileInfo file(demoOperationsFile(site));
     if (!file.exists())
         return false;
-    const bool fileSource =
-        settings::getSetting(kProgramSettings, set, QStringLiteral("DataType"), QStringLiteral("0")) == u"0";
+    const bool fileSource = settings::getSetting(kProgramSettings, set, QStringLiteral("DataType"), QStringLiteral("0")) == u"0";
     const QString named = settings::getSetting(kProgramSettings, set, QStringLiteral("DataPath/Server"));
     const QFileInfo current(named);
     // A server, or a file of the user's own that is there, is the user's choice and stays.
@@ -233,8 +231,7 @@ namespace {
 // A user's code as stored; user codes compare as at sign-in, letter case ignored.
 QString storedUserCode(db::Connection& conn, const QString& code)
 {
-    return conn.scalar(QStringLiteral("SELECT AccountID FROM ACCOUNT WHERE upper(AccountID) = upper(?)"), {code})
-        .toString();
+    return conn.scalar(QStringLiteral("SELECT AccountID FROM ACCOUNT WHERE upper(AccountID) = upper(?)"), {code}).toString();
 }
 
 bool setExists(db::Connection& conn, const QString& name)
@@ -268,9 +265,9 @@ int SiteBuilder::grant(const QString& user, const QString& set, QStringList righ
     if (!setExists(*conn, set.trimmed()))
         refuse(QStringLiteral("帐套 %1 不存在").arg(set.trimmed()));
     if (rights.isEmpty()) {
-        for (db::RowSet rs = conn->query(QStringLiteral(
-                 "SELECT MenuItem FROM DBM_I_List UNION SELECT MenuItem FROM DBM_I_List_YW "
-                 "UNION SELECT MenuItem FROM DBM_I_List_TZ ORDER BY 1"));
+        for (db::RowSet rs =
+                 conn->query(QStringLiteral("SELECT MenuItem FROM DBM_I_List UNION SELECT MenuItem FROM DBM_I_List_YW "
+                                            "UNION SELECT MenuItem FROM DBM_I_List_TZ ORDER BY 1"));
              !rs.eof(); rs.moveNext())
             rights << rs.text(QStringLiteral("MenuItem"));
         if (rights.isEmpty())
@@ -281,7 +278,9 @@ int SiteBuilder::grant(const QString& user, const QString& set, QStringList righ
         const QString r = right.trimmed();
         const bool held = conn->scalar(QStringLiteral("SELECT count(*) FROM popedom WHERE AccountID = ? AND ZT = ? "
                                                       "AND QX = ?"),
-                                       {u, set.trimmed(), r}).toInt() > 0;
+                                       {u, set.trimmed(), r})
+                              .toInt()
+                          > 0;
         if (r.isEmpty() || held)
             continue;
         conn->execute(QStringLiteral("INSERT INTO popedom (AccountID, ZT, QX) VALUES (?, ?, ?)"), {u, set.trimmed(), r});

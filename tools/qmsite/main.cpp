@@ -100,20 +100,22 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("qmsite"));
 
     QCommandLineParser cli;
-    cli.setApplicationDescription(QStringLiteral("Creates a Quillmark site.\n"
-                                                 "  demo            central database and one account set, unless the site exists\n"
-                                                 "  central         central database (or bring its schema up to date)\n"
-                                                 "  set <database>  a new account-set database\n"
-                                                 "  user <code> <name>                 a user; the password is read from the input\n"
-                                                 "  register <set name> <database> [<supervisor code>]  an account set for sign-in\n"
-                                                 "  grant <user> <set name> [<right>...]  rights in a set; none named: every menu item\n"
-                                                 "  workstation [<server>]  the database server this user's Brenvio reaches (set once)"));
+    cli.setApplicationDescription(
+        QStringLiteral("Creates a Quillmark site.\n"
+                       "  demo            central database and one account set, unless the site exists\n"
+                       "  central         central database (or bring its schema up to date)\n"
+                       "  set <database>  a new account-set database\n"
+                       "  user <code> <name>                 a user; the password is read from the input\n"
+                       "  register <set name> <database> [<supervisor code>]  an account set for sign-in\n"
+                       "  grant <user> <set name> [<right>...]  rights in a set; none named: every menu item\n"
+                       "  workstation [<server>]  the database server this user's Brenvio reaches (set once)"));
     cli.addHelpOption();
-    cli.addPositionalArgument(QStringLiteral("command"), QStringLiteral("demo | central | set | user | register | grant | workstation"));
+    cli.addPositionalArgument(QStringLiteral("command"),
+                              QStringLiteral("demo | central | set | user | register | grant | workstation"));
     const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or postgresql"), QStringLiteral("engine"));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("SQLite data folder"), QStringLiteral("folder"));
-    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("PostgreSQL host[:port]"),
-                                    QStringLiteral("server"), QStringLiteral("localhost"));
+    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("PostgreSQL host[:port]"), QStringLiteral("server"),
+                                    QStringLiteral("localhost"));
     const QCommandLineOption user(QStringLiteral("uid"), QStringLiteral("database user"), QStringLiteral("user"),
                                   QStringLiteral("postgres"));
     cli.addOptions({engine, data, server, user});
@@ -130,7 +132,7 @@ int main(int argc, char** argv)
         // The password comes from the environment, never from the command line.
         const QString credential = cli.value(user) + QStringLiteral(";pwd=") + qEnvironmentVariable("QUILLMARK_DB_PASSWORD");
         const QString serverString = QStringLiteral("driver={sql server};database=postgres;uid=") + credential
-            + QStringLiteral(";server=") + cli.value(server);
+                                     + QStringLiteral(";server=") + cli.value(server);
         tools::SiteBuilder builder(site, serverString, core::SiteOptions::load().centralDatabase);
 
         const QStringList args = cli.positionalArguments();

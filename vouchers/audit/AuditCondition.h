@@ -18,12 +18,12 @@ struct AuditCondition {
     Mode mode = Mode::Month;
     int year = 0;
     int month = 0;
-    std::optional<std::pair<int, int>> numbers;   // month mode: first and last voucher number
-    QDate from;                                  // date-range mode, both days included
+    std::optional<std::pair<int, int>> numbers; // month mode: first and last voucher number
+    QDate from;                                 // date-range mode, both days included
     QDate to;
-    QString maker;                               // empty: any maker
+    QString maker; // empty: any maker
     State state = State::Any;
-    QString auditor;                             // State::ByAuditor
+    QString auditor; // State::ByAuditor
 
     bool operator==(const AuditCondition&) const = default;
 };

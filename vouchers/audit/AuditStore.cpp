@@ -98,8 +98,7 @@ void AuditStore::writeResults(const VoucherMonth& month, int cerID, const AuditR
 
 AuditRefusal AuditStore::refusalOf(int autoNum)
 {
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
     if (rs.eof())
         return AuditRefusal::Gone;
     return rs.flag(QStringLiteral("JiZhangFlag")) ? AuditRefusal::Posted : AuditRefusal::Audited;
@@ -121,8 +120,8 @@ std::optional<AuditRefusal> AuditStore::recordResults(int autoNum, const Voucher
     return std::nullopt;
 }
 
-std::optional<AuditRefusal> AuditStore::audit(int autoNum, const VoucherMonth& month, int cerID,
-                                              const AuditResults& results, const QString& stamp)
+std::optional<AuditRefusal> AuditStore::audit(int autoNum, const VoucherMonth& month, int cerID, const AuditResults& results,
+                                              const QString& stamp)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE AutoNum = ? "
@@ -143,8 +142,7 @@ std::optional<AuditRefusal> AuditStore::cancelAudit(int autoNum, const VoucherMo
                              {autoNum})
         == 0)
         return refusalOf(autoNum);
-    m_connection.execute(QStringLiteral("DELETE FROM CerCheck WHERE CerMonth = ? AND CerID = ?"),
-                         {month.auditKey(), cerID});
+    m_connection.execute(QStringLiteral("DELETE FROM CerCheck WHERE CerMonth = ? AND CerID = ?"), {month.auditKey(), cerID});
     tx.commit();
     return std::nullopt;
 }

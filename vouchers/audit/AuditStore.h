@@ -12,17 +12,17 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
 // The results of a voucher's audit checks as CerCheck keeps them.
 struct AuditResults {
-    bool sheet = true;      // the voucher sheet's own checks (JianDaizero, "辅助核算")
+    bool sheet = true; // the voucher sheet's own checks (JianDaizero, "辅助核算")
     bool fenlusl = false;
     bool mingxi = false;
-    bool jdph = false;      // ShengHejdph
-    bool jdzero = false;    // ShengHejdzero
+    bool jdph = false;   // ShengHejdph
+    bool jdzero = false; // ShengHejdzero
 
     bool passed() const { return sheet && fenlusl && mingxi && jdph && jdzero; }
 };
@@ -55,8 +55,7 @@ public:
 
     // Writes the voucher's CerCheck row (added with JiZhang 0 when there is none) while the
     // voucher is there and unposted.
-    std::optional<AuditRefusal> recordResults(int autoNum, const VoucherMonth& month, int cerID,
-                                              const AuditResults& results);
+    std::optional<AuditRefusal> recordResults(int autoNum, const VoucherMonth& month, int cerID, const AuditResults& results);
     // Marks the voucher audited and records the results; refused unless it is still unposted and
     // not audited.
     std::optional<AuditRefusal> audit(int autoNum, const VoucherMonth& month, int cerID, const AuditResults& results,

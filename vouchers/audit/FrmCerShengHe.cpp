@@ -37,8 +37,7 @@ QString voucherNo(int n)
 
 } // namespace
 
-FrmCerShengHe::FrmCerShengHe(QWidget* parent)
-    : QDialog(parent)
+FrmCerShengHe::FrmCerShengHe(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCerShengHe"));
     setWindowTitle(QStringLiteral("凭证审核"));
@@ -50,9 +49,12 @@ void FrmCerShengHe::buildControls()
     Toolbar1 = new ui::KeyedToolBar(this, QStringLiteral("Toolbar1"),
                                     {{"sh", u"审核", u"审核当前凭证"},
                                      {"qx", u"取消", u"取消审核状态"},
-                                     {"bc", u"标错", u"提示有错凭证"}, ui::separator,
-                                     {"zd", u"自动", u"指定凭证号范围进行审核"}, ui::separator,
-                                     {"cx", u"查询", u"查询凭证"}, ui::separator,
+                                     {"bc", u"标错", u"提示有错凭证"},
+                                     ui::separator,
+                                     {"zd", u"自动", u"指定凭证号范围进行审核"},
+                                     ui::separator,
+                                     {"cx", u"查询", u"查询凭证"},
+                                     ui::separator,
                                      {"gb", u"关闭", u"关闭"}},
                                     [this](const QString& key) { Toolbar1_ButtonClick(key); });
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -79,10 +81,10 @@ void FrmCerShengHe::buildControls()
     RowMove = new QFrame(this);
     RowMove->setObjectName(QStringLiteral("RowMove"));
     auto* moves = new QHBoxLayout(RowMove);
-    MoveCMD = buttonArray<QToolButton, 5>(RowMove, "MoveCMD",
-                                          {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"),
-                                           QStringLiteral(">|"), QStringLiteral("跳转")},
-                                          [this](int i) { MoveCMD_Click(i); });
+    MoveCMD = buttonArray<QToolButton, 5>(
+        RowMove, "MoveCMD",
+        {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|"), QStringLiteral("跳转")},
+        [this](int i) { MoveCMD_Click(i); });
     for (QToolButton* b : MoveCMD)
         moves->addWidget(b);
     MoveCMD[4]->setToolTip(QStringLiteral("跳转"));
@@ -223,8 +225,8 @@ bool FrmCerShengHe::checkSingle(bool auditing)
     AuditStore store(*gConn);
     const QString stamp = core::userStamp(gUserCode, gUserName);
     const bool auditNow = auditing && r.passed();
-    if (const std::optional<AuditRefusal> refusal = auditNow ? store.audit(v.autoNum, month, v.cerID, r, stamp)
-                                                             : store.recordResults(v.autoNum, month, v.cerID, r)) {
+    if (const std::optional<AuditRefusal> refusal =
+            auditNow ? store.audit(v.autoNum, month, v.cerID, r, stamp) : store.recordResults(v.autoNum, month, v.cerID, r)) {
         refused(*refusal);
         return false;
     }
@@ -329,7 +331,7 @@ void FrmCerShengHe::Toolbar1_ButtonClick(const QString& key)
         else if (key == u"cx")
             newSelection();
         else if (key == u"gb") {
-            hide();   // a shown dialog closes only once it is hidden (Esc does nothing here)
+            hide(); // a shown dialog closes only once it is hidden (Esc does nothing here)
             ui::unload(*this);
         }
     } catch (const std::exception& e) {

@@ -16,7 +16,7 @@ class QToolButton;
 
 namespace qm::ui {
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::vouchers {
 
@@ -76,7 +76,7 @@ private:
     void newSelection();
 
     VoucherCursor m_list;
-    int m_refusedCancels = 0;   // of the last batch cancel
+    int m_refusedCancels = 0; // of the last batch cancel
 };
 
 } // namespace qm::vouchers

@@ -36,8 +36,7 @@ QFrame* line(QWidget* parent, const QString& name)
 
 } // namespace
 
-FrmCerShengHeQuery::FrmCerShengHeQuery(QWidget* parent)
-    : QDialog(parent)
+FrmCerShengHeQuery::FrmCerShengHeQuery(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCerShengHeQuery"));
     setWindowTitle(QStringLiteral("凭证审核<条件>"));
@@ -63,8 +62,7 @@ FrmCerShengHeQuery::FrmCerShengHeQuery(QWidget* parent)
     ZDCombo->setObjectName(QStringLiteral("ZDCombo"));
     SHCombo = new QComboBox(this);
     SHCombo->setObjectName(QStringLiteral("SHCombo"));
-    Command1 = buttonArray<QPushButton, 2>(this, "Command1",
-                                           {QStringLiteral("确定(&Enter)"), QStringLiteral("取消(&Cancel)")},
+    Command1 = buttonArray<QPushButton, 2>(this, "Command1", {QStringLiteral("确定(&Enter)"), QStringLiteral("取消(&Cancel)")},
                                            [this](int i) { Command1_Click(i); });
     Command1[0]->setDefault(true);
     Line1 = line(this, QStringLiteral("Line1"));

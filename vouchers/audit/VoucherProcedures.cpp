@@ -14,7 +14,7 @@ namespace {
 // What the four checks judge of one voucher.
 struct VoucherTotals {
     int lines = 0;
-    int notDetail = 0;      // lines whose account is no detail account (or not in the chart)
+    int notDetail = 0; // lines whose account is no detail account (or not in the chart)
     // Nothing when a line or a total holds what no amount holds (not a number, beyond the range):
     // such a voucher never balances.
     std::optional<core::Money> debit;
@@ -28,17 +28,17 @@ VoucherTotals totalsOf(db::Connection& connection, const db::ProcParams& params)
     VoucherTotals t;
     if (!month.first().isValid())
         return t;
-    const db::RowSet rs = connection.query(
-        QStringLiteral("SELECT count(*) AS Lines, "
-                       "sum(CASE WHEN c.Detail = 1 THEN 0 ELSE 1 END) AS NotDetail, "
-                       "%1 AS Debit, %2 AS Credit, "
-                       "max(abs(l.Debit_fs)) AS LargestDebit, max(abs(l.Credit_fs)) AS LargestCredit "
-                       "FROM CerGather g JOIN CerDetail l ON l.AutoNum = g.AutoNum "
-                       "LEFT JOIN Category c ON c.Code = l.ClassCate "
-                       "WHERE g.CerDate >= ? AND g.CerDate < ? AND g.CerID = ?")
-            .arg(core::exactSum(connection.engine(), QStringLiteral("l.Debit_fs")),
-                 core::exactSum(connection.engine(), QStringLiteral("l.Credit_fs"))),
-        {month.first(), month.end(), db::paramValue(params, QStringLiteral("CerID")).toInt()});
+    const db::RowSet rs =
+        connection.query(QStringLiteral("SELECT count(*) AS Lines, "
+                                        "sum(CASE WHEN c.Detail = 1 THEN 0 ELSE 1 END) AS NotDetail, "
+                                        "%1 AS Debit, %2 AS Credit, "
+                                        "max(abs(l.Debit_fs)) AS LargestDebit, max(abs(l.Credit_fs)) AS LargestCredit "
+                                        "FROM CerGather g JOIN CerDetail l ON l.AutoNum = g.AutoNum "
+                                        "LEFT JOIN Category c ON c.Code = l.ClassCate "
+                                        "WHERE g.CerDate >= ? AND g.CerDate < ? AND g.CerID = ?")
+                             .arg(core::exactSum(connection.engine(), QStringLiteral("l.Debit_fs")),
+                                  core::exactSum(connection.engine(), QStringLiteral("l.Credit_fs"))),
+                         {month.first(), month.end(), db::paramValue(params, QStringLiteral("CerID")).toInt()});
     t.lines = rs.integer(QStringLiteral("Lines"));
     t.notDetail = rs.integer(QStringLiteral("NotDetail"));
     try {

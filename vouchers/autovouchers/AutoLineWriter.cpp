@@ -50,7 +50,8 @@ AutoLineWriter::Result AutoLineWriter::expansion(const AutoLineEntry& entry)
     const core::SqlCondition scope = accounts::AccountScope::accountAndSubAccounts(QStringLiteral("Code"), parent);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     db::RowSet leaves = m_connection.query(
-        QStringLiteral("SELECT Code, Quantity FROM Category WHERE Detail = 1 AND (%1) ORDER BY CodeXH").arg(scope.sql), scope.params);
+        QStringLiteral("SELECT Code, Quantity FROM Category WHERE Detail = 1 AND (%1) ORDER BY CodeXH").arg(scope.sql),
+        scope.params);
     if (leaves.recordCount() == 0)
         return {common::StoreResult::refused(QStringLiteral("您所选择的父科目不存在明细科目!"))};
     if (leaves.recordCount() > kMaxExpandedLines)

@@ -11,13 +11,13 @@ namespace qm::vouchers {
 struct AutoLineEntry {
     int row = 0;
     QString summary;
-    QString code;  // the account, or the code prefix of an expansion
+    QString code; // the account, or the code prefix of an expansion
     bool debit = true;
     QString money;
     bool quantityLine = false;
     QString quantity;
     QString price;
-    bool combine = false;  // items combined when the definition runs ("*" after the code)
+    bool combine = false; // items combined when the definition runs ("*" after the code)
     // The dimension rows of the editor by key (XMHS_ID, DBCK_ID, a registry field): the chosen
     // item's ID, 0 for none chosen.
     QVariantMap items;

@@ -123,7 +123,9 @@ VoucherLineDraft draftLine(const ExpandedLine& e, const LineValues& v, const QSt
 
 } // namespace
 
-AutoVoucherEngine::AutoVoucherEngine(db::Connection& connection, AutoVoucherKind kind) : m_connection(connection), m_kind(kind) {}
+AutoVoucherEngine::AutoVoucherEngine(db::Connection& connection, AutoVoucherKind kind) : m_connection(connection), m_kind(kind)
+{
+}
 
 AutoVoucherEngine::~AutoVoucherEngine() = default;
 

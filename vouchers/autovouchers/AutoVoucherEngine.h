@@ -12,11 +12,11 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::formula {
 class FormulaContext;
-}
+} // namespace qm::formula
 
 namespace qm::vouchers {
 
@@ -31,7 +31,7 @@ struct ExpandedLine {
     bool isQuantity = false;
     QString quantity;
     QString price;
-    QVariantMap items;  // by field: XMHS_ID, DBck_ID, each registered dimension
+    QVariantMap items; // by field: XMHS_ID, DBck_ID, each registered dimension
 };
 
 // Turns one automatic-voucher definition into a voucher of the working month: expands its
@@ -43,8 +43,8 @@ public:
 
     struct Outcome {
         bool written = false;
-        QString message;  // shown whatever the outcome
-        QDate date;       // the voucher's date: the one asked for, or the one it adopted
+        QString message; // shown whatever the outcome
+        QDate date;      // the voucher's date: the one asked for, or the one it adopted
         int cerID = 0;
     };
 

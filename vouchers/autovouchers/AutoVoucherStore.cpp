@@ -19,8 +19,8 @@ AutoVoucherHeader headerOf(const db::RowSet& rs)
 QVector<AutoVoucherHeader> AutoVoucherStore::definitions()
 {
     QVector<AutoVoucherHeader> headers;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID, CerAsk, LoginUser FROM AutoCerFather WHERE pzLX = ? ORDER BY CerID"),
-                                            {m_kind});
+    for (db::RowSet rs = m_connection.query(
+             QStringLiteral("SELECT CerID, CerAsk, LoginUser FROM AutoCerFather WHERE pzLX = ? ORDER BY CerID"), {m_kind});
          !rs.eof(); rs.moveNext())
         headers.append(headerOf(rs));
     return headers;
@@ -28,8 +28,8 @@ QVector<AutoVoucherHeader> AutoVoucherStore::definitions()
 
 std::optional<AutoVoucherHeader> AutoVoucherStore::definition(const QString& number)
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT CerID, CerAsk, LoginUser FROM AutoCerFather WHERE pzLX = ? AND CerID = ?"),
-                                             {m_kind, number});
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT CerID, CerAsk, LoginUser FROM AutoCerFather WHERE pzLX = ? AND CerID = ?"), {m_kind, number});
     if (rs.recordCount() == 0)
         return std::nullopt;
     return headerOf(rs);
@@ -55,10 +55,12 @@ common::StoreResult AutoVoucherStore::change(const QString& oldNumber, const Aut
         return common::StoreResult::refused(QStringLiteral("序号 < %1 > 已存在!").arg(number));
     if (!definition(oldNumber))
         return common::StoreResult::refused(QStringLiteral("序号 < %1 > 不存在!").arg(oldNumber));
-    m_connection.execute(QStringLiteral("UPDATE AutoCerFather SET CerID = ?, CerAsk = ?, LoginUser = ? WHERE pzLX = ? AND CerID = ?"),
-                         {number, header.description, header.users, m_kind, oldNumber});
+    m_connection.execute(
+        QStringLiteral("UPDATE AutoCerFather SET CerID = ?, CerAsk = ?, LoginUser = ? WHERE pzLX = ? AND CerID = ?"),
+        {number, header.description, header.users, m_kind, oldNumber});
     if (number != oldNumber)
-        m_connection.execute(QStringLiteral("UPDATE AutoCerChild SET CerID = ? WHERE pzlx = ? AND CerID = ?"), {number, m_kind, oldNumber});
+        m_connection.execute(QStringLiteral("UPDATE AutoCerChild SET CerID = ? WHERE pzlx = ? AND CerID = ?"),
+                             {number, m_kind, oldNumber});
     tx.commit();
     return common::StoreResult::done();
 }
@@ -84,8 +86,8 @@ QVector<AutoVoucherLine> AutoVoucherStore::lines(const QString& number)
 {
     const QStringList fields = itemFields();
     QVector<AutoVoucherLine> lines;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT * FROM AutoCerChild WHERE pzlx = ? AND CerID = ? ORDER BY RowID"),
-                                            {m_kind, number});
+    for (db::RowSet rs = m_connection.query(
+             QStringLiteral("SELECT * FROM AutoCerChild WHERE pzlx = ? AND CerID = ? ORDER BY RowID"), {m_kind, number});
          !rs.eof(); rs.moveNext()) {
         AutoVoucherLine l;
         l.row = rs.integer(QStringLiteral("RowID"));
@@ -106,8 +108,9 @@ QVector<AutoVoucherLine> AutoVoucherStore::lines(const QString& number)
 
 bool AutoVoucherStore::hasLine(const QString& number, int row)
 {
-    return m_connection.scalar(QStringLiteral("SELECT count(*) FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
-                               {m_kind, number, row})
+    return m_connection
+               .scalar(QStringLiteral("SELECT count(*) FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
+                       {m_kind, number, row})
                .toInt()
            > 0;
 }
@@ -115,7 +118,8 @@ bool AutoVoucherStore::hasLine(const QString& number, int row)
 void AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& line)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"), {m_kind, number, line.row});
+    m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
+                         {m_kind, number, line.row});
     insertLine(number, line);
     tx.commit();
 }
@@ -123,10 +127,12 @@ void AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& l
 void AutoVoucherStore::insertLine(const QString& number, const AutoVoucherLine& line)
 {
     schema::DimensionRegistry registry(m_connection);
-    QStringList columns{QStringLiteral("pzlx"),  QStringLiteral("CerID"), QStringLiteral("RowID"),      QStringLiteral("Summary"),
-                        QStringLiteral("ClassCode"), QStringLiteral("Dir"), QStringLiteral("Money"), QStringLiteral("IsQuantity"),
-                        QStringLiteral("Quantity"),  QStringLiteral("DJ")};
-    QVariantList values{m_kind, number, line.row, line.summary.trimmed(), line.code, line.side, line.money, line.isQuantity ? 1 : 0,
+    QStringList columns{QStringLiteral("pzlx"),    QStringLiteral("CerID"),      QStringLiteral("RowID"),
+                        QStringLiteral("Summary"), QStringLiteral("ClassCode"),  QStringLiteral("Dir"),
+                        QStringLiteral("Money"),   QStringLiteral("IsQuantity"), QStringLiteral("Quantity"),
+                        QStringLiteral("DJ")};
+    QVariantList values{m_kind,        number,    line.row,   line.summary.trimmed(),
+                        line.code,     line.side, line.money, line.isQuantity ? 1 : 0,
                         line.quantity, line.price};
     for (const QString& field : itemFields()) {
         const bool builtIn = field == QStringLiteral("XMHS_ID") || field == QStringLiteral("DBck_ID");
@@ -136,14 +142,16 @@ void AutoVoucherStore::insertLine(const QString& number, const AutoVoucherLine& 
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    m_connection.execute(QStringLiteral("INSERT INTO AutoCerChild (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')), values);
+    m_connection.execute(QStringLiteral("INSERT INTO AutoCerChild (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')),
+                         values);
 }
 
 bool AutoVoucherStore::swapLines(const QString& number, int a, int b)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID IN (?, ?) ORDER BY RowID"), {m_kind, number, a, b});
+        QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID IN (?, ?) ORDER BY RowID"),
+        {m_kind, number, a, b});
     if (a == b || rs.recordCount() < 2)
         return false;
     const QString move = QStringLiteral("UPDATE AutoCerChild SET RowID = ? WHERE pzlx = ? AND CerID = ? AND RowID = ?");
@@ -158,10 +166,12 @@ common::StoreResult AutoVoucherStore::deleteLine(const QString& number, int n)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const db::RowSet later = m_connection.query(
-        QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID >= ? ORDER BY RowID"), {m_kind, number, n});
+        QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID >= ? ORDER BY RowID"),
+        {m_kind, number, n});
     if (later.recordCount() == 0)
         return common::StoreResult::refused(number + QStringLiteral(" 模板明细不存在!"));
-    m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"), {m_kind, number, n});
+    m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
+                         {m_kind, number, n});
     // Upwards in line order, so that no two lines ever share a number.
     int next = n;
     for (int i = 0; i < later.recordCount(); ++i) {

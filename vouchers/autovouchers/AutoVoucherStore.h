@@ -12,7 +12,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
@@ -31,8 +31,8 @@ struct AutoVoucherHeader {
 struct AutoVoucherLine {
     int row = 0;
     QString summary;
-    QString code;  // a trailing "*" marks a line whose items are combined when it is run
-    QString side;  // 借 or 贷
+    QString code; // a trailing "*" marks a line whose items are combined when it is run
+    QString side; // 借 or 贷
     QString money;
     bool isQuantity = false;
     QString quantity;
@@ -43,8 +43,8 @@ struct AutoVoucherLine {
 // What an account of the chart asks of a definition line: a fixed side, quantities, and its
 // dimensions (name and key: XMHS_ID, DBCK_ID, a registry field) in the editor's order.
 struct AutoAccountRules {
-    bool debitOnly = false;   // jffs
-    bool creditOnly = false;  // dffs, where jffs is off
+    bool debitOnly = false;  // jffs
+    bool creditOnly = false; // dffs, where jffs is off
     bool quantity = false;
     QVector<std::pair<QString, QString>> dimensions;
 };

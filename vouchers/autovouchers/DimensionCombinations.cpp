@@ -81,8 +81,8 @@ common::StoreValue<QVector<CombinationItem>> DimensionCombinations::leaves(const
     QVector<CombinationItem> roots;
     QHash<int, QVector<CombinationItem>> children;
     QHash<int, int> parentOf;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, PreItem, Name FROM %1 ORDER BY ID").arg(quotedTable)); !rs.eof();
-         rs.moveNext()) {
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, PreItem, Name FROM %1 ORDER BY ID").arg(quotedTable));
+         !rs.eof(); rs.moveNext()) {
         const CombinationItem item{rs.text(QStringLiteral("Name")).trimmed(), rs.integer(QStringLiteral("ID"))};
         // The item editors write 0 for "no parent" as readily as Null.
         const int parent = rs.isNull(QStringLiteral("PreItem")) ? 0 : rs.integer(QStringLiteral("PreItem"));

@@ -7,7 +7,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
@@ -20,8 +20,8 @@ struct CombinationItem {
 
 // A dimension of an account with its leaf items, depth first.
 struct AccountDimension {
-    QString name;   // as formulas name it: 项目核算, 仓库核算 or the registry's name
-    QString field;  // XMHS_ID, DBCK_ID or the registry's field
+    QString name;  // as formulas name it: 项目核算, 仓库核算 or the registry's name
+    QString field; // XMHS_ID, DBCK_ID or the registry's field
     QVector<CombinationItem> leaves;
 };
 

@@ -44,9 +44,15 @@ FrmCerAuto::FrmCerAuto()
     setWindowTitle(QStringLiteral("自定义结转凭证"));
     buildMenus();
     ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
-                                   {{"addRow", u"增行", u"增加一行"}, {"delRow", u"删行", u"删除当前行"}, {"editRow", u"编辑", u"修改当前行"},
-                                    ui::separator, {"first", u"首张", u"查看第一张凭证"}, {"prev", u"上张", u"查看上一张凭证"},
-                                    {"next", u"下张", u"查看下一张凭证"}, {"last", u"末张", u"查看最后一张凭证"}, ui::separator,
+                                   {{"addRow", u"增行", u"增加一行"},
+                                    {"delRow", u"删行", u"删除当前行"},
+                                    {"editRow", u"编辑", u"修改当前行"},
+                                    ui::separator,
+                                    {"first", u"首张", u"查看第一张凭证"},
+                                    {"prev", u"上张", u"查看上一张凭证"},
+                                    {"next", u"下张", u"查看下一张凭证"},
+                                    {"last", u"末张", u"查看最后一张凭证"},
+                                    ui::separator,
                                     {"close", u"关闭"}},
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
     CbTempXH = new QComboBox(this);
@@ -58,7 +64,8 @@ FrmCerAuto::FrmCerAuto()
     Grid = new ui::FlexGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     connect(Grid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { mnuEditRowch_Click(); }));
-    cmdMove = buttonArray<QPushButton, 2>(this, "cmdMove", {QStringLiteral("↑"), QStringLiteral("↓")}, [this](int i) { cmdMove_Click(i); });
+    cmdMove = buttonArray<QPushButton, 2>(this, "cmdMove", {QStringLiteral("↑"), QStringLiteral("↓")},
+                                          [this](int i) { cmdMove_Click(i); });
     for (QPushButton* b : cmdMove)
         b->setEnabled(false);
 
@@ -114,7 +121,8 @@ void FrmCerAuto::buildMenus()
     view->setObjectName(QStringLiteral("mnuView"));
     const std::pair<const char*, const char*> moves[] = {
         {"mnuFirstch", "first"}, {"mnuPrech", "prev"}, {"mnuNextch", "next"}, {"mnuLastch", "last"}};
-    const QString captions[] = {QStringLiteral("第一张凭证"), QStringLiteral("前一张凭证"), QStringLiteral("后一张凭证"), QStringLiteral("最后一张凭证")};
+    const QString captions[] = {QStringLiteral("第一张凭证"), QStringLiteral("前一张凭证"), QStringLiteral("后一张凭证"),
+                                QStringLiteral("最后一张凭证")};
     for (int i = 0; i < 4; ++i) {
         QAction* a = item(view, moves[i].first, captions[i], nullptr);
         const QString key = QLatin1String(moves[i].second);
@@ -209,9 +217,10 @@ void FrmCerAuto::layOutGrid()
     Grid->setFixedRows(1);
     Grid->setFixedCols(4);
     Grid->setRowHeight(0, ui::twips(500));
-    const QStringList headers = {QStringLiteral("序号"), QStringLiteral("摘  要"), QStringLiteral("科目代码"), QStringLiteral("方向"),
-                                 QStringLiteral("金额公式"), QStringLiteral("是否数量"), QStringLiteral("数量公式"), QStringLiteral("单价"),
-                                 QStringLiteral("XMHS_ID"), QStringLiteral("项目核算"), QStringLiteral("DBCK_ID"), QStringLiteral("仓库核算")};
+    const QStringList headers = {QStringLiteral("序号"),     QStringLiteral("摘  要"),   QStringLiteral("科目代码"),
+                                 QStringLiteral("方向"),     QStringLiteral("金额公式"), QStringLiteral("是否数量"),
+                                 QStringLiteral("数量公式"), QStringLiteral("单价"),     QStringLiteral("XMHS_ID"),
+                                 QStringLiteral("项目核算"), QStringLiteral("DBCK_ID"),  QStringLiteral("仓库核算")};
     const int widths[] = {300, 2000, 1500, 300, 6500, 0, 3500, 800, 0, 0, 0, 0};
     for (int c = 0; c < ColFirstDimension; ++c) {
         Grid->setTextMatrix(0, c, headers[c]);
@@ -241,8 +250,9 @@ void FrmCerAuto::showLines()
     const QVector<AutoVoucherLine> lines = store().lines(currentNumber());
     for (const AutoVoucherLine& l : lines) {
         // Money, quantity and price are formula texts; the line number and the items are ids.
-        core::GridCells cells = {core::idCell(l.row), l.summary, l.code, l.side, l.money,
-                                 l.isQuantity ? QStringLiteral("1") : QStringLiteral("0"), l.quantity, l.price};
+        core::GridCells cells = {
+            core::idCell(l.row), l.summary, l.code, l.side, l.money, l.isQuantity ? QStringLiteral("1") : QStringLiteral("0"),
+            l.quantity,          l.price};
         const auto addItem = [this, &cells, &l](const QString& field) {
             const QVariant id = l.items.value(field);
             cells << (id.isNull() ? core::GridCell() : core::GridCell(id.toString(), id.toInt())) << itemName(field, id);
@@ -335,7 +345,8 @@ void FrmCerAuto::mnuDelCerch_Click()
         return;
     }
     const QString number = currentNumber();
-    if (ui::message(QStringLiteral("您真的要删除 %1 模板吗?").arg(number), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
+    if (ui::message(QStringLiteral("您真的要删除 %1 模板吗?").arg(number), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No,
+                    {}, this)
         != ui::Answer::Yes)
         return;
     try {
@@ -387,8 +398,7 @@ void FrmCerAuto::mnuEditRowch_Click()
         if (!id || *id == -1)
             continue;
         const QString name = Grid->textMatrix(r, c + 1).trimmed();
-        editor.addDimensionRow(Grid->textMatrix(0, c + 1), Grid->textMatrix(0, c), name,
-                               *id == 0 ? std::nullopt : id);
+        editor.addDimensionRow(Grid->textMatrix(0, c + 1), Grid->textMatrix(0, c), name, *id == 0 ? std::nullopt : id);
     }
     editor.setAddFalg(false);
     ui::showModal(editor);
@@ -402,7 +412,8 @@ void FrmCerAuto::mnuDelRowch_Click()
     if (currentNumber().isEmpty() || lineRows() == 0 || Grid->row() < 1)
         return;
     const QString row = Grid->textMatrix(Grid->row(), ColRow);
-    if (ui::message(QStringLiteral("您真的要删除 行 <%1> 吗?").arg(row), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
+    if (ui::message(QStringLiteral("您真的要删除 行 <%1> 吗?").arg(row), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No,
+                    {}, this)
         != ui::Answer::Yes)
         return;
     if (const common::StoreResult deleted = store().deleteLine(currentNumber(), lineNumber(Grid->row())); !deleted)

@@ -14,7 +14,7 @@ class QPushButton;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::vouchers {
 
@@ -25,8 +25,21 @@ class FrmCerAuto : public QDialog {
     Q_OBJECT
 public:
     // The grid's columns before the hidden pairs of the registered dimensions.
-    enum Column { ColRow, ColSummary, ColCode, ColSide, ColMoney, ColIsQuantity, ColQuantity, ColPrice, ColProject, ColProjectName,
-                  ColWarehouse, ColWarehouseName, ColFirstDimension };
+    enum Column {
+        ColRow,
+        ColSummary,
+        ColCode,
+        ColSide,
+        ColMoney,
+        ColIsQuantity,
+        ColQuantity,
+        ColPrice,
+        ColProject,
+        ColProjectName,
+        ColWarehouse,
+        ColWarehouseName,
+        ColFirstDimension
+    };
 
     FrmCerAuto();
 

@@ -36,7 +36,7 @@ FrmCerAutoRow::FrmCerAutoRow()
 {
     setObjectName(QStringLiteral("FrmCerAutoRow"));
     setWindowTitle(QStringLiteral("行编辑"));
-    const QStringList labels = {QStringLiteral("序号"), QStringLiteral("摘要"), QStringLiteral("科目编码"),
+    const QStringList labels = {QStringLiteral("序号"),     QStringLiteral("摘要"),     QStringLiteral("科目编码"),
                                 QStringLiteral("金额公式"), QStringLiteral("数量公式"), QStringLiteral("数量单价")};
     for (std::size_t i = 0; i < Text1.size(); ++i) {
         Text1[i] = new QLineEdit(this);
@@ -67,9 +67,10 @@ FrmCerAutoRow::FrmCerAutoRow()
     }
     Command1 = buttonArray<QPushButton, 2>(this, "Command1", {QStringLiteral("保存(&S)"), QStringLiteral("取消(&C)")},
                                            [this](int i) { Command1_Click(i); });
-    Label2 = new QLabel(QStringLiteral("注:如选择<自动组合辅助核算值>,则辅助核算将采用自动组合的方式进行分解,且公式中如要使用自动组合,"
-                                       "也必须在辅助核算值中使用\"<*>\""),
-                        this);
+    Label2 =
+        new QLabel(QStringLiteral("注:如选择<自动组合辅助核算值>,则辅助核算将采用自动组合的方式进行分解,且公式中如要使用自动组合,"
+                                  "也必须在辅助核算值中使用\"<*>\""),
+                   this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setStyleSheet(QStringLiteral("color: red"));
@@ -79,7 +80,7 @@ FrmCerAutoRow::FrmCerAutoRow()
     const int rowOf[] = {0, 1, 2, 5, 6, 7};
     for (std::size_t i = 0; i < Text1.size(); ++i) {
         auto* caption = new QLabel(labels[int(i)], this);
-        caption->setBuddy(Text1[i]);   // a refused paste names the field by its caption
+        caption->setBuddy(Text1[i]); // a refused paste names the field by its caption
         form->addWidget(caption, rowOf[i], 0);
         form->addWidget(Text1[i], rowOf[i], 1);
         if (pickerOf[i] >= 0)
@@ -207,7 +208,8 @@ void FrmCerAutoRow::FZGrid_DblClick()
     const int r = FZGrid->row();
     const QString key = FZGrid->textMatrix(r, 1);
     auto& picker = ui::form<common::FrmSupport>();
-    picker.GridInitialze(key == QStringLiteral("XMHS_ID") ? QStringLiteral("xmhs_id") : key, Text1[2]->text(), FZGrid->textMatrix(r, 0));
+    picker.GridInitialze(key == QStringLiteral("XMHS_ID") ? QStringLiteral("xmhs_id") : key, Text1[2]->text(),
+                         FZGrid->textMatrix(r, 0));
     ui::showModal(picker);
     auto& chosen = ui::form<common::FrmSupport>();
     const bool choice = chosen.button(QStringLiteral("xz"))->isEnabled();
@@ -239,7 +241,8 @@ void FrmCerAutoRow::chFZList_Click()
         return;
     chFZList->setChecked(false);
     if (chFZList->isEnabled())
-        ui::message(QStringLiteral("此科目无辅助核算,不能使用此功能!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        ui::message(QStringLiteral("此科目无辅助核算,不能使用此功能!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
+                    {}, this);
 }
 
 void FrmCerAutoRow::Command1_Click(int Index)

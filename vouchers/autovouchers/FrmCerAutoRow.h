@@ -13,10 +13,10 @@ class QRadioButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::vouchers {
 
@@ -42,8 +42,7 @@ public:
     // The account as the picker hands it over: its side, quantity boxes and dimension rows.
     void setAccount(const QString& code);
     // A dimension row: name, key (XMHS_ID, DBCK_ID or a field), item name, item ID (kept).
-    void addDimensionRow(const QString& name, const QString& key, const QString& item = {},
-                         std::optional<int> id = std::nullopt);
+    void addDimensionRow(const QString& name, const QString& key, const QString& item = {}, std::optional<int> id = std::nullopt);
 
     std::array<QLineEdit*, 6> Text1{};
     std::array<QRadioButton*, 2> OptDir{};

@@ -73,9 +73,9 @@ FrmCerCreate::FrmCerCreate()
         OptJZLX[std::size_t(i)] = new QRadioButton(kindCaption(i), FrameFL);
         OptJZLX[std::size_t(i)]->setObjectName(QStringLiteral("OptJZLX(%1)").arg(i));
         connect(OptJZLX[std::size_t(i)], &QRadioButton::toggled, this, ui::guarded(this, [this, i](bool on) {
-            if (on)
-                OptJZLX_Click(i);
-        }));
+                    if (on)
+                        OptJZLX_Click(i);
+                }));
         UCCmdJZLX[std::size_t(i)] = new core::UCCommand(FrameFL);
         UCCmdJZLX[std::size_t(i)]->setObjectName(QStringLiteral("UCCmdJZLX(%1)").arg(i));
         connect(UCCmdJZLX[std::size_t(i)], &core::UCCommand::Click, this, ui::guarded(this, [this, i] { UCCmdJZLX_Click(i); }));
@@ -235,10 +235,9 @@ void FrmCerCreate::run()
             }
             ran = true;
             // Every definition is attempted; a date one of them adopts is the next one's date.
-            const AutoVoucherEngine::Outcome outcome =
-                engine.create(Grid->textMatrix(r, 1), CerDate->date(), chJZ->isChecked());
-            ui::message(outcome.message, outcome.written ? ui::Icon::Question : ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
-                        {}, this);
+            const AutoVoucherEngine::Outcome outcome = engine.create(Grid->textMatrix(r, 1), CerDate->date(), chJZ->isChecked());
+            ui::message(outcome.message, outcome.written ? ui::Icon::Question : ui::Icon::Exclamation, ui::Buttons::Ok,
+                        ui::Answer::Ok, {}, this);
             if (outcome.written) {
                 const QSignalBlocker blocker(CerDate);
                 CerDate->setDate(outcome.date);

@@ -15,10 +15,10 @@ class QRadioButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::vouchers {
 

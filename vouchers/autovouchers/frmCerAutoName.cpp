@@ -64,7 +64,8 @@ void frmCerAutoName::Command1_Click(int Index)
         hide();
         return;
     }
-    const std::array<QString, 3> missing = {QStringLiteral("请填写序号!"), QStringLiteral("请填写说明!"), QStringLiteral("请填写操作人员!")};
+    const std::array<QString, 3> missing = {QStringLiteral("请填写序号!"), QStringLiteral("请填写说明!"),
+                                            QStringLiteral("请填写操作人员!")};
     for (std::size_t i = 0; i < 3; ++i) {
         if (Text1[i]->text().isEmpty()) {
             ui::message(missing[i], ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);

@@ -28,7 +28,7 @@ public:
     std::array<QLabel*, 3> Label1{};
     std::array<QLineEdit*, 3> Text1{};
     std::array<QPushButton*, 2> Command1{};
-    QCheckBox* Check1;  // read by nobody; the kind comes from the calling window
+    QCheckBox* Check1; // read by nobody; the kind comes from the calling window
 
 public slots:
     void reject() override;

@@ -15,8 +15,7 @@ namespace qm::vouchers {
 // their index ("Command1(0)", "Command1(1)"), each click reaching the window's handler with the
 // button's index.
 template <class Button, std::size_t N, class Handler>
-std::array<Button*, N> buttonArray(QWidget* parent, const char* name, const std::array<QString, N>& captions,
-                                   Handler onClick)
+std::array<Button*, N> buttonArray(QWidget* parent, const char* name, const std::array<QString, N>& captions, Handler onClick)
 {
     std::array<Button*, N> buttons{};
     for (std::size_t i = 0; i < N; ++i) {

@@ -29,7 +29,7 @@ constexpr int kNoItemChosen = 0;
 struct FLRecord {
     QString Summary;
     QString CateCode;
-    QString CateName;      // for a partner sub-account the partner's ID in IDWldw
+    QString CateName; // for a partner sub-account the partner's ID in IDWldw
     bool Wldw = false;
     QString WldwName;
     QString PathName;
@@ -38,8 +38,8 @@ struct FLRecord {
     bool QuantityFlag = false;
     QString Unit;
     core::Quantity Quantity;
-    core::Money DJ;        // a voucher's unit price is kept to the fen
-    int OnlySide = 0;      // 0 either side, 1 debit only, 2 credit only
+    core::Money DJ;   // a voucher's unit price is kept to the fen
+    int OnlySide = 0; // 0 either side, 1 debit only, 2 credit only
     bool YHRJZ = false;
     QString YHPiaoJvHao;
     bool HPGL = false;
@@ -61,7 +61,7 @@ struct FLRecord {
     QString CashRunOffName;
     int CKID = kNoItemKind;
     QString CKName;
-    QVector<FzhsSlot> fzhs;   // the dimension slots
+    QVector<FzhsSlot> fzhs; // the dimension slots
 
     // A line as a new voucher or an added line starts: no account, so no item kinds either.
     static FLRecord fresh(int slotCount)

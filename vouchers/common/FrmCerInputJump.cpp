@@ -29,8 +29,7 @@ constexpr int kLargestNumber = 32767;
 
 } // namespace
 
-FrmCerInputJump::FrmCerInputJump(QWidget* parent)
-    : QDialog(parent)
+FrmCerInputJump::FrmCerInputJump(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCerInputJump"));
     setWindowTitle(QStringLiteral("凭证跳转"));

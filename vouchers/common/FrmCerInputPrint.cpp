@@ -13,9 +13,8 @@ int voucherLineCount(int autoNum)
 }
 
 FrmCerInputPrint::FrmCerInputPrint(QWidget* parent)
-    : PrintRangeDialog({QStringLiteral("FrmCerInputPrint"), QStringLiteral("凭证打印范围"),
-                        QStringLiteral("请输入欲打印的凭证页数：")},
-                       parent)
+    : PrintRangeDialog(
+        {QStringLiteral("FrmCerInputPrint"), QStringLiteral("凭证打印范围"), QStringLiteral("请输入欲打印的凭证页数：")}, parent)
 {
 }
 

@@ -8,22 +8,55 @@ const QString kLineTail = QStringLiteral("> 行会计分录 ");
 
 struct LineRule {
     bool (*fails)(const FLRecord&);
-    const char16_t* tail;     // after "> 行会计分录 "
+    const char16_t* tail; // after "> 行会计分录 "
     const char16_t* title;
 };
 
 // The completeness, side-independent and draft rules of a line, in the order they are tested.
-bool noSummaryOrAccount(const FLRecord& r) { return r.Summary.isEmpty() || r.CateCode.isEmpty(); }
-bool bothSides(const FLRecord& r) { return !r.Debit.isZero() && !r.Credit.isZero(); }
-bool noAmount(const FLRecord& r) { return r.Debit.isZero() && r.Credit.isZero(); }
-bool noDraftNumber(const FLRecord& r) { return r.HPGL && r.HPHM.isEmpty(); }
-bool noAcceptor(const FLRecord& r) { return r.HPGL && r.HP_CDDW.isEmpty(); }
-bool noEndorsee(const FLRecord& r) { return r.HPGL && r.HP_BSR.isEmpty(); }
-bool noIssuingBank(const FLRecord& r) { return r.HPGL && r.HP_CPYH.isEmpty(); }
-bool noAcceptingBank(const FLRecord& r) { return r.HPGL && r.HP_SLYH.isEmpty(); }
-bool noProject(const FLRecord& r) { return r.Item != kNoItemKind && r.ItemName.isEmpty(); }
-bool noWarehouse(const FLRecord& r) { return r.CKID != kNoItemKind && r.CKName.isEmpty(); }
-bool noCashFlow(const FLRecord& r) { return r.CashRunOff != kNoItemKind && r.CashRunOffName.isEmpty(); }
+bool noSummaryOrAccount(const FLRecord& r)
+{
+    return r.Summary.isEmpty() || r.CateCode.isEmpty();
+}
+bool bothSides(const FLRecord& r)
+{
+    return !r.Debit.isZero() && !r.Credit.isZero();
+}
+bool noAmount(const FLRecord& r)
+{
+    return r.Debit.isZero() && r.Credit.isZero();
+}
+bool noDraftNumber(const FLRecord& r)
+{
+    return r.HPGL && r.HPHM.isEmpty();
+}
+bool noAcceptor(const FLRecord& r)
+{
+    return r.HPGL && r.HP_CDDW.isEmpty();
+}
+bool noEndorsee(const FLRecord& r)
+{
+    return r.HPGL && r.HP_BSR.isEmpty();
+}
+bool noIssuingBank(const FLRecord& r)
+{
+    return r.HPGL && r.HP_CPYH.isEmpty();
+}
+bool noAcceptingBank(const FLRecord& r)
+{
+    return r.HPGL && r.HP_SLYH.isEmpty();
+}
+bool noProject(const FLRecord& r)
+{
+    return r.Item != kNoItemKind && r.ItemName.isEmpty();
+}
+bool noWarehouse(const FLRecord& r)
+{
+    return r.CKID != kNoItemKind && r.CKName.isEmpty();
+}
+bool noCashFlow(const FLRecord& r)
+{
+    return r.CashRunOff != kNoItemKind && r.CashRunOffName.isEmpty();
+}
 
 const LineRule kCompleteness[] = {
     {noSummaryOrAccount, u"数据不完整！摘要或明细科目末选择！", VoucherCheck::kStop},

@@ -20,7 +20,7 @@ struct CheckMessage {
 
 struct CheckOutcome {
     bool passed = false;
-    QVector<CheckMessage> messages;   // in the order they are shown; a failure is the last one
+    QVector<CheckMessage> messages; // in the order they are shown; a failure is the last one
 };
 
 // What the checks look at besides the lines.
@@ -30,7 +30,7 @@ struct VoucherCheckInput {
     std::function<QString(int n)> accountCellText;
     // Whether the signed-in user may put the account on vouchers (one question per line).
     std::function<bool(const QString& cateCode)> mayUse;
-    QString voucherNumber;            // the number label; "?" for a new voucher
+    QString voucherNumber; // the number label; "?" for a new voucher
     QDate voucherDate;
     QDate workDate;
 };

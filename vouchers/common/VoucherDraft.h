@@ -29,11 +29,11 @@ struct VoucherLineDraft {
     core::Money Credit;
     core::Money DJ;
     core::Quantity Quantity;
-    bool YHRJZ = false;          // the account keeps a bank journal: the bill number is written
+    bool YHRJZ = false; // the account keeps a bank journal: the bill number is written
     QString YHPiaoJvHao;
-    bool HPGL = false;           // a draft account's line: the draft number is written
-    QString HPXH;                // the draft's serial in the register; empty for none
-    QString HPHM;                // the draft number
+    bool HPGL = false; // a draft account's line: the draft number is written
+    QString HPXH;      // the draft's serial in the register; empty for none
+    QString HPHM;      // the draft number
     QString HP_SLYH;
     QDate HP_SLRQ;
     QDate HP_HDRQ;
@@ -50,7 +50,7 @@ struct VoucherLineDraft {
 struct VoucherDraft {
     QDate CerDate;
     int Enclosure = 0;
-    QString ZhiDan;              // the maker's user stamp: of a new voucher, or the editing user
+    QString ZhiDan; // the maker's user stamp: of a new voucher, or the editing user
     std::vector<VoucherLineDraft> lines;
 };
 

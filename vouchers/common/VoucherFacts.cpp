@@ -11,8 +11,8 @@ int VoucherFacts::lineCount(int autoNum)
 
 std::optional<QDate> VoucherFacts::latestDateWithLines()
 {
-    const QVariant latest = m_connection.scalar(
-        QStringLiteral("SELECT max(g.CerDate) FROM CerGather g JOIN CerDetail d ON d.AutoNum = g.AutoNum"));
+    const QVariant latest =
+        m_connection.scalar(QStringLiteral("SELECT max(g.CerDate) FROM CerGather g JOIN CerDetail d ON d.AutoNum = g.AutoNum"));
     if (latest.isNull())
         return std::nullopt;
     return latest.toDate();

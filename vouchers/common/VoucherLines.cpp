@@ -1,6 +1,5 @@
 #include "vouchers/common/VoucherLines.h"
 
-
 #include <stdexcept>
 #include <string>
 #include <utility>

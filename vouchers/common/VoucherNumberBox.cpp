@@ -9,9 +9,8 @@ namespace qm::vouchers {
 
 std::optional<int> voucherNumberOfBox(QLineEdit& box, core::BoxReading reading)
 {
-    const std::optional<qint64> number = core::numberOfBox(box, reading, QStringLiteral("凭证号"),
-                                                           std::numeric_limits<qint32>::min(),
-                                                           std::numeric_limits<qint32>::max());
+    const std::optional<qint64> number = core::numberOfBox(
+        box, reading, QStringLiteral("凭证号"), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     if (!number)
         return std::nullopt;
     return static_cast<int>(*number);

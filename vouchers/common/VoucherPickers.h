@@ -32,7 +32,7 @@ public:
     // FrmSupport through GridInitialze(index, cateCode, indexName); nothing unless an item row
     // was chosen.
     virtual std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
-                                                         const QString& indexName) = 0;
+                                                      const QString& indexName) = 0;
 };
 
 // The service over the real windows.

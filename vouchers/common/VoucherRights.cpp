@@ -11,10 +11,9 @@ bool VoucherRights::mayUse(const QString& cateCode)
     const QString code = cateCode.isNull() ? QStringLiteral("") : cateCode;
     const QString parent = core::ParentCode(code);
     const QString tested = parent.isEmpty() ? code : parent;
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT 1 FROM CateQX WHERE LX = 0 AND AccountID = ? "
-                       "AND ((iswl = 0 AND Cate = ?) OR (iswl = 1 AND Cate = ?)) LIMIT 1"),
-        {m_userCode, code, tested});
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT 1 FROM CateQX WHERE LX = 0 AND AccountID = ? "
+                                                            "AND ((iswl = 0 AND Cate = ?) OR (iswl = 1 AND Cate = ?)) LIMIT 1"),
+                                             {m_userCode, code, tested});
     return rs.recordCount() > 0;
 }
 

@@ -4,7 +4,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
@@ -12,10 +12,7 @@ namespace qm::vouchers {
 // account itself, or a partner row naming its parent (the account itself when it has no parent).
 class VoucherRights {
 public:
-    VoucherRights(db::Connection& connection, QString userCode)
-        : m_connection(connection), m_userCode(std::move(userCode))
-    {
-    }
+    VoucherRights(db::Connection& connection, QString userCode) : m_connection(connection), m_userCode(std::move(userCode)) {}
 
     bool mayUse(const QString& cateCode);
 

@@ -203,10 +203,10 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The header is claimed first, only while the voucher is still unaudited and unposted: from
     // here an audit or posting elsewhere waits for this save.
-    const int claimed = m_connection.execute(
-        QStringLiteral("UPDATE CerGather SET CerDate = ?, Enclosure = ?, ZhiDan = ? WHERE AutoNum = ? "
-                       "AND ShenHeFlag = 0 AND JiZhangFlag = 0"),
-        {draft.CerDate, draft.Enclosure, draft.ZhiDan, autoNum});
+    const int claimed =
+        m_connection.execute(QStringLiteral("UPDATE CerGather SET CerDate = ?, Enclosure = ?, ZhiDan = ? WHERE AutoNum = ? "
+                                            "AND ShenHeFlag = 0 AND JiZhangFlag = 0"),
+                             {draft.CerDate, draft.Enclosure, draft.ZhiDan, autoNum});
     if (claimed == 0) {
         result.result = claimRefusal(autoNum);
         return result;
@@ -242,10 +242,10 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)
     }
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // Claimed like an edit: an audit or posting elsewhere waits for this append.
-    const int claimed = m_connection.execute(
-        QStringLiteral("UPDATE CerGather SET Enclosure = coalesce(Enclosure, 0) + ? WHERE AutoNum = ? "
-                       "AND ShenHeFlag = 0 AND JiZhangFlag = 0"),
-        {more.Enclosure, autoNum});
+    const int claimed =
+        m_connection.execute(QStringLiteral("UPDATE CerGather SET Enclosure = coalesce(Enclosure, 0) + ? WHERE AutoNum = ? "
+                                            "AND ShenHeFlag = 0 AND JiZhangFlag = 0"),
+                             {more.Enclosure, autoNum});
     if (claimed == 0) {
         result.result = claimRefusal(autoNum);
         return result;
@@ -268,8 +268,7 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)
         auto match = lines.end();
         if (more.merge)
             match = std::find_if(lines.begin(), lines.end(), [&a](const StoredLine& l) {
-                return l.code.trimmed() == a.line.CateCode && l.summary.trimmed() == a.line.Summary
-                       && l.price == a.mergePrice;
+                return l.code.trimmed() == a.line.CateCode && l.summary.trimmed() == a.line.Summary && l.price == a.mergePrice;
             });
         if (match != lines.end()) {
             mergeInto(*match, a.line);
@@ -319,8 +318,7 @@ QVector<VoucherWriter::StoredLine> VoucherWriter::storedLines(int autoNum)
          !rs.eof(); rs.moveNext())
         lines.push_back({rs.integer(QStringLiteral("RowsCount")), rs.text(QStringLiteral("ClassCate")),
                          rs.text(QStringLiteral("Summary")), core::storedAmount<core::UnitPrice>(rs, QStringLiteral("DJ")),
-                         core::storedAmount(rs, QStringLiteral("Debit_fs")),
-                         core::storedAmount(rs, QStringLiteral("Credit_fs")),
+                         core::storedAmount(rs, QStringLiteral("Debit_fs")), core::storedAmount(rs, QStringLiteral("Credit_fs")),
                          core::storedAmount<core::Quantity>(rs, QStringLiteral("DQuantity")),
                          core::storedAmount<core::Quantity>(rs, QStringLiteral("CQuantity")), false, std::nullopt});
     return lines;
@@ -431,12 +429,12 @@ db::Statements VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft,
     int rowsCount = 0;
     for (const VoucherLineDraft& line : draft.lines) {
         QStringList columns = {QStringLiteral("AutoNum"), QStringLiteral("ClassCate"), QStringLiteral("RowsCount"),
-                               QStringLiteral("Summary"), QStringLiteral("Debit_fs"), QStringLiteral("Credit_fs"),
+                               QStringLiteral("Summary"), QStringLiteral("Debit_fs"),  QStringLiteral("Credit_fs"),
                                QStringLiteral("DJ")};
         // Whole fen and quantities at their places: what the columns hold is exact.
         rowsCount = line.RowsCount.value_or(rowsCount + 1);
-        QVariantList values = {autoNum, line.CateCode, rowsCount, line.Summary,
-                               line.Debit.toDouble(), line.Credit.toDouble(), line.DJ.toDouble()};
+        QVariantList values = {
+            autoNum, line.CateCode, rowsCount, line.Summary, line.Debit.toDouble(), line.Credit.toDouble(), line.DJ.toDouble()};
         auto put = [&columns, &values](const QString& column, const QVariant& value) {
             columns << column;
             values << value;
@@ -474,8 +472,8 @@ db::Statements VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft,
             put(db::quoteIdentifier(engine, d.field), d.id);
         }
         const QVariantList key = reconciliationKey(line.CateCode, line.Summary, line.Debit, line.Credit, writtenBill(line));
-        const auto match = std::find_if(unmatched.begin(), unmatched.end(),
-                                        [&key](const ReconciledLine& r) { return r.key == key; });
+        const auto match =
+            std::find_if(unmatched.begin(), unmatched.end(), [&key](const ReconciledLine& r) { return r.key == key; });
         if (match != unmatched.end()) {
             put(QStringLiteral("YHDP"), match->mark);
             unmatched.erase(match);

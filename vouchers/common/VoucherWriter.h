@@ -18,20 +18,20 @@
 namespace qm::db {
 class Connection;
 class RowSet;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
 // The refusals of a writer, each in the words of the window that writes.
 struct WriterMessages {
     core::PeriodMessages period;
-    QString laterDateLead;       // then the later voucher's date
+    QString laterDateLead; // then the later voucher's date
     QString laterDateTail;
     QString unbalanced;
     QString noLines;
-    QString audited;             // an edited voucher audited meanwhile
-    QString posted;              // an edited voucher posted meanwhile
-    QString gone;                // an edited voucher deleted meanwhile
+    QString audited; // an edited voucher audited meanwhile
+    QString posted;  // an edited voucher posted meanwhile
+    QString gone;    // an edited voucher deleted meanwhile
 
     static const WriterMessages& entry();
 };
@@ -142,7 +142,7 @@ private:
         core::Quantity debitQuantity;
         core::Quantity creditQuantity;
         bool changed = false;
-        std::optional<VoucherLineDraft> added;  // a line of this append, written at the end
+        std::optional<VoucherLineDraft> added; // a line of this append, written at the end
     };
 
     common::StoreResult draftCheck(const VoucherDraft& draft) const;

@@ -17,12 +17,12 @@ namespace qm::vouchers {
 
 namespace {
 
-const QString kLineColumns = QStringLiteral(
-    "SELECT AutoNum, RowsCount, ClassCate, Summary, Debit_fs, DQuantity, Credit_fs, CQuantity, DJ, YHPiaoJvHao, "
-    "HuiPiaoHM, CashRun_ID, xmhs_ID, YHDP FROM CerDetail");
-const QString kHeaderColumns = QStringLiteral(
-    "SELECT AutoNum, CerID, CerDate, Enclosure, JiZZFlag, JiZZ, JiZhangFlag, JiZhang, ShenHeFlag, ShenHe, ZhiDan "
-    "FROM CerGather");
+const QString kLineColumns =
+    QStringLiteral("SELECT AutoNum, RowsCount, ClassCate, Summary, Debit_fs, DQuantity, Credit_fs, CQuantity, DJ, YHPiaoJvHao, "
+                   "HuiPiaoHM, CashRun_ID, xmhs_ID, YHDP FROM CerDetail");
+const QString kHeaderColumns =
+    QStringLiteral("SELECT AutoNum, CerID, CerDate, Enclosure, JiZZFlag, JiZZ, JiZhangFlag, JiZhang, ShenHeFlag, ShenHe, ZhiDan "
+                   "FROM CerGather");
 const QString kAccountColumns = QStringLiteral("SELECT Code, CodeXH, Name FROM Category");
 
 // An amount variable to the fen as vouchers keep it (halves to even): empty is 0; nothing when it
@@ -41,13 +41,11 @@ QVariant itemOrNull(int id)
 
 } // namespace
 
-ClsPZTJ::ClsPZTJ(db::Connection& connection)
-    : m_connection(connection)
+ClsPZTJ::ClsPZTJ(db::Connection& connection) : m_connection(connection)
 {
 }
 
-ClsPZTJ::ClsPZTJ()
-    : ClsPZTJ(core::SharedConnection())
+ClsPZTJ::ClsPZTJ() : ClsPZTJ(core::SharedConnection())
 {
 }
 
@@ -177,9 +175,9 @@ bool ClsPZTJ::GetAtIt_KM(const QString& pattern)
 
 bool ClsPZTJ::GetAtIt_WLDW(int ID)
 {
-    const bool found = ID == 0 ? open(Kind::Accounts, kAccountColumns + QStringLiteral(" ORDER BY Code"))
-                               : open(Kind::Accounts, kAccountColumns + QStringLiteral(" WHERE Name = ? ORDER BY Code"),
-                                      {QString::number(ID)});
+    const bool found =
+        ID == 0 ? open(Kind::Accounts, kAccountColumns + QStringLiteral(" ORDER BY Code"))
+                : open(Kind::Accounts, kAccountColumns + QStringLiteral(" WHERE Name = ? ORDER BY Code"), {QString::number(ID)});
     loadAccount();
     return found;
 }
@@ -201,14 +199,22 @@ bool ClsPZTJ::AddNew()
     const std::optional<core::Money> price = amountOf(DJ);
     if (!debit || !credit || !price)
         return false;
-    QStringList columns = {QStringLiteral("AutoNum"), QStringLiteral("RowsCount"), QStringLiteral("Summary"),
-                           QStringLiteral("ClassCate"), QStringLiteral("Debit_fs"), QStringLiteral("Credit_fs"),
+    QStringList columns = {QStringLiteral("AutoNum"),   QStringLiteral("RowsCount"), QStringLiteral("Summary"),
+                           QStringLiteral("ClassCate"), QStringLiteral("Debit_fs"),  QStringLiteral("Credit_fs"),
                            QStringLiteral("DQuantity"), QStringLiteral("CQuantity"), QStringLiteral("DJ"),
                            QStringLiteral("CashRun_ID")};
     const int key = AutoNum.toInt();
     try {
-        QVariantList values = {key, 0, ZY, KMDM, debit->toDouble(), credit->toDouble(),
-                               JFSL.toDouble(), DFSL.toDouble(), price->toDouble(), itemOrNull(XJLL)};
+        QVariantList values = {key,
+                               0,
+                               ZY,
+                               KMDM,
+                               debit->toDouble(),
+                               credit->toDouble(),
+                               JFSL.toDouble(),
+                               DFSL.toDouble(),
+                               price->toDouble(),
+                               itemOrNull(XJLL)};
         // The goods, method and department items live in dimension columns, which only a set
         // holding those dimensions has.
         QStringList known;
@@ -225,9 +231,9 @@ bool ClsPZTJ::AddNew()
         }
         // The line number is read under the write lock, so two workstations never take the same one.
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
-        iXH = m_connection.scalar(QStringLiteral("SELECT coalesce(max(RowsCount), 0) + 1 FROM CerDetail WHERE AutoNum = ?"),
-                                  {key})
-                  .toInt();
+        iXH =
+            m_connection.scalar(QStringLiteral("SELECT coalesce(max(RowsCount), 0) + 1 FROM CerDetail WHERE AutoNum = ?"), {key})
+                .toInt();
         values[1] = iXH;
         QStringList marks(columns.size(), QStringLiteral("?"));
         m_connection.execute(QStringLiteral("INSERT INTO CerDetail (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')),

@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
@@ -21,7 +21,7 @@ namespace qm::vouchers {
 class ClsPZTJ {
 public:
     explicit ClsPZTJ(db::Connection& connection);
-    ClsPZTJ();  // on the shared account-set connection
+    ClsPZTJ(); // on the shared account-set connection
 
     QString AutoNum;
     int PZH = 0;
@@ -33,10 +33,10 @@ public:
     QString DF;
     core::Quantity JFSL;
     core::Quantity DFSL;
-    int PZHS = 0;  // goods variety (grhs_ID)
-    int XHFS = 0;  // sale or purchase method (XHFS_ID)
-    int BMHS = 0;  // department (bmhs_ID)
-    int XJLL = 0;  // cash-flow item
+    int PZHS = 0; // goods variety (grhs_ID)
+    int XHFS = 0; // sale or purchase method (XHFS_ID)
+    int BMHS = 0; // department (bmhs_ID)
+    int XJLL = 0; // cash-flow item
     QDate PzDate;
     QString LoginUser;
     QString KM;

@@ -24,8 +24,9 @@ bool EntryStore::mayEdit(const QString& userCode, const QString& makerStamp)
 {
     if (isOwn(userCode, makerStamp))
         return true;
-    return m_connection.query(QStringLiteral("SELECT 1 FROM EditPZ WHERE AccountID = ? AND EditID = ? LIMIT 1"),
-                              {userCode, core::stampCode(makerStamp)})
+    return m_connection
+               .query(QStringLiteral("SELECT 1 FROM EditPZ WHERE AccountID = ? AND EditID = ? LIMIT 1"),
+                      {userCode, core::stampCode(makerStamp)})
                .recordCount()
            > 0;
 }

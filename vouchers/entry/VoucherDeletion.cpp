@@ -35,7 +35,7 @@ bool VoucherDeletion::hasDepreciationLine(const QString& voucherCondition, const
 
 QVector<VoucherMonth> VoucherDeletion::depreciationVoucherMonths()
 {
-    QSet<QString> named;   // "yyyymm-n": each voucher once
+    QSet<QString> named; // "yyyymm-n": each voucher once
     QVector<std::pair<VoucherMonth, int>> vouchers;
     for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT PingZhengHao, PingZhengRQ FROM GDZCzhejiu "
                                                            "WHERE PingZhengRQ >= ? AND PingZhengHao IS NOT NULL"),
@@ -63,12 +63,12 @@ int VoucherDeletion::depreciationVouchersFrom()
 
 bool VoucherDeletion::isDepreciationVoucher()
 {
-    const bool stamped = m_connection
-                             .query(QStringLiteral("SELECT 1 FROM GDZCzhejiu WHERE ") + VoucherStamp::condition()
-                                        + QStringLiteral(" LIMIT 1"),
-                                    m_stamp.params())
-                             .recordCount()
-                         > 0;
+    const bool stamped =
+        m_connection
+            .query(QStringLiteral("SELECT 1 FROM GDZCzhejiu WHERE ") + VoucherStamp::condition() + QStringLiteral(" LIMIT 1"),
+                   m_stamp.params())
+            .recordCount()
+        > 0;
     return stamped && hasDepreciationLine(QStringLiteral("g.AutoNum = ?"), {m_target.autoNum});
 }
 
@@ -88,9 +88,10 @@ VoucherDeletion::DepreciationLink VoucherDeletion::depreciationLink()
     const QDate first = std::min_element(months.begin(), months.end(), [](const VoucherMonth& a, const VoucherMonth& b) {
                             return a.first() < b.first();
                         })->first();
-    return {false, static_cast<int>(std::count_if(months.begin(), months.end(),
-                                                  [&](const VoucherMonth& m) { return m.first() != first; })),
-            {}};
+    return {
+        false,
+        static_cast<int>(std::count_if(months.begin(), months.end(), [&](const VoucherMonth& m) { return m.first() != first; })),
+        {}};
 }
 
 VoucherDeletion::AssetAdditions VoucherDeletion::assetAdditions()
@@ -135,10 +136,9 @@ VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, const A
                                             "AND JiZhangFlag = 0"),
                              {m_target.autoNum})
         == 0) {
-        const bool exists = m_connection.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE AutoNum = ?"),
-                                                {m_target.autoNum})
-                                .toInt()
-                            > 0;
+        const bool exists =
+            m_connection.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE AutoNum = ?"), {m_target.autoNum}).toInt()
+            > 0;
         return exists ? Outcome::Audited : Outcome::Gone;
     }
     // Counted again here: a run since the question may have depreciated a card to be released,

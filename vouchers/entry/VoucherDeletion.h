@@ -8,7 +8,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
@@ -27,8 +27,7 @@ struct DeletionTarget {
 class VoucherDeletion {
 public:
     VoucherDeletion(db::Connection& connection, const DeletionTarget& target)
-        : m_connection(connection), m_target(target), m_month(VoucherMonth::of(target.cerDate)),
-          m_stamp{target.cerID, m_month}
+        : m_connection(connection), m_target(target), m_month(VoucherMonth::of(target.cerDate)), m_stamp{target.cerID, m_month}
     {
     }
 
@@ -46,7 +45,7 @@ public:
     struct DepreciationLink {
         bool depreciation = false;
         int later = 0;
-        QStringList disposed;   // of a depreciation voucher: its cards disposed of since
+        QStringList disposed; // of a depreciation voucher: its cards disposed of since
     };
     DepreciationLink depreciationLink();
 
@@ -61,8 +60,8 @@ public:
     AssetAdditions assetAdditions();
 
     static QString disposedMessage(const QStringList& cards);
-    static QString depreciatedAdditionsMessage();   // the additions are all depreciated
-    static QString additionsMovedMessage();         // they changed since the question
+    static QString depreciatedAdditionsMessage(); // the additions are all depreciated
+    static QString additionsMovedMessage();       // they changed since the question
 
     enum class Outcome { Deleted, Audited, Gone, LaterDepreciation, DisposedCards, DepreciatedAdditions, AdditionsMoved };
     // Deletes the voucher, releasing the asset additions `confirmed` (those the user agreed to

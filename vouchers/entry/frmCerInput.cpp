@@ -30,8 +30,7 @@
 
 namespace qm::vouchers {
 
-frmCerInput::frmCerInput(QWidget* parent)
-    : QWidget(parent)
+frmCerInput::frmCerInput(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCerInput"));
     setWindowTitle(QStringLiteral("凭证录入"));
@@ -54,13 +53,17 @@ frmCerInput::frmCerInput(QWidget* parent)
 void frmCerInput::buildToolBar()
 {
     ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
-                                   {{"pri", u"打印(&P)"}, ui::separator,
+                                   {{"pri", u"打印(&P)"},
+                                    ui::separator,
                                     {"add", u"增加(&A)"},
                                     {"del", u"删除(&D)"},
-                                    {"edi", u"编辑(&E)"}, ui::separator,
+                                    {"edi", u"编辑(&E)"},
+                                    ui::separator,
                                     {"sav", u"保存(&S)"},
-                                    {"can", u"取消(&C)"}, ui::separator,
-                                    {"mb", u"模板(&M)", u"调入凭证模板"}, ui::separator,
+                                    {"can", u"取消(&C)"},
+                                    ui::separator,
+                                    {"mb", u"模板(&M)", u"调入凭证模板"},
+                                    ui::separator,
                                     {"adh", u"插行(&I)"},
                                     {"deh", u"删行(&R)"},
                                     {"copy", u"复制(&F)"},
@@ -186,8 +189,9 @@ void frmCerInput::setMode(Mode mode)
     for (const char* key : {"sav", "add_sav", "edi_sav"})
         if ((save = button(QString::fromLatin1(key))))
             break;
-    save->setObjectName(browsing ? QStringLiteral("sav") : mode == Mode::Adding ? QStringLiteral("add_sav")
-                                                                                : QStringLiteral("edi_sav"));
+    save->setObjectName(browsing               ? QStringLiteral("sav")
+                        : mode == Mode::Adding ? QStringLiteral("add_sav")
+                                               : QStringLiteral("edi_sav"));
     save->setVisible(!browsing);
     save->setEnabled(!browsing);
     set("can", !browsing, !browsing);

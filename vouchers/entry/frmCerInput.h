@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace qm::ui {
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::vouchers {
 
@@ -80,7 +80,7 @@ private:
     VoucherMonth m_month;
     VoucherCursor m_list;
     Mode m_mode = Mode::Browsing;
-    bool m_listFailed = false;     // the last read of the list failed, and was told
+    bool m_listFailed = false; // the last read of the list failed, and was told
 };
 
 } // namespace qm::vouchers

@@ -53,9 +53,9 @@ void frmCerInput::ToolBar_ButtonClick(const QString& key)
     else if (key == u"Query")
         queryVoucher();
     else if (key == u"adh")
-        cer->AddFL();   // the new line takes the current line's summary
+        cer->AddFL(); // the new line takes the current line's summary
     else if (key == u"deh")
-        cer->DelFL();   // asked before the line goes
+        cer->DelFL(); // asked before the line goes
     else if (key == u"copy")
         copyVoucher();
     else if (key == u"pri")
@@ -263,9 +263,7 @@ bool frmCerInput::DeleteCurrentVoucher(bool undoDepreciation)
         case VoucherDeletion::Outcome::DepreciatedAdditions:
             exclaim(VoucherDeletion::depreciatedAdditionsMessage(), this);
             return false;
-        case VoucherDeletion::Outcome::AdditionsMoved:
-            exclaim(VoucherDeletion::additionsMovedMessage(), this);
-            return false;
+        case VoucherDeletion::Outcome::AdditionsMoved: exclaim(VoucherDeletion::additionsMovedMessage(), this); return false;
         }
     } catch (const db::DbError& e) {
         exclaim(QStringLiteral("凭证删除失败") + QString::number(e.number()) + u':' + e.description(), this);

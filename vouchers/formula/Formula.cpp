@@ -26,16 +26,15 @@ std::optional<FormulaError> templateFault(const FormulaNode& node)
     case Kind::Negate:
     case Kind::Percent: allowed = true; break;
     case Kind::Binary:
-        allowed = std::all_of(node.operators.begin(), node.operators.end(), [](const QString& op) {
-            return op.size() == 1 && QStringLiteral("+-*/^").contains(op);
-        });
+        allowed = std::all_of(node.operators.begin(), node.operators.end(),
+                              [](const QString& op) { return op.size() == 1 && QStringLiteral("+-*/^").contains(op); });
         break;
     case Kind::Call: allowed = node.text.compare(QLatin1String("SQRT"), Qt::CaseInsensitive) == 0; break;
     default: break;
     }
     if (!allowed)
-        return FormulaError{ErrorCode::Invalid,
-                            QStringLiteral("a template formula may not hold this (at %1)").arg(node.span.start), {}};
+        return FormulaError{
+            ErrorCode::Invalid, QStringLiteral("a template formula may not hold this (at %1)").arg(node.span.start), {}};
     for (const FormulaNode& child : node.children)
         if (auto fault = templateFault(child))
             return fault;
@@ -127,7 +126,7 @@ Formula::Partial Formula::partiallyEvaluated(const QString& formula, FormulaCont
     Partial result{formula, std::nullopt};
     const ParsedFormula parsed = FormulaParser::parse(formula);
     if (!parsed.root)
-        return result;  // empty, or for the spreadsheet to refuse
+        return result; // empty, or for the spreadsheet to refuse
     std::vector<const FormulaNode*> calls;
     engineCalls(*parsed.root, FunctionRegistry::standard(), calls);
     FormulaEvaluator evaluator(context);

@@ -41,7 +41,9 @@ private:
 
 } // namespace
 
-FormulaContext::FormulaContext() : date(gWorkDate), user(gUserName), connectionString(gZTConnStr) {}
+FormulaContext::FormulaContext() : date(gWorkDate), user(gUserName), connectionString(gZTConnStr)
+{
+}
 
 FormulaContext::~FormulaContext() = default;
 

@@ -16,7 +16,7 @@
 
 namespace qm::sumcraft {
 class SumcraftLink;
-}
+} // namespace qm::sumcraft
 
 namespace qm::formula {
 
@@ -50,10 +50,10 @@ public:
     QString user;
     bool postedOnly = true;
     std::optional<DimensionFilter> filter;
-    LineReader lineReader;  // none: a line reference is an error
-    CellReader cellReader;  // none: a cell reference is an error (vouchers)
+    LineReader lineReader; // none: a line reference is an error
+    CellReader cellReader; // none: a cell reference is an error (vouchers)
     UnitReader unitReader;
-    QString connectionString;  // the account set; gZTConnStr unless set
+    QString connectionString; // the account set; gZTConnStr unless set
 
     // The Sumcraft object, made, opened and its reads held on first use.
     sumcraft::SumcraftLink& link();
@@ -97,7 +97,7 @@ private:
     std::unique_ptr<sumcraft::SumcraftLink> m_link;
     QHash<QString, double> m_numbers;
     QHash<QString, QString> m_texts;
-    std::optional<QVector<sumcraft::FunCall>> m_asked;  // while prefetching
+    std::optional<QVector<sumcraft::FunCall>> m_asked; // while prefetching
     struct Ahead {
         QVector<sumcraft::FunCall> calls;
         QDBusPendingCall sent;

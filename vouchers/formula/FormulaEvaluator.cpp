@@ -25,7 +25,7 @@ Value arithmetic(const QString& op, double a, double b)
         if (b == 0.0)
             return Value::error(ErrorCode::Div0, QStringLiteral("division by 0"));
         return Value::number(a / b);
-    default:  // "^"
+    default: // "^"
         if (a == 0.0 && b == 0.0)
             return Value::error(ErrorCode::Num, QStringLiteral("0^0"));
         if (a == 0.0 && b < 0.0)
@@ -47,7 +47,9 @@ int compareValues(const Value& a, const Value& b)
     return int(a.asBoolean()) - int(b.asBoolean());
 }
 
-FormulaEvaluator::FormulaEvaluator(FormulaContext& context) : FormulaEvaluator(context, FunctionRegistry::standard()) {}
+FormulaEvaluator::FormulaEvaluator(FormulaContext& context) : FormulaEvaluator(context, FunctionRegistry::standard())
+{
+}
 
 FormulaEvaluator::FormulaEvaluator(FormulaContext& context, const FunctionRegistry& registry)
     : m_context(context), m_registry(registry)
@@ -144,7 +146,8 @@ Value FormulaEvaluator::call(const FormulaNode& node)
         return Value::error(ErrorCode::Name, QStringLiteral("unknown function %1").arg(node.text));
     const int count = int(node.children.size());
     if (count < spec->minArgs || count > spec->maxArgs)
-        return Value::error(ErrorCode::Value, QStringLiteral("%1 takes %2 to %3 arguments").arg(spec->name).arg(spec->minArgs).arg(spec->maxArgs));
+        return Value::error(ErrorCode::Value,
+                            QStringLiteral("%1 takes %2 to %3 arguments").arg(spec->name).arg(spec->minArgs).arg(spec->maxArgs));
     FunctionCall callState(node, *this, m_context);
     if (!spec->lazy) {
         for (int i = 0; i < count; ++i) {

@@ -70,7 +70,7 @@ Token textToken(const QString& f, int start)
         }
         t.text += f[i++];
     }
-    t.kind = Token::Kind::Bad;  // no closing quote
+    t.kind = Token::Kind::Bad; // no closing quote
     t.span.length = n - start;
     return t;
 }
@@ -158,10 +158,16 @@ std::vector<Token> FormulaLexer::tokens(const QString& f)
             case u')': t.kind = Token::Kind::RightParen; break;
             case u',': t.kind = Token::Kind::Comma; break;
             case u':': t.kind = Token::Kind::Colon; break;
-            case u'+': case u'-': case u'*': case u'/': case u'^': case u'&': case u'%': case u'=':
-                t.kind = Token::Kind::Operator;
-                break;
-            case u'<': case u'>':
+            case u'+':
+            case u'-':
+            case u'*':
+            case u'/':
+            case u'^':
+            case u'&':
+            case u'%':
+            case u'=': t.kind = Token::Kind::Operator; break;
+            case u'<':
+            case u'>':
                 t.kind = Token::Kind::Operator;
                 if (i + 1 < n && (f[i + 1] == u'=' || (c == u'<' && f[i + 1] == u'>'))) {
                     t.text += f[i + 1];

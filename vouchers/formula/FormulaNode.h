@@ -14,7 +14,7 @@ struct CellAddress {
     QString sheet;
     int column = 0;
     int row = 0;
-    QString text;  // as written, "$" signs included
+    QString text; // as written, "$" signs included
 };
 
 // One node of the syntax tree, with the span of the source it was read from. A chain of operators
@@ -25,15 +25,15 @@ struct FormulaNode {
     enum class Kind { Number, Text, Boolean, Missing, Line, Cell, Range, Negate, Percent, Binary, Call };
     Kind kind = Kind::Number;
     Span span;
-    double number = 0.0;       // Number
-    bool boolean = false;      // Boolean
-    QString text;              // Text: the value; Call: the name as written
-    std::vector<QString> operators;  // Binary: the operator after each operand but the last
-    int count = 1;             // Negate: the minus signs (an even count only reads a number); Percent: the "%" signs
-    LineReference line;        // Line
-    CellAddress cell;          // Cell, and the first corner of a Range
-    CellAddress last;          // Range: the other corner
-    std::vector<FormulaNode> children;  // operands, or a call's arguments
+    double number = 0.0;               // Number
+    bool boolean = false;              // Boolean
+    QString text;                      // Text: the value; Call: the name as written
+    std::vector<QString> operators;    // Binary: the operator after each operand but the last
+    int count = 1;                     // Negate: the minus signs (an even count only reads a number); Percent: the "%" signs
+    LineReference line;                // Line
+    CellAddress cell;                  // Cell, and the first corner of a Range
+    CellAddress last;                  // Range: the other corner
+    std::vector<FormulaNode> children; // operands, or a call's arguments
 };
 
 } // namespace qm::formula

@@ -47,13 +47,11 @@ public:
 private:
     const Token& peek() const { return m_tokens[m_pos]; }
     const Token& take() { return m_tokens[m_pos++]; }
-    bool isOperator(const char* op) const
-    {
-        return peek().kind == Token::Kind::Operator && peek().text == QLatin1String(op);
-    }
+    bool isOperator(const char* op) const { return peek().kind == Token::Kind::Operator && peek().text == QLatin1String(op); }
     [[noreturn]] static void fail(const QString& message, Span span) { throw ParseFault{message, span}; }
 
-    template <class Next> FormulaNode leftChain(std::initializer_list<const char*> ops, Next next)
+    template <class Next>
+    FormulaNode leftChain(std::initializer_list<const char*> ops, Next next)
     {
         FormulaNode first = (this->*next)();
         FormulaNode chain;
@@ -162,7 +160,7 @@ private:
         FormulaNode n;
         n.kind = FormulaNode::Kind::Call;
         n.text = name.text;
-        take();  // "("
+        take(); // "("
         if (peek().kind != Token::Kind::RightParen) {
             for (;;) {
                 if (peek().kind == Token::Kind::Comma || peek().kind == Token::Kind::RightParen) {
@@ -206,11 +204,8 @@ private:
             n.kind = FormulaNode::Kind::Line;
             n.line = t.line;
             return n;
-        case Token::Kind::Cell:
-            return cell({}, t.span);
-        case Token::Kind::Sheet:
-            take();
-            return cell(t.text, t.span);
+        case Token::Kind::Cell: return cell({}, t.span);
+        case Token::Kind::Sheet: take(); return cell(t.text, t.span);
         case Token::Kind::Name:
             take();
             if (peek().kind == Token::Kind::LeftParen)
@@ -231,12 +226,9 @@ private:
             inner.span = Span{t.span.start, close.span.end() - t.span.start};
             return inner;
         }
-        case Token::Kind::End:
-            fail(QStringLiteral("the formula ends too early"), t.span);
-        case Token::Kind::Bad:
-            fail(QStringLiteral("\"%1\" can't be read").arg(t.text), t.span);
-        default:
-            fail(QStringLiteral("unexpected \"%1\"").arg(t.text), t.span);
+        case Token::Kind::End: fail(QStringLiteral("the formula ends too early"), t.span);
+        case Token::Kind::Bad: fail(QStringLiteral("\"%1\" can't be read").arg(t.text), t.span);
+        default: fail(QStringLiteral("unexpected \"%1\"").arg(t.text), t.span);
         }
     }
 

@@ -9,7 +9,7 @@ namespace qm::formula {
 
 // The syntax tree of a formula, or why it can't be read (with the span at fault).
 struct ParsedFormula {
-    std::optional<FormulaNode> root;  // none for an empty formula or a fault
+    std::optional<FormulaNode> root; // none for an empty formula or a fault
     bool empty = false;
     QString fault;
     Span faultSpan;

@@ -19,18 +19,16 @@ struct LineReference {
     Kind kind = Kind::Amount;
     // The line named; none when the number does not fit a 16-bit line number.
     std::optional<int> line;
-    Span digits;  // the digits after the keyword (empty when there are none)
+    Span digits; // the digits after the keyword (empty when there are none)
 };
 
 struct Token {
-    enum class Kind {
-        Number, Text, Name, Line, Cell, Sheet, Operator, LeftParen, RightParen, Comma, Colon, End, Bad
-    };
+    enum class Kind { Number, Text, Name, Line, Cell, Sheet, Operator, LeftParen, RightParen, Comma, Colon, End, Bad };
     Kind kind = Kind::End;
     Span span;
-    QString text;         // the source text; a text literal's value without its quotes
-    double number = 0.0;  // Number
-    LineReference line;   // Line
+    QString text;        // the source text; a text literal's value without its quotes
+    double number = 0.0; // Number
+    LineReference line;  // Line
 };
 
 } // namespace qm::formula

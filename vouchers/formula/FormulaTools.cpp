@@ -46,9 +46,8 @@ QString FormulaTools::renumberedLines(const QString& formula, const std::functio
 
 QString FormulaTools::afterLineDeleted(const QString& formula, int deleted)
 {
-    return renumberedLines(formula, [deleted](int line) -> std::optional<int> {
-        return line > deleted ? std::optional(line - 1) : std::nullopt;
-    });
+    return renumberedLines(
+        formula, [deleted](int line) -> std::optional<int> { return line > deleted ? std::optional(line - 1) : std::nullopt; });
 }
 
 QString FormulaTools::afterLinesExchanged(const QString& formula, int a, int b)
@@ -94,7 +93,7 @@ QString FormulaTools::replacedDimensionValue(const QString& formula, const QStri
             continue;
         valueList[place] = item;
         edits.push_back({values.span, Formula::literal(Value::text(valueList.join(u',')))});
-        i += 2;   // the values list is no names list
+        i += 2; // the values list is no names list
     }
     return applied(formula, edits);
 }

@@ -10,7 +10,7 @@ Value Value::number(double value)
 {
     if (!std::isfinite(value))
         return error(ErrorCode::Num, QStringLiteral("the result is not a finite number"));
-    return Value(value == 0.0 ? 0.0 : value);  // no negative zero
+    return Value(value == 0.0 ? 0.0 : value); // no negative zero
 }
 
 Value Value::toNumber() const

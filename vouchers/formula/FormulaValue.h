@@ -13,7 +13,7 @@ enum class ErrorCode { Invalid, Div0, Value, Name, Num, Ref, NA };
 
 struct FormulaError {
     ErrorCode code = ErrorCode::Value;
-    QString detail;  // why, for the log and the tests; never shown in a cell
+    QString detail; // why, for the log and the tests; never shown in a cell
     // The number of a failure outside the formula (the database, Sumcraft out of reach), whose
     // description is then `detail`; none when the formula itself gave the error.
     std::optional<int> failureNumber = std::nullopt;
@@ -24,7 +24,7 @@ struct FormulaError {
 class Value {
 public:
     Value() : m_value(0.0) {}
-    static Value number(double value);  // a non-finite number becomes #NUM!
+    static Value number(double value); // a non-finite number becomes #NUM!
     static Value text(const QString& value) { return Value(value); }
     static Value boolean(bool value) { return Value(value); }
     static Value error(ErrorCode code, const QString& detail = {}) { return Value(FormulaError{code, detail, {}}); }
@@ -57,7 +57,10 @@ public:
     static QString errorName(ErrorCode code);
 
 private:
-    template <class T> explicit Value(T value) : m_value(std::move(value)) {}
+    template <class T>
+    explicit Value(T value) : m_value(std::move(value))
+    {
+    }
     std::variant<double, QString, bool, FormulaError> m_value;
 };
 
@@ -65,7 +68,7 @@ private:
 struct FormulaFailure {
     ErrorCode code = ErrorCode::Value;
     QString detail;
-    std::optional<int> failureNumber = std::nullopt;  // as in FormulaError
+    std::optional<int> failureNumber = std::nullopt; // as in FormulaError
 };
 
 } // namespace qm::formula

@@ -58,7 +58,7 @@ public:
     const FunctionSpec* find(const QString& name) const;
 
 private:
-    QHash<QString, FunctionSpec> m_functions;  // by upper-case name
+    QHash<QString, FunctionSpec> m_functions; // by upper-case name
 };
 
 void addPlainFunctions(FunctionRegistry& registry);

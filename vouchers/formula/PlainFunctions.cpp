@@ -78,7 +78,7 @@ Value sum(FunctionCall& call)
 {
     if (call.count() == 1 && onUnits(call.node(0)))
         return unitsValue(call, QStringLiteral("SUM"));
-    double added = 0.0;  // spreadsheet arithmetic on numbers, as SUM does it
+    double added = 0.0; // spreadsheet arithmetic on numbers, as SUM does it
     for (double n : numbersOf(call))
         added += n;
     return Value::number(added);
@@ -166,7 +166,7 @@ void addPlainFunctions(FunctionRegistry& r)
         return Value::number(n.empty() ? 0.0 : *std::min_element(n.begin(), n.end()));
     }));
     FunctionSpec sumSpec = plainSpec("SUM", 1, 255, sum);
-    sumSpec.lazy = true;  // its ranges and 下级单位 are read by SUM itself
+    sumSpec.lazy = true; // its ranges and 下级单位 are read by SUM itself
     r.add(sumSpec);
     r.add(plainSpec("MOD", 2, 2, modValue));
     r.add(plainSpec("AND", 1, 255, [](FunctionCall& c) { return logical(c, true); }));

@@ -259,7 +259,8 @@ Value billTotals(FunctionCall& call, int m1, int m2, int sideAt)
     MonthSum sum(measure == kAmountKind);
     for (int k = m1; k <= m2; ++k) {
         const QString member = purchase ? QStringLiteral("GF") : QStringLiteral("XF");
-        sum.add(call.context().answer(sumcraft::FunCall::period(member, year, k, code, measure, goods, dims.names, dims.values, posted)));
+        sum.add(call.context().answer(
+            sumcraft::FunCall::period(member, year, k, code, measure, goods, dims.names, dims.values, posted)));
     }
     return sum.value();
 }
@@ -302,7 +303,8 @@ Value sheetTotals(FunctionCall& call, int m1, int m2, int layoutAt, const QStrin
     MonthSum sum(column == QStringLiteral("宾栏2列") || column == QStringLiteral("宾栏4列"));
     for (int k = m1; k <= m2; ++k) {
         const QString member = fixed ? QStringLiteral("GDB") : QStringLiteral("ZYB");
-        sum.add(call.context().answer(sumcraft::FunCall::period(member, year, k, code, column, indicator, dims.names, dims.values, audited)));
+        sum.add(call.context().answer(
+            sumcraft::FunCall::period(member, year, k, code, column, indicator, dims.names, dims.values, audited)));
     }
     return sum.value();
 }
@@ -337,9 +339,10 @@ FunctionSpec nameLookup(const char* name, const char* member, Lookup lookupMembe
 {
     const QString memberName = QString::fromLatin1(member);
     return FunctionSpec{QString::fromLatin1(name), 1, 1, Home::Engine, false, [memberName, lookupMember](FunctionCall& call) {
-        const QString code = textArg(call, 0);
-        return Value::text(linkText(call, memberName, {code}, [&](SumcraftLink& l) { return (l.*lookupMember)(code); }));
-    }};
+                            const QString code = textArg(call, 0);
+                            return Value::text(
+                                linkText(call, memberName, {code}, [&](SumcraftLink& l) { return (l.*lookupMember)(code); }));
+                        }};
 }
 
 FunctionSpec engineSpec(const char* name, int minArgs, int maxArgs, std::function<Value(FunctionCall&)> body)

@@ -66,8 +66,7 @@ int numberOf(const QLineEdit& box)
 
 } // namespace
 
-Frmjizhang::Frmjizhang(QWidget* parent)
-    : QWidget(parent)
+Frmjizhang::Frmjizhang(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Frmjizhang"));
     setWindowTitle(QStringLiteral("记帐"));
@@ -206,8 +205,7 @@ void Frmjizhang::Form_Activate()
     // Closing the message activates the window again, which ActivationWatch does not count.
     if (TxtCerStart->text().isEmpty())
         m_firstPaint->then([this] {
-            ui::message(QStringLiteral("本月已无可记账凭证！"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {},
-                        this);
+            ui::message(QStringLiteral("本月已无可记账凭证！"), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         });
 }
 
@@ -291,10 +289,9 @@ void Frmjizhang::JZGrid_DblClick()
 void Frmjizhang::unpostRun(int row)
 {
     const int end = PostingStore::runEnd(m_listed, row);
-    if (!askYesNo(QStringLiteral("您真的要进行反记账 [ %1 ] - [ %2 ] 号凭证吗?")
-                      .arg(m_listed[row].CerID)
-                      .arg(m_listed[end].CerID),
-                  this))
+    if (!askYesNo(
+            QStringLiteral("您真的要进行反记账 [ %1 ] - [ %2 ] 号凭证吗?").arg(m_listed[row].CerID).arg(m_listed[end].CerID),
+            this))
         return;
     const QVector<PostingRow> run = m_listed.mid(row, end - row + 1);
     PostingStore store(*gConn, gWorkDate);

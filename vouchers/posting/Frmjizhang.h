@@ -14,7 +14,7 @@ class QPushButton;
 namespace qm::ui {
 class FirstPaint;
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::vouchers {
 

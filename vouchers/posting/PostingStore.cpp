@@ -20,10 +20,12 @@ PostingOpening PostingStore::openingChecks()
         o.lines << line;
     };
     const bool earlierUnposted =
-        m_connection.query(QStringLiteral("SELECT 1 FROM CerGather g WHERE g.CerDate < ? AND g.JiZhangFlag = 0 "
-                                          "AND EXISTS (SELECT 1 FROM CerDetail d WHERE d.AutoNum = g.AutoNum) LIMIT 1"),
-                           {m_month.first()})
-            .recordCount() > 0;
+        m_connection
+            .query(QStringLiteral("SELECT 1 FROM CerGather g WHERE g.CerDate < ? AND g.JiZhangFlag = 0 "
+                                  "AND EXISTS (SELECT 1 FROM CerDetail d WHERE d.AutoNum = g.AutoNum) LIMIT 1"),
+                   {m_month.first()})
+            .recordCount()
+        > 0;
     if (earlierUnposted)
         refuse(QStringLiteral("上月有未记账凭证!"));
 
@@ -48,10 +50,10 @@ PostingOpening PostingStore::openingChecks()
 
 QVector<PostingRow> PostingStore::rows(bool onlyUnposted)
 {
-    QString sql = QStringLiteral(
-        "SELECT c.CerMonth, c.CerID, c.JiZhang, c.fenlusl, c.JianDaiph, c.Mingxi, c.JianDaizero, "
-        "(SELECT max(g.ShenHeFlag) FROM CerGather g WHERE g.CerID = c.CerID AND g.CerDate >= ? AND g.CerDate < ?) "
-        "AS Audited FROM CerCheck c WHERE c.CerMonth = ?");
+    QString sql =
+        QStringLiteral("SELECT c.CerMonth, c.CerID, c.JiZhang, c.fenlusl, c.JianDaiph, c.Mingxi, c.JianDaizero, "
+                       "(SELECT max(g.ShenHeFlag) FROM CerGather g WHERE g.CerID = c.CerID AND g.CerDate >= ? AND g.CerDate < ?) "
+                       "AS Audited FROM CerCheck c WHERE c.CerMonth = ?");
     if (onlyUnposted)
         sql += QStringLiteral(" AND c.JiZhang = 0");
     sql += QStringLiteral(" ORDER BY c.CerID");
@@ -112,10 +114,11 @@ common::StoreResult PostingStore::post(int first, int last, const QString& stamp
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const QVariantList range = {m_month.first(), m_month.end(), first, last};
-    const int ready = m_connection.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate >= ? AND CerDate < ? "
-                                                         "AND CerID >= ? AND CerID <= ? AND JiZhangFlag = 0 "
-                                                         "AND ShenHeFlag = 1"),
-                                          range)
+    const int ready = m_connection
+                          .scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate >= ? AND CerDate < ? "
+                                                 "AND CerID >= ? AND CerID <= ? AND JiZhangFlag = 0 "
+                                                 "AND ShenHeFlag = 1"),
+                                  range)
                           .toInt();
     if (ready != last - first + 1)
         return common::StoreResult::refused(kOutOfRule);

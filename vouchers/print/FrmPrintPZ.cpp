@@ -36,21 +36,18 @@ int numberIn(const QLineEdit& box)
 
 } // namespace
 
-FrmPrintPZ::FrmPrintPZ(QWidget* parent)
-    : FrmPrintPZ(VoucherSheetKind::current(), parent)
+FrmPrintPZ::FrmPrintPZ(QWidget* parent) : FrmPrintPZ(VoucherSheetKind::current(), parent)
 {
 }
 
-FrmPrintPZ::FrmPrintPZ(const VoucherSheetKind& kind, QWidget* parent)
-    : QDialog(parent), m_kind(kind)
+FrmPrintPZ::FrmPrintPZ(const VoucherSheetKind& kind, QWidget* parent) : QDialog(parent), m_kind(kind)
 {
     setObjectName(QStringLiteral("FrmPrintPZ"));
     setWindowTitle(QStringLiteral("凭证打印"));
     buildControls();
 }
 
-FrmPrintPZ_WN::FrmPrintPZ_WN(QWidget* parent)
-    : FrmPrintPZ(VoucherSheetKind::previousYear(), parent)
+FrmPrintPZ_WN::FrmPrintPZ_WN(QWidget* parent) : FrmPrintPZ(VoucherSheetKind::previousYear(), parent)
 {
     setObjectName(QStringLiteral("FrmPrintPZ_WN"));
 }

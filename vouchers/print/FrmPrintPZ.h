@@ -43,7 +43,7 @@ public:
     std::array<QRadioButton*, 2> OptJzPz{};
     QLabel* LblPz;
     QComboBox* CbZDY;
-    std::array<QPushButton*, 4> Command1{};  // 0 "设置", 1 "打印", 3 "取消"; 2 is not used
+    std::array<QPushButton*, 4> Command1{}; // 0 "设置", 1 "打印", 3 "取消"; 2 is not used
 
 public slots:
     void reject() override;

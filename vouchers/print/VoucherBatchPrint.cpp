@@ -23,7 +23,8 @@ namespace {
 class SignatureCells {
 public:
     explicit SignatureCells(office::Worksheet& sheet)
-        : m_sheet(sheet), m_poster(sheet.range(QStringLiteral("C12")).value()),
+        : m_sheet(sheet),
+          m_poster(sheet.range(QStringLiteral("C12")).value()),
           m_auditor(sheet.range(QStringLiteral("E12")).value())
     {
     }
@@ -73,7 +74,7 @@ VoucherBatchPrint::Outcome VoucherBatchPrint::print(db::RowSet vouchers, const Q
                 continue;
             }
             if (found == core::VoucherPrintSource::Result::NoVoucher)
-                continue;  // deleted at another workstation since the selection
+                continue; // deleted at another workstation since the selection
             signatures.restore();
             const core::VoucherPrintout printout(data);
             core::printPagesOn(sheet, printout, {1, paginator.pageCount(printout.lineCount())}, core::PageOutput::Print,

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 

@@ -49,8 +49,7 @@ std::optional<std::pair<T, T>> rangeOf(const QLineEdit& first, const QLineEdit& 
 
 } // namespace
 
-FrmCICerWhere::FrmCICerWhere(QWidget* parent)
-    : QDialog(parent)
+FrmCICerWhere::FrmCICerWhere(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCICerWhere"));
     setWindowTitle(QStringLiteral("凭证查询条件"));

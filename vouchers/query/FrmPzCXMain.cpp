@@ -40,13 +40,11 @@ std::optional<VoucherCursor::Button> navigationOf(const QString& key)
 
 } // namespace
 
-FrmPzCXMain::FrmPzCXMain(QWidget* parent)
-    : FrmPzCXMain(VoucherSheetKind::current(), parent)
+FrmPzCXMain::FrmPzCXMain(QWidget* parent) : FrmPzCXMain(VoucherSheetKind::current(), parent)
 {
 }
 
-FrmPzCXMain::FrmPzCXMain(const VoucherSheetKind& kind, QWidget* parent)
-    : QDialog(parent), m_kind(kind)
+FrmPzCXMain::FrmPzCXMain(const VoucherSheetKind& kind, QWidget* parent) : QDialog(parent), m_kind(kind)
 {
     setObjectName(QStringLiteral("FrmPzCXMain"));
     setWindowTitle(QStringLiteral("凭证查询"));
@@ -56,8 +54,7 @@ FrmPzCXMain::FrmPzCXMain(const VoucherSheetKind& kind, QWidget* parent)
     resetGrid();
 }
 
-FrmPzCXMain_WN::FrmPzCXMain_WN(QWidget* parent)
-    : FrmPzCXMain(VoucherSheetKind::previousYear(), parent)
+FrmPzCXMain_WN::FrmPzCXMain_WN(QWidget* parent) : FrmPzCXMain(VoucherSheetKind::previousYear(), parent)
 {
     setObjectName(QStringLiteral("FrmPzCXMain_WN"));
 }
@@ -70,10 +67,17 @@ bool FrmPzCXMain::previousYear() const
 void FrmPzCXMain::buildControls()
 {
     ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
-                                   {{"setup", u"设置"}, {"print", u"打印"}, ui::separator,
-                                    {"query", u"查询"}, ui::separator,
-                                    {"unaudited", u"明细"}, ui::separator,
-                                    {"first", u"首张"}, {"previous", u"上张"}, {"next", u"下张"}, {"last", u"末张"},
+                                   {{"setup", u"设置"},
+                                    {"print", u"打印"},
+                                    ui::separator,
+                                    {"query", u"查询"},
+                                    ui::separator,
+                                    {"unaudited", u"明细"},
+                                    ui::separator,
+                                    {"first", u"首张"},
+                                    {"previous", u"上张"},
+                                    {"next", u"下张"},
+                                    {"last", u"末张"},
                                     ui::separator,
                                     {"close", u"关闭"}},
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });

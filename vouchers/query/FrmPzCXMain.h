@@ -10,7 +10,7 @@ class QAction;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::vouchers {
 

@@ -24,8 +24,7 @@
 
 namespace qm::vouchers {
 
-Frmpzcx::Frmpzcx(QWidget* parent)
-    : QDialog(parent)
+Frmpzcx::Frmpzcx(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frmpzcx"));
     setWindowTitle(QStringLiteral("凭证查询<条件>"));

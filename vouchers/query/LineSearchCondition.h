@@ -16,8 +16,8 @@ struct LineSearchCondition {
     int year = 0;
     int month = 0;
     std::optional<std::pair<int, int>> numbers;
-    QString maker;                                        // empty: any maker
-    QString summary;                                      // empty: any summary
+    QString maker;   // empty: any maker
+    QString summary; // empty: any summary
     std::optional<std::pair<core::Money, core::Money>> debit;
     std::optional<std::pair<core::Money, core::Money>> credit;
 

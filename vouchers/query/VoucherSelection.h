@@ -17,9 +17,9 @@ namespace qm::vouchers {
 struct VoucherSelection {
     QDate from;
     QDate to;
-    std::optional<std::pair<int, int>> numbers;  // first and last voucher number, both included
-    QString maker;                               // empty: any maker
-    QString auditor;                             // empty: any auditor
+    std::optional<std::pair<int, int>> numbers; // first and last voucher number, both included
+    QString maker;                              // empty: any maker
+    QString auditor;                            // empty: any auditor
     bool posted = false;
 
     // The days of `first` to `last`, both whole months.

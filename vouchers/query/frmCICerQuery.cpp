@@ -53,8 +53,7 @@ const FoundLineTable& foundLineTable()
 
 } // namespace
 
-frmCICerQuery::frmCICerQuery(QWidget* parent)
-    : QDialog(parent)
+frmCICerQuery::frmCICerQuery(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCICerQuery"));
     setWindowTitle(QStringLiteral("凭证查询"));

@@ -65,8 +65,8 @@ void AccountTaker::takeNames(FLRecord& line, const SheetAccount& account)
     line.PathName = account.pathName;
 }
 
-void AccountTaker::pickItem(bool carried, const QString& key, const QString& caption, const QString& cateCode,
-                            int& id, QString& name)
+void AccountTaker::pickItem(bool carried, const QString& key, const QString& caption, const QString& cateCode, int& id,
+                            QString& name)
 {
     id = kNoItemKind;
     name.clear();
@@ -81,8 +81,8 @@ void AccountTaker::pickItem(bool carried, const QString& key, const QString& cap
 
 void AccountTaker::askQuantity(VoucherPickers& pickers, FLRecord& line)
 {
-    const QuantityEntry answer = pickers.askQuantity((line.Debit + line.Credit).plainText(), line.Quantity.plainText(),
-                                                      line.DJ.plainText());
+    const QuantityEntry answer =
+        pickers.askQuantity((line.Debit + line.Credit).plainText(), line.Quantity.plainText(), line.DJ.plainText());
     const core::Quantity quantity = common::QuantityInput::read(answer.quantity);
     line.DJ = core::Money::fromText(answer.unitPrice, core::HalfRounding::ToEven);
     line.Quantity = quantity;

@@ -8,7 +8,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
@@ -40,8 +40,7 @@ public:
 private:
     void takeNames(FLRecord& line, const SheetAccount& account);
     // A project, warehouse or cash-flow item: -1 without the switch, else the chosen ID or 0.
-    void pickItem(bool carried, const QString& key, const QString& caption, const QString& cateCode,
-                  int& id, QString& name);
+    void pickItem(bool carried, const QString& key, const QString& caption, const QString& cateCode, int& id, QString& name);
     static void refuseUnknown(const QString& code);
 
     db::Connection& m_connection;

@@ -98,17 +98,14 @@ void CellKeys::keyDown(int& keyCode, int shift)
         keyCode = 0;
         m_sheet.pickForCell();
         return;
-    default:
-        m_sheet.commandKey(keyCode, shift);
+    default: m_sheet.commandKey(keyCode, shift);
     }
 }
 
 void CellKeys::enterPressed(int r, int c)
 {
     switch (c) {
-    case kSummaryColumn:
-        m_grid.setCol(kAccountColumn);
-        break;
+    case kSummaryColumn: m_grid.setCol(kAccountColumn); break;
     case kAccountColumn:
         m_sheet.commitCell();
         if (m_lines.line(r).CateCode != m_editor.text()) {
@@ -139,8 +136,7 @@ void CellKeys::enterPressed(int r, int c)
         else if (!lineIsEmpty(r))
             nextLine(r, true);
         break;
-    default:
-        break;
+    default: break;
     }
     m_sheet.openCell();
 }

@@ -21,8 +21,7 @@ QRect place(int left, int top, int width, int height)
 
 } // namespace
 
-FrmCerYHZ::FrmCerYHZ(QWidget* parent)
-    : QDialog(parent)
+FrmCerYHZ::FrmCerYHZ(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCerYHZ"));
     setWindowTitle(QStringLiteral("银行辅助账"));

@@ -43,8 +43,7 @@ private:
 
 } // namespace
 
-PingZheng::PingZheng(QWidget* parent)
-    : PingZheng(VoucherSheetKind::current(), parent)
+PingZheng::PingZheng(QWidget* parent) : PingZheng(VoucherSheetKind::current(), parent)
 {
 }
 
@@ -239,18 +238,54 @@ void PingZheng::updateTotals()
 
 // ---- members -------------------------------------------------------------------------------------
 
-int PingZheng::DetailCount() const { return m_lines.count(); }
-QString PingZheng::CateCode(int Index) const { return m_lines.line(Index).CateCode; }
-QString PingZheng::Summary(int Index) const { return m_lines.line(Index).Summary; }
-core::Money PingZheng::Debit(int Index) const { return m_lines.line(Index).Debit; }
-core::Money PingZheng::Credit(int Index) const { return m_lines.line(Index).Credit; }
-core::Money PingZheng::DJ(int Index) const { return m_lines.line(Index).DJ; }
-core::Quantity PingZheng::Quantity(int Index) const { return m_lines.line(Index).Quantity; }
-int PingZheng::Item(int Index) const { return m_lines.line(Index).Item; }
-int PingZheng::CKID(int Index) const { return m_lines.line(Index).CKID; }
-int PingZheng::CashRunOff(int Index) const { return m_lines.line(Index).CashRunOff; }
-int PingZheng::FzhsCount() const { return m_kind.slotCount; }
-QString PingZheng::FZHSLX(int RowID, int Index) const { return m_lines.slot(RowID, Index).FZHSLX; }
+int PingZheng::DetailCount() const
+{
+    return m_lines.count();
+}
+QString PingZheng::CateCode(int Index) const
+{
+    return m_lines.line(Index).CateCode;
+}
+QString PingZheng::Summary(int Index) const
+{
+    return m_lines.line(Index).Summary;
+}
+core::Money PingZheng::Debit(int Index) const
+{
+    return m_lines.line(Index).Debit;
+}
+core::Money PingZheng::Credit(int Index) const
+{
+    return m_lines.line(Index).Credit;
+}
+core::Money PingZheng::DJ(int Index) const
+{
+    return m_lines.line(Index).DJ;
+}
+core::Quantity PingZheng::Quantity(int Index) const
+{
+    return m_lines.line(Index).Quantity;
+}
+int PingZheng::Item(int Index) const
+{
+    return m_lines.line(Index).Item;
+}
+int PingZheng::CKID(int Index) const
+{
+    return m_lines.line(Index).CKID;
+}
+int PingZheng::CashRunOff(int Index) const
+{
+    return m_lines.line(Index).CashRunOff;
+}
+int PingZheng::FzhsCount() const
+{
+    return m_kind.slotCount;
+}
+QString PingZheng::FZHSLX(int RowID, int Index) const
+{
+    return m_lines.slot(RowID, Index).FZHSLX;
+}
 
 int PingZheng::FZHSID(int RowID, int Index) const
 {
@@ -261,21 +296,66 @@ int PingZheng::FZHSID(int RowID, int Index) const
     return id;
 }
 
-bool PingZheng::YHRJZ(int Index) const { return m_lines.line(Index).YHRJZ; }
-QString PingZheng::YHPiaoJvHao(int Index) const { return m_lines.line(Index).YHPiaoJvHao; }
-bool PingZheng::HPGL(int Index) const { return m_lines.line(Index).HPGL; }
-QString PingZheng::HPXH(int Index) const { return m_lines.line(Index).HPXH; }
-QString PingZheng::HPHM(int Index) const { return m_lines.line(Index).HPHM; }
-QString PingZheng::HP_CDDW(int Index) const { return m_lines.line(Index).HP_CDDW; }
-QDate PingZheng::HP_SDRQ(int Index) const { return m_lines.line(Index).HP_SDRQ; }
-QDate PingZheng::HP_CPRQ(int Index) const { return m_lines.line(Index).HP_CPRQ; }
-QString PingZheng::HP_BSR(int Index) const { return m_lines.line(Index).HP_BSR; }
-QDate PingZheng::HP_DQRQ(int Index) const { return m_lines.line(Index).HP_DQRQ; }
-QString PingZheng::HP_CPYH(int Index) const { return m_lines.line(Index).HP_CPYH; }
-bool PingZheng::HPOnlyRead(int Index) const { return m_lines.line(Index).HPOnlyRead; }
-QString PingZheng::HP_SLYH(int Index) const { return m_lines.line(Index).HP_SLYH; }
-QDate PingZheng::HP_SLRQ(int Index) const { return m_lines.line(Index).HP_SLRQ; }
-QDate PingZheng::HP_HDRQ(int Index) const { return m_lines.line(Index).HP_HDRQ; }
+bool PingZheng::YHRJZ(int Index) const
+{
+    return m_lines.line(Index).YHRJZ;
+}
+QString PingZheng::YHPiaoJvHao(int Index) const
+{
+    return m_lines.line(Index).YHPiaoJvHao;
+}
+bool PingZheng::HPGL(int Index) const
+{
+    return m_lines.line(Index).HPGL;
+}
+QString PingZheng::HPXH(int Index) const
+{
+    return m_lines.line(Index).HPXH;
+}
+QString PingZheng::HPHM(int Index) const
+{
+    return m_lines.line(Index).HPHM;
+}
+QString PingZheng::HP_CDDW(int Index) const
+{
+    return m_lines.line(Index).HP_CDDW;
+}
+QDate PingZheng::HP_SDRQ(int Index) const
+{
+    return m_lines.line(Index).HP_SDRQ;
+}
+QDate PingZheng::HP_CPRQ(int Index) const
+{
+    return m_lines.line(Index).HP_CPRQ;
+}
+QString PingZheng::HP_BSR(int Index) const
+{
+    return m_lines.line(Index).HP_BSR;
+}
+QDate PingZheng::HP_DQRQ(int Index) const
+{
+    return m_lines.line(Index).HP_DQRQ;
+}
+QString PingZheng::HP_CPYH(int Index) const
+{
+    return m_lines.line(Index).HP_CPYH;
+}
+bool PingZheng::HPOnlyRead(int Index) const
+{
+    return m_lines.line(Index).HPOnlyRead;
+}
+QString PingZheng::HP_SLYH(int Index) const
+{
+    return m_lines.line(Index).HP_SLYH;
+}
+QDate PingZheng::HP_SLRQ(int Index) const
+{
+    return m_lines.line(Index).HP_SLRQ;
+}
+QDate PingZheng::HP_HDRQ(int Index) const
+{
+    return m_lines.line(Index).HP_HDRQ;
+}
 
 void PingZheng::pzbc(bool value)
 {

@@ -25,7 +25,7 @@ class QToolButton;
 namespace qm::ui {
 class CellEditor;
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::vouchers {
 

@@ -186,7 +186,7 @@ void PingZheng::TxtFZHS_DblClick(int Index)
         TxtFZHS[4]->setText(line.YHPiaoJvHao);
         return;
     case 6: pickInto(6, QStringLiteral("DBck_id"), QStringLiteral("仓库核算"), line.CKID, line.CKName); return;
-    default: return;   // the draft number is typed into its box
+    default: return; // the draft number is typed into its box
     }
 }
 

@@ -228,11 +228,13 @@ QWidget* PingZheng::buildPanel()
         int row;
         int column;
         int span;
+        // clang-format off
     } fields[] = {
         {0, u"数量:", 0, 0, 0, 1},   {1, u"单价:", 1, 0, 3, 1},     {3, u"银行票号:", 4, 0, 5, 1},
         {4, u"汇票号:", 5, 0, 7, 1}, {2, u"项目:", 2, 1, 0, 2},     {5, u"现金流量:", 3, 1, 3, 3},
         {6, u"仓库名:", 6, 1, 7, 1},
     };
+    // clang-format on
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(tw(45));
     rows->setVerticalSpacing(tw(30));
@@ -246,7 +248,7 @@ QWidget* PingZheng::buildPanel()
         rows->addWidget(lblFZHS[f.label], f.row, f.column, Qt::AlignRight | Qt::AlignVCenter);
         rows->addWidget(box, f.row, f.column + 1, 1, f.span);
     }
-    ui::TextLimit::apply(*TxtFZHS[5], 50);   // HuiPiaoHM
+    ui::TextLimit::apply(*TxtFZHS[5], 50); // HuiPiaoHM
     unit = label(Shape2, QStringLiteral("unit"), QStringLiteral("计量单位"));
     rows->addWidget(unit, 0, 2);
     // The documented widths of the columns' boxes share the width.
@@ -320,8 +322,7 @@ void PingZheng::connectEvents()
     connect(PZGrid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] { PZgrid_RowColChange(); }));
     connect(PZGrid, &ui::FlexGrid::click, this, ui::guarded(this, [this] { PZgrid_Click(); }));
     connect(PZGrid, &ui::FlexGrid::scroll, this, ui::guarded(this, [this] { PZgrid_Scroll(); }));
-    connect(PZGrid, &ui::FlexGrid::keyDown, this,
-            ui::guarded(this, [this](int& key, int shift) { PZgrid_KeyDown(key, shift); }));
+    connect(PZGrid, &ui::FlexGrid::keyDown, this, ui::guarded(this, [this](int& key, int shift) { PZgrid_KeyDown(key, shift); }));
     connect(FZHSGrid, &ui::FlexGrid::dblClick, this, ui::guarded(this, [this] { FZHSGrid_DblClick(); }));
     for (int i = 0; i < 2; ++i)
         connect(FLMove[i], &QToolButton::clicked, this, ui::guarded(this, [this, i] { FLMove_Click(i); }));

@@ -2,8 +2,7 @@
 
 namespace qm::vouchers {
 
-PingZheng_WN::PingZheng_WN(QWidget* parent)
-    : PingZheng(VoucherSheetKind::previousYear(), parent)
+PingZheng_WN::PingZheng_WN(QWidget* parent) : PingZheng(VoucherSheetKind::previousYear(), parent)
 {
     setObjectName(QStringLiteral("PingZheng_WN"));
 }

@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
@@ -18,9 +18,9 @@ namespace qm::vouchers {
 // must carry.
 struct SheetAccount {
     QString code;
-    QString name;           // trimmed
-    QString pathName;       // trimmed
-    QString unit;           // as stored
+    QString name;     // trimmed
+    QString pathName; // trimmed
+    QString unit;     // as stored
     bool detail = false;
     bool wldw = false;
     bool quantity = false;
@@ -31,7 +31,7 @@ struct SheetAccount {
     bool xmhs = false;
     bool ckgl = false;
     bool cashrun = false;
-    QSet<QString> dimensions;   // fields of the dimensions whose switch is set
+    QSet<QString> dimensions; // fields of the dimensions whose switch is set
 
     // 0 either side, 1 debit only, 2 credit only (credit wins when both switches are set).
     int onlySide() const { return dffs ? 2 : jffs ? 1 : 0; }

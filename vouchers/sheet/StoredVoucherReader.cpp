@@ -50,8 +50,7 @@ QString StoredVoucherReader::itemName(const QString& table, const QString& idTex
     const int id = idText.toInt(&whole);
     if (!whole)
         return {};
-    return nameOf(QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(db::quoteIdentifier(m_connection.engine(), table)),
-                  id);
+    return nameOf(QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(db::quoteIdentifier(m_connection.engine(), table)), id);
 }
 
 StoredVoucher StoredVoucherReader::read(int autoNum)
@@ -82,8 +81,8 @@ StoredVoucher StoredVoucherReader::read(int autoNum)
         r.PathName = a.pathName;
         r.QuantityFlag = a.quantity;
         if (a.quantity) {
-            r.Quantity = core::storedAmount<core::Quantity>(
-                rs, r.Debit.isZero() ? QStringLiteral("CQuantity") : QStringLiteral("DQuantity"));
+            r.Quantity = core::storedAmount<core::Quantity>(rs, r.Debit.isZero() ? QStringLiteral("CQuantity")
+                                                                                 : QStringLiteral("DQuantity"));
             r.DJ = core::storedAmount(rs, QStringLiteral("DJ"));
             r.Unit = a.unit.trimmed();
         }
@@ -117,8 +116,8 @@ StoredVoucher StoredVoucherReader::read(int autoNum)
                 r.WldwName = nameOf(QStringLiteral("SELECT Name FROM IDWldw WHERE ID = ?"), partner);
         }
         if (r.CashRunOff != kNoItemKind)
-            r.CashRunOffName = nameOf(QStringLiteral("SELECT cashRunoffName FROM cashrunoffName WHERE cashRunoffID = ?"),
-                                      r.CashRunOff);
+            r.CashRunOffName =
+                nameOf(QStringLiteral("SELECT cashRunoffName FROM cashrunoffName WHERE cashRunoffID = ?"), r.CashRunOff);
         if (r.Item != kNoItemKind)
             r.ItemName = nameOf(QStringLiteral("SELECT Name FROM XMHS_ID WHERE ID = ?"), r.Item);
         if (r.CKID != kNoItemKind)

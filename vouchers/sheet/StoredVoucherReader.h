@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
@@ -26,7 +26,7 @@ struct VoucherHeader {
 };
 
 struct StoredVoucher {
-    std::optional<VoucherHeader> header;   // none when no voucher has the key
+    std::optional<VoucherHeader> header; // none when no voucher has the key
     std::vector<FLRecord> lines;
 };
 
@@ -35,10 +35,7 @@ struct StoredVoucher {
 // details of its draft.
 class StoredVoucherReader {
 public:
-    StoredVoucherReader(db::Connection& connection, int slotCount)
-        : m_connection(connection), m_slotCount(slotCount)
-    {
-    }
+    StoredVoucherReader(db::Connection& connection, int slotCount) : m_connection(connection), m_slotCount(slotCount) {}
 
     StoredVoucher read(int autoNum);
 

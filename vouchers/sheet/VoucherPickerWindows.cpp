@@ -25,8 +25,7 @@ public:
     std::optional<QString> chooseSummary() override;
     QuantityEntry askQuantity(const QString& amount, const QString& quantity, const QString& price) override;
     QString askBankBillNumber(const QString& preset) override;
-    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
-                                              const QString& indexName) override;
+    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode, const QString& indexName) override;
 };
 
 std::optional<QString> PickerWindows::chooseSummary()
@@ -61,8 +60,7 @@ QuantityEntry PickerWindows::askQuantity(const QString& amount, const QString& q
     return accounts::enterQuantity(amount, quantity, price);
 }
 
-std::optional<ItemChoice> PickerWindows::pickSupportItem(const QString& index, const QString& cateCode,
-                                                         const QString& indexName)
+std::optional<ItemChoice> PickerWindows::pickSupportItem(const QString& index, const QString& cateCode, const QString& indexName)
 {
     return accounts::chooseItem(index, cateCode, indexName);
 }

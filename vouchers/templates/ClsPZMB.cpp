@@ -25,7 +25,9 @@ ClsPZMB::ClsPZMB()
     }
 }
 
-ClsPZMB::ClsPZMB(db::Connection& connection) : m_connection(&connection) {}
+ClsPZMB::ClsPZMB(db::Connection& connection) : m_connection(&connection)
+{
+}
 
 db::Connection& ClsPZMB::connection() const
 {
@@ -125,8 +127,7 @@ bool ClsPZMB::AddNew()
     // The next number is read and taken under the write lock: two workstations adding to one
     // template never take the same one.
     db::Transaction tx(conn, db::Transaction::WriteLock);
-    iXH = conn.scalar(QStringLiteral("SELECT coalesce(max(XH), 0) + 1 FROM jxcCerMold WHERE AutoNum = ?"), {AutoNum})
-              .toInt();
+    iXH = conn.scalar(QStringLiteral("SELECT coalesce(max(XH), 0) + 1 FROM jxcCerMold WHERE AutoNum = ?"), {AutoNum}).toInt();
     const QVector<QVariant> row = rowOfVariables(AutoNum, iXH);
     conn.execute(QStringLiteral("INSERT INTO jxcCerMold (AutoNum, XH, Show, CateCode, Credit, Debit, Quantity, DanJia, "
                                 "WLDW, FZHS1, FZHSValue1, FZHS2, FZHSValue2, FZHS3, FZHSValue3) "
@@ -144,7 +145,8 @@ bool ClsPZMB::Modfiy()
     if (!hasRecordset() || !isOpen())
         return false;
     if (!onRow())
-        throw db::DbError(db::DbError::kNoCurrentRecord, QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
+        throw db::DbError(db::DbError::kNoCurrentRecord,
+                          QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
     const QVariant autoNum = rows().value(QStringLiteral("AutoNum"));
     const QVariant xh = rows().value(QStringLiteral("XH"));
     const QVector<QVariant> row = rowOfVariables(autoNum, xh);

@@ -10,7 +10,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
@@ -22,13 +22,13 @@ public:
     // On a connection of the caller's, which must outlive the object.
     explicit ClsPZMB(db::Connection& connection);
 
-    int iXH = 0;        // XH
-    QString DJ;         // DanJia
-    QString ZY;         // Show
-    QString KMDM;       // CateCode
-    QString JF;         // the debit text, kept in the column Credit
-    QString DF;         // the credit text, kept in the column Debit
-    QString SL;         // Quantity
+    int iXH = 0;  // XH
+    QString DJ;   // DanJia
+    QString ZY;   // Show
+    QString KMDM; // CateCode
+    QString JF;   // the debit text, kept in the column Credit
+    QString DF;   // the credit text, kept in the column Debit
+    QString SL;   // Quantity
     bool IsWldw = false;
     QString FZHS1;
     QString FZHS1Z;
@@ -45,13 +45,13 @@ public:
     bool Bof() const;
     bool Eof() const;
 
-    bool GetAtIt(int ID);                 // the lines of template ID; of every template for 0
-    bool GetAtIt_XH(int ID, int XuH);     // line XuH of template ID
+    bool GetAtIt(int ID);             // the lines of template ID; of every template for 0
+    bool GetAtIt_XH(int ID, int XuH); // line XuH of template ID
 
     // Writes from the variables. False before any query has opened the row set.
-    bool AddNew();   // the next line number of AutoNum, taken under the write lock
-    bool Delete();   // the line AutoNum, iXH
-    bool Modfiy();   // the current row, all but its numbers
+    bool AddNew(); // the next line number of AutoNum, taken under the write lock
+    bool Delete(); // the line AutoNum, iXH
+    bool Modfiy(); // the current row, all but its numbers
 
 protected:
     void refresh() override;
@@ -62,7 +62,7 @@ private:
     void moveIfOpen(Move direction);
     QVector<QVariant> rowOfVariables(const QVariant& autoNum, const QVariant& xh) const;
 
-    db::Connection* m_connection = nullptr;   // null: gConn at the time of each call
+    db::Connection* m_connection = nullptr; // null: gConn at the time of each call
 };
 
 } // namespace qm::vouchers

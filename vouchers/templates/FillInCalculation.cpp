@@ -25,8 +25,7 @@ std::optional<formula::LineReference> firstTemplateReference(const QString& text
 
 void warnAtTemplateRow(int row, const QString& tail, QWidget* parent)
 {
-    ui::message(QStringLiteral("第 %1 行 ").arg(row) + tail, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {},
-                parent);
+    ui::message(QStringLiteral("第 %1 行 ").arg(row) + tail, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
 }
 
 } // namespace
@@ -66,7 +65,8 @@ bool FillInCalculation::testFormula(int row, int column)
         const bool amount = kind == Kind::Amount;
         const int target = ref->line ? FindLineRow(*ref->line) : -1;
         if (target < 0) {
-            warnAtTemplateRow(row, amount ? QStringLiteral("公式指定行号金额错误!") : QStringLiteral("公式指定行号数量错误!"), m_parent);
+            warnAtTemplateRow(row, amount ? QStringLiteral("公式指定行号金额错误!") : QStringLiteral("公式指定行号数量错误!"),
+                              m_parent);
             held = false;
             continue;
         }
@@ -74,8 +74,9 @@ bool FillInCalculation::testFormula(int row, int column)
         if (g.textMatrix(target, targetColumn).isEmpty())
             g.setTextMatrix(target, targetColumn, QStringLiteral("0"));
         if (!templateCellIsNumber(g.textMatrix(target, targetColumn))) {
-            warnAtTemplateRow(row, amount ? QStringLiteral("公式所指定行包含的金额值错误!") : QStringLiteral("公式所指定行包含的数量值错误!"),
-                      m_parent);
+            warnAtTemplateRow(
+                row, amount ? QStringLiteral("公式所指定行包含的金额值错误!") : QStringLiteral("公式所指定行包含的数量值错误!"),
+                m_parent);
             held = false;
         }
     }

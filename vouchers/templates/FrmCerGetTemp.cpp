@@ -115,10 +115,10 @@ QWidget* FrmCerGetTemp::buildFooter()
     ChkHBPZ->setObjectName(QStringLiteral("ChkHBPZ"));
     connect(ChkHBPZ, &QCheckBox::toggled, this, ui::guarded(this, &FrmCerGetTemp::ChkHBPZ_Click));
     // Alt+C closes, as in every window; 清除 takes the first letter of 清.
-    cmdTC = buttonArray<QPushButton, 4>(box, "cmdTC",
-                                        {QStringLiteral("生成(&O)"), QStringLiteral("计算(&S)"), QStringLiteral("关闭(&C)"),
-                                         QStringLiteral("清除(&Q)")},
-                                        [this](int i) { cmdTC_Click(i); });
+    cmdTC = buttonArray<QPushButton, 4>(
+        box, "cmdTC",
+        {QStringLiteral("生成(&O)"), QStringLiteral("计算(&S)"), QStringLiteral("关闭(&C)"), QStringLiteral("清除(&Q)")},
+        [this](int i) { cmdTC_Click(i); });
     g->addWidget(new QLabel(QStringLiteral("借方金额合计:"), box), 0, 0);
     g->addWidget(lblDebitSum, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("贷方金额合计:"), box), 0, 2);
@@ -261,7 +261,7 @@ void FrmCerGetTemp::Grid_KeyPress(int& KeyAscii)
     if (col != tcol::Amount && Grid->textMatrix(row, tcol::QuantityFlag) == u"0")
         return;
     if (col == tcol::Amount && !text.isEmpty() && !templateCellIsNumberSoFar(text))
-        return;   // a formula is not typed over
+        return; // a formula is not typed over
     if (KeyAscii == 13) {
         if (row < Grid->rows() - 1)
             Grid->setRow(row + 1);
@@ -335,16 +335,16 @@ void FrmCerGetTemp::generateNew()
         checked = voucher.askItems(lines, templatePickers());
     if (!checked)
         return warn(checked.message);
-    const WriteResult written = voucher.add(lines, DTPCerDate->date(), core::leadingWholeNumber(TxtFJS->text()),
-                                            TxtZY->text(), core::userStamp(gUserCode, gUserName));
+    const WriteResult written = voucher.add(lines, DTPCerDate->date(), core::leadingWholeNumber(TxtFJS->text()), TxtZY->text(),
+                                            core::userStamp(gUserCode, gUserName));
     if (!written.written())
         return warn(written.result.message);
     {
         const QSignalBlocker block(DTPCerDate);
         DTPCerDate->setDate(written.cerDate);
     }
-    ui::message(QStringLiteral("成功生成 < %1 > 号凭证!").arg(written.cerID), ui::Icon::Question, ui::Buttons::Ok,
-                ui::Answer::Ok, {}, this);
+    ui::message(QStringLiteral("成功生成 < %1 > 号凭证!").arg(written.cerID), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok,
+                {}, this);
     ChkHBPZ->setText(QStringLiteral("后续凭证合并到 <%1> 号凭证").arg(written.cerID));
     ChkHBPZ->setEnabled(true);
     HBCerID = written.cerID;
@@ -367,12 +367,12 @@ void FrmCerGetTemp::appendToLast()
         checked = voucher.askItems(lines, templatePickers());
     if (!checked)
         return warn(checked.message);
-    const WriteResult written = voucher.append(HBAutoNum, HBCerID, lines, core::leadingWholeNumber(TxtFJS->text()),
-                                               ChkHZPZ->isChecked());
+    const WriteResult written =
+        voucher.append(HBAutoNum, HBCerID, lines, core::leadingWholeNumber(TxtFJS->text()), ChkHZPZ->isChecked());
     if (!written.written())
         return warn(written.result.message);
-    ui::message(QStringLiteral("成功转入 < %1 > 号凭证!").arg(HBCerID), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok,
-                {}, this);
+    ui::message(QStringLiteral("成功转入 < %1 > 号凭证!").arg(HBCerID), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {},
+                this);
     reload();
 }
 

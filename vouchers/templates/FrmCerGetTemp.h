@@ -16,10 +16,10 @@ class QPushButton;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::vouchers {
 
@@ -47,7 +47,7 @@ public:
     QComboBox* cbTempName;
     QLineEdit* TxtFJS;
     QLineEdit* TxtZY;
-    core::UCCommand* UCCommand1;   // index 4
+    core::UCCommand* UCCommand1; // index 4
     ui::FlexGrid* Grid;
     QLabel* lblDebitSum;
     QLabel* lblCreditSum;
@@ -70,8 +70,8 @@ private:
     std::optional<QString> typed(const QString& text, int key);
 
     std::unique_ptr<TemplateGrid> m_lines;
-    bool m_typing = false;   // a key has typed into the current cell since it became current
-    int HBCerID = 0;         // the voucher generated last: its number and key
+    bool m_typing = false; // a key has typed into the current cell since it became current
+    int HBCerID = 0;       // the voucher generated last: its number and key
     int HBAutoNum = 0;
 };
 

@@ -50,9 +50,8 @@ FrmCerTempRow::FrmCerTempRow(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("凭证模板条目"));
 
     auto* grid = new QGridLayout(this);
-    const std::array<QString, 6> labels = {QStringLiteral("序号"),     QStringLiteral("摘要"),
-                                           QStringLiteral("科目编码"), QStringLiteral("金额公式"),
-                                           QStringLiteral("数量公式"), QStringLiteral("数量单价")};
+    const std::array<QString, 6> labels = {QStringLiteral("序号"),     QStringLiteral("摘要"),     QStringLiteral("科目编码"),
+                                           QStringLiteral("金额公式"), QStringLiteral("数量公式"), QStringLiteral("数量单价")};
     // Rows of the layout: number, summary, account, side, amount, quantity, price.
     const std::array<int, 6> rows = {0, 1, 2, 4, 5, 6};
     for (int i = 0; i < 6; ++i) {
@@ -60,7 +59,7 @@ FrmCerTempRow::FrmCerTempRow(QWidget* parent) : QDialog(parent)
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         Text1[i]->setMinimumWidth(ui::twips(3600));
-        Label1[i]->setBuddy(Text1[i]);   // a refused paste names the field by its caption
+        Label1[i]->setBuddy(Text1[i]); // a refused paste names the field by its caption
         grid->addWidget(Label1[i], rows[i], 0);
         grid->addWidget(Text1[i], rows[i], 1);
     }

@@ -14,7 +14,7 @@ class QRadioButton;
 
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::vouchers {
 
@@ -37,7 +37,7 @@ public:
     bool AddFalg = false;
     bool SaveFalg = false;
     bool DialBy = false;
-    QString TempID;   // the template of the line; the formula pad lists its lines
+    QString TempID; // the template of the line; the formula pad lists its lines
 
     void Form_Load();
     void UCCommand1_Click(int Index);
@@ -51,7 +51,7 @@ public:
     std::array<QLabel*, 6> Label1{};
     std::array<QLineEdit*, 6> Text1{};
     std::array<QRadioButton*, 2> OptDir{};
-    std::array<core::UCCommand*, 5> UCCommand1{};   // 0, 1, 3 and 4; there is no 2
+    std::array<core::UCCommand*, 5> UCCommand1{}; // 0, 1, 3 and 4; there is no 2
     std::array<QPushButton*, 2> Command1{};
 
 public slots:

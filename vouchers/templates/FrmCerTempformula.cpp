@@ -29,6 +29,7 @@ struct PadKey {
     int advance;
 };
 
+// clang-format off
 constexpr std::array<PadKey, 27> kPadKeys = {{
     {u"行", u"", 0},     {u"删除", u"", -1},  {u"清除", u"", -1}, {u"1", u"1", 1},   {u"2", u"2", 1},
     {u"3", u"3", 1},     {u"4", u"4", 1},     {u"5", u"5", 1},    {u"6", u"6", 1},   {u"7", u"7", 1},
@@ -37,6 +38,7 @@ constexpr std::array<PadKey, 27> kPadKeys = {{
     {u"%", u"%", 1},     {u"1/x", u"1/", 2},  {u"=", u"", -1},    {u")", u")", 1},   {u"sqrt", u"Sqrt()", 5},
     {u"x^2", u"^2", 2},  {u"x^3", u"^3", 2},
 }};
+// clang-format on
 
 using TemplateLineTable = common::RecordTable<TemplateLine>;
 
@@ -173,7 +175,7 @@ void FrmCerTempformula::cmdFormula_Click(int Index)
         Text1->clear();
         Text1->setFocus();
     } else if (kPadKeys[Index].advance < 0) {
-        Text1->setFocus();   // "=" inserts nothing
+        Text1->setFocus(); // "=" inserts nothing
     } else {
         insert(QString::fromUtf16(kPadKeys[Index].text), kPadKeys[Index].advance);
     }

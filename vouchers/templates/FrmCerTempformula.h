@@ -11,7 +11,7 @@ class QRadioButton;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::vouchers {
 
@@ -24,7 +24,7 @@ public:
     explicit FrmCerTempformula(QWidget* parent = nullptr);
 
     bool SelFlag = false;
-    QString TempID;   // the template whose lines are listed
+    QString TempID; // the template whose lines are listed
 
     void Form_Load();
     void Option1_Click(int Index);
@@ -34,7 +34,7 @@ public:
     QLineEdit* Text1;
     std::array<QPushButton*, 27> cmdFormula{};
     ui::FlexGrid* Grid;
-    std::array<QRadioButton*, 2> Option1{};   // 0 "数量", 1 "金额"
+    std::array<QRadioButton*, 2> Option1{}; // 0 "数量", 1 "金额"
     std::array<QPushButton*, 2> cmdTemp{};
 
 public slots:

@@ -42,11 +42,13 @@ FrmCerTemplate::FrmCerTemplate(QWidget* parent) : QDialog(parent)
     ToolBar = new ui::KeyedToolBar(this, QStringLiteral("ToolBar"),
                                    {{"adh", u"增行", u"增加一行"},
                                     {"deh", u"删行", u"删除当前行"},
-                                    {"edh", u"编辑", u"修改当前行"}, ui::separator,
+                                    {"edh", u"编辑", u"修改当前行"},
+                                    ui::separator,
                                     {"first", u"首张", u"查看第一张凭证模板"},
                                     {"prev", u"上张", u"查看上一张凭证模板"},
                                     {"next", u"下张", u"查看下一张凭证模板"},
-                                    {"last", u"末张", u"查看最后一张凭证模板"}, ui::separator,
+                                    {"last", u"末张", u"查看最后一张凭证模板"},
+                                    ui::separator,
                                     {"clo", u"关闭"}},
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
     CbTempXH = new QComboBox(this);
@@ -277,8 +279,8 @@ void FrmCerTemplate::deleteTemplate()
     if (position < 0)
         return warn(QStringLiteral("请选择模板后、再删除！"));
     const QString number = selectedNumber();
-    if (ui::message(QStringLiteral("您真的要删除 %1 模板吗?").arg(number), ui::Icon::Question, ui::Buttons::YesNo,
-                    ui::Answer::No, {}, this)
+    if (ui::message(QStringLiteral("您真的要删除 %1 模板吗?").arg(number), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No,
+                    {}, this)
         != ui::Answer::Yes)
         return;
     try {
@@ -366,7 +368,7 @@ void FrmCerTemplate::cmdMove_Click(int Index)
     const int lines = m_lines->lineRows();
     if (lines < 2 || row < 1 || (Index == 0 && row == 1) || (Index == 1 && row == lines))
         return;
-    const int upper = Index == 0 ? row - 1 : row;   // the grid row of the upper line of the pair
+    const int upper = Index == 0 ? row - 1 : row; // the grid row of the upper line of the pair
     const bool moved = TemplateStore(*gConn).exchangeLines(selectedNumber(), m_lines->lineAt(upper).RowID);
     loadLines();
     if (moved)

@@ -14,7 +14,7 @@ class QToolButton;
 namespace qm::ui {
 class FlexGrid;
 class KeyedToolBar;
-}
+} // namespace qm::ui
 
 namespace qm::vouchers {
 
@@ -40,7 +40,7 @@ public:
     void addLine();
     void editLine();
     void deleteLine();
-    void showTemplate(int position);   // first, previous, next, last: a position, clamped
+    void showTemplate(int position); // first, previous, next, last: a position, clamped
 
     QComboBox* CbTempXH;
     QComboBox* CbTempAsk;
@@ -57,7 +57,7 @@ private:
     void selectPosition(int position);
     void loadLines();
     QString selectedNumber() const;
-    bool hasLine() const;   // a template chosen and a current line
+    bool hasLine() const; // a template chosen and a current line
     void warn(const QString& text);
 
     std::unique_ptr<TemplateGrid> m_lines;

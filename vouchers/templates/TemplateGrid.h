@@ -12,20 +12,20 @@
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 
 namespace qm::vouchers {
 
 namespace tcol {
-constexpr int Number = 0;        // 序号: the line number
+constexpr int Number = 0; // 序号: the line number
 constexpr int Summary = 1;
-constexpr int Code = 2;          // the account code
-constexpr int DirLock = 3;       // hidden: "1" when the side is fixed
-constexpr int Dir = 4;           // "借" or "贷"
-constexpr int Amount = 5;        // the amount formula, or the amount (Money) once computed
-constexpr int QuantityFlag = 6;  // hidden: "1" on a quantity line
-constexpr int Quantity = 7;      // the quantity formula, or the quantity (Quantity) once computed
-constexpr int Price = 8;         // the unit price (UnitPrice) as typed
+constexpr int Code = 2;         // the account code
+constexpr int DirLock = 3;      // hidden: "1" when the side is fixed
+constexpr int Dir = 4;          // "借" or "贷"
+constexpr int Amount = 5;       // the amount formula, or the amount (Money) once computed
+constexpr int QuantityFlag = 6; // hidden: "1" on a quantity line
+constexpr int Quantity = 7;     // the quantity formula, or the quantity (Quantity) once computed
+constexpr int Price = 8;        // the unit price (UnitPrice) as typed
 constexpr int Count = 9;
 } // namespace tcol
 
@@ -51,7 +51,7 @@ public:
 
     // The header and one row without a line number.
     bool isEmpty() const;
-    int lineRows() const;  // the data rows (0 when empty)
+    int lineRows() const; // the data rows (0 when empty)
 
     ui::FlexGrid& grid() { return m_grid; }
     const ui::FlexGrid& grid() const { return m_grid; }

@@ -12,8 +12,7 @@ namespace qm::vouchers {
 
 namespace {
 
-const QString kTemplateLineColumns =
-    QStringLiteral("RowID, Summary, ClassCode, DirLock, Dir, Money, IsQuantity, Quantity, DJ");
+const QString kTemplateLineColumns = QStringLiteral("RowID, Summary, ClassCode, DirLock, Dir, Money, IsQuantity, Quantity, DJ");
 
 TemplateLine templateLineOf(const db::RowSet& rs)
 {
@@ -54,9 +53,16 @@ QString storedTemplateText(const QString& text)
 
 QVariantList templateLineValues(const QString& number, const TemplateLine& l)
 {
-    return {storedTemplateText(l.Summary.trimmed()), storedTemplateText(l.ClassCode), l.DirLock ? 1 : 0,
-            storedTemplateText(l.Dir), storedTemplateText(l.Money), l.IsQuantity ? 1 : 0,
-            storedTemplateText(l.Quantity), l.DJ.toDouble(), number, l.RowID};
+    return {storedTemplateText(l.Summary.trimmed()),
+            storedTemplateText(l.ClassCode),
+            l.DirLock ? 1 : 0,
+            storedTemplateText(l.Dir),
+            storedTemplateText(l.Money),
+            l.IsQuantity ? 1 : 0,
+            storedTemplateText(l.Quantity),
+            l.DJ.toDouble(),
+            number,
+            l.RowID};
 }
 
 } // namespace
@@ -84,8 +90,7 @@ bool TemplateStore::createTemplate(const QString& number, const QString& descrip
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (findTemplate(number))
         return false;
-    m_connection.execute(QStringLiteral("INSERT INTO CerTempFather (TempID, TempAsk) VALUES (?, ?)"),
-                         {number, description});
+    m_connection.execute(QStringLiteral("INSERT INTO CerTempFather (TempID, TempAsk) VALUES (?, ?)"), {number, description});
     tx.commit();
     return true;
 }
@@ -93,15 +98,13 @@ bool TemplateStore::createTemplate(const QString& number, const QString& descrip
 bool TemplateStore::describe(const QString& number, const QString& description)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const auto written = m_connection.execute(QStringLiteral("UPDATE CerTempFather SET TempAsk = ? WHERE TempID = ?"),
-                                {description, number})
-           > 0;
+    const auto written =
+        m_connection.execute(QStringLiteral("UPDATE CerTempFather SET TempAsk = ? WHERE TempID = ?"), {description, number}) > 0;
     tx.commit();
     return written;
 }
 
-TemplateStore::Renumbered TemplateStore::renumber(const QString& number, const QString& newNumber,
-                                                  const QString& description)
+TemplateStore::Renumbered TemplateStore::renumber(const QString& number, const QString& newNumber, const QString& description)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (findTemplate(newNumber))
@@ -153,11 +156,12 @@ bool TemplateStore::insertLine(const QString& number, const TemplateLine& line)
 bool TemplateStore::rewriteLine(const QString& number, const TemplateLine& line)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const auto written = m_connection.execute(QStringLiteral("UPDATE CerTempChild SET Summary = ?, ClassCode = ?, DirLock = ?, Dir = ?, "
-                                               "Money = ?, IsQuantity = ?, Quantity = ?, DJ = ? "
-                                               "WHERE TempID = ? AND RowID = ?"),
-                                templateLineValues(number, line))
-           > 0;
+    const auto written =
+        m_connection.execute(QStringLiteral("UPDATE CerTempChild SET Summary = ?, ClassCode = ?, DirLock = ?, Dir = ?, "
+                                            "Money = ?, IsQuantity = ?, Quantity = ?, DJ = ? "
+                                            "WHERE TempID = ? AND RowID = ?"),
+                             templateLineValues(number, line))
+        > 0;
     tx.commit();
     return written;
 }
@@ -169,9 +173,8 @@ void TemplateStore::rewriteFormulas(const QString& number, Rewrite rewrite)
         const QString money = rewrite(l.Money);
         const QString quantity = rewrite(l.Quantity);
         if (money != l.Money || quantity != l.Quantity)
-            m_connection.execute(
-                QStringLiteral("UPDATE CerTempChild SET Money = ?, Quantity = ? WHERE TempID = ? AND RowID = ?"),
-                {money, quantity, number, l.RowID});
+            m_connection.execute(QStringLiteral("UPDATE CerTempChild SET Money = ?, Quantity = ? WHERE TempID = ? AND RowID = ?"),
+                                 {money, quantity, number, l.RowID});
     }
 }
 
@@ -205,9 +208,10 @@ TemplateStore::LineDeletion TemplateStore::deleteLine(const QString& number, int
 bool TemplateStore::exchangeLines(const QString& number, int rowID)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const int found = m_connection.scalar(QStringLiteral("SELECT count(*) FROM CerTempChild WHERE TempID = ? "
-                                                         "AND (RowID = ? OR RowID = ?)"),
-                                          {number, rowID, rowID + 1})
+    const int found = m_connection
+                          .scalar(QStringLiteral("SELECT count(*) FROM CerTempChild WHERE TempID = ? "
+                                                 "AND (RowID = ? OR RowID = ?)"),
+                                  {number, rowID, rowID + 1})
                           .toInt();
     if (found < 2)
         return false;
@@ -215,9 +219,8 @@ bool TemplateStore::exchangeLines(const QString& number, int rowID)
     m_connection.execute(move, {-1, number, rowID});
     m_connection.execute(move, {rowID, number, rowID + 1});
     m_connection.execute(move, {rowID + 1, number, -1});
-    rewriteFormulas(number, [rowID](const QString& f) {
-        return formula::FormulaTools::afterLinesExchanged(f, rowID, rowID + 1);
-    });
+    rewriteFormulas(number,
+                    [rowID](const QString& f) { return formula::FormulaTools::afterLinesExchanged(f, rowID, rowID + 1); });
     tx.commit();
     return true;
 }
@@ -233,8 +236,7 @@ QVector<TemplateLine> TemplateStore::linesWithoutFormula(const QString& number, 
 
 std::optional<TemplateAccountRules> TemplateStore::accountRules(const QString& code)
 {
-    const db::RowSet rs =
-        m_connection.query(QStringLiteral("SELECT Quantity, jffs, dffs FROM Category WHERE Code = ?"), {code});
+    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT Quantity, jffs, dffs FROM Category WHERE Code = ?"), {code});
     if (rs.eof())
         return std::nullopt;
     return TemplateAccountRules{rs.flag(QStringLiteral("jffs")), rs.flag(QStringLiteral("dffs")),

@@ -13,14 +13,14 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
 // What an account of the chart asks of a template line: a fixed side, and a quantity.
 struct TemplateAccountRules {
-    bool debitOnly = false;   // jffs
-    bool creditOnly = false;  // dffs
+    bool debitOnly = false;  // jffs
+    bool creditOnly = false; // dffs
     bool quantity = false;
 };
 
@@ -36,10 +36,10 @@ struct TemplateLine {
     QString ClassCode;
     bool DirLock = false;
     QString Dir = QStringLiteral("借");
-    QString Money;       // the amount formula
+    QString Money; // the amount formula
     bool IsQuantity = false;
-    QString Quantity;    // the quantity formula
-    core::UnitPrice DJ;  // the unit price
+    QString Quantity;   // the quantity formula
+    core::UnitPrice DJ; // the unit price
 };
 
 class TemplateStore {
@@ -70,7 +70,7 @@ public:
     // template follows its line. Refused while another line's formula refers to the line.
     struct LineDeletion {
         enum class Outcome { Done, Missing, Referenced } outcome = Outcome::Done;
-        int referencingLine = -1;  // Referenced: the first line whose formula names it
+        int referencingLine = -1; // Referenced: the first line whose formula names it
     };
     LineDeletion deleteLine(const QString& number, int rowID);
     // Lines `rowID` and `rowID` + 1 exchange their numbers, and the references follow. False (and

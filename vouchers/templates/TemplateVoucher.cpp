@@ -20,8 +20,7 @@ std::vector<FilledLine> filledLines(const TemplateGrid& grid)
     const ui::FlexGrid& g = grid.grid();
     for (int r = 1; r < g.rows(); ++r)
         out.push_back({r, g.textMatrix(r, tcol::Summary), g.textMatrix(r, tcol::Code), g.textMatrix(r, tcol::Dir),
-                       g.cellAs<core::Money>(r, tcol::Amount).value_or(core::Money()),
-                       g.textMatrix(r, tcol::QuantityFlag),
+                       g.cellAs<core::Money>(r, tcol::Amount).value_or(core::Money()), g.textMatrix(r, tcol::QuantityFlag),
                        g.cellAs<core::Quantity>(r, tcol::Quantity).value_or(core::Quantity()),
                        g.cellAs<core::UnitPrice>(r, tcol::Price).value_or(core::UnitPrice())});
     return out;
@@ -147,14 +146,13 @@ WriteResult TemplateVoucher::add(const std::vector<FilledLine>& lines, const QDa
         if (!l.written())
             continue;
         VoucherLineDraft d = draftOf(l, uniformSummary.isEmpty() ? l.summary : uniformSummary);
-        d.RowsCount = l.gridRow;  // a skipped line leaves its number free
+        d.RowsCount = l.gridRow; // a skipped line leaves its number free
         draft.lines.push_back(d);
     }
     return VoucherWriter(m_connection, messages()).add(draft);
 }
 
-WriteResult TemplateVoucher::append(int autoNum, int cerID, const std::vector<FilledLine>& lines, int enclosure,
-                                    bool merge)
+WriteResult TemplateVoucher::append(int autoNum, int cerID, const std::vector<FilledLine>& lines, int enclosure, bool merge)
 {
     VoucherAppend more;
     more.Enclosure = enclosure;

@@ -16,7 +16,7 @@
 
 namespace qm::db {
 class Connection;
-}
+} // namespace qm::db
 
 namespace qm::vouchers {
 
@@ -60,8 +60,8 @@ public:
     common::StoreResult newVoucherRefusal(const QDate& date, const QDate& workDate);
 
     // A new voucher; `uniformSummary`, when not empty, is every line's summary.
-    WriteResult add(const std::vector<FilledLine>& lines, const QDate& date, int enclosure,
-                    const QString& uniformSummary, const QString& maker);
+    WriteResult add(const std::vector<FilledLine>& lines, const QDate& date, int enclosure, const QString& uniformSummary,
+                    const QString& maker);
     // The lines appended to voucher `autoNum` (number `cerID`, for the messages).
     WriteResult append(int autoNum, int cerID, const std::vector<FilledLine>& lines, int enclosure, bool merge);
 

@@ -25,7 +25,7 @@ protected:
         addPartner(7, QStringLiteral("新名公司"));
         addAccount({QStringLiteral("1122-0007"), QStringLiteral("7"), {QStringLiteral("wldw")}});
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET PathName = ? WHERE Code = '1122-0007'"),
-                     {QStringLiteral("应收账款\\旧名公司")});
+                                          {QStringLiteral("应收账款\\旧名公司")});
         line = FLRecord::fresh(21);
     }
 
@@ -39,23 +39,27 @@ protected:
 TEST_P(AccountTakerTest, AccountAsksInItsFixedOrder)
 {
     line.Debit = qm::testing::yuan(100);
-    pickers.quantity(QStringLiteral("4"), QStringLiteral("25")).bankNumber(QStringLiteral(" 0012 "))
-        .item(QStringLiteral("6")).item(QStringLiteral("4")).item(QStringLiteral("5"))
-        .item(QStringLiteral("1")).noItem();
+    pickers.quantity(QStringLiteral("4"), QStringLiteral("25"))
+        .bankNumber(QStringLiteral(" 0012 "))
+        .item(QStringLiteral("6"))
+        .item(QStringLiteral("4"))
+        .item(QStringLiteral("5"))
+        .item(QStringLiteral("1"))
+        .noItem();
     EXPECT_TRUE(taker().commitTyped(line, QStringLiteral("1405")));
 
-    EXPECT_EQ(pickers.asked(),
-              (QStringList{QStringLiteral("quantity 100|0|0"), QStringLiteral("bank "),
-                           QStringLiteral("pick xmhs_id|1405|项目核算"), QStringLiteral("pick DBck_id|1405|仓库核算"),
-                           QStringLiteral("pick cashrun|1405|现金流量"), QStringLiteral("pick dimA|1405|甲"),
-                           QStringLiteral("pick dimC|1405|丙")}));
+    EXPECT_EQ(
+        pickers.asked(),
+        (QStringList{QStringLiteral("quantity 100|0|0"), QStringLiteral("bank "), QStringLiteral("pick xmhs_id|1405|项目核算"),
+                     QStringLiteral("pick DBck_id|1405|仓库核算"), QStringLiteral("pick cashrun|1405|现金流量"),
+                     QStringLiteral("pick dimA|1405|甲"), QStringLiteral("pick dimC|1405|丙")}));
     EXPECT_EQ(line.CateCode, QStringLiteral("1405"));
     EXPECT_EQ(line.PathName, QStringLiteral("库存商品"));
     EXPECT_TRUE(line.QuantityFlag);
     EXPECT_EQ(line.Unit, QStringLiteral(" 吨 "));
     EXPECT_EQ(line.Quantity, qm::testing::quantity(4));
     EXPECT_EQ(line.DJ, qm::testing::yuan(25));
-    EXPECT_EQ(line.Debit, qm::testing::yuan(100));   // the dialog's amount is not taken back
+    EXPECT_EQ(line.Debit, qm::testing::yuan(100)); // the dialog's amount is not taken back
     EXPECT_TRUE(line.YHRJZ);
     EXPECT_EQ(line.YHPiaoJvHao, QStringLiteral(" 0012 "));
     EXPECT_EQ(line.OnlySide, 2);
@@ -65,7 +69,8 @@ TEST_P(AccountTakerTest, AccountAsksInItsFixedOrder)
     EXPECT_EQ(line.CKName, QStringLiteral("东库"));
     EXPECT_EQ(line.CashRunOff, 5);
     EXPECT_EQ(line.CashRunOffName, QStringLiteral("销售商品收到的现金"));
-    EXPECT_EQ(line.fzhs[0], (FzhsSlot{QStringLiteral("dimA"), QStringLiteral("甲"), QStringLiteral("1"), QStringLiteral("甲一")}));
+    EXPECT_EQ(line.fzhs[0],
+              (FzhsSlot{QStringLiteral("dimA"), QStringLiteral("甲"), QStringLiteral("1"), QStringLiteral("甲一")}));
     // A dimension left without a choice keeps its name and no item.
     EXPECT_EQ(line.fzhs[1], (FzhsSlot{QStringLiteral("dimC"), QStringLiteral("丙"), {}, {}}));
     EXPECT_EQ(line.fzhs[2], FzhsSlot());
@@ -107,17 +112,17 @@ TEST_P(AccountTakerTest, UnknownOrUnchangedCodeTakesNothing)
     const FLRecord before = line;
     pickers.clearAsked();
 
-    EXPECT_FALSE(taker().commitTyped(line, QStringLiteral("1002-01")));   // the same code asks nothing again
+    EXPECT_FALSE(taker().commitTyped(line, QStringLiteral("1002-01"))); // the same code asks nothing again
     EXPECT_FALSE(taker().commitTyped(line, QStringLiteral("9999")));
     EXPECT_FALSE(taker().commitTyped(line, QString()));
     EXPECT_EQ(line, before);
     EXPECT_TRUE(pickers.asked().isEmpty());
-    EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("此科目代码 [ 9999 ] 不存在!"),
-                                            QStringLiteral("此科目代码 [  ] 不存在!")}));
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{QStringLiteral("此科目代码 [ 9999 ] 不存在!"), QStringLiteral("此科目代码 [  ] 不存在!")}));
     EXPECT_EQ(dialogs.messages()[0].icon, ui::Icon::Exclamation);
 
     FLRecord empty = FLRecord::fresh(21);
-    EXPECT_FALSE(taker().commitTyped(empty, QString()));   // an empty cell on an empty line is no change
+    EXPECT_FALSE(taker().commitTyped(empty, QString())); // an empty cell on an empty line is no change
     EXPECT_EQ(dialogs.texts().size(), 2);
 }
 
@@ -127,8 +132,8 @@ TEST_P(AccountTakerTest, ParentAccountOpensTheTreeAtTheTypedCode)
     EXPECT_FALSE(taker().commitTyped(line, QStringLiteral("1002")));
     EXPECT_EQ(line.CateCode, QString());
     EXPECT_TRUE(taker().commitTyped(line, QStringLiteral("1002")));
-    EXPECT_EQ(pickers.asked(), (QStringList{QStringLiteral("account 1002"), QStringLiteral("account 1002"),
-                                            QStringLiteral("bank ")}));
+    EXPECT_EQ(pickers.asked(),
+              (QStringList{QStringLiteral("account 1002"), QStringLiteral("account 1002"), QStringLiteral("bank ")}));
     EXPECT_EQ(line.CateCode, QStringLiteral("1002-01"));
     EXPECT_EQ(line.PathName, QStringLiteral("银行存款\\工商银行"));
     EXPECT_EQ(line.YHPiaoJvHao, QStringLiteral("77"));
@@ -155,7 +160,8 @@ TEST_P(AccountTakerTest, ChangedAccountRefillsTheSlotsFromSlotZero)
     EXPECT_EQ(line.fzhs[1].FZHSItemName, QStringLiteral("乙二"));
     pickers.item(QStringLiteral("2"));
     ASSERT_TRUE(taker().commitTyped(line, QStringLiteral("1407")));
-    EXPECT_EQ(line.fzhs[0], (FzhsSlot{QStringLiteral("dimB"), QStringLiteral("乙"), QStringLiteral("2"), QStringLiteral("乙二")}));
+    EXPECT_EQ(line.fzhs[0],
+              (FzhsSlot{QStringLiteral("dimB"), QStringLiteral("乙"), QStringLiteral("2"), QStringLiteral("乙二")}));
     EXPECT_EQ(line.fzhs[1], FzhsSlot());
 }
 

@@ -85,7 +85,7 @@ TEST_P(AuditTest, FourChecksJudgeTheVoucherOfThatMonthAndNumber)
     struct Case {
         const char* name;
         QVector<TestLine> lines;
-        QString answers;   // flsl, mx, jdph, jdzero
+        QString answers; // flsl, mx, jdph, jdzero
     };
     const QVector<Case> cases = {
         {"Sound", {{"1001", "a", 10, 0}, {"5001", "a", 0, 10}}, "1111"},
@@ -107,8 +107,8 @@ TEST_P(AuditTest, FourChecksJudgeTheVoucherOfThatMonthAndNumber)
         EXPECT_EQ(got, c.answers);
     }
     for (const char* p : {"ShengHeflsl", "ShengHemx", "ShengHejdph", "ShengHejdzero"}) {
-        EXPECT_FALSE(answer(p, 2024, 3, 99)) << p;   // no such voucher
-        EXPECT_FALSE(answer(p, 2024, 13, 1)) << p;   // no such month
+        EXPECT_FALSE(answer(p, 2024, 3, 99)) << p; // no such voucher
+        EXPECT_FALSE(answer(p, 2024, 13, 1)) << p; // no such month
     }
 }
 
@@ -187,12 +187,10 @@ TEST_P(AuditTest, RecordingKeepsThePostingMarkAndAuditWritesBothInOneGo)
     EXPECT_TRUE(r.passed());
     EXPECT_EQ(store.audit(1, m, 1, r, QStringLiteral("009[审核人]")), std::nullopt);
     EXPECT_EQ(checkRow(1), QStringLiteral("11110"));
-    EXPECT_EQ(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).toString(),
-              QStringLiteral("009[审核人]"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).toString(), QStringLiteral("009[审核人]"));
     // Audited meanwhile by somebody else: the first auditor's stamp stays.
     EXPECT_EQ(store.audit(1, m, 1, r, QStringLiteral("008[别人]")), AuditRefusal::Audited);
-    EXPECT_EQ(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).toString(),
-              QStringLiteral("009[审核人]"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).toString(), QStringLiteral("009[审核人]"));
 
     // Posted: nothing changes, the posting mark stays.
     EXPECT_EQ(store.recordResults(2, m, 2, {}), AuditRefusal::Posted);
@@ -220,7 +218,7 @@ TEST_P(AuditTest, AuditOfASoundVoucherRecordsItsChecksAndStampsTheAuditor)
     EXPECT_EQ(checkRow(5), QStringLiteral("11110"));
     EXPECT_EQ(audited(5), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).toString(),
-              QStringLiteral("001[张三]"));   // no rule keeps makers from auditing their own vouchers
+              QStringLiteral("001[张三]")); // no rule keeps makers from auditing their own vouchers
     EXPECT_TRUE(info(w).endsWith(QStringLiteral("第 5 号凭证审核通过！\n审核通过!")));
     EXPECT_EQ(w.PingZheng1->findChild<QLineEdit*>(QStringLiteral("txtRY(1)"))->text(), QStringLiteral("001[张三]"));
 
@@ -282,7 +280,7 @@ TEST_P(AuditTest, MarkingErrorsRecordsTheChecksWithoutAuditing)
     EXPECT_EQ(audited(1), 0);
     w.MoveCMD_Click(3);
     dialogs->clearShown();
-    w.button(QStringLiteral("sh"))->trigger();   // a parent account: ShengHemx refuses
+    w.button(QStringLiteral("sh"))->trigger(); // a parent account: ShengHemx refuses
     EXPECT_EQ(checkRow(2), QStringLiteral("10110"));
     EXPECT_EQ(audited(2), 0);
     EXPECT_TRUE(info(w).endsWith(QStringLiteral("第 2 号凭证审核通过！\n科目是否明细审核失败!\n审核未通过!")));
@@ -304,7 +302,7 @@ TEST_P(AuditTest, BatchAuditGoesOnPastFailuresAndRecordsOnlyThePassed)
     EXPECT_EQ((QVector<int>{audited(1), audited(2), audited(3), audited(4), audited(5)}), (QVector<int>{0, 1, 1, 1, 1}));
     EXPECT_EQ(checkRow(1), QStringLiteral("none"));
     EXPECT_EQ(checkRow(3), QStringLiteral("11110"));
-    EXPECT_EQ(checkRow(2), QStringLiteral("none"));   // already audited: skipped
+    EXPECT_EQ(checkRow(2), QStringLiteral("none")); // already audited: skipped
     EXPECT_TRUE(info(w).contains(QStringLiteral(" [1] 凭证审核未通过! ")));
     EXPECT_TRUE(info(w).endsWith(QStringLiteral("本次批量共完成 2 个凭证审核通过！")));
     const QStringList shown = dialogs->texts();
@@ -316,7 +314,7 @@ TEST_P(AuditTest, BatchAuditGoesOnPastFailuresAndRecordsOnlyThePassed)
         << "the last voucher is shown with its new audit mark";
 
     dialogs->clearShown();
-    w.button(QStringLiteral("zd"))->trigger();   // 1 fails again; nothing else needs an audit
+    w.button(QStringLiteral("zd"))->trigger(); // 1 fails again; nothing else needs an audit
     EXPECT_TRUE(info(w).endsWith(QStringLiteral("本次批量共完成 0 个凭证审核通过！")));
 }
 
@@ -353,7 +351,7 @@ TEST_P(AuditTest, DateRangeResultsAreKeyedByTheVouchersOwnMonth)
     range.from = QDate(2024, 2, 1);
     range.to = QDate(2024, 3, 31);
     FrmCerShengHe& w = openAudit(range);
-    w.button(QStringLiteral("bc"))->trigger();   // February's voucher 4: the sheet refuses its date
+    w.button(QStringLiteral("bc"))->trigger(); // February's voucher 4: the sheet refuses its date
     w.MoveCMD_Click(3);
     w.button(QStringLiteral("bc"))->trigger();
     EXPECT_EQ(checkRow(4, QStringLiteral("2024.2")), QStringLiteral("11100"));

@@ -19,7 +19,9 @@ protected:
         addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
         addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {}, false});
         addAccount({QStringLiteral("1405-01"), QStringLiteral("原料"), {}});
-        addAccount({QStringLiteral("1405-02"), QStringLiteral("成品"), {QStringLiteral("XMHS_ID"), QStringLiteral("dimA"), QStringLiteral("Quantity")}});
+        addAccount({QStringLiteral("1405-02"),
+                    QStringLiteral("成品"),
+                    {QStringLiteral("XMHS_ID"), QStringLiteral("dimA"), QStringLiteral("Quantity")}});
         addAccount({QStringLiteral("14051"), QStringLiteral("别的科目"), {}});
         store().add({QStringLiteral("1"), QStringLiteral("结转"), QStringLiteral("张三")});
     }
@@ -79,13 +81,16 @@ TEST_P(AutoLineWriterTest, ExpansionIntoTheLeavesOfTheAccount)
     ASSERT_EQ(lines.size(), 2) << "1405-01 and 1405-02, not 14051";
     EXPECT_EQ(lines[0].row, 3);
     EXPECT_EQ(lines[0].code, QStringLiteral("1405-01*"));
-    EXPECT_EQ(lines[0].money, QStringLiteral("QM(\"1405-01\", \"月\", \"借\", \"金额\")*1.1405+QC(\"14051\", 3, \"借\", \"金额\")"));
+    EXPECT_EQ(lines[0].money,
+              QStringLiteral("QM(\"1405-01\", \"月\", \"借\", \"金额\")*1.1405+QC(\"14051\", 3, \"借\", \"金额\")"));
     EXPECT_FALSE(lines[0].isQuantity);
     EXPECT_EQ(lines[0].quantity, QString());
     EXPECT_TRUE(lines[0].items.value(QStringLiteral("XMHS_ID")).isNull());
     EXPECT_EQ(lines[1].row, 4);
-    EXPECT_EQ(lines[1].money,
-              QStringLiteral("QM(\"1405-02\", \"月\", \"借\", \"金额\",\"项目核算,甲\",\"<*>,<*>\")*1.1405+QC(\"14051\", 3, \"借\", \"金额\")"));
+    EXPECT_EQ(
+        lines[1].money,
+        QStringLiteral(
+            "QM(\"1405-02\", \"月\", \"借\", \"金额\",\"项目核算,甲\",\"<*>,<*>\")*1.1405+QC(\"14051\", 3, \"借\", \"金额\")"));
     EXPECT_TRUE(lines[1].isQuantity);
     EXPECT_EQ(lines[1].quantity, QStringLiteral("QM(\"1405-02\", \"月\", \"借\", \"数量\",\"项目核算,甲\",\"<*>,<*>\")"));
     EXPECT_EQ(lines[1].price, QStringLiteral("QM(\"1405-02\", \"月\", \"借\", \"金额\",*)/2")) << "the price keeps its marker";

@@ -53,10 +53,11 @@ protected:
     QStringList writtenLines(int cerID, const QDate& month = QDate(2026, 6, 1))
     {
         QStringList out;
-        for (db::RowSet rs = account().query(QStringLiteral("SELECT d.RowsCount, d.ClassCate, d.Debit_fs, d.Credit_fs, d.xmhs_ID, d.FZ_Dept "
-                                                            "FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
-                                                            "WHERE g.CerID = ? AND g.CerDate >= ? AND g.CerDate < ? ORDER BY d.RowsCount"),
-                                             {cerID, month, month.addMonths(1)});
+        for (db::RowSet rs =
+                 account().query(QStringLiteral("SELECT d.RowsCount, d.ClassCate, d.Debit_fs, d.Credit_fs, d.xmhs_ID, d.FZ_Dept "
+                                                "FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum "
+                                                "WHERE g.CerID = ? AND g.CerDate >= ? AND g.CerDate < ? ORDER BY d.RowsCount"),
+                                 {cerID, month, month.addMonths(1)});
              !rs.eof(); rs.moveNext())
             out << QStringLiteral("%1 %2 %3/%4 %5 %6")
                        .arg(rs.integer(QStringLiteral("RowsCount")))
@@ -69,7 +70,8 @@ protected:
     int vouchers() { return account().scalar(QStringLiteral("SELECT count(*) FROM CerGather")).toInt(); }
     void addVoucher(int autoNum, int cerID, const QDate& date)
     {
-        exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (?, ?, ?, 1)"), {autoNum, cerID, date});
+        exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (?, ?, ?, 1)"),
+             {autoNum, cerID, date});
     }
 };
 
@@ -113,8 +115,8 @@ TEST_P(AutoVoucherEngineTest, RoundsHalvesToEvenAndRefusesUnbalanced)
 {
     define(QStringLiteral("1"), {{"1001", "借", "0.125"}, {"1001", "借", "0.375"}, {"2202", "贷", "0.5"}});
     ASSERT_TRUE(create(QStringLiteral("1")).written);
-    EXPECT_EQ(writtenLines(1),
-              (QStringList{QStringLiteral("1 1001 0.12/0  "), QStringLiteral("2 1001 0.38/0  "), QStringLiteral("3 2202 0/0.5  ")}));
+    EXPECT_EQ(writtenLines(1), (QStringList{QStringLiteral("1 1001 0.12/0  "), QStringLiteral("2 1001 0.38/0  "),
+                                            QStringLiteral("3 2202 0/0.5  ")}));
 
     define(QStringLiteral("2"), {{"1001", "借", "100"}, {"2202", "贷", "90"}});
     const int before = vouchers();
@@ -137,18 +139,20 @@ TEST_P(AutoVoucherEngineTest, AFailureBehindAFormulaShowsItsNumberAndDescription
 {
     const QRegularExpression numbered(QStringLiteral("^错误-?\\d+:.+"), QRegularExpression::DotMatchesEverythingOption);
     // DF answers a failure of its lookup (two items of one name) as an error of the call.
-    define(QStringLiteral("1"), {{"1001", "借", "1+QJ(\"1001\", 5, 5, \"贷\", \"金额\", \"项目核算\", \"重名\")"},
-                                 {"2202", "贷", "1"}});
+    define(QStringLiteral("1"),
+           {{"1001", "借", "1+QJ(\"1001\", 5, 5, \"贷\", \"金额\", \"项目核算\", \"重名\")"}, {"2202", "贷", "1"}});
     const int before = vouchers();
     const QString message = create(QStringLiteral("1")).message;
     EXPECT_TRUE(numbered.match(message).hasMatch()) << message.toStdString();
     EXPECT_EQ(vouchers(), before);
 
     // The set's database out of reach.
-    const QString nowhere = site().connectionString(QStringLiteral("qm_no_such_database"))
+    const QString nowhere = site()
+                                .connectionString(QStringLiteral("qm_no_such_database"))
                                 .replace(QStringLiteral("pwd="), QStringLiteral("pwd=wrong"));
-    const QString unreachable =
-        AutoVoucherEngine(account(), AutoVoucherKind::PeriodEnd).create(QStringLiteral("1"), QDate(2026, 6, 25), false, nowhere).message;
+    const QString unreachable = AutoVoucherEngine(account(), AutoVoucherKind::PeriodEnd)
+                                    .create(QStringLiteral("1"), QDate(2026, 6, 25), false, nowhere)
+                                    .message;
     EXPECT_FALSE(unreachable.startsWith(QStringLiteral("解析公式"))) << unreachable.toStdString();
     EXPECT_EQ(vouchers(), before);
 }
@@ -156,7 +160,8 @@ TEST_P(AutoVoucherEngineTest, AFailureBehindAFormulaShowsItsNumberAndDescription
 TEST_P(AutoVoucherEngineTest, UnpostedVouchersCountWhenAsked)
 {
     // April's second voucher (3 on 1001) is not posted.
-    define(QStringLiteral("1"), {{"1001", "借", "QJ(\"1001\", 4, 4, \"借\", \"金额\")"}, {"2202", "贷", "QJ(\"1001\", 4, 4, \"借\", \"金额\")"}});
+    define(QStringLiteral("1"),
+           {{"1001", "借", "QJ(\"1001\", 4, 4, \"借\", \"金额\")"}, {"2202", "贷", "QJ(\"1001\", 4, 4, \"借\", \"金额\")"}});
     const AutoVoucherEngine::Outcome posted = create(QStringLiteral("1"));
     ASSERT_TRUE(posted.written) << posted.message.toStdString();
     const AutoVoucherEngine::Outcome all = create(QStringLiteral("1"), QDate(2026, 6, 25), true);
@@ -169,8 +174,10 @@ TEST_P(AutoVoucherEngineTest, UnpostedVouchersCountWhenAsked)
 // earlier one wrote on an account both read.
 TEST_P(AutoVoucherEngineTest, ALaterDefinitionOfARunSeesTheEarlierVouchers)
 {
-    define(QStringLiteral("1"), {{"1001", "借", "QJ(\"1001\", 4, 4, \"借\", \"金额\")"}, {"2202", "贷", "QJ(\"1001\", 4, 4, \"借\", \"金额\")"}});
-    define(QStringLiteral("2"), {{"1002", "借", "QJ(\"1001\", 6, 6, \"借\", \"金额\")"}, {"2202", "贷", "QJ(\"1001\", 6, 6, \"借\", \"金额\")"}});
+    define(QStringLiteral("1"),
+           {{"1001", "借", "QJ(\"1001\", 4, 4, \"借\", \"金额\")"}, {"2202", "贷", "QJ(\"1001\", 4, 4, \"借\", \"金额\")"}});
+    define(QStringLiteral("2"),
+           {{"1002", "借", "QJ(\"1001\", 6, 6, \"借\", \"金额\")"}, {"2202", "贷", "QJ(\"1001\", 6, 6, \"借\", \"金额\")"}});
     AutoVoucherEngine run(account(), AutoVoucherKind::PeriodEnd);
     for (const char* number : {"1", "2"}) {
         const AutoVoucherEngine::Outcome made = run.create(QString::fromLatin1(number), QDate(2026, 6, 25), true, conString());

@@ -38,10 +38,12 @@ protected:
         gAutoCerKind = AutoVoucherKind::PeriodEnd;
         gAutoCerID.clear();
         addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
-        addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"),
+        addAccount({QStringLiteral("1405"),
+                    QStringLiteral("库存商品"),
                     {QStringLiteral("XMHS_ID"), QStringLiteral("dimA"), QStringLiteral("Quantity"), QStringLiteral("dffs")}});
         addProject(12, QStringLiteral("甲项目"), QStringLiteral("1405"));
-        AutoVoucherStore(db(), AutoVoucherKind::PeriodEnd).add({QStringLiteral("1"), QStringLiteral("结转"), QStringLiteral("张三")});
+        AutoVoucherStore(db(), AutoVoucherKind::PeriodEnd)
+            .add({QStringLiteral("1"), QStringLiteral("结转"), QStringLiteral("张三")});
     }
 };
 
@@ -52,9 +54,9 @@ TEST_P(AutoVoucherLineEditorTest, AddingAndChangingALine)
         FrmCerAutoRow& e = ui::form<FrmCerAutoRow>();
         EXPECT_EQ(e.Text1[0]->text(), QStringLiteral("0"));
         // The summary and the formulas take their columns' widths.
-        EXPECT_EQ((QList<int>{e.Text1[1]->maxLength(), e.Text1[3]->maxLength(), e.Text1[4]->maxLength(),
-                              e.Text1[5]->maxLength()}),
-                  (QList<int>{200, 4000, 4000, 4000}));
+        EXPECT_EQ(
+            (QList<int>{e.Text1[1]->maxLength(), e.Text1[3]->maxLength(), e.Text1[4]->maxLength(), e.Text1[5]->maxLength()}),
+            (QList<int>{200, 4000, 4000, 4000}));
         EXPECT_TRUE(e.chToMXList->isEnabled());
         e.setAccount(QStringLiteral("1405"));
         EXPECT_TRUE(e.OptDir[1]->isChecked()) << "credit entries only";
@@ -68,13 +70,13 @@ TEST_P(AutoVoucherLineEditorTest, AddingAndChangingALine)
             FrmCerAutoWizard& z = ui::form<FrmCerAutoWizard>();
             EXPECT_EQ(z.forTab->currentIndex(), 0);
             EXPECT_EQ(z.TxtZSCS[0]->text(), QStringLiteral("1405"));
-            z.Cmdformula[0]->click();   // QC, the first row
+            z.Cmdformula[0]->click(); // QC, the first row
             z.Cmdformula[2]->click();
         });
         e.UCCommand1_Click(0);
         EXPECT_EQ(e.Text1[3]->text(), QStringLiteral("QC(\"1405\", \"月\", \"借\", \"金额\")"));
         e.FZGrid->setTextMatrix(0, 2, QStringLiteral("甲项目"));
-        e.FZGrid->setCell(0, 3, QStringLiteral("12"), 12);   // as the picker leaves it
+        e.FZGrid->setCell(0, 3, QStringLiteral("12"), 12); // as the picker leaves it
         e.Command1[0]->click();
     });
     w.mnuAddRowch_Click();
@@ -106,7 +108,8 @@ TEST_P(AutoVoucherLineEditorTest, AddingAndChangingALine)
 // the summary box; Esc leaves the box as it was. The list is unloaded after each pick.
 TEST_P(AutoVoucherLineEditorTest, SummaryPickedFromTheStandardSummaries)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'jz', ' 结转成本 '), (2, 'ft', '分摊费用')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'jz', ' 结转成本 '), (2, 'ft', '分摊费用')"));
     FrmCerAutoRow& e = ui::form<FrmCerAutoRow>();
     e.Text1[1]->setText(QStringLiteral("手写"));
     const auto answer = [](Qt::Key key) {

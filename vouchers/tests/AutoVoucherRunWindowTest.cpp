@@ -52,7 +52,8 @@ protected:
 TEST_P(AutoVoucherRunWindowTest, ARefusedAndAGeneratedDefinitionOpenVoucherEntry)
 {
     define(AutoVoucherKind::Routine, QStringLiteral("1"), QStringLiteral("张三丰"), QStringLiteral("10"), QStringLiteral("10"));
-    define(AutoVoucherKind::Routine, QStringLiteral("2"), QStringLiteral("李四，张三"), QStringLiteral("20"), QStringLiteral("20"));
+    define(AutoVoucherKind::Routine, QStringLiteral("2"), QStringLiteral("李四，张三"), QStringLiteral("20"),
+           QStringLiteral("20"));
     define(AutoVoucherKind::PeriodEnd, QStringLiteral("9"), QStringLiteral("张三"), QStringLiteral("30"), QStringLiteral("30"));
     FrmCerCreate& w = window();
     EXPECT_TRUE(w.chJZ->isChecked());
@@ -84,7 +85,8 @@ TEST_P(AutoVoucherRunWindowTest, ARefusedAndAGeneratedDefinitionOpenVoucherEntry
     });
     w.CmdQR[0]->click();
     settle();
-    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("[ 说明1 ]<张三>无操作授权!"), QStringLiteral("(2)成功生成 < 1 > 号凭证!")}));
+    EXPECT_EQ(dialogs->texts(),
+              (QStringList{QStringLiteral("[ 说明1 ]<张三>无操作授权!"), QStringLiteral("(2)成功生成 < 1 > 号凭证!")}));
     EXPECT_EQ(shownVoucher, 1);
     EXPECT_FALSE(ui::isLoaded<FrmCerCreate>());
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
@@ -98,7 +100,8 @@ TEST_P(AutoVoucherRunWindowTest, AFailingDefinitionLeavesVoucherEntryClosed)
     w.CmdSelect[0]->click();
     w.CmdQR[0]->click();
     settle();
-    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("(1)借贷不平!将不能生成凭证!"), QStringLiteral("(2)成功生成 < 1 > 号凭证!")}));
+    EXPECT_EQ(dialogs->texts(),
+              (QStringList{QStringLiteral("(1)借贷不平!将不能生成凭证!"), QStringLiteral("(2)成功生成 < 1 > 号凭证!")}));
     EXPECT_FALSE(ui::isLoaded<frmCerInput>());
     EXPECT_FALSE(ui::isLoaded<FrmCerCreate>());
 }

@@ -76,13 +76,16 @@ TEST_P(AutoVoucherStoreTest, DeletingAndSwappingLines)
     store().add({QStringLiteral("1"), QStringLiteral("计提"), QStringLiteral("张三")});
     addLines(store(), QStringLiteral("1"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
     EXPECT_TRUE(store().deleteLine(QStringLiteral("1"), 0));
-    EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))), (QStringList{QStringLiteral("0:b"), QStringLiteral("1:c"), QStringLiteral("2:d")}));
+    EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))),
+              (QStringList{QStringLiteral("0:b"), QStringLiteral("1:c"), QStringLiteral("2:d")}));
     EXPECT_EQ(store().deleteLine(QStringLiteral("1"), 7).message, QStringLiteral("1 模板明细不存在!"));
 
     EXPECT_TRUE(store().swapLines(QStringLiteral("1"), 1, 2));
-    EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))), (QStringList{QStringLiteral("0:b"), QStringLiteral("1:d"), QStringLiteral("2:c")}));
+    EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))),
+              (QStringList{QStringLiteral("0:b"), QStringLiteral("1:d"), QStringLiteral("2:c")}));
     EXPECT_FALSE(store().swapLines(QStringLiteral("1"), 2, 3)) << "line 3 is gone";
-    EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))), (QStringList{QStringLiteral("0:b"), QStringLiteral("1:d"), QStringLiteral("2:c")}));
+    EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))),
+              (QStringList{QStringLiteral("0:b"), QStringLiteral("1:d"), QStringLiteral("2:c")}));
 }
 
 TEST_P(AutoVoucherStoreTest, LinesKeepTheirItems)
@@ -131,8 +134,10 @@ TEST(DefinitionUsersTest, EntriesAdmitExactNamesAndCodes)
         {"Empty", "", false},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(DefinitionUsers::admits(QString::fromUtf8(r.users), QStringLiteral("张三"), QStringLiteral("A01")), r.admitted) << r.name;
-    EXPECT_FALSE(DefinitionUsers::admits(QStringLiteral("张"), QStringLiteral("张三"), QStringLiteral("A01"))) << "a part of the name";
+        EXPECT_EQ(DefinitionUsers::admits(QString::fromUtf8(r.users), QStringLiteral("张三"), QStringLiteral("A01")), r.admitted)
+            << r.name;
+    EXPECT_FALSE(DefinitionUsers::admits(QStringLiteral("张"), QStringLiteral("张三"), QStringLiteral("A01")))
+        << "a part of the name";
 }
 
 class AutoVoucherNameTest : public testing::DeskWindowTest {};
@@ -151,7 +156,8 @@ TEST_P(AutoVoucherNameTest, ChecksTheFieldsInOrder)
     d.Command1[0]->click();
     d.Text1[1]->setText(QStringLiteral("计提"));
     d.Command1[0]->click();
-    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("请填写序号!"), QStringLiteral("请填写说明!"), QStringLiteral("请填写操作人员!")}));
+    EXPECT_EQ(dialogs->texts(),
+              (QStringList{QStringLiteral("请填写序号!"), QStringLiteral("请填写说明!"), QStringLiteral("请填写操作人员!")}));
     d.Text1[2]->setText(QStringLiteral("张三"));
     QTest::keyClick(d.Text1[0], Qt::Key_Escape);
     EXPECT_FALSE(frmCerAutoName::SaveFlag);

@@ -97,9 +97,12 @@ TEST_P(BatchPrintTest, SelectionsOfTheWindow)
     };
     const Case cases[] = {
         {"the business month", [](FrmPrintPZ&) {}, month(3)},
-        {"only the start number: the whole month", [](FrmPrintPZ& d) { d.TxtSPz->setText(QStringLiteral("2")); },
-         month(3)},
-        {"a number range", [](FrmPrintPZ& d) { d.TxtSPz->setText(QStringLiteral("2")); d.TxtEPz->setText(QStringLiteral("4")); },
+        {"only the start number: the whole month", [](FrmPrintPZ& d) { d.TxtSPz->setText(QStringLiteral("2")); }, month(3)},
+        {"a number range",
+         [](FrmPrintPZ& d) {
+             d.TxtSPz->setText(QStringLiteral("2"));
+             d.TxtEPz->setText(QStringLiteral("4"));
+         },
          numbered(3, 2, 4)},
         {"a run of months",
          [](FrmPrintPZ& d) {
@@ -136,15 +139,15 @@ TEST_P(BatchPrintTest, RangesRunningBackwardsAndEmptySelectionsPrintNothing)
     w.TxtEPz->setText(QStringLiteral("2"));
     print(w);
     w.OptPz[0]->click();
-    EXPECT_TRUE(w.TxtSPz->text() == QStringLiteral("4"));  // the numbers stay while disabled
+    EXPECT_TRUE(w.TxtSPz->text() == QStringLiteral("4")); // the numbers stay while disabled
     w.CbSMonth->setCurrentIndex(2);
     w.CbEMonth->setCurrentIndex(1);
     print(w);
     w.CbEMonth->setCurrentIndex(2);
-    w.OptJzPz[0]->setChecked(true);  // no posted voucher in March
+    w.OptJzPz[0]->setChecked(true); // no posted voucher in March
     print(w);
     EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("结止凭证号小于开始凭证号!"), QStringLiteral("结止月份小于开始月份!"),
-                                            QStringLiteral("无凭证可打印!")}));
+                                           QStringLiteral("无凭证可打印!")}));
     w.OptPz[1]->click();
     EXPECT_TRUE(w.TxtSPz->text().isEmpty());
 }

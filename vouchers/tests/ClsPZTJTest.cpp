@@ -23,7 +23,9 @@ TEST_P(ClsPZTJTest, FirstFreeNumberOfAMonth)
     };
     const Case cases[] = {
         {"a gap takes the date after it",
-         {{1, QDate(2024, 3, 2)}, {2, QDate(2024, 3, 5)}, {4, QDate(2024, 3, 20)}}, 3, QDate(2024, 3, 20)},
+         {{1, QDate(2024, 3, 2)}, {2, QDate(2024, 3, 5)}, {4, QDate(2024, 3, 20)}},
+         3,
+         QDate(2024, 3, 20)},
         {"no gap", {{1, QDate(2024, 3, 2)}, {2, QDate(2024, 3, 5)}, {3, QDate(2024, 3, 9)}}, 4, QDate(2024, 3, 15)},
         {"a gap at the first number", {{2, QDate(2024, 3, 9)}, {3, QDate(2024, 3, 12)}}, 1, QDate(2024, 3, 9)},
         {"the first of two gaps", {{1, QDate(2024, 3, 2)}, {3, QDate(2024, 3, 5)}, {5, QDate(2024, 3, 9)}}, 2, QDate(2024, 3, 5)},
@@ -37,7 +39,7 @@ TEST_P(ClsPZTJTest, FirstFreeNumberOfAMonth)
         int key = 0;
         for (const auto& [cerID, date] : c.vouchers)
             qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate) VALUES (?, ?, ?)"),
-                         {++key, cerID, date});
+                                              {++key, cerID, date});
         ClsPZTJ data(db());
         QDate date(2024, 3, 15);
         data.JSPZH(date);
@@ -73,7 +75,8 @@ TEST_P(ClsPZTJTest, LinesAreReadSteppedAndAppended)
     addVoucher(3, 1, QDate(2024, 3, 1),
                {{QStringLiteral("1001"), QStringLiteral("一"), 10, 0}, {QStringLiteral("5001"), QStringLiteral("二"), 0, 10}});
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET RowsCount = 5 WHERE RowsCount = 2"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary) VALUES (3, 2, '1001', '三')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary) VALUES (3, 2, '1001', '三')"));
 
     ClsPZTJ data(db());
     ASSERT_TRUE(data.GetAtIt(3));
@@ -83,7 +86,7 @@ TEST_P(ClsPZTJTest, LinesAreReadSteppedAndAppended)
     EXPECT_EQ(data.iXH, 5);
     data.MoveNext();
     EXPECT_TRUE(data.Eof());
-    EXPECT_EQ(data.iXH, 5);  // the variables stay as they were
+    EXPECT_EQ(data.iXH, 5); // the variables stay as they were
     EXPECT_EQ(data.ZY, QStringLiteral("二"));
 
     // A new line is numbered after the voucher's last; a cash-flow item of 0 is stored as none.
@@ -99,7 +102,7 @@ TEST_P(ClsPZTJTest, LinesAreReadSteppedAndAppended)
     EXPECT_TRUE(value(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE RowsCount = 6")).isNull());
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Debit_fs FROM CerDetail WHERE RowsCount = 6")).toDouble(), 7.5);
     data.XJLL = 7;
-    data.JF = QStringLiteral("100.005");   // to the fen, halves to even, as vouchers keep amounts
+    data.JF = QStringLiteral("100.005"); // to the fen, halves to even, as vouchers keep amounts
     data.DJ = QStringLiteral("2.675");
     ASSERT_TRUE(data.AddNew());
     EXPECT_EQ(value(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE RowsCount = 7")).toInt(), 7);
@@ -148,9 +151,10 @@ TEST_P(ClsPZTJTest, HeadersAreAppendedOnTheirOwnDate)
     data.JSPZH(date);
     data.LoginUser = gUserName;
     ASSERT_TRUE(data.AddNewZ());
-    const db::RowSet header = db().query(QStringLiteral("SELECT CerID, CerDate, ZhiDan, Enclosure FROM CerGather WHERE AutoNum = 2"));
+    const db::RowSet header =
+        db().query(QStringLiteral("SELECT CerID, CerDate, ZhiDan, Enclosure FROM CerGather WHERE AutoNum = 2"));
     EXPECT_EQ(header.integer(QStringLiteral("CerID")), 2);
-    EXPECT_EQ(header.date(QStringLiteral("CerDate")), QDate(2024, 3, 28));  // not the business date
+    EXPECT_EQ(header.date(QStringLiteral("CerDate")), QDate(2024, 3, 28)); // not the business date
     EXPECT_EQ(header.text(QStringLiteral("ZhiDan")), QStringLiteral("001[张三]"));
     EXPECT_EQ(data.LoginUser, QStringLiteral("001[张三]"));
     // The same key again is refused.
@@ -161,8 +165,9 @@ TEST_P(ClsPZTJTest, AccountsByPatternAndPartner)
 {
     addPartner(7, QStringLiteral("华东公司"));
     for (const char* code : {"1122-01", "2202-01"})
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName) VALUES (?, ?, '7', ?)"),
-                     {QString::fromLatin1(code), QString::fromLatin1(code), QStringLiteral("%1\\华东公司").arg(QLatin1String(code))});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName) VALUES (?, ?, '7', ?)"),
+            {QString::fromLatin1(code), QString::fromLatin1(code), QStringLiteral("%1\\华东公司").arg(QLatin1String(code))});
     ClsPZTJ data(db());
     ASSERT_TRUE(data.GetAtIt_WLDW(7));
     EXPECT_EQ(data.KM, QStringLiteral("1122-01"));

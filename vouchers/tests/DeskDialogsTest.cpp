@@ -35,8 +35,9 @@ TEST_P(DeskDialogsTest, SelectionHandsOverATypedCondition)
 {
     gYearText = QStringLiteral("2015年");
     gWorkDate = QDate(2015, 3, 9);
-    addSimpleVoucher(1, 1, QDate(2015, 3, 2), 10,
-                     {{QStringLiteral("ZhiDan"), QStringLiteral(" 002[李四] ")}, {QStringLiteral("ShenHe"), QStringLiteral("003[王五]")}});
+    addSimpleVoucher(
+        1, 1, QDate(2015, 3, 2), 10,
+        {{QStringLiteral("ZhiDan"), QStringLiteral(" 002[李四] ")}, {QStringLiteral("ShenHe"), QStringLiteral("003[王五]")}});
     FrmCerShengHeQuery& q = ui::form<FrmCerShengHeQuery>();
     q.show();
     EXPECT_EQ(q.YFCombo->count(), 12);
@@ -63,7 +64,7 @@ TEST_P(DeskDialogsTest, SelectionHandsOverATypedCondition)
     want.state = AuditCondition::State::Audited;
     EXPECT_EQ(q.TJ, want);
 
-    q.show();   // every showing resets the choices but not the mode
+    q.show(); // every showing resets the choices but not the mode
     EXPECT_EQ(q.TxtCerStart->text(), QString());
     EXPECT_EQ(q.ZDCombo->currentIndex(), -1);
     q.OptSH[1]->click();
@@ -120,7 +121,7 @@ TEST_P(DeskDialogsTest, NumberBoxesOfTheSelectionsRefuseWhatTheyCannotHold)
 {
     struct Typed {
         QWidget* window;
-        QLineEdit* judged;  // the box refused, or the last one typed
+        QLineEdit* judged; // the box refused, or the last one typed
         QAbstractButton* confirm;
     };
     const auto browse = [](const QString& first, const QString& last, bool firstJudged = false) {
@@ -159,7 +160,7 @@ TEST_P(DeskDialogsTest, NumberBoxesOfTheSelectionsRefuseWhatTheyCannotHold)
     const struct {
         const char* name;
         std::function<Typed()> type;
-        QString refusal;  // empty: taken
+        QString refusal; // empty: taken
     } cases[] = {
         {"browse: no first number judges no range", [&] { return browse("", "1e10"); }, {}},
         {"browse: an exponent beyond", [&] { return browse("1", "1e10"); }, beyondCerID},
@@ -235,7 +236,7 @@ TEST_P(DeskDialogsTest, PrintRangeProposesTheVouchersPageCount)
     EXPECT_EQ(p.firstPage(), 12);
     p.cmdNo->click();
     EXPECT_FALSE(p.SelOK);
-    p.CerAutoNum = 99;   // a voucher without lines gives no pages and no failure
+    p.CerAutoNum = 99; // a voucher without lines gives no pages and no failure
     p.show();
     EXPECT_EQ(p.tEnd->text(), QStringLiteral("0"));
     p.OptQB->setChecked(true);

@@ -30,14 +30,15 @@ void DeskTest::setPeriod(std::optional<QDate> opened, int openingMonth, std::opt
 {
     removePeriod();
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) VALUES (?, ?, ?)"),
-                 {opened ? QVariant(*opened) : QVariant(QMetaType(QMetaType::QDate)), openingMonth,
-                  lastClosed ? QVariant(*lastClosed) : QVariant(QMetaType(QMetaType::Int))});
+                                      {opened ? QVariant(*opened) : QVariant(QMetaType(QMetaType::QDate)), openingMonth,
+                                       lastClosed ? QVariant(*lastClosed) : QVariant(QMetaType(QMetaType::Int))});
 }
 
 void DeskTest::grantAll()
 {
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQX WHERE AccountID = '001'"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) SELECT '001', Code, 0, 0 FROM Category"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) SELECT '001', Code, 0, 0 FROM Category"));
 }
 
 void DeskTest::addSimpleVoucher(int autoNum, int cerId, const QDate& date, double amount, const QVariantMap& header)
@@ -51,9 +52,10 @@ void DeskTest::addSimpleVoucher(int autoNum, int cerId, const QDate& date, doubl
 void DeskTest::addCheckRow(int cerId, bool posted, bool allPassed, const QString& month)
 {
     const int ok = allPassed ? 1 : 0;
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerCheck (CerMonth, CerID, fenlusl, Mingxi, JianDaiph, JianDaizero, JiZhang) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {month, cerId, ok, ok, ok, ok, posted ? 1 : 0});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CerCheck (CerMonth, CerID, fenlusl, Mingxi, JianDaiph, JianDaizero, JiZhang) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {month, cerId, ok, ok, ok, ok, posted ? 1 : 0});
 }
 
 void DeskWindowTest::SetUp()

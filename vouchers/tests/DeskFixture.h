@@ -28,8 +28,7 @@ protected:
     // Grants user 001 every account of the chart.
     void grantAll();
     // A balanced two-line voucher 1001/5001 of `amount`, made by 001 unless the header says else.
-    void addSimpleVoucher(int autoNum, int cerId, const QDate& date, double amount = 100,
-                          const QVariantMap& header = {});
+    void addSimpleVoucher(int autoNum, int cerId, const QDate& date, double amount = 100, const QVariantMap& header = {});
     void addCheckRow(int cerId, bool posted = false, bool allPassed = true, const QString& month = QStringLiteral("2024.3"));
     QVariant value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
     int count(const QString& table) { return value(QStringLiteral("SELECT count(*) FROM ") + table).toInt(); }

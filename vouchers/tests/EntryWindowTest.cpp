@@ -54,7 +54,7 @@ protected:
         QTest::keyClicks(&editor(w), amount);
         QTest::keyClick(&editor(w), Qt::Key_Return);
         QTest::keyClick(&editor(w), Qt::Key_Return);
-        enter(w, QStringLiteral("5001"));   // the balancing credit is proposed in the open cell
+        enter(w, QStringLiteral("5001")); // the balancing credit is proposed in the open cell
     }
     // Each button as key:visible/enabled, in toolbar order (a hidden action reports itself disabled).
     static QString states(frmCerInput& w)
@@ -86,7 +86,7 @@ TEST_P(EntryWindowTest, ToolbarFollowsBrowsingAddingAndEditing)
     EXPECT_EQ(number(w), QStringLiteral("?"));
     w.button(QStringLiteral("can"))->trigger();
     EXPECT_EQ(states(w), browsing.left(browsing.size() - 5) + QStringLiteral("11001"));
-    EXPECT_EQ(number(w), QStringLiteral("2"));   // cancelling shows the last voucher
+    EXPECT_EQ(number(w), QStringLiteral("2")); // cancelling shows the last voucher
     EXPECT_EQ(count(QStringLiteral("CerGather")), 2);
     w.button(QStringLiteral("edi"))->trigger();
     EXPECT_EQ(states(w), QStringLiteral("pri:00 add:00 del:00 edi:00 edi_sav:11 can:11 mb:10 adh:11 deh:11 copy:00 "
@@ -97,7 +97,7 @@ TEST_P(EntryWindowTest, ToolbarFollowsBrowsingAddingAndEditing)
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Editing);
     w.button(QStringLiteral("can"))->trigger();
     key = QStringLiteral("edi_sav");
-    w.cer_CommandRequest(key);   // hidden while browsing
+    w.cer_CommandRequest(key); // hidden while browsing
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Browsing);
 }
 
@@ -151,7 +151,8 @@ TEST_P(EntryWindowTest, KeyboardEntryTabsIntoTheLinesAndChecksTheSummaryOnlyLast
     for (const QString& refusal : refusals) {
         SCOPED_TRACE(refusal.toStdString());
         if (refusal != refusals.first())
-            qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '', 0, 0)"));
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '', 0, 0)"));
         dialogs->clearShown();
         w.button(QStringLiteral("add_sav"))->trigger();
         EXPECT_EQ(dialogs->texts(), QStringList{refusal});
@@ -229,11 +230,11 @@ TEST_P(EntryWindowTest, DraftLineTakesItsDetailsFromTheRegister)
 {
     addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
     grantAll();
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, BeiShuR, ShouDaoRQ, DaoQiRQ, ChuPiaoYH, "
-                                "ShouLiYH, ShouLiRQ, cState) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {QStringLiteral("HP001"), QStringLiteral("承兑银行"), 7, QDate(2024, 2, 1).startOfDay(),
-                  QDate(2024, 8, 1).startOfDay(), QStringLiteral("出票银行"), QStringLiteral("受理银行"),
-                  QDate(2024, 2, 3).startOfDay(), QStringLiteral("已到期")});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, BeiShuR, ShouDaoRQ, DaoQiRQ, ChuPiaoYH, "
+                       "ShouLiYH, ShouLiRQ, cState) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {QStringLiteral("HP001"), QStringLiteral("承兑银行"), 7, QDate(2024, 2, 1).startOfDay(), QDate(2024, 8, 1).startOfDay(),
+         QStringLiteral("出票银行"), QStringLiteral("受理银行"), QDate(2024, 2, 3).startOfDay(), QStringLiteral("已到期")});
     const QString serial = value(QStringLiteral("SELECT XH FROM HuiPiao")).toString();
     frmCerInput& w = open();
     w.button(QStringLiteral("add"))->trigger();
@@ -254,7 +255,8 @@ TEST_P(EntryWindowTest, DraftLineTakesItsDetailsFromTheRegister)
     ASSERT_EQ(w.mode(), frmCerInput::Mode::Browsing) << dialogs->texts().join(u'|').toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT HuiPiaoHM FROM CerDetail WHERE RowsCount = 1")).toString(), QStringLiteral("HP001"));
     EXPECT_TRUE(value(QStringLiteral("SELECT HuiPiaoHM FROM CerDetail WHERE RowsCount = 2")).isNull());
-    EXPECT_EQ(value(QStringLiteral("SELECT cState FROM HuiPiao")).toString(), QStringLiteral("已到期"));   // a new voucher leaves the register
+    EXPECT_EQ(value(QStringLiteral("SELECT cState FROM HuiPiao")).toString(),
+              QStringLiteral("已到期")); // a new voucher leaves the register
 
     // The saved voucher shows the draft with the register's details, and passes the checks.
     EXPECT_TRUE(w.cer->HPGL(1));
@@ -270,7 +272,7 @@ TEST_P(EntryWindowTest, DraftLineTakesItsDetailsFromTheRegister)
     EXPECT_FALSE(w.cer->HP_HDRQ(1).isValid());
     EXPECT_TRUE(w.cer->HPOnlyRead(1));
     EXPECT_EQ(draftBox->text(), QStringLiteral("HP001"));
-    EXPECT_TRUE(draftBox->isReadOnly());   // browsing
+    EXPECT_TRUE(draftBox->isReadOnly()); // browsing
     EXPECT_FALSE(w.cer->HPGL(2));
     dialogs->clearShown();
     EXPECT_TRUE(w.cer->CheckCer());
@@ -371,22 +373,25 @@ TEST_P(EntryWindowTest, EditingNeedsTheMakersCodeOrAnEditRight)
     w.button(QStringLiteral("edi"))->trigger();
     w.button(QStringLiteral("del"))->trigger();
     EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("您无权编辑此凭证!"), QStringLiteral("您无权删除此凭证!")}));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditPZ (AccountID, EditID, EditName) VALUES ('002', '001', '张三')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO EditPZ (AccountID, EditID, EditName) VALUES ('002', '001', '张三')"));
     w.button(QStringLiteral("edi"))->trigger();
-    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("您无权编辑此凭证!"));   // the swapped pair grants nothing
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO EditPZ (AccountID, EditID, EditName) VALUES ('001', '002', '张三丰')"));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("您无权编辑此凭证!")); // the swapped pair grants nothing
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO EditPZ (AccountID, EditID, EditName) VALUES ('001', '002', '张三丰')"));
     w.button(QStringLiteral("edi"))->trigger();
     ASSERT_EQ(w.mode(), frmCerInput::Mode::Editing);
     w.button(QStringLiteral("edi_sav"))->trigger();
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Browsing);
     EXPECT_EQ(value(QStringLiteral("SELECT ZhiDan FROM CerGather WHERE AutoNum = 1")).toString(),
-              QStringLiteral("001[张三]"));   // whoever saves the edit becomes the maker
+              QStringLiteral("001[张三]")); // whoever saves the edit becomes the maker
 
     w.SetCerID(2, false);
     dialogs->clearShown();
     w.button(QStringLiteral("edi"))->trigger();
     w.button(QStringLiteral("del"))->trigger();
-    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("该凭证已审核，不能编辑！"), QStringLiteral("该凭证已审核，不能删除！")}));
+    EXPECT_EQ(dialogs->texts(),
+              (QStringList{QStringLiteral("该凭证已审核，不能编辑！"), QStringLiteral("该凭证已审核，不能删除！")}));
 }
 
 TEST_P(EntryWindowTest, EditOfAVoucherAuditedMeanwhileIsRefusedAndStaysOpen)
@@ -413,7 +418,7 @@ TEST_P(EntryWindowTest, VouchersPostedElsewhereLeaveTheListAndAreNotEdited)
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("该凭证已记账，不能编辑！"));
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Browsing);
     ASSERT_EQ(w.CerList().rows().size(), 2);
-    EXPECT_EQ(number(w), QStringLiteral("3"));   // the number gone: the last listed voucher
+    EXPECT_EQ(number(w), QStringLiteral("3")); // the number gone: the last listed voucher
 
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 3"));
     // The user leaves for another program and comes back.
@@ -424,7 +429,7 @@ TEST_P(EntryWindowTest, VouchersPostedElsewhereLeaveTheListAndAreNotEdited)
     ASSERT_EQ(w.CerList().rows().size(), 1);
     EXPECT_EQ(number(w), QStringLiteral("1"));
     w.MoveCMD_Click(2);
-    EXPECT_EQ(number(w), QStringLiteral("1"));   // nothing after it to walk to
+    EXPECT_EQ(number(w), QStringLiteral("1")); // nothing after it to walk to
 }
 
 TEST_P(EntryWindowTest, DeletingShowsTheNextVoucherAndReleasesTheNumber)
@@ -442,7 +447,7 @@ TEST_P(EntryWindowTest, DeletingShowsTheNextVoucherAndReleasesTheNumber)
     EXPECT_EQ(number(w), QStringLiteral("3"));
     dialogs->answer(ui::Answer::Yes);
     w.button(QStringLiteral("del"))->trigger();
-    EXPECT_EQ(number(w), QStringLiteral("1"));   // the last one gone: the one before it
+    EXPECT_EQ(number(w), QStringLiteral("1")); // the last one gone: the one before it
     dialogs->answer(ui::Answer::Yes);
     w.button(QStringLiteral("del"))->trigger();
     EXPECT_EQ(number(w), QString());
@@ -462,21 +467,25 @@ TEST_P(EntryWindowTest, DepreciationVoucherDeletionAsksBeforeUndoingTheMonth)
     addAccount({QStringLiteral("5602"), QStringLiteral("管理费用"), {}});
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602')"));
     addVoucher(1, 1, QDate(2024, 3, 31), {{"5602", "折旧", 10, 0}, {"1001", "折旧", 0, 10}});
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, PingZhengHao) "
-                                "VALUES ('A1', ?, 10, 10, 90, ?, 1)"),
-                 {QDate(2024, 3, 31), QDate(2024, 3, 31)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, PingZhengHao) "
+                       "VALUES ('A1', ?, 10, 10, 90, ?, 1)"),
+        {QDate(2024, 3, 31), QDate(2024, 3, 31)});
     frmCerInput& w = open();
     dialogs->answer(ui::Answer::Yes).answer(ui::Answer::No, QStringLiteral("是否删除对应固定资产折旧信息，重新生成？"));
     w.button(QStringLiteral("del"))->trigger();
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
     EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), 1);
     // Its card disposed of since: refused before the question, naming the card.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ) VALUES ('A1', ?)"), {QDate(2024, 3, 31)});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ) VALUES ('A1', ?)"),
+                                      {QDate(2024, 3, 31)});
     dialogs->clearShown();
     dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 1 号凭证吗?"));
     w.button(QStringLiteral("del"))->trigger();
-    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("您真的要删除 1 号凭证吗?"),
-                                             QStringLiteral("本凭证的折旧涉及已减少的固定资产 [A1]，不能删除！\n     请先取消其减少，再删除凭证。")}));
+    EXPECT_EQ(
+        dialogs->texts(),
+        (QStringList{QStringLiteral("您真的要删除 1 号凭证吗?"),
+                     QStringLiteral("本凭证的折旧涉及已减少的固定资产 [A1]，不能删除！\n     请先取消其减少，再删除凭证。")}));
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCjianshao"));
     dialogs->answer(ui::Answer::Yes).answer(ui::Answer::Yes);
@@ -493,13 +502,15 @@ TEST_P(EntryWindowTest, AssetVouchersAreDeletedAsTheirStampsAllow)
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602')"));
     addVoucher(1, 1, QDate(2024, 3, 31), {{"5602", "折旧", 10, 0}, {"1001", "折旧", 0, 10}});
     addSimpleVoucher(2, 2, QDate(2024, 3, 31));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, PingZhengHao) "
-                                "VALUES ('A1', ?, 10, 10, 90, ?, 1), ('A1', ?, 10, 20, 80, NULL, NULL)"),
-                 {QDate(2024, 3, 15), QDate(2024, 3, 31), QDate(2024, 4, 30)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, PingZhengHao) "
+                       "VALUES ('A1', ?, 10, 10, 90, ?, 1), ('A1', ?, 10, 20, 80, NULL, NULL)"),
+        {QDate(2024, 3, 15), QDate(2024, 3, 31), QDate(2024, 4, 30)});
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, GDZCSUB) VALUES ('X1', 1)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, JiZhangYuan) "
-                                "VALUES ('X1', ?, 2, ?, '张三')"),
-                 {QDate(2024, 3, 2), QDate(2024, 3, 31)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, JiZhangYuan) "
+                       "VALUES ('X1', ?, 2, ?, '张三')"),
+        {QDate(2024, 3, 2), QDate(2024, 3, 31)});
     frmCerInput& w = open();
     dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 1 号凭证吗?"));
     w.button(QStringLiteral("del"))->trigger();
@@ -522,7 +533,7 @@ TEST_P(EntryWindowTest, NavigationLooksOneRowAhead)
     for (int n = 1; n <= 3; ++n)
         addSimpleVoucher(n, n, QDate(2024, 3, n));
     frmCerInput& w = open();
-    EXPECT_EQ(number(w), QStringLiteral("1"));   // the load shows the first voucher
+    EXPECT_EQ(number(w), QStringLiteral("1")); // the load shows the first voucher
     auto moves = [&w] { return states(w).right(5); };
     w.SetCerID(0, false);
     EXPECT_EQ(number(w), QStringLiteral("3"));

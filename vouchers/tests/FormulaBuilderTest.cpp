@@ -81,12 +81,15 @@ class FormulaTextTest : public ::testing::TestWithParam<TextCase> {};
 TEST_P(FormulaTextTest, WritesTheFunctionsText)
 {
     const TextCase& c = GetParam();
-    PaneInputs in = c.tab == WizardTab::Account ? accountInputs() : c.tab == WizardTab::Document ? documentInputs() : statisticalInputs();
+    PaneInputs in = c.tab == WizardTab::Account    ? accountInputs()
+                    : c.tab == WizardTab::Document ? documentInputs()
+                                                   : statisticalInputs();
     if (c.change)
         c.change(in);
     EXPECT_EQ(builtText(c.tab, QString::fromUtf8(c.function), in), QString::fromUtf8(c.expected));
 }
 
+// clang-format off
 const TextCase kTextCases[] = {
     {"QcMonth3", WizardTab::Account, "QC", {}, R"(QC("1001", 3, "借", "金额"))"},
     {"QcEmptyMonth", WizardTab::Account, "QC", [](PaneInputs& in) { in.firstMonth.clear(); }, R"(QC("1001", "月", "借", "金额"))"},
@@ -150,6 +153,7 @@ const TextCase kTextCases[] = {
     {"StandardSubUnit", WizardTab::Standard, "下级单位", {}, ":下级单位"},
     {"StandardUnknown", WizardTab::Standard, "XYZ", {}, "nothing"},
 };
+// clang-format on
 
 std::string formulaTextCaseName(const ::testing::TestParamInfo<TextCase>& row)
 {
@@ -160,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormulaTextTest, ::testing::ValuesIn(kTextCases)
 
 TEST(FormulaPlacementTest, CaretEndAndWhole)
 {
-    const FormulaEdit box{QStringLiteral("A1+B1+C1"), 3, 2};  // "B1" selected
+    const FormulaEdit box{QStringLiteral("A1+B1+C1"), 3, 2}; // "B1" selected
     const FormulaPiece qm{QStringLiteral("QM()"), Placement::Caret};
     EXPECT_EQ(box.placed(qm), (FormulaEdit{QStringLiteral("A1+QM()+C1"), 7, 0}));
     const FormulaPiece ifText{QStringLiteral("IF()"), Placement::End};
@@ -171,8 +175,10 @@ TEST(FormulaPlacementTest, CaretEndAndWhole)
 
 TEST(FormulaPlacementTest, OperatorsAtTheCaret)
 {
-    EXPECT_EQ((FormulaEdit{QStringLiteral("A1"), 0, 0}).withOperator(QStringLiteral("+")), (FormulaEdit{QStringLiteral(" + A1"), 3, 0}));
-    EXPECT_EQ((FormulaEdit{QStringLiteral("A1B1"), 2, 2}).withOperator(QStringLiteral("*")), (FormulaEdit{QStringLiteral("A1 * "), 5, 0}));
+    EXPECT_EQ((FormulaEdit{QStringLiteral("A1"), 0, 0}).withOperator(QStringLiteral("+")),
+              (FormulaEdit{QStringLiteral(" + A1"), 3, 0}));
+    EXPECT_EQ((FormulaEdit{QStringLiteral("A1B1"), 2, 2}).withOperator(QStringLiteral("*")),
+              (FormulaEdit{QStringLiteral("A1 * "), 5, 0}));
 }
 
 TEST(FormulaPlacementTest, CutAtAThousandCharacters)
@@ -190,13 +196,17 @@ TEST(FormulaParseTest, EveryRowWritesAParsableText)
 {
     const std::pair<WizardTab, QStringList> rows[] = {
         {WizardTab::Account, {"QC", "QM", "QJ", "LJ", "CateName", "FZHSMc", "FZHSNr", "FZHSBh", "DW", "GZdate", "GzUser"}},
-        {WizardTab::Document, {"iQJ", "iLJ", "PJLXMc", "PZMc", "PZGg", "PZXh", "Unit", "FZHSMc", "FZHSNr", "FZHSBh", "DW", "GZdate", "GzUser"}},
+        {WizardTab::Document,
+         {"iQJ", "iLJ", "PJLXMc", "PZMc", "PZGg", "PZXh", "Unit", "FZHSMc", "FZHSNr", "FZHSBh", "DW", "GZdate", "GzUser"}},
         {WizardTab::Statistical,
-         {"tzQJ", "tzLJ", "tzBBMc", "tzZBMc", "tzZBBm", "tzUnit", "tzBZZ", "tzFZMc", "tzFZNr", "tzFZBh", "DW", "GZdate", "GzUser"}},
+         {"tzQJ", "tzLJ", "tzBBMc", "tzZBMc", "tzZBBm", "tzUnit", "tzBZZ", "tzFZMc", "tzFZNr", "tzFZBh", "DW", "GZdate",
+          "GzUser"}},
         {WizardTab::Standard, {"IF", "INT", "DX", "SUM", "SUB", "COL", "上月", "上年"}},
     };
     for (const auto& [tab, functions] : rows) {
-        PaneInputs in = tab == WizardTab::Account ? accountInputs() : tab == WizardTab::Document ? documentInputs() : statisticalInputs();
+        PaneInputs in = tab == WizardTab::Account    ? accountInputs()
+                        : tab == WizardTab::Document ? documentInputs()
+                                                     : statisticalInputs();
         in.item = tab == WizardTab::Document ? QStringLiteral("G01 大米") : QStringLiteral("Z01 产量");
         in.dimensionRow = 1;
         in.dimension = QStringLiteral("项目核算");

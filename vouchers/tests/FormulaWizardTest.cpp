@@ -54,18 +54,22 @@ protected:
 
     void addTreeItem(const QString& table, int id, const QVariant& parent, const QString& name)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table), {id, parent, name});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name) VALUES (?, ?, ?)").arg(table),
+                                          {id, parent, name});
     }
     void addBillType(const QString& code, int billClass, const QStringList& switches = {})
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES (?, ?, ?, ?, 1, ?)"),
-                     {code, code, code, code, billClass});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES (?, ?, ?, ?, 1, ?)"),
+            {code, code, code, code, billClass});
         for (const QString& s : switches)
             qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET %1 = 1 WHERE Code = ?").arg(s), {code});
     }
     void addTableType(const QString& code, int layout, const QStringList& switches = {})
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, Name, Detail, jichuBS) VALUES (?, ?, 1, ?)"), {code, code, layout});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, Name, Detail, jichuBS) VALUES (?, ?, 1, ?)"),
+            {code, code, layout});
         for (const QString& s : switches)
             qm::testing::locked(db()).execute(QStringLiteral("UPDATE sldgJiChuBiaoLX SET %1 = 1 WHERE Code = ?").arg(s), {code});
     }
@@ -83,7 +87,8 @@ TEST_P(WizardPaneTest, AccountDimensionsInTheRegistrysOrder)
 {
     addDimension(QStringLiteral("dimB"), QStringLiteral("乙"));
     addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
-    addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"),
+    addAccount({QStringLiteral("1405"),
+                QStringLiteral("库存商品"),
                 {QStringLiteral("dimA"), QStringLiteral("XMHS_ID"), QStringLiteral("dimB"), QStringLiteral("cashrun_ID")}});
     const WizardDimensions d = store().accountDimensions(QStringLiteral("1405"));
     EXPECT_EQ(wizardNames(d), (QStringList{QStringLiteral("无"), QStringLiteral("现金流量核算"), QStringLiteral("项目核算"),
@@ -132,7 +137,7 @@ TEST_P(WizardPaneTest, ItemTreesIndentedAndSafeFromLoops)
     addTreeItem(table, 3, 40000, QStringLiteral("一组"));
     addTreeItem(table, 4, 1, QStringLiteral("二部"));
     addTreeItem(table, 5, {}, QStringLiteral("分部"));
-    addTreeItem(table, 6, 7, QStringLiteral("环一"));   // a PreItem loop below no top item
+    addTreeItem(table, 6, 7, QStringLiteral("环一")); // a PreItem loop below no top item
     addTreeItem(table, 7, 6, QStringLiteral("环二"));
     const WizardDimension dim{QStringLiteral("甲"), QStringLiteral("dimA")};
     EXPECT_EQ(wizardTexts(store().values(WizardPane::Account, dim, {})),
@@ -162,11 +167,14 @@ TEST_P(WizardPaneTest, BillTypesAndTableTypes)
               (QStringList{QStringLiteral("无"), QStringLiteral("报表类别"), QStringLiteral("统计标志")}));
 
     // The statistical flags offer the indicator-and-flag tree, where the functions look them up.
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, PreItem) VALUES ('F1', '标志', NULL)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, PreItem) VALUES ('F1', '标志', NULL)"));
     const int flag = db().scalar(QStringLiteral("SELECT ID FROM sldgZHiBiao WHERE Code = 'F1'")).toInt();
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, PreItem) VALUES ('F2', '男', ?)"), {flag});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgZHiBiao (Code, NAME, PreItem) VALUES ('F2', '男', ?)"),
+                                      {flag});
     QStringList flags;
-    for (const WizardValue& v : store().values(WizardPane::Statistical, {QStringLiteral("统计标志"), QStringLiteral("tjbz_FZ")}, {}))
+    for (const WizardValue& v :
+         store().values(WizardPane::Statistical, {QStringLiteral("统计标志"), QStringLiteral("tjbz_FZ")}, {}))
         flags << v.text;
     EXPECT_EQ(flags, (QStringList{QStringLiteral("标志"), QStringLiteral("  男")}));
 }
@@ -204,8 +212,11 @@ TEST_P(WizardWindowTest, TabsByCallerArea)
         int frmType;
         std::array<bool, 4> shown;
     };
-    const Row rows[] = {{-1, {true, true, true, true}}, {0, {true, true, true, true}}, {1, {true, true, true, true}},
-                        {2, {false, true, true, true}}, {3, {false, true, false, true}}};
+    const Row rows[] = {{-1, {true, true, true, true}},
+                        {0, {true, true, true, true}},
+                        {1, {true, true, true, true}},
+                        {2, {false, true, true, true}},
+                        {3, {false, true, false, true}}};
     for (const Row& row : rows) {
         FrmCerAutoWizard::frmType = qint16(row.frmType);
         FrmCerAutoWizard& w = wizard();
@@ -282,8 +293,9 @@ TEST_P(WizardWindowTest, TableKindsAndBillClasses)
 {
     FrmCerAutoWizard& w = wizard();
     w.forTab->setCurrentIndex(3);
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, Name, Detail, jichuBS) VALUES ('T2', '自由表', 1, 2), "
-                                "('T3', '混合表', 1, 3)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, Name, Detail, jichuBS) VALUES ('T2', '自由表', 1, 2), "
+                       "('T3', '混合表', 1, 3)"));
     w.TxtTZCS[3]->setText(QStringLiteral("Z01 产量"));
     w.TxtTZCS[0]->setText(QStringLiteral("T2 自由表"));
     w.setTableKinds(2);
@@ -305,8 +317,9 @@ TEST_P(WizardWindowTest, TableKindsAndBillClasses)
     EXPECT_FALSE(w.ZSOptDir[5]->isEnabled());
 
     w.forTab->setCurrentIndex(2);
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES "
-                                "('S1', 'S1', '销售', '销售', 1, 1), ('P5', 'P5', '其他', '其他', 1, 5), ('X0', 'X0', '无类', '无类', 1, 0)"));
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type) VALUES "
+        "('S1', 'S1', '销售', '销售', 1, 1), ('P5', 'P5', '其他', '其他', 1, 5), ('X0', 'X0', '无类', '无类', 1, 0)"));
     const struct {
         const char* code;
         bool purchase;
@@ -392,7 +405,7 @@ TEST_P(WizardWindowTest, TheLineEditorsPresetsReachTheFormula)
     addProject(3, QStringLiteral("甲项目"), QStringLiteral("1405"));
     addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
     addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("XMHS_ID")}});
-    FrmCerAutoWizard::frmType = 3;   // the report manager's last use
+    FrmCerAutoWizard::frmType = 3; // the report manager's last use
     QTimer::singleShot(0, [] {
         FrmCerAutoWizard& w = ui::form<FrmCerAutoWizard>();
         EXPECT_EQ(w.forTab->currentIndex(), 0);
@@ -436,10 +449,12 @@ void wizardPickerAnswer(const char* key)
 // directions), a chosen good its code and name; a cancelled pick leaves the box as it was.
 TEST_P(WizardWindowTest, BillTypeAndGoodsPickersFillTheDocumentPane)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, Layering) VALUES "
-                                "('1001', '1001', '销售', '销售', 0, 1, 1), ('1001-1', '10010001', '零售', '销售\\零售', 1, 1, 2)"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag, danjulx, zjm, kc) "
-                                "VALUES (1, 'A', '钢材', NULL, 0, 0, '', 'gc', 1), (2, 'A0001', '螺纹钢', 1, 1, 0, '', 'lwg', 1)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Detail, Type, Layering) VALUES "
+                       "('1001', '1001', '销售', '销售', 0, 1, 1), ('1001-1', '10010001', '零售', '销售\\零售', 1, 1, 2)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail, delflag, danjulx, zjm, kc) "
+                       "VALUES (1, 'A', '钢材', NULL, 0, 0, '', 'gc', 1), (2, 'A0001', '螺纹钢', 1, 1, 0, '', 'lwg', 1)"));
     FrmCerAutoWizard& w = wizard();
     w.forTab->setCurrentIndex(2);
     wizardPickerAnswer<common::FrmPiaoJvLXSelect>("1001-1");
@@ -460,9 +475,11 @@ TEST_P(WizardWindowTest, BillTypeAndGoodsPickersFillTheDocumentPane)
 // kinds from its layout; the indicator then comes from that type's template rows.
 TEST_P(WizardWindowTest, TableTypeAndIndicatorPickersFillTheStatisticalPane)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES "
-                                "('1001', '1001', '工业', 0, 0, ''), ('1001-1', '10010001', '产值', 1, 1, 'B201表')"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZBID, ZB_code) VALUES ('1001-1', '总产值', 7, 'A0001')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, Detail, jichuBS, BBBM) VALUES "
+                       "('1001', '1001', '工业', 0, 0, ''), ('1001-1', '10010001', '产值', 1, 1, 'B201表')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO sldgjichubiaoMB (code, ZBname, ZBID, ZB_code) VALUES ('1001-1', '总产值', 7, 'A0001')"));
     FrmCerAutoWizard& w = wizard();
     w.forTab->setCurrentIndex(3);
     wizardPickerAnswer<common::FrmTaiZhangLXSelect>("1001-1");

@@ -43,7 +43,8 @@ protected:
 
 TEST_P(LineSearchWindowTest, FoundLinesFillTheGridAndTheChosenLineGoesBack)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE CerDate = ?"), {kLi, QDate(2024, 3, 3)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE CerDate = ?"),
+                                      {kLi, QDate(2024, 3, 3)});
     conditions([](FrmCICerWhere& d) {
         d.tZaiYou->setText(QStringLiteral("办公用品"));
         d.cmdOK->click();

@@ -68,8 +68,9 @@ TEST_P(PickerWindowsTest, BankBillNumberDialogTakesThirtyCharactersAndClosesOnly
 
 TEST_P(PickerWindowsTest, SummaryListChoosesByTypeAheadAndStaysLoaded)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', ' 收款 '), (2, 'fk', '付款'), "
-                                "(3, NULL, '转账')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', ' 收款 '), (2, 'fk', '付款'), "
+                       "(3, NULL, '转账')"));
     whenShown<common::FrmSummary>([](common::FrmSummary& list) {
         EXPECT_TRUE(list.button(QStringLiteral("xz"))->isEnabled());
         EXPECT_FALSE(list.button(QStringLiteral("clo"))->isEnabled());
@@ -85,7 +86,7 @@ TEST_P(PickerWindowsTest, SummaryListChoosesByTypeAheadAndStaysLoaded)
     ASSERT_TRUE(ui::isLoaded<common::FrmSummary>());
 
     whenShown<common::FrmSummary>([](common::FrmSummary& list) {
-        EXPECT_EQ(list.Grid->row(), 2);   // as it was left
+        EXPECT_EQ(list.Grid->row(), 2); // as it was left
         QTest::keyClick(list.Grid, Qt::Key_3);
         EXPECT_EQ(list.Grid->row(), 3);
         QTest::keyClick(list.Grid, Qt::Key_Escape);

@@ -26,8 +26,11 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("Quantity"), QStringLiteral("XMHS_ID")},
-                    true, QStringLiteral("件")});
+        addAccount({QStringLiteral("1405"),
+                    QStringLiteral("库存商品"),
+                    {QStringLiteral("Quantity"), QStringLiteral("XMHS_ID")},
+                    true,
+                    QStringLiteral("件")});
         addProject(6, QStringLiteral("一号工程"), QStringLiteral("1405"));
         addProject(8, QStringLiteral("二号工程"), QStringLiteral("1405"));
         for (const char* code : {"1001", "5001", "1405", "1002-01"})
@@ -60,7 +63,7 @@ protected:
 TEST_P(PingZhengKeysTest, NewVoucherStartsWithTwoEmptyLinesStampedWithTheUser)
 {
     sheet->AddNewCer(QDate(2024, 3, 10));
-    sheet->AddNewCer(QDate(2024, 3, 11));   // a second start discards the first
+    sheet->AddNewCer(QDate(2024, 3, 11)); // a second start discards the first
     EXPECT_EQ(sheet->CerDate(), QDate(2024, 3, 11));
     EXPECT_EQ(label(QStringLiteral("LblPZH")), QStringLiteral("?"));
     EXPECT_EQ(boxText(QStringLiteral("TxtFJS")), QStringLiteral("0"));
@@ -76,7 +79,7 @@ TEST_P(PingZhengKeysTest, NewVoucherStartsWithTwoEmptyLinesStampedWithTheUser)
         EXPECT_EQ(sheet->FZHSLX(n, 1), QString());
     }
     EXPECT_TRUE(control(QStringLiteral("TxtFJS")).isEnabled());
-    EXPECT_FALSE(editorShown());   // the caption row is current: the user starts in the attachments box
+    EXPECT_FALSE(editorShown()); // the caption row is current: the user starts in the attachments box
     EXPECT_EQ(sheet->FuJieShu(), 0);
 }
 
@@ -129,7 +132,8 @@ TEST_P(PingZhengKeysTest, EnteringAVoucherByKeyboard)
     EXPECT_EQ(label(QStringLiteral("lblYH")), QStringLiteral("3/3"));
 
     EXPECT_EQ(row(1), (QStringList{QStringLiteral("收货款"), QStringLiteral("库存现金"), QStringLiteral("100.00"), QString()}));
-    EXPECT_EQ(row(2), (QStringList{QStringLiteral("收货款"), QStringLiteral("主营业务收入"), QString(), QStringLiteral("100.00")}));
+    EXPECT_EQ(row(2),
+              (QStringList{QStringLiteral("收货款"), QStringLiteral("主营业务收入"), QString(), QStringLiteral("100.00")}));
     EXPECT_EQ(boxText(QStringLiteral("TxtHJJf")), QStringLiteral("100.00"));
     EXPECT_EQ(boxText(QStringLiteral("TxtHjdf")), QStringLiteral("100.00"));
 
@@ -151,13 +155,13 @@ TEST_P(PingZhengKeysTest, EnterOnZeroDebitGoesToCreditAndDebitsAheadProposeCredi
     enter(QStringLiteral("1001"));
     type(QStringLiteral("-5"));
     key(Qt::Key_Return);
-    EXPECT_EQ(grid().col(), 3);   // not positive: on to the credit cell of the same line
+    EXPECT_EQ(grid().col(), 3); // not positive: on to the credit cell of the same line
     EXPECT_EQ(grid().row(), 1);
-    key(Qt::Key_Return);          // an empty credit on line 1 of 2: next line
+    key(Qt::Key_Return); // an empty credit on line 1 of 2: next line
     EXPECT_EQ(grid().row(), 2);
     key(Qt::Key_Return);
     enter(QStringLiteral("5001"));
-    EXPECT_EQ(grid().col(), 2);   // credits 0 > debits -5: proposed on the debit side
+    EXPECT_EQ(grid().col(), 2); // credits 0 > debits -5: proposed on the debit side
     EXPECT_EQ(editor().text(), QStringLiteral("5"));
     EXPECT_EQ(grid().cellAs<qm::core::Money>(2, 2), qm::testing::yuan(5));
 }
@@ -166,13 +170,13 @@ TEST_P(PingZhengKeysTest, ArrowKeysMoveBetweenCellsAndLines)
 {
     startVoucher();
     editor().setText(QStringLiteral("abc"));
-    key(Qt::Key_Right);   // caret at the end: next cell
+    key(Qt::Key_Right); // caret at the end: next cell
     EXPECT_EQ(grid().col(), 1);
     EXPECT_EQ(sheet->Summary(1), QStringLiteral("abc"));
     key(Qt::Key_Left);
     EXPECT_EQ(grid().col(), 0);
     editor().setCursorPosition(0);
-    key(Qt::Key_Right);   // caret inside the text: only the caret moves
+    key(Qt::Key_Right); // caret inside the text: only the caret moves
     EXPECT_EQ(grid().col(), 0);
     EXPECT_EQ(editor().cursorPosition(), 1);
     key(Qt::Key_Left);
@@ -180,15 +184,15 @@ TEST_P(PingZhengKeysTest, ArrowKeysMoveBetweenCellsAndLines)
 
     key(Qt::Key_Down);
     EXPECT_EQ(grid().row(), 2);
-    EXPECT_EQ(editor().text(), QString());   // Down carries no summary
-    key(Qt::Key_Down);                      // an empty last line: nothing
+    EXPECT_EQ(editor().text(), QString()); // Down carries no summary
+    key(Qt::Key_Down);                     // an empty last line: nothing
     EXPECT_EQ(sheet->DetailCount(), 2);
     type(QStringLiteral("x"));
-    key(Qt::Key_Down);                      // what is typed counts: a line is appended
+    key(Qt::Key_Down); // what is typed counts: a line is appended
     EXPECT_EQ(sheet->DetailCount(), 3);
     EXPECT_EQ(sheet->Summary(2), QStringLiteral("x"));
     EXPECT_EQ(grid().row(), 3);
-    key(Qt::Key_Up);                        // the empty last line goes without a question
+    key(Qt::Key_Up); // the empty last line goes without a question
     EXPECT_EQ(sheet->DetailCount(), 2);
     EXPECT_EQ(grid().row(), 2);
     EXPECT_TRUE(dialogs->texts().isEmpty());
@@ -198,12 +202,12 @@ TEST_P(PingZhengKeysTest, ArrowKeysMoveBetweenCellsAndLines)
     EXPECT_EQ(grid().row(), 1);
 
     openCell(1, 3);
-    key(Qt::Key_Right);                     // from the credit cell: the next line's summary
+    key(Qt::Key_Right); // from the credit cell: the next line's summary
     EXPECT_EQ(grid().row(), 2);
     EXPECT_EQ(grid().col(), 0);
     EXPECT_EQ(editor().text(), QStringLiteral("x"));
     openCell(2, 3);
-    key(Qt::Key_Right);                     // on the last line: its own summary, no new line
+    key(Qt::Key_Right); // on the last line: its own summary, no new line
     EXPECT_EQ(grid().row(), 2);
     EXPECT_EQ(sheet->DetailCount(), 2);
 }
@@ -274,14 +278,14 @@ TEST_P(PingZhengKeysTest, SpaceMovesTheAmountJustTypedToTheOtherSide)
     openCell(1, 0);
     editor().setText(QStringLiteral("a"));
     key(Qt::Key_Space);
-    EXPECT_EQ(editor().text(), QStringLiteral("a "));   // a summary takes the space
+    EXPECT_EQ(editor().text(), QStringLiteral("a ")); // a summary takes the space
 }
 
 TEST_P(PingZhengKeysTest, AmountCellsAndTheAttachmentsBoxTakeOnlyTheirCharacters)
 {
     startVoucher();
     openCell(1, 2);
-    type(QStringLiteral("1a,2.5-"));   // a blank would exchange the sides
+    type(QStringLiteral("1a,2.5-")); // a blank would exchange the sides
     EXPECT_EQ(editor().text(), QStringLiteral("12.5-"));
     key(Qt::Key_Left);
     EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(12.5));
@@ -316,8 +320,8 @@ TEST_P(PingZhengKeysTest, AltLettersRaiseTheHostsCommands)
     const struct {
         Qt::Key key;
         const char* command;
-    } table[] = {{Qt::Key_A, "add"}, {Qt::Key_C, "can"}, {Qt::Key_D, "del"},   {Qt::Key_E, "edi"},
-                 {Qt::Key_I, "adh"}, {Qt::Key_M, "mb"},  {Qt::Key_P, "pri"},   {Qt::Key_Q, "Query"},
+    } table[] = {{Qt::Key_A, "add"}, {Qt::Key_C, "can"},     {Qt::Key_D, "del"}, {Qt::Key_E, "edi"},
+                 {Qt::Key_I, "adh"}, {Qt::Key_M, "mb"},      {Qt::Key_P, "pri"}, {Qt::Key_Q, "Query"},
                  {Qt::Key_R, "deh"}, {Qt::Key_S, "add_sav"}, {Qt::Key_X, "clo"}};
     QStringList expected;
     for (const auto& row : table) {
@@ -352,10 +356,10 @@ TEST_P(PingZhengKeysTest, CellButtonPicksSummariesAndAccounts)
     key(Qt::Key_F1);
     EXPECT_EQ(editor().text(), QStringLiteral("期初调整"));
     EXPECT_EQ(sheet->Summary(1), QStringLiteral("期初调整"));
-    EXPECT_EQ(grid().textMatrix(1, 0), QString());   // the cell follows when it is left
+    EXPECT_EQ(grid().textMatrix(1, 0), QString()); // the cell follows when it is left
     editor().setText(QStringLiteral("typed"));
     control<QToolButton>(QStringLiteral("ButtonCMD")).click();
-    EXPECT_EQ(editor().text(), QStringLiteral("期初调整"));   // a cancelled list puts the line's summary back
+    EXPECT_EQ(editor().text(), QStringLiteral("期初调整")); // a cancelled list puts the line's summary back
     EXPECT_TRUE(editor().isEnabled());
 
     key(Qt::Key_Return);
@@ -367,11 +371,11 @@ TEST_P(PingZhengKeysTest, CellButtonPicksSummariesAndAccounts)
     EXPECT_EQ(editor().text(), QStringLiteral("1405"));
     EXPECT_EQ(grid().textMatrix(1, 1), QStringLiteral("库存商品"));
     EXPECT_EQ(sheet->Item(1), 8);
-    key(Qt::Key_Return);   // leaving the cell asks nothing again
+    key(Qt::Key_Return); // leaving the cell asks nothing again
     EXPECT_EQ(grid().col(), 2);
     EXPECT_EQ(pickers.asked().size(), 5);
 
-    key(Qt::Key_F1);       // nothing on an amount cell
+    key(Qt::Key_F1); // nothing on an amount cell
     EXPECT_EQ(pickers.asked().size(), 5);
     EXPECT_TRUE(editorShown());
 }
@@ -541,15 +545,15 @@ TEST_P(PingZhengKeysTest, TypedTextSurvivesAScroll)
     openCell(1, 0);
     editor().setText(QStringLiteral("kept"));
     grid().setTopRow(10);
-    EXPECT_FALSE(editorShown());   // the cell is out of view
+    EXPECT_FALSE(editorShown()); // the cell is out of view
     grid().setTopRow(1);
     EXPECT_TRUE(editorShown());
     EXPECT_EQ(editor().text(), QStringLiteral("kept"));
     grid().setTopRow(10);
-    sheet->PZgrid_Click();         // a click brings it back with what was typed
+    sheet->PZgrid_Click(); // a click brings it back with what was typed
     EXPECT_EQ(editor().text(), QStringLiteral("kept"));
     grid().setTopRow(10);
-    grid().setRow(12);             // leaving the cell commits it
+    grid().setRow(12); // leaving the cell commits it
     EXPECT_EQ(sheet->Summary(1), QStringLiteral("kept"));
 }
 
@@ -562,7 +566,7 @@ TEST_P(PingZhengKeysTest, MovesCarryWholeLinesAndWhatWasTyped)
         editor().setText(QString(QChar(u'A' + r - 1)));
     }
     openCell(3, 2);
-    type(QStringLiteral("5"));   // not committed when the button is clicked
+    type(QStringLiteral("5")); // not committed when the button is clicked
     auto& up = control<QToolButton>(QStringLiteral("FLMove(0)"));
     auto& down = control<QToolButton>(QStringLiteral("FLMove(1)"));
     up.click();
@@ -577,7 +581,7 @@ TEST_P(PingZhengKeysTest, MovesCarryWholeLinesAndWhatWasTyped)
     EXPECT_EQ((QStringList{sheet->Summary(1), sheet->Summary(2), sheet->Summary(3)}),
               (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_TRUE(up.isEnabled());
-    up.click();   // on line 1: nothing moves, up goes off, down comes on
+    up.click(); // on line 1: nothing moves, up goes off, down comes on
     EXPECT_EQ(sheet->Summary(1), QStringLiteral("C"));
     EXPECT_FALSE(up.isEnabled());
     EXPECT_TRUE(down.isEnabled());
@@ -633,9 +637,10 @@ TEST_P(PingZhengKeysTest, DeletingALineAsksAndKeepsTwo)
 
 TEST_P(PingZhengKeysTest, BrowsingSheetRefusesLineOperationsAndOpensNothing)
 {
-    addVoucher(5, 4, QDate(2024, 3, 2),
-               {{QStringLiteral("1405"), QStringLiteral("a"), 10, 0, {{QStringLiteral("DQuantity"), 4}, {QStringLiteral("DJ"), 7}}},
-                {QStringLiteral("5001"), QStringLiteral("b"), 0, 10}});
+    addVoucher(
+        5, 4, QDate(2024, 3, 2),
+        {{QStringLiteral("1405"), QStringLiteral("a"), 10, 0, {{QStringLiteral("DQuantity"), 4}, {QStringLiteral("DJ"), 7}}},
+         {QStringLiteral("5001"), QStringLiteral("b"), 0, 10}});
     sheet->SetDisplayCer(5);
     sheet->AddFL();
     sheet->DelFL();
@@ -644,7 +649,7 @@ TEST_P(PingZhengKeysTest, BrowsingSheetRefusesLineOperationsAndOpensNothing)
     sheet->TxtFZHS_DblClick(0);
     sheet->TxtFZHS_DblClick(2);
     EXPECT_FALSE(editorShown());
-    EXPECT_EQ(sheet->DJ(1), qm::testing::yuan(7));   // browsing shows the stored unit price
+    EXPECT_EQ(sheet->DJ(1), qm::testing::yuan(7)); // browsing shows the stored unit price
     QTest::keyClick(&grid(), Qt::Key_Down);
     EXPECT_EQ(label(QStringLiteral("lblYH")), QStringLiteral("2/2"));
     EXPECT_FALSE(editorShown());
@@ -660,7 +665,7 @@ TEST_P(PingZhengKeysTest, LeavingEditCommitsTheOpenCellAndCancelDropsIt)
     EXPECT_EQ(sheet->CateCode(1), QStringLiteral("1405"));
     EXPECT_FALSE(editorShown());
     EXPECT_FALSE(control(QStringLiteral("TxtFJS")).isEnabled());
-    sheet->EditCer(false);   // browsing: nothing changes
+    sheet->EditCer(false); // browsing: nothing changes
 
     sheet->EditCer(true);
     openCell(2, 0);
@@ -691,21 +696,21 @@ TEST_P(PingZhengKeysTest, PanelDoubleClicksChangeTheLinesItems)
     EXPECT_EQ(sheet->Item(1), 6);
     EXPECT_EQ(boxText(QStringLiteral("TxtFZHS(2)")), QStringLiteral("一号工程"));
     pickers.noItem();
-    sheet->TxtFZHS_DblClick(2);   // a cancelled pick keeps the item
+    sheet->TxtFZHS_DblClick(2); // a cancelled pick keeps the item
     EXPECT_EQ(sheet->Item(1), 6);
 
     pickers.quantity(QStringLiteral("3"), QStringLiteral("x"));
     sheet->TxtFZHS_DblClick(1);
-    EXPECT_EQ(pickers.asked().last(), QStringLiteral("quantity 0|1|0"));   // no amount: the price was worked out as 0
+    EXPECT_EQ(pickers.asked().last(), QStringLiteral("quantity 0|1|0")); // no amount: the price was worked out as 0
     EXPECT_EQ(sheet->Quantity(1), qm::testing::quantity(3));
     EXPECT_EQ(sheet->DJ(1), qm::testing::yuan(0));
 
     const int asked = pickers.asked().size();
-    sheet->TxtFZHS_DblClick(3);   // no cash flow on this account
-    sheet->TxtFZHS_DblClick(4);   // no bank journal
-    sheet->TxtFZHS_DblClick(5);   // the draft number is never edited here
+    sheet->TxtFZHS_DblClick(3); // no cash flow on this account
+    sheet->TxtFZHS_DblClick(4); // no bank journal
+    sheet->TxtFZHS_DblClick(5); // the draft number is never edited here
     sheet->TxtFZHS_DblClick(6);
-    sheet->FZHSGrid_DblClick();   // no dimensions
+    sheet->FZHSGrid_DblClick(); // no dimensions
     EXPECT_EQ(pickers.asked().size(), asked);
 
     openCell(2, 1);
@@ -761,7 +766,7 @@ TEST_P(PingZhengKeysTest, LinesCopiedToATextFileAndTheErrorMarkAndFontKept)
     sheet->readProperties({{QStringLiteral("Font"), big.toString()}});
     EXPECT_EQ(sheet->font().pointSize(), 14);
     EXPECT_EQ(label(QStringLiteral("LblPZH")).isEmpty(), false);
-    EXPECT_EQ(control<QLabel>(QStringLiteral("Label1")).font().pointSize(), 9);   // the controls keep theirs
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label1")).font().pointSize(), 9); // the controls keep theirs
     sheet->writeProperties(stored);
     EXPECT_EQ(stored.value(QStringLiteral("Font")).toString(), big.toString());
 }

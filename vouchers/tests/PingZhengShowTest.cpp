@@ -28,15 +28,28 @@ protected:
         addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
 
         addVoucher(40000, 12, QDate(2024, 3, 5),
-                   {{QStringLiteral("1405"), QStringLiteral(" 进货 "), 1234567.8, 0,
-                     {{QStringLiteral("DQuantity"), 0}, {QStringLiteral("CQuantity"), 9}, {QStringLiteral("DJ"), 2.5},
-                      {QStringLiteral("DBck_ID"), 4}, {QStringLiteral("Cashrun_ID"), 5}, {QStringLiteral("dimA"), 1},
+                   {{QStringLiteral("1405"),
+                     QStringLiteral(" 进货 "),
+                     1234567.8,
+                     0,
+                     {{QStringLiteral("DQuantity"), 0},
+                      {QStringLiteral("CQuantity"), 9},
+                      {QStringLiteral("DJ"), 2.5},
+                      {QStringLiteral("DBck_ID"), 4},
+                      {QStringLiteral("Cashrun_ID"), 5},
+                      {QStringLiteral("dimA"), 1},
                       {QStringLiteral("dimB"), 2}}},
-                    {QStringLiteral("1122-0007"), QStringLiteral("付款"), 0, 1234567.8,
+                    {QStringLiteral("1122-0007"),
+                     QStringLiteral("付款"),
+                     0,
+                     1234567.8,
                      {{QStringLiteral("xmhs_ID"), 6}, {QStringLiteral("CQuantity"), 5}}}},
-                   {{QStringLiteral("Enclosure"), 3}, {QStringLiteral("JiZhangFlag"), 0},
-                    {QStringLiteral("JiZhang"), QStringLiteral("009[记账人]")}, {QStringLiteral("ShenHeFlag"), 1},
-                    {QStringLiteral("ShenHe"), QStringLiteral(" 002[李四] ")}, {QStringLiteral("ZhiDan"), QStringLiteral("001[张三] ")}});
+                   {{QStringLiteral("Enclosure"), 3},
+                    {QStringLiteral("JiZhangFlag"), 0},
+                    {QStringLiteral("JiZhang"), QStringLiteral("009[记账人]")},
+                    {QStringLiteral("ShenHeFlag"), 1},
+                    {QStringLiteral("ShenHe"), QStringLiteral(" 002[李四] ")},
+                    {QStringLiteral("ZhiDan"), QStringLiteral("001[张三] ")}});
     }
 };
 
@@ -46,7 +59,7 @@ TEST_P(PingZhengShowTest, StoredVoucherFillsHeaderGridAndTotals)
     EXPECT_EQ(control<QLabel>(QStringLiteral("LblPZH")).text(), QStringLiteral("12"));
     EXPECT_EQ(sheet->CerDate(), QDate(2024, 3, 5));
     EXPECT_EQ(sheet->FuJieShu(), 3);
-    EXPECT_EQ(boxText(QStringLiteral("txtRY(0)")), QString());   // not posted: the stored poster is not shown
+    EXPECT_EQ(boxText(QStringLiteral("txtRY(0)")), QString()); // not posted: the stored poster is not shown
     EXPECT_EQ(boxText(QStringLiteral("txtRY(1)")), QStringLiteral("002[李四]"));
     EXPECT_EQ(sheet->ZhiDanRen(), QStringLiteral("001[张三]"));
     EXPECT_EQ(row(1), (QStringList{QStringLiteral("进货"), QStringLiteral("库存商品"), QStringLiteral("1,234,567.80"),
@@ -59,7 +72,7 @@ TEST_P(PingZhengShowTest, StoredVoucherFillsHeaderGridAndTotals)
     EXPECT_EQ(grid().row(), 1);
     EXPECT_EQ(grid().col(), 0);
     sheet->SetDisplayCer(40000);
-    EXPECT_EQ(grid().col(), 1);   // the current cell always moves, so line 1's events run
+    EXPECT_EQ(grid().col(), 1); // the current cell always moves, so line 1's events run
 }
 
 TEST_P(PingZhengShowTest, LinesCarryTheirAccountsItemsAndSlots)
@@ -69,11 +82,11 @@ TEST_P(PingZhengShowTest, LinesCarryTheirAccountsItemsAndSlots)
     EXPECT_EQ(sheet->Summary(1), QStringLiteral("进货"));
     EXPECT_EQ(sheet->CateCode(2), QStringLiteral("1122-0007"));
     EXPECT_EQ(sheet->Debit(1), qm::testing::yuan(1234567.8));
-    EXPECT_TRUE(sheet->Quantity(1).isZero());   // a debit line reads DQuantity, even when it is 0
+    EXPECT_TRUE(sheet->Quantity(1).isZero()); // a debit line reads DQuantity, even when it is 0
     EXPECT_EQ(sheet->DJ(1), qm::testing::yuan(2.5));
-    EXPECT_TRUE(sheet->Quantity(2).isZero());   // no quantity account
-    EXPECT_EQ(sheet->Item(1), 0);       // carries projects, none stored
-    EXPECT_EQ(sheet->Item(2), -1);      // does not carry projects: the stored 6 is ignored
+    EXPECT_TRUE(sheet->Quantity(2).isZero()); // no quantity account
+    EXPECT_EQ(sheet->Item(1), 0);             // carries projects, none stored
+    EXPECT_EQ(sheet->Item(2), -1);            // does not carry projects: the stored 6 is ignored
     EXPECT_EQ(sheet->CKID(1), 4);
     EXPECT_EQ(sheet->CashRunOff(1), 5);
     EXPECT_EQ(sheet->CashRunOff(2), -1);
@@ -81,7 +94,7 @@ TEST_P(PingZhengShowTest, LinesCarryTheirAccountsItemsAndSlots)
     EXPECT_EQ(sheet->FZHSLX(1, 1), QStringLiteral("dimA"));
     EXPECT_EQ(sheet->FZHSID(1, 1), 1);
     EXPECT_EQ(sheet->FZHSLX(1, 2), QStringLiteral("dimC"));
-    EXPECT_EQ(sheet->FZHSID(1, 2), 0);   // stored Null
+    EXPECT_EQ(sheet->FZHSID(1, 2), 0); // stored Null
     EXPECT_EQ(sheet->FZHSLX(1, 3), QString());
     EXPECT_EQ(sheet->FZHSLX(1, 21), QString());
     EXPECT_THROW(sheet->FZHSID(1, 3), std::invalid_argument);
@@ -112,7 +125,8 @@ TEST_P(PingZhengShowTest, DraftReferenceByItsSerial)
 {
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW) VALUES ('AB-9', '承兑')"));
     const QString serial = db().scalar(QStringLiteral("SELECT XH FROM HuiPiao")).toString();
-    addVoucher(3, 2, QDate(2024, 3, 9), {{QStringLiteral("1121"), QStringLiteral("收票"), 5, 0, {{QStringLiteral("HuiPiaoHM"), serial}}}});
+    addVoucher(3, 2, QDate(2024, 3, 9),
+               {{QStringLiteral("1121"), QStringLiteral("收票"), 5, 0, {{QStringLiteral("HuiPiaoHM"), serial}}}});
     sheet->SetDisplayCer(3);
     EXPECT_EQ(sheet->HPXH(1), serial);
     EXPECT_EQ(sheet->HP_CDDW(1), QStringLiteral("承兑"));
@@ -126,7 +140,7 @@ TEST_P(PingZhengShowTest, MovedLineIsRewrittenFromItsRecord)
     sheet->EditCer(true);
     sheet->FLMove_Click(0);
     EXPECT_EQ(sheet->CateCode(1), QStringLiteral("1122-0007"));
-    EXPECT_EQ(grid().textMatrix(1, 2), QString());   // a zero debit shows empty once rewritten
+    EXPECT_EQ(grid().textMatrix(1, 2), QString()); // a zero debit shows empty once rewritten
 }
 
 TEST_P(PingZhengShowTest, KeyWithoutVoucherLeavesTheHeaderAndHoldsNoLines)

@@ -15,7 +15,10 @@ namespace qm::vouchers {
 namespace {
 
 template <class Sheet>
-concept reportsWarehouses = requires(Sheet& s) { s.CKID(1); };
+concept reportsWarehouses = requires(Sheet& s)
+{
+    s.CKID(1);
+};
 static_assert(reportsWarehouses<PingZheng>);
 static_assert(!reportsWarehouses<PingZheng_WN>);
 
@@ -35,11 +38,15 @@ protected:
         addAccount(wn, {QStringLiteral("1405"), QStringLiteral("商品"), {QStringLiteral("CKGL"), QStringLiteral("dimA")}});
         addAccount(wn, {QStringLiteral("5001"), QStringLiteral("收入"), {}});
         addVoucher(wn, 33000, 7, QDate(2023, 12, 31),
-                   {{QStringLiteral("1405"), QStringLiteral("结转"), 80, 0,
+                   {{QStringLiteral("1405"),
+                     QStringLiteral("结转"),
+                     80,
+                     0,
                      {{QStringLiteral("DBck_ID"), 4}, {QStringLiteral("dimA"), 1}}},
                     {QStringLiteral("5001"), QStringLiteral("结转"), 0, 70}});
-        qm::testing::locked(wn).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1405', 0, 0), "
-                                  "('001', '5001', 0, 0)"));
+        qm::testing::locked(wn).execute(
+            QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '1405', 0, 0), "
+                           "('001', '5001', 0, 0)"));
         gWorkDate = QDate(2023, 12, 1);
     }
 };
@@ -47,8 +54,8 @@ protected:
 TEST_P(PingZhengWNTest, ShowsThePreviousYearsVoucherFromThatSet)
 {
     sheet->SetDisplayCer(33000);
-    EXPECT_EQ(row(1), (QStringList{QStringLiteral("结转"), QStringLiteral("商品"), QStringLiteral("80.00"),
-                                   QStringLiteral("0.00")}));
+    EXPECT_EQ(row(1),
+              (QStringList{QStringLiteral("结转"), QStringLiteral("商品"), QStringLiteral("80.00"), QStringLiteral("0.00")}));
     EXPECT_EQ(sheet->FzhsCount(), 11);
     EXPECT_EQ(sheet->FZHSLX(1, 1), QStringLiteral("dimA"));
     EXPECT_EQ(sheet->FZHSID(1, 1), 1);

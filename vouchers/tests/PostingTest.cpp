@@ -54,7 +54,8 @@ protected:
                                         {QDate(2024, 4, 1)});
              !rs.eof(); rs.moveNext())
             s += QString::number(rs.integer(QStringLiteral("JiZhangFlag")) * 10 + rs.integer(QStringLiteral("JiZhang")))
-                     .rightJustified(2, u'0') + u' ';
+                     .rightJustified(2, u'0')
+                 + u' ';
         return s.trimmed();
     }
 };
@@ -89,7 +90,7 @@ TEST_P(PostingTest, OpeningChecksOfferPostingOnlyInTheMonthToClose)
 
     setPeriod(QDate(2024, 1, 1), 1, 2);
     addSimpleVoucher(1, 1, QDate(2024, 2, 20));
-    addVoucher(2, 2, QDate(2024, 2, 21), {});   // a header without lines does not count
+    addVoucher(2, 2, QDate(2024, 2, 21), {}); // a header without lines does not count
     EXPECT_EQ(store().openingChecks().lines, QStringList{QStringLiteral("上月有未记账凭证!")});
 }
 
@@ -210,7 +211,7 @@ TEST_P(PostingTest, WindowPostsTheClickedRangeAndUnpostsADoubleClickedRun)
     w.Check1->click();
     EXPECT_EQ(w.listed().size(), 3);
     w.JZGrid->setRow(1);
-    w.JZGrid_DblClick();   // an unposted row: nothing happens
+    w.JZGrid_DblClick(); // an unposted row: nothing happens
 }
 
 TEST_P(PostingTest, WindowReportsMissingNumbersAndAnEmptyMonth)
@@ -316,8 +317,9 @@ TEST_P(PostingTest, NothingToPostIsToldAtEachActivationOverTheDrawnWindow)
     w.JZGrid->setRow(2);
     w.JZGrid_DblClick();
     QTest::qWait(150);
-    EXPECT_EQ(boxes.texts.mid(2), (QStringList{QStringLiteral("您真的要进行反记账 [ 2 ] - [ 2 ] 号凭证吗?"),
-                                               QStringLiteral("该凭证已记总账,在此不能进行反记账,请到月结中进行反记账!"), nothing}))
+    EXPECT_EQ(boxes.texts.mid(2),
+              (QStringList{QStringLiteral("您真的要进行反记账 [ 2 ] - [ 2 ] 号凭证吗?"),
+                           QStringLiteral("该凭证已记总账,在此不能进行反记账,请到月结中进行反记账!"), nothing}))
         << "after the un-posting, once";
     EXPECT_EQ(postedFlags(), QStringLiteral("11 11"));
     qm::testing::unloadEveryWindow();

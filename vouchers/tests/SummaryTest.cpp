@@ -40,8 +40,9 @@ protected:
     }
     void addSummaries()
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'abc', '甲'), (2, 'xaby', '乙'), "
-                                    "(3, 'q', '丙'), (12, 'r', '丁')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'abc', '甲'), (2, 'xaby', '乙'), "
+                           "(3, 'q', '丙'), (12, 'r', '丁')"));
     }
     QString rowText(common::FrmSummary& w, int r)
     {
@@ -64,13 +65,13 @@ TEST_P(SummaryTest, TypeAheadFindsTheLastMatchingMnemonicOrTheNumber)
     common::FrmSummary& w = open(false);
     press(w, Qt::Key_A);
     press(w, Qt::Key_B);
-    EXPECT_EQ(w.Grid->row(), 2);   // XABY comes after ABC and wins
+    EXPECT_EQ(w.Grid->row(), 2); // XABY comes after ABC and wins
     EXPECT_EQ(w.Text2->text(), QStringLiteral("AB"));
-    press(w, Qt::Key_Right);       // any other key empties the buffer
+    press(w, Qt::Key_Right); // any other key empties the buffer
     press(w, Qt::Key_1);
     press(w, Qt::Key_2);
     EXPECT_EQ(w.Grid->row(), 4);
-    press(w, Qt::Key_Q);           // a letter after digits only empties the buffer
+    press(w, Qt::Key_Q); // a letter after digits only empties the buffer
     EXPECT_EQ(w.Grid->row(), 4);
     press(w, Qt::Key_Q);
     EXPECT_EQ(w.Grid->row(), 3);
@@ -116,7 +117,8 @@ TEST_P(SummaryTest, AddingTakesTheMnemonicAndRefusesAnExactlyEqualName)
 
 TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', '收款'), (2, 'fk', '付款')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'sk', '收款'), (2, 'fk', '付款')"));
     common::FrmSummary& w = open(true);
     EXPECT_FALSE(w.button(QStringLiteral("add"))->isEnabled());
     EXPECT_FALSE(w.button(QStringLiteral("edi"))->isEnabled());
@@ -127,7 +129,7 @@ TEST_P(SummaryTest, MaintenanceEditsAndDeletesDownToTheBlankRow)
 
     w.button(QStringLiteral("edi"))->trigger();
     EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("FK"));
-    save(w, QStringLiteral("收款"), QStringLiteral("FK2"));   // editing accepts a name another summary has
+    save(w, QStringLiteral("收款"), QStringLiteral("FK2")); // editing accepts a name another summary has
     EXPECT_EQ(rowText(w, 2), QStringLiteral("2|FK2|收款"));
     EXPECT_EQ(value(QStringLiteral("SELECT Summary FROM IDSummary WHERE IDSum = 2")).toString(), QStringLiteral("收款"));
 

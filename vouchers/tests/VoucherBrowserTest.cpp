@@ -92,7 +92,7 @@ TEST_P(VoucherBrowserTest, ADeletedVoucherOpensAnEmptyBrowser)
     EXPECT_EQ(keys(w), QStringLiteral("0000"));
     EXPECT_NE(shown(w), QStringLiteral("9"));
     EXPECT_TRUE(dialogs->messages().empty());
-    w.ToolBar_ButtonClick(QStringLiteral("print"));  // nothing to print: no dialog
+    w.ToolBar_ButtonClick(QStringLiteral("print")); // nothing to print: no dialog
     EXPECT_TRUE(w.button(QStringLiteral("print"))->isEnabled());
 }
 
@@ -122,7 +122,7 @@ TEST_P(VoucherBrowserTest, RefRecordListsTheConditionsAndTheKeysStepThroughThem)
     QTimer::singleShot(0, [] {
         auto* c = qobject_cast<Frmpzcx*>(QApplication::activeModalWidget());
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->CbMonth->currentText(), QStringLiteral("2024-03"));  // as it was last set
+        EXPECT_EQ(c->CbMonth->currentText(), QStringLiteral("2024-03")); // as it was last set
         c->CbMonth->setCurrentIndex(11);
         c->Command1[0]->click();
     });
@@ -148,8 +148,9 @@ TEST_P(VoucherBrowserTest, UnauditedVouchersPrintByMaker)
 {
     qm::office::OfficeSession::shared().ensureStarted();
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE CerDate IN (?, ?)"),
-                 {kLi, QDate(2024, 3, 1), QDate(2024, 3, 4)});
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ? WHERE CerDate = ?"), {kWang, QDate(2024, 3, 5)});
+                                      {kLi, QDate(2024, 3, 1), QDate(2024, 3, 4)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ? WHERE CerDate = ?"),
+                                      {kWang, QDate(2024, 3, 5)});
     unpostedMarch();
     FrmPzCXMain& w = ui::form<FrmPzCXMain>();
     w.RefRecord();

@@ -39,8 +39,8 @@ FLRecord goodLine(double debit, double credit)
 
 struct RuleCase {
     const char* name;
-    std::function<void(FLRecord&)> spoil;   // applied to line 2
-    QString text;                           // the message's tail after "第 <2"
+    std::function<void(FLRecord&)> spoil; // applied to line 2
+    QString text;                         // the message's tail after "第 <2"
     QString title;
 };
 
@@ -57,7 +57,8 @@ QVector<RuleCase> ruleCases()
     };
     return {
         {"NoSummary", [](FLRecord& r) { r.Summary.clear(); }, line + QStringLiteral("数据不完整！摘要或明细科目末选择！"), kStop},
-        {"BothSides", [](FLRecord& r) { r.Debit = qm::testing::yuan(1); }, line + QStringLiteral("借、贷不能同时存在数值！"), kStop},
+        {"BothSides", [](FLRecord& r) { r.Debit = qm::testing::yuan(1); }, line + QStringLiteral("借、贷不能同时存在数值！"),
+         kStop},
         {"NoAmount", [](FLRecord& r) { r.Credit = {}; }, line + QStringLiteral("借、贷不能为零数值！"), kStop},
         {"CreditOnDebitOnlyAccount", [](FLRecord& r) { r.OnlySide = 1; },
          line + QStringLiteral("科目 [ 银行存款\\工商银行 ] 只能在借方发生!"), kStop},
@@ -68,14 +69,35 @@ QVector<RuleCase> ruleCases()
              r.Credit = {};
          },
          line + QStringLiteral("科目 [ 银行存款\\工商银行 ] 只能在贷方发生!"), kStop},
-        {"NoDraftNumber", [&](FLRecord& r) { draft(r); r.HPHM.clear(); }, line + QStringLiteral("汇票辅助核算不能为空!"), kStop},
-        {"NoAcceptor", [&](FLRecord& r) { draft(r); r.HP_CDDW.clear(); },
+        {"NoDraftNumber",
+         [&](FLRecord& r) {
+             draft(r);
+             r.HPHM.clear();
+         },
+         line + QStringLiteral("汇票辅助核算不能为空!"), kStop},
+        {"NoAcceptor",
+         [&](FLRecord& r) {
+             draft(r);
+             r.HP_CDDW.clear();
+         },
          line + QStringLiteral("汇票辅助核算 承兑单位 不能为空!"), kStop},
-        {"NoEndorsee", [&](FLRecord& r) { draft(r); r.HP_BSR.clear(); },
+        {"NoEndorsee",
+         [&](FLRecord& r) {
+             draft(r);
+             r.HP_BSR.clear();
+         },
          line + QStringLiteral("汇票辅助核算 被书人 不能为空!"), kStop},
-        {"NoIssuingBank", [&](FLRecord& r) { draft(r); r.HP_CPYH.clear(); },
+        {"NoIssuingBank",
+         [&](FLRecord& r) {
+             draft(r);
+             r.HP_CPYH.clear();
+         },
          line + QStringLiteral("汇票辅助核算 出票银行 不能为空!"), kStop},
-        {"NoAcceptingBankHasNoTitle", [&](FLRecord& r) { draft(r); r.HP_SLYH.clear(); },
+        {"NoAcceptingBankHasNoTitle",
+         [&](FLRecord& r) {
+             draft(r);
+             r.HP_SLYH.clear();
+         },
          line + QStringLiteral("汇票辅助核算 受理银行 不能为空!"), QString()},
         {"NoProject", [](FLRecord& r) { r.ItemName.clear(); }, line + QStringLiteral("项目辅助核算不能为空!"), kStop},
         {"NoWarehouse", [](FLRecord& r) { r.CKName.clear(); }, line + QStringLiteral("仓库辅助核算不能为空!"), kStop},
@@ -86,7 +108,10 @@ QVector<RuleCase> ruleCases()
              r.fzhs[20] = {QStringLiteral("bmhs_ID"), QStringLiteral("部门"), {}, {}};
          },
          line + QStringLiteral("个人 辅助核算不能为空!"), kStop},
-        {"TwentyFirstSlotChecked", [](FLRecord& r) { r.fzhs[20] = {QStringLiteral("bmhs_ID"), QStringLiteral("部门"), {}, {}}; },
+        {"TwentyFirstSlotChecked",
+         [](FLRecord& r) {
+             r.fzhs[20] = {QStringLiteral("bmhs_ID"), QStringLiteral("部门"), {}, {}};
+         },
          line + QStringLiteral("部门 辅助核算不能为空!"), kStop},
     };
 }
@@ -174,9 +199,9 @@ TEST_F(VoucherCheckTest, AmountsAreComparedExactlyAndSidesOnlyWhenPositive)
 {
     VoucherLines lines(21);
     FLRecord negative = goodLine(-5, 0);
-    negative.OnlySide = 2;   // a credit-only account takes a negative debit
+    negative.OnlySide = 2; // a credit-only account takes a negative debit
     FLRecord blanks = goodLine(0, -5);
-    blanks.Summary = QStringLiteral("  ");   // blanks count as a summary
+    blanks.Summary = QStringLiteral("  "); // blanks count as a summary
     lines.replace({negative, blanks});
     EXPECT_TRUE(check(lines).passed);
 }
@@ -205,18 +230,30 @@ TEST_F(VoucherCheckTest, RightsComeFirstAndAreAskedLineByLine)
 {
     struct Row {
         const char* name;
-        const char* secondCode;   // line 2's account; the user may use any but 5001
+        const char* secondCode; // line 2's account; the user may use any but 5001
         bool secondSummary;
-        bool emptyGranted;        // a right names the empty account
+        bool emptyGranted; // a right names the empty account
         QStringList asked;
         CheckMessage message;
     };
     const Row rows[] = {
-        {"AnAccountWithoutTheRight", "5001", false, true, {QStringLiteral("1002-01"), QStringLiteral("5001")},
+        {"AnAccountWithoutTheRight",
+         "5001",
+         false,
+         true,
+         {QStringLiteral("1002-01"), QStringLiteral("5001")},
          {QStringLiteral("当前用户没有[ 5001] 的操作权限"), {}}},
-        {"NoAccountMeetsTheRightsTest", "", true, false, {QStringLiteral("1002-01"), QString()},
+        {"NoAccountMeetsTheRightsTest",
+         "",
+         true,
+         false,
+         {QStringLiteral("1002-01"), QString()},
          {QStringLiteral("当前用户没有[ ] 的操作权限"), {}}},
-        {"NoAccountWithAnEmptyRightIsIncomplete", "", true, true, {QStringLiteral("1002-01"), QString()},
+        {"NoAccountWithAnEmptyRightIsIncomplete",
+         "",
+         true,
+         true,
+         {QStringLiteral("1002-01"), QString()},
          {QStringLiteral("3号凭证\r\n第 <2> 行会计分录 数据不完整！摘要或明细科目末选择！"), kStop}},
     };
     for (const Row& row : rows) {
@@ -252,20 +289,19 @@ TEST_P(VoucherRightsTest, GrantsCoverTheAccountOrThePartnerAccountsBelow)
     grant(QStringLiteral("5001"));
     grant(QStringLiteral("2202-01"));
     grant(QStringLiteral("6001"), 0, QStringLiteral("002"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '6001', 1, 0)"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES ('001', '6001', 1, 0)"));
     VoucherRights rights(db(), QStringLiteral("001"));
     const struct {
         const char* code;
         bool allowed;
     } cases[] = {
-        {"1001", true},         // granted itself
-        {"1001-01", false},     // an ordinary grant covers no sub-account
-        {"1122-0007", true},    // partner grant covers the accounts directly below
-        {"1122", true},         // ... and, being first-level, the account itself
-        {"1122-0007-01", false},
-        {"5001-01", false},     // an ordinary account's grant reaches no further down
-        {"2202-01", true},
-        {"6001", false},        // another user's grant, and a book right, give nothing
+        {"1001", true},                              // granted itself
+        {"1001-01", false},                          // an ordinary grant covers no sub-account
+        {"1122-0007", true},                         // partner grant covers the accounts directly below
+        {"1122", true},                              // ... and, being first-level, the account itself
+        {"1122-0007-01", false}, {"5001-01", false}, // an ordinary account's grant reaches no further down
+        {"2202-01", true},       {"6001", false},    // another user's grant, and a book right, give nothing
     };
     for (const auto& c : cases)
         EXPECT_EQ(rights.mayUse(QString::fromLatin1(c.code)), c.allowed) << c.code;

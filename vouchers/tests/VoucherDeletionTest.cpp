@@ -19,7 +19,8 @@ protected:
         addAccount({QStringLiteral("1602"), QStringLiteral("累计折旧"), {}});
         addAccount({QStringLiteral("5602"), QStringLiteral("管理费用"), {}});
         addAccount({QStringLiteral("5603"), QStringLiteral("制造费用"), {}});
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602'), ('A2', '5603')"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZChskm (BianHao, KeMuDM) VALUES ('A1', '5602'), ('A2', '5603')"));
     }
 
     void depreciationVoucher(int autoNum, int cerID, const QDate& date, double amount = 100)
@@ -32,20 +33,22 @@ protected:
     void card(const QString& bianHao, double cost, double accumulated, const QDate& lastDepreciation, int periods,
               const QDate& inUse, int method = 1)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiJiZJ, JingZhi, ZheJiuRQ, RZYiTiZJQJS, "
-                                    "ZheJiuFF, RZkaishiSYRQ) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {bianHao, bianHao, accumulated, cost - accumulated, lastDepreciation, periods, method, inUse});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCDJB (BianHao, Name, LeiJiZJ, JingZhi, ZheJiuRQ, RZYiTiZJQJS, "
+                           "ZheJiuFF, RZkaishiSYRQ) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {bianHao, bianHao, accumulated, cost - accumulated, lastDepreciation, periods, method, inUse});
     }
     // A depreciation row run on `date`, settled by `voucher` (0: none yet) with the stamp date
     // `stamped` (the run date unless given).
     void history(const QString& bianHao, const QDate& date, double amount, double accumulated, double net, int voucher,
                  const QDate& stamped = {})
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, "
-                                    "PingZhengHao) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {bianHao, date, amount, accumulated, net,
-                      voucher ? QVariant(stamped.isValid() ? stamped : date) : QVariant(QMetaType(QMetaType::QDate)),
-                      voucher ? QVariant(voucher) : QVariant(QMetaType(QMetaType::Int))});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ, PingZhengRQ, "
+                           "PingZhengHao) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {bianHao, date, amount, accumulated, net,
+             voucher ? QVariant(stamped.isValid() ? stamped : date) : QVariant(QMetaType(QMetaType::QDate)),
+             voucher ? QVariant(voucher) : QVariant(QMetaType(QMetaType::Int))});
     }
     QString cardState(const QString& bianHao)
     {
@@ -56,10 +59,7 @@ protected:
             .arg(rs.integer(QStringLiteral("RZYiTiZJQJS")))
             .arg(rs.date(QStringLiteral("ZheJiuRQ")).toString(Qt::ISODate));
     }
-    VoucherDeletion deletion(int autoNum, int cerID, const QDate& date)
-    {
-        return VoucherDeletion(db(), {autoNum, cerID, date});
-    }
+    VoucherDeletion deletion(int autoNum, int cerID, const QDate& date) { return VoucherDeletion(db(), {autoNum, cerID, date}); }
 };
 
 TEST_P(VoucherDeletionTest, DeletingTheMonthsDepreciationVoucherPutsTheCardsBack)
@@ -79,11 +79,11 @@ TEST_P(VoucherDeletionTest, DeletingTheMonthsDepreciationVoucherPutsTheCardsBack
     card(QStringLiteral("P1"), 1000, 250, may, 5, QDate(2023, 12, 1), 2);
     history(QStringLiteral("P1"), may, 50, 250, 750, 2);
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES "
-                                "('P1', ?, 8, 1), ('P1', ?, 9, 1)"),
-                 {QDate(2024, 4, 30), QDate(2024, 5, 31)});
+                                                     "('P1', ?, 8, 1), ('P1', ?, 9, 1)"),
+                                      {QDate(2024, 4, 30), QDate(2024, 5, 31)});
 
     VoucherDeletion d = deletion(2, 2, may);
-    EXPECT_EQ(d.depreciationVouchersFrom(), 1);   // lines on two expense accounts count once
+    EXPECT_EQ(d.depreciationVouchersFrom(), 1); // lines on two expense accounts count once
     EXPECT_TRUE(d.isDepreciationVoucher());
     EXPECT_EQ(d.depreciationLink().later, 0);
     ASSERT_EQ(d.execute(true), VoucherDeletion::Outcome::Deleted);
@@ -166,9 +166,8 @@ TEST_P(VoucherDeletionTest, DepreciationVoucherIsRecognisedByTheStampOfItsMonth)
         EXPECT_EQ(d.isDepreciationVoucher(), c.recognised) << c.what;
         ASSERT_EQ(d.execute(c.recognised), VoucherDeletion::Outcome::Deleted) << c.what;
         EXPECT_EQ(count(QStringLiteral("GDZCzhejiu")), c.recognised ? 0 : 1) << c.what;
-        EXPECT_EQ(cardState(QStringLiteral("A1")),
-                  c.recognised ? QStringLiteral("0/1000/0/2024-02-01")
-                               : QStringLiteral("50/950/1/") + c.runDate.toString(Qt::ISODate))
+        EXPECT_EQ(cardState(QStringLiteral("A1")), c.recognised ? QStringLiteral("0/1000/0/2024-02-01")
+                                                                : QStringLiteral("50/950/1/") + c.runDate.toString(Qt::ISODate))
             << c.what;
     }
 }
@@ -189,8 +188,9 @@ TEST_P(VoucherDeletionTest, VoucherOfTwoMonthsTakesBackBothRuns)
     history(QStringLiteral("W1"), april, 30.1, 60.2, 839.8, 2, may);
     history(QStringLiteral("W1"), may, 30.1, 90.3, 809.7, 2);
     for (int month : {3, 4, 5})
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('W1', ?, 7, 1)"),
-                     {QDate(2024, month, 20)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('W1', ?, 7, 1)"),
+            {QDate(2024, month, 20)});
 
     ASSERT_EQ(deletion(2, 2, may).execute(true), VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(cardState(QStringLiteral("T1")), QStringLiteral("0/1200/0/2024-03-10"));
@@ -241,10 +241,10 @@ TEST_P(VoucherDeletionTest, RunWrittenElsewhereSinceTheQuestionStopsTheDelete)
 
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
     qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) "
-                                  "VALUES ('A1', ?, 50, 100, 900)"),
-                   {QDate(2024, 6, 30)});
-    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 100, JingZhi = 900, RZYiTiZJQJS = 2, ZheJiuRQ = ?"),
-                   {QDate(2024, 6, 30)});
+                                                       "VALUES ('A1', ?, 50, 100, 900)"),
+                                        {QDate(2024, 6, 30)});
+    qm::testing::locked(*other).execute(
+        QStringLiteral("UPDATE GDZCDJB SET LeiJiZJ = 100, JingZhi = 900, RZYiTiZJQJS = 2, ZheJiuRQ = ?"), {QDate(2024, 6, 30)});
 
     EXPECT_EQ(d.execute(true), VoucherDeletion::Outcome::LaterDepreciation);
     EXPECT_EQ(d.laterFound(), 1);
@@ -296,7 +296,8 @@ TEST_P(VoucherDeletionTest, AdditionsChangedSinceTheQuestionStopTheDelete)
     } cases[] = {
         {"the only card depreciated", "INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES ('B1', ?, 1, 1, 99)",
          VoucherDeletion::Outcome::DepreciatedAdditions},
-        {"one of two cards depreciated", "INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES ('C1', ?, 1, 1, 99)",
+        {"one of two cards depreciated",
+         "INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES ('C1', ?, 1, 1, 99)",
          VoucherDeletion::Outcome::AdditionsMoved},
         {"a card released elsewhere", "UPDATE GDZCDJB SET PingZhengHao = NULL, PingZhengRQ = NULL WHERE BianHao = 'C1'",
          VoucherDeletion::Outcome::AdditionsMoved},
@@ -304,14 +305,16 @@ TEST_P(VoucherDeletionTest, AdditionsChangedSinceTheQuestionStopTheDelete)
     const auto other = otherWorkstation();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        qm::testing::locked(db()).executeScript(QStringLiteral("DELETE FROM CerDetail; DELETE FROM CerGather; DELETE FROM GDZCzhejiu; "
-                                                               "DELETE FROM GDZCDJB;"));
+        qm::testing::locked(db()).executeScript(
+            QStringLiteral("DELETE FROM CerDetail; DELETE FROM CerGather; DELETE FROM GDZCzhejiu; "
+                           "DELETE FROM GDZCDJB;"));
         addSimpleVoucher(5, 3, QDate(2024, 5, 8));
         const bool single = c.outcome == VoucherDeletion::Outcome::DepreciatedAdditions;
         for (const char* no : {"B1", "C1"})
             if (!single || no[0] == 'B')
                 card(QString::fromLatin1(no), 100, 0, QDate(), 0, QDate(2024, 5, 8));
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ?"), {QDate(2024, 5, 8)});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ?"),
+                                          {QDate(2024, 5, 8)});
         VoucherDeletion d = deletion(5, 3, QDate(2024, 5, 8));
         const VoucherDeletion::AssetAdditions asked = d.assetAdditions();
         ASSERT_EQ(asked.releasable, single ? 1 : 2);
@@ -332,14 +335,17 @@ TEST_P(VoucherDeletionTest, DisposalVoucherReleasesItsDisposals)
     addSimpleVoucher(4, 4, may);
     for (const char* no : {"X1", "X2", "X3", "X4"}) {
         card(QString::fromLatin1(no), 500, 100, QDate(2024, 4, 30), 2, QDate(2024, 2, 1));
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, "
-                                    "JiZhangYuan) VALUES (?, ?, ?, ?, '张三')"),
-                     {QString::fromLatin1(no), QDate(2024, 5, 3), 4, may});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, PingZhengHao, PingZhengRQ, "
+                           "JiZhangYuan) VALUES (?, ?, ?, ?, '张三')"),
+            {QString::fromLatin1(no), QDate(2024, 5, 3), 4, may});
     }
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET GDZCSUB = 1"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X2'"), {QDate(2024, 5, 31)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X2'"),
+                                      {QDate(2024, 5, 31)});
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengHao = 5 WHERE BianHao = 'X3'"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X4'"), {QDate(2024, 4, 12)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCjianshao SET PingZhengRQ = ? WHERE BianHao = 'X4'"),
+                                      {QDate(2024, 4, 12)});
 
     VoucherDeletion d = deletion(4, 4, may);
     EXPECT_FALSE(d.depreciationLink().depreciation);
@@ -366,7 +372,7 @@ TEST_P(VoucherDeletionTest, LaterDepreciationIsCountedByVoucherNumberAndMonth)
     depreciationVoucher(3, 1, QDate(2024, 6, 30));
     history(QStringLiteral("A1"), may, 100, 200, 1000, 2);
     history(QStringLiteral("A1"), QDate(2024, 6, 30), 100, 300, 900, 1);
-    history(QStringLiteral("A1"), QDate(2024, 7, 31), 100, 400, 800, 1);   // July's voucher 1 was deleted
+    history(QStringLiteral("A1"), QDate(2024, 7, 31), 100, 400, 800, 1); // July's voucher 1 was deleted
     EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationVouchersFrom(), 2);
     EXPECT_FALSE(deletion(1, 1, QDate(2024, 5, 2)).isDepreciationVoucher());
     EXPECT_EQ(deletion(1, 1, QDate(2024, 5, 2)).depreciationLink().later, 1);
@@ -402,9 +408,10 @@ TEST_P(VoucherDeletionTest, AssetAdditionsOfTheVoucherAreReleasedUnlessDepreciat
     addSimpleVoucher(5, 3, QDate(2024, 5, 8));
     for (const char* no : {"B1", "C1", "E1"})
         card(QString::fromLatin1(no), 100, 0, QDate(), 0, QDate(2024, 5, 8));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ?, JiZhangYuan = '001[张三]'"),
-                 {QDate(2024, 5, 8)});
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengRQ = ? WHERE BianHao = 'E1'"), {QDate(2024, 4, 8)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE GDZCDJB SET PingZhengHao = 3, PingZhengRQ = ?, JiZhangYuan = '001[张三]'"), {QDate(2024, 5, 8)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE GDZCDJB SET PingZhengRQ = ? WHERE BianHao = 'E1'"),
+                                      {QDate(2024, 4, 8)});
     history(QStringLiteral("C1"), QDate(2024, 5, 31), 1, 1, 99, 9);
     VoucherDeletion d = deletion(5, 3, QDate(2024, 5, 8));
     const VoucherDeletion::AssetAdditions a = d.assetAdditions();
@@ -421,7 +428,7 @@ TEST_P(VoucherDeletionTest, ReceiptsAndAuditResultsOfTheVoucherAreReleased)
 {
     addSimpleVoucher(7, 12, QDate(2024, 5, 9));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, Flag, CerHM) VALUES ('R1', 1, '202405-12'), "
-                                "('R2', 1, '202404-12'), ('R3', 1, '202405-1')"));
+                                                     "('R2', 1, '202404-12'), ('R3', 1, '202405-1')"));
     addCheckRow(12, false, true, QStringLiteral("2024.5"));
     addCheckRow(12, false, true, QStringLiteral("2024.4"));
     ASSERT_EQ(deletion(7, 12, QDate(2024, 5, 9)).execute(false), VoucherDeletion::Outcome::Deleted);

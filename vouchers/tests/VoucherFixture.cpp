@@ -38,14 +38,15 @@ void VoucherTest::addAccount(db::Connection& db, const TestAccount& a)
     const int cut = a.code.lastIndexOf(u'-');
     QString path = a.name;
     if (cut > 0)
-        path = db.scalar(QStringLiteral("SELECT PathName FROM Category WHERE Code = ?"), {a.code.left(cut)}).toString()
-               + u'\\' + a.name;
-    qm::testing::locked(db).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, Unit) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {a.code, a.code, a.name, path, a.code.count(u'-') + 1, a.code.left(1).toInt(), a.detail ? 1 : 0, a.unit});
+        path = db.scalar(QStringLiteral("SELECT PathName FROM Category WHERE Code = ?"), {a.code.left(cut)}).toString() + u'\\'
+               + a.name;
+    qm::testing::locked(db).execute(
+        QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Type, Detail, Unit) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {a.code, a.code, a.name, path, a.code.count(u'-') + 1, a.code.left(1).toInt(), a.detail ? 1 : 0, a.unit});
     for (const QString& column : a.switches)
-        qm::testing::locked(db).execute(QStringLiteral("UPDATE Category SET %1 = 1 WHERE Code = ?").arg(db::quoteIdentifier(db.engine(), column)),
-                   {a.code});
+        qm::testing::locked(db).execute(
+            QStringLiteral("UPDATE Category SET %1 = 1 WHERE Code = ?").arg(db::quoteIdentifier(db.engine(), column)), {a.code});
 }
 
 void VoucherTest::addDimension(db::Connection& db, const QString& field, const QString& name)
@@ -53,14 +54,14 @@ void VoucherTest::addDimension(db::Connection& db, const QString& field, const Q
     qm::testing::locked(db).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES (?, ?)"), {name, field});
     schema::DimensionColumns::add(db, field);
     qm::testing::locked(db).execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, Name VARCHAR(200), "
-                              "BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)")
-                   .arg(db::quoteIdentifier(db.engine(), field)));
+                                                   "BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)")
+                                        .arg(db::quoteIdentifier(db.engine(), field)));
 }
 
 void VoucherTest::addItem(db::Connection& db, const QString& table, int id, const QString& name)
 {
-    qm::testing::locked(db).execute(QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(db::quoteIdentifier(db.engine(), table)),
-               {id, name});
+    qm::testing::locked(db).execute(
+        QStringLiteral("INSERT INTO %1 (ID, Name) VALUES (?, ?)").arg(db::quoteIdentifier(db.engine(), table)), {id, name});
 }
 
 void VoucherTest::addProject(int id, const QString& name, const QString& onAccount)
@@ -71,8 +72,8 @@ void VoucherTest::addProject(int id, const QString& name, const QString& onAccou
 
 void VoucherTest::addCashFlow(int id, const QString& name)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) VALUES (?, 1, ?)"),
-                 {id, name});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) VALUES (?, 1, ?)"), {id, name});
 }
 
 void VoucherTest::addPartner(int id, const QString& name)
@@ -90,21 +91,24 @@ void VoucherTest::addStockChart()
     addItem(QStringLiteral("dimC"), 3, QStringLiteral("丙三"));
     addItem(QStringLiteral("DBck_ID"), 4, QStringLiteral("东库"));
     addCashFlow(5, QStringLiteral("销售商品收到的现金"));
-    addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"),
+    addAccount({QStringLiteral("1405"),
+                QStringLiteral("库存商品"),
                 {QStringLiteral("Quantity"), QStringLiteral("yhrjz"), QStringLiteral("XMHS_ID"), QStringLiteral("CKGL"),
                  QStringLiteral("cashrun_ID"), QStringLiteral("dimA"), QStringLiteral("dimC"), QStringLiteral("jffs"),
                  QStringLiteral("dffs")},
-                true, QStringLiteral(" 吨 ")});
+                true,
+                QStringLiteral(" 吨 ")});
     addProject(6, QStringLiteral("一号工程"), QStringLiteral("1405"));
 }
 
 void VoucherTest::grant(const QString& cate, int iswl, const QString& user)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES (?, ?, 0, ?)"), {user, cate, iswl});
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateQX (AccountID, Cate, LX, iswl) VALUES (?, ?, 0, ?)"),
+                                      {user, cate, iswl});
 }
 
-void VoucherTest::addVoucher(db::Connection& db, int autoNum, int cerId, const QDate& date,
-                             const QVector<TestLine>& lines, const QVariantMap& header)
+void VoucherTest::addVoucher(db::Connection& db, int autoNum, int cerId, const QDate& date, const QVector<TestLine>& lines,
+                             const QVariantMap& header)
 {
     QVariantMap h = header;
     h.insert(QStringLiteral("AutoNum"), autoNum);
@@ -121,8 +125,8 @@ void VoucherTest::addVoucher(db::Connection& db, int autoNum, int cerId, const Q
             marks << QStringLiteral("?");
             params << it.value();
         }
-        qm::testing::locked(db).execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')),
-                   params);
+        qm::testing::locked(db).execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')), params);
     };
     insert(QStringLiteral("CerGather"), h);
     int row = 0;
@@ -253,8 +257,7 @@ QString ScriptedPickers::askBankBillNumber(const QString& preset)
 std::optional<ItemChoice> ScriptedPickers::pickSupportItem(const QString& index, const QString& cateCode,
                                                            const QString& indexName)
 {
-    const std::optional<Step> step =
-        take(Kind::Item, QStringLiteral("pick %1|%2|%3").arg(index, cateCode, indexName));
+    const std::optional<Step> step = take(Kind::Item, QStringLiteral("pick %1|%2|%3").arg(index, cateCode, indexName));
     if (!step || !step->chosen)
         return std::nullopt;
     // The list the picker would show, from the chart's own picker query.

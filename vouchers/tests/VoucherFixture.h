@@ -17,7 +17,6 @@
 #include <memory>
 #include <ostream>
 
-
 namespace qm::vouchers::testing {
 
 // An account written straight into the chart: its switches name Category columns ("Quantity",
@@ -79,8 +78,7 @@ protected:
     void grant(const QString& cate, int iswl = 0, const QString& user = QStringLiteral("001"));
     static void addVoucher(db::Connection& db, int autoNum, int cerId, const QDate& date, const QVector<TestLine>& lines,
                            const QVariantMap& header = {});
-    void addVoucher(int autoNum, int cerId, const QDate& date, const QVector<TestLine>& lines,
-                    const QVariantMap& header = {})
+    void addVoucher(int autoNum, int cerId, const QDate& date, const QVector<TestLine>& lines, const QVariantMap& header = {})
     {
         addVoucher(db(), autoNum, cerId, date, lines, header);
     }
@@ -120,8 +118,7 @@ public:
     std::optional<QString> chooseSummary() override;
     QuantityEntry askQuantity(const QString& amount, const QString& quantity, const QString& price) override;
     QString askBankBillNumber(const QString& preset) override;
-    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
-                                              const QString& indexName) override;
+    std::optional<ItemChoice> pickSupportItem(const QString& index, const QString& cateCode, const QString& indexName) override;
 
 private:
     enum class Kind { Quantity, Bank, Item, Account, Summary };

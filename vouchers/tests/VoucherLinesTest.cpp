@@ -55,8 +55,8 @@ TEST(VoucherLinesTest, NumbersOutsideTheLinesAndSlotsAreRefused)
 TEST(VoucherLinesTest, RemovingAndSwappingKeepEveryOtherLineWhole)
 {
     VoucherLines lines(21);
-    lines.replace({lineWith(QStringLiteral("A"), 10, 0), lineWith(QStringLiteral("B"), 0, 4),
-                   lineWith(QStringLiteral("C"), 0, 6)});
+    lines.replace(
+        {lineWith(QStringLiteral("A"), 10, 0), lineWith(QStringLiteral("B"), 0, 4), lineWith(QStringLiteral("C"), 0, 6)});
     FLRecord b = lines.line(2);
     b.fzhs[20].FZHSLX = QStringLiteral("grhs_ID");
     lines.line(2) = b;

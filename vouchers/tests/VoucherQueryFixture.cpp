@@ -20,9 +20,11 @@ int VoucherQueryTest::write(const Written& w, const std::vector<VoucherLineDraft
     const WriteResult r = VoucherWriter(db()).add(d);
     EXPECT_TRUE(r.written()) << r.result.message.toStdString();
     if (w.audited)
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE AutoNum = ?"), {kLi, r.autoNum});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE AutoNum = ?"),
+                                          {kLi, r.autoNum});
     if (w.posted)
-        qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1, JiZhang = ? WHERE AutoNum = ?"), {kLi, r.autoNum});
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1, JiZhang = ? WHERE AutoNum = ?"),
+                                          {kLi, r.autoNum});
     return r.autoNum;
 }
 
@@ -36,10 +38,9 @@ void VoucherQueryTest::SetUp()
     write({QDate(2024, 2, 28), "003[王五]"});
     for (int day = 1; day <= 6; ++day) {
         if (day == 3)
-            write({QDate(2024, 3, day), "001[张三]"},
-                  {line(QStringLiteral("1001"), 10, 0, QStringLiteral("买办公用品")),
-                   line(QStringLiteral("1001"), 20, 0, QStringLiteral("办公用品运费")),
-                   line(QStringLiteral("5001"), 0, 30, QStringLiteral("付办公用品款"))});
+            write({QDate(2024, 3, day), "001[张三]"}, {line(QStringLiteral("1001"), 10, 0, QStringLiteral("买办公用品")),
+                                                       line(QStringLiteral("1001"), 20, 0, QStringLiteral("办公用品运费")),
+                                                       line(QStringLiteral("5001"), 0, 30, QStringLiteral("付办公用品款"))});
         else
             write({QDate(2024, 3, day), "001[张三]"});
     }

@@ -49,11 +49,30 @@ TEST_P(VoucherQueryTest, BrowseSelectionsListTheirVouchersByDateThenNumber)
         {"a month's unposted vouchers", monthOf(2), {"2-1", "2-2", "2-3"}},
         {"a month's posted vouchers", monthOf(1, true), {"1-1"}},
         {"no posted voucher in the month", monthOf(2, true), {}},
-        {"numbers 2 to 3", with(monthOf(2), [](auto& s) { s.numbers = std::pair{2, 3}; }), {"2-2", "2-3"}},
-        {"one number", with(monthOf(3), [](auto& s) { s.numbers = std::pair{5, 5}; }), {"3-5"}},
-        {"numbers running backwards", with(monthOf(3), [](auto& s) { s.numbers = std::pair{4, 2}; }), {}},
+        {"numbers 2 to 3",
+         with(monthOf(2),
+              [](auto& s) {
+                  s.numbers = std::pair{2, 3};
+              }),
+         {"2-2", "2-3"}},
+        {"one number",
+         with(monthOf(3),
+              [](auto& s) {
+                  s.numbers = std::pair{5, 5};
+              }),
+         {"3-5"}},
+        {"numbers running backwards",
+         with(monthOf(3),
+              [](auto& s) {
+                  s.numbers = std::pair{4, 2};
+              }),
+         {}},
         {"a range of days across months",
-         with(VoucherSelection{}, [](auto& s) { s.from = QDate(2024, 1, 20); s.to = QDate(2024, 2, 10); }),
+         with(VoucherSelection{},
+              [](auto& s) {
+                  s.from = QDate(2024, 1, 20);
+                  s.to = QDate(2024, 2, 10);
+              }),
          {"1-2", "2-1", "2-2"}},
         {"one day", with(VoucherSelection{}, [](auto& s) { s.from = s.to = QDate(2024, 3, 2); }), {"3-2"}},
         {"a run of months", VoucherSelection::months({2024, 1}, {2024, 2}), {"1-2", "2-1", "2-2", "2-3"}},
@@ -86,9 +105,12 @@ TEST_P(VoucherQueryTest, ConditionListsHoldEveryStampOnce)
 
 TEST_P(VoucherQueryTest, UnauditedVouchersGroupByTheirTrimmedMaker)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ' 001[张三] ' WHERE CerDate = ?"), {QDate(2024, 3, 5)});
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1 WHERE CerDate = ?"), {QDate(2024, 3, 2)});
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ? WHERE CerDate = ?"), {kWang, QDate(2024, 3, 4)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ' 001[张三] ' WHERE CerDate = ?"),
+                                      {QDate(2024, 3, 5)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1 WHERE CerDate = ?"),
+                                      {QDate(2024, 3, 2)});
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ZhiDan = ? WHERE CerDate = ?"),
+                                      {kWang, QDate(2024, 3, 4)});
     VoucherCursor list;
     list.setRows(VoucherQueryStore(db()).select(monthOf(3)));
     const QVector<UnauditedMaker> makers = VoucherQueryStore::unauditedMakers(list);
@@ -186,31 +208,54 @@ TEST_P(VoucherQueryTest, LineSearchConditionsCombine)
     addSimpleVoucher(100, 3, QDate(2025, 3, 3), 70);
     // A voucher numbered 0 is listed like any other.
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET CerID = 0 WHERE CerDate = ?"), {QDate(2024, 3, 6)});
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET Summary = ? WHERE AutoNum IN (SELECT AutoNum FROM CerGather "
-                                "WHERE CerID = 5 AND CerDate < ?)"),
-                 {QStringLiteral("备份到C:\\temp目录"), QDate(2024, 4, 1)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE CerDetail SET Summary = ? WHERE AutoNum IN (SELECT AutoNum FROM CerGather "
+                       "WHERE CerID = 5 AND CerDate < ?)"),
+        {QStringLiteral("备份到C:\\temp目录"), QDate(2024, 4, 1)});
     struct Case {
         const char* name;
         LineSearchCondition condition;
-        QStringList expected;  // number:debit/credit of each line
+        QStringList expected; // number:debit/credit of each line
     };
     const Case cases[] = {
-        {"the month only", march(),
-         {"1:100/0", "1:0/100", "2:100/0", "2:0/100", "3:10/0", "3:20/0", "3:0/30", "4:100/0", "4:0/100", "5:100/0",
-          "5:0/100", "0:100/0", "0:0/100"}},
-        {"a summary in three lines", searching([](auto& c) { c.summary = QStringLiteral("办公用品"); }),
+        {"the month only",
+         march(),
+         {"1:100/0", "1:0/100", "2:100/0", "2:0/100", "3:10/0", "3:20/0", "3:0/30", "4:100/0", "4:0/100", "5:100/0", "5:0/100",
+          "0:100/0", "0:0/100"}},
+        {"a summary in three lines",
+         searching([](auto& c) { c.summary = QStringLiteral("办公用品"); }),
          {"3:10/0", "3:20/0", "3:0/30"}},
         {"a summary pattern", searching([](auto& c) { c.summary = QStringLiteral("办公_品运"); }), {"3:20/0"}},
-        {"a backslash is a character", searching([](auto& c) { c.summary = QStringLiteral("C:\\temp"); }),
+        {"a backslash is a character",
+         searching([](auto& c) { c.summary = QStringLiteral("C:\\temp"); }),
          {"5:100/0", "5:0/100"}},
-        {"one number", searching([](auto& c) { c.numbers = std::pair{3, 3}; }), {"3:10/0", "3:20/0", "3:0/30"}},
-        {"numbers running backwards", searching([](auto& c) { c.numbers = std::pair{4, 2}; }), {}},
-        {"a debit range", searching([](auto& c) { c.debit = std::pair{qm::testing::yuan(10), qm::testing::yuan(20)}; }), {"3:10/0", "3:20/0"}},
+        {"one number",
+         searching([](auto& c) {
+             c.numbers = std::pair{3, 3};
+         }),
+         {"3:10/0", "3:20/0", "3:0/30"}},
+        {"numbers running backwards",
+         searching([](auto& c) {
+             c.numbers = std::pair{4, 2};
+         }),
+         {}},
+        {"a debit range",
+         searching([](auto& c) {
+             c.debit = std::pair{qm::testing::yuan(10), qm::testing::yuan(20)};
+         }),
+         {"3:10/0", "3:20/0"}},
         {"debit and credit ranges together",
-         searching([](auto& c) { c.debit = std::pair{qm::testing::yuan(0), qm::testing::yuan(0)}; c.credit = std::pair{qm::testing::yuan(30), qm::testing::yuan(100)}; }),
+         searching([](auto& c) {
+             c.debit = std::pair{qm::testing::yuan(0), qm::testing::yuan(0)};
+             c.credit = std::pair{qm::testing::yuan(30), qm::testing::yuan(100)};
+         }),
          {"1:0/100", "2:0/100", "3:0/30", "4:0/100", "5:0/100", "0:0/100"}},
         {"a maker", searching([](auto& c) { c.maker = QStringLiteral("003[王五]"); }), {}},
-        {"another month", searching([](auto& c) { c.month = 2; c.maker = QStringLiteral("003[王五]"); }),
+        {"another month",
+         searching([](auto& c) {
+             c.month = 2;
+             c.maker = QStringLiteral("003[王五]");
+         }),
          {"3:100/0", "3:0/100"}},
     };
     LineSearchStore store(db());
@@ -225,11 +270,13 @@ TEST_P(VoucherQueryTest, LineSearchConditionsCombine)
 
 TEST_P(VoucherQueryTest, FoundLinesShowStampsOnlyWhenTheirFlagIsSet)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHe = ' 002[李四] ', JiZhang = '009[某]' WHERE CerDate = ?"),
-                 {QDate(2024, 3, 1)});
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, JiZhangFlag = 1, ShenHe = ?, JiZhang = ? "
-                                "WHERE CerDate = ?"),
-                 {kLi, kLi, QDate(2024, 3, 2)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE CerGather SET ShenHe = ' 002[李四] ', JiZhang = '009[某]' WHERE CerDate = ?"),
+        {QDate(2024, 3, 1)});
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, JiZhangFlag = 1, ShenHe = ?, JiZhang = ? "
+                       "WHERE CerDate = ?"),
+        {kLi, kLi, QDate(2024, 3, 2)});
     const QVector<FoundLine> lines = LineSearchStore(db()).find(searching([](auto& c) { c.numbers = std::pair{1, 2}; }));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0].cerDate, QDate(2024, 3, 1));
@@ -248,7 +295,7 @@ TEST_P(VoucherQueryTest, LineSearchDialogCopiesStartBoxesAndHandsOverItsChoice)
     EXPECT_EQ(d.cbZDR->currentIndex(), 0);
 
     d.meCerIDS->setText(QStringLiteral("12"));
-    d.meDE->setText(QStringLiteral("50"));  // an end alone sets no range
+    d.meDE->setText(QStringLiteral("50")); // an end alone sets no range
     d.meJS->setText(QStringLiteral("1234.5"));
     d.tZaiYou->setText(QStringLiteral("运费"));
     d.cmdOK->click();

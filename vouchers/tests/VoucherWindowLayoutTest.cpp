@@ -61,18 +61,12 @@ TEST_P(VoucherWindowLayoutTest, NoControlLiesOverAnotherOrIsCut)
         const char* name;
         QStringList (*faults)();
     } windows[] = {
-        {"凭证录入", &faultsOf<frmCerInput>},
-        {"凭证审核", &faultsOf<FrmCerShengHe>},
-        {"审核条件", &faultsOf<FrmCerShengHeQuery>},
-        {"记帐", &faultsOf<Frmjizhang>},
-        {"凭证查询", &faultsOf<FrmPzCXMain>},
-        {"凭证查询条件", &faultsOf<Frmpzcx>},
-        {"凭证打印", &faultsOf<FrmPrintPZ>},
-        {"打印范围", &faultsOf<FrmCerInputPrint>},
-        {"凭证跳转", &faultsOf<FrmCerInputJump>},
-        {"银行辅助账", &faultsOf<FrmCerYHZ>},
-        {"常用摘要", &faultsOf<common::FrmSummary>},
-        {"分录查询条件", &faultsOf<FrmCICerWhere>},
+        {"凭证录入", &faultsOf<frmCerInput>},        {"凭证审核", &faultsOf<FrmCerShengHe>},
+        {"审核条件", &faultsOf<FrmCerShengHeQuery>}, {"记帐", &faultsOf<Frmjizhang>},
+        {"凭证查询", &faultsOf<FrmPzCXMain>},        {"凭证查询条件", &faultsOf<Frmpzcx>},
+        {"凭证打印", &faultsOf<FrmPrintPZ>},         {"打印范围", &faultsOf<FrmCerInputPrint>},
+        {"凭证跳转", &faultsOf<FrmCerInputJump>},    {"银行辅助账", &faultsOf<FrmCerYHZ>},
+        {"常用摘要", &faultsOf<common::FrmSummary>}, {"分录查询条件", &faultsOf<FrmCICerWhere>},
     };
     for (const auto& w : windows) {
         const QStringList faults = w.faults();

@@ -44,10 +44,7 @@ protected:
         EXPECT_FALSE(r.written());
         return r.result.message;
     }
-    QDate dateOf(int cerId)
-    {
-        return value(QStringLiteral("SELECT CerDate FROM CerGather WHERE CerID = ?"), {cerId}).toDate();
-    }
+    QDate dateOf(int cerId) { return value(QStringLiteral("SELECT CerDate FROM CerGather WHERE CerID = ?"), {cerId}).toDate(); }
 };
 
 TEST_P(VoucherWriterTest, EmptyMonthGivesNumberOneAndKeyOneKeepingTheDate)
@@ -90,17 +87,16 @@ TEST_P(VoucherWriterTest, NumbersOfOtherMonthsAndBelowOneAreNotCounted)
     addSimpleVoucher(4, -1, QDate(2024, 3, 2));
     const WriteResult r = add(draft(QDate(2024, 3, 2)));
     EXPECT_EQ(r.cerID, 1);
-    EXPECT_EQ(r.autoNum, 5);   // the key counts every voucher of every month
+    EXPECT_EQ(r.autoNum, 5); // the key counts every voucher of every month
 }
 
 TEST_P(VoucherWriterTest, LaterDatedVoucherOfTheMonthRefusesWhateverItsNumber)
 {
     addSimpleVoucher(1, 0, QDate(2024, 3, 25), 10, {{QStringLiteral("JiZhangFlag"), 1}});
     addSimpleVoucher(2, 1, QDate(2024, 3, 22));
-    addSimpleVoucher(3, 1, QDate(2024, 4, 1));   // the next month's refuses nothing
-    EXPECT_EQ(refusalOf(draft(QDate(2024, 3, 20))),
-              QStringLiteral("存在比此日期大的凭证日期 [2024-03-25]， 请重新选择日期!"));
-    EXPECT_TRUE(add(draft(QDate(2024, 3, 25))).written());   // the same day passes
+    addSimpleVoucher(3, 1, QDate(2024, 4, 1)); // the next month's refuses nothing
+    EXPECT_EQ(refusalOf(draft(QDate(2024, 3, 20))), QStringLiteral("存在比此日期大的凭证日期 [2024-03-25]， 请重新选择日期!"));
+    EXPECT_TRUE(add(draft(QDate(2024, 3, 25))).written()); // the same day passes
     EXPECT_EQ(count(QStringLiteral("CerGather")), 4);
 }
 
@@ -110,7 +106,7 @@ struct PeriodCase {
     int openingMonth;
     std::optional<int> lastClosed;
     QDate date;
-    const char16_t* refusal;   // nullptr: written
+    const char16_t* refusal; // nullptr: written
 };
 
 class VoucherWriterPeriodTest : public VoucherWriterTest {};
@@ -151,7 +147,7 @@ TEST_P(VoucherWriterTest, UnequalDebitsAndCreditsOrNoLinesAreRefused)
     d = draft(QDate(2024, 3, 2), 0.1);
     d.lines.push_back(line(QStringLiteral("1001"), 0.2, 0));
     d.lines.push_back(line(QStringLiteral("5001"), 0, 0.2));
-    EXPECT_TRUE(add(d).written());   // sums compare to the cent
+    EXPECT_TRUE(add(d).written()); // sums compare to the cent
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
 }
 
@@ -236,7 +232,7 @@ TEST_P(VoucherWriterTest, LinesWriteQuantitiesBillNumbersItemsAndDimensionsOnlyW
     EXPECT_TRUE(rs.isNull(QStringLiteral("CQuantity")));
     EXPECT_EQ(rs.number(QStringLiteral("DJ")), 12.5);
     EXPECT_EQ(rs.text(QStringLiteral("YHPiaoJvHao")), QStringLiteral("PJ-001"));
-    EXPECT_EQ(rs.text(QStringLiteral("HuiPiaoHM")), QStringLiteral("HP-9"));   // a draft line names its draft
+    EXPECT_EQ(rs.text(QStringLiteral("HuiPiaoHM")), QStringLiteral("HP-9")); // a draft line names its draft
     EXPECT_EQ(rs.integer(QStringLiteral("xmhs_ID")), 6);
     EXPECT_EQ(rs.integer(QStringLiteral("DBck_ID")), 4);
     EXPECT_EQ(rs.integer(QStringLiteral("CashRun_ID")), 5);
@@ -244,7 +240,7 @@ TEST_P(VoucherWriterTest, LinesWriteQuantitiesBillNumbersItemsAndDimensionsOnlyW
     EXPECT_TRUE(rs.isNull(QStringLiteral("dimB")));
     EXPECT_EQ(rs.integer(QStringLiteral("dimC")), 3);
     rs.moveNext();
-    EXPECT_EQ(rs.number(QStringLiteral("CQuantity")), 7);   // debit 0 keeps the quantity on the credit side
+    EXPECT_EQ(rs.number(QStringLiteral("CQuantity")), 7); // debit 0 keeps the quantity on the credit side
     EXPECT_TRUE(rs.isNull(QStringLiteral("DQuantity")));
     EXPECT_TRUE(rs.isNull(QStringLiteral("YHPiaoJvHao")));
     EXPECT_TRUE(rs.isNull(QStringLiteral("HuiPiaoHM")));
@@ -285,9 +281,9 @@ TEST_P(VoucherWriterTest, EditKeepsNumberAndKeyAndRewritesDateEnclosureMakerAndL
     EXPECT_EQ(r.cerID, 4);
     const db::RowSet h = db().query(QStringLiteral("SELECT * FROM CerGather WHERE AutoNum = 9"));
     EXPECT_EQ(h.integer(QStringLiteral("CerID")), 4);
-    EXPECT_EQ(h.date(QStringLiteral("CerDate")), QDate(2024, 3, 28));   // no date check on an edit
+    EXPECT_EQ(h.date(QStringLiteral("CerDate")), QDate(2024, 3, 28)); // no date check on an edit
     EXPECT_EQ(h.integer(QStringLiteral("Enclosure")), 2);
-    EXPECT_EQ(h.text(QStringLiteral("ZhiDan")), QStringLiteral("001[张三]"));   // the editor
+    EXPECT_EQ(h.text(QStringLiteral("ZhiDan")), QStringLiteral("001[张三]")); // the editor
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerDetail WHERE AutoNum = 9")).toInt(), 4);
     EXPECT_EQ(value(QStringLiteral("SELECT sum(Debit_fs) FROM CerDetail WHERE AutoNum = 9")).toDouble(), 35);
 }
@@ -341,7 +337,7 @@ TEST_P(VoucherWriterTest, EditRecordsTheInquiryOnTheDraftOfADraftLine)
     d.lines[0].HP_SLYH = QStringLiteral("工行");
     d.lines[0].HP_SLRQ = QDate(2024, 3, 4);
     d.lines[0].HP_HDRQ = QDate(2024, 3, 6);
-    d.lines[1].HPGL = true;   // no serial: the number is stored, no draft is touched
+    d.lines[1].HPGL = true; // no serial: the number is stored, no draft is touched
     d.lines[1].HPHM = QStringLiteral("HP-X");
     ASSERT_TRUE(VoucherWriter(db()).edit(1, d).written());
     const db::RowSet hp = db().query(QStringLiteral("SELECT * FROM HuiPiao"));
@@ -361,13 +357,15 @@ TEST_P(VoucherWriterTest, EditTouchesOnlyDraftsNewToTheVoucher)
 {
     addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
     for (const char* number : {"HP-1", "HP-2"})
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ShouLiYH, cState) VALUES (?, '建行', '已贴现')"),
-                     {QString::fromLatin1(number)});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ShouLiYH, cState) VALUES (?, '建行', '已贴现')"),
+            {QString::fromLatin1(number)});
     const QString first = value(QStringLiteral("SELECT XH FROM HuiPiao WHERE HuiPiaoHM = 'HP-1'")).toString();
     const QString second = value(QStringLiteral("SELECT XH FROM HuiPiao WHERE HuiPiaoHM = 'HP-2'")).toString();
-    addVoucher(1, 1, QDate(2024, 3, 3),
-               {TestLine(QStringLiteral("1121"), QStringLiteral("收票"), 50, 0, {{QStringLiteral("HuiPiaoHM"), QStringLiteral("HP-1")}}),
-                TestLine(QStringLiteral("5001"), QStringLiteral("收票"), 0, 50)});
+    addVoucher(
+        1, 1, QDate(2024, 3, 3),
+        {TestLine(QStringLiteral("1121"), QStringLiteral("收票"), 50, 0, {{QStringLiteral("HuiPiaoHM"), QStringLiteral("HP-1")}}),
+         TestLine(QStringLiteral("5001"), QStringLiteral("收票"), 0, 50)});
     auto onDraft = [](const QString& serial, const QString& number) {
         VoucherLineDraft l = line(QStringLiteral("1121"), 50, 0);
         l.HPGL = true;

@@ -82,7 +82,7 @@ QString columnToken(const PaneInputs& in)
     case 8: return QStringLiteral("\"宾栏2列\"");
     case 9: return QStringLiteral("\"宾栏3列\"");
     case 10: return QStringLiteral("\"宾栏4列\"");
-    case 11: return QStringLiteral("\"计数\"");   // the count of the main column's indicators
+    case 11: return QStringLiteral("\"计数\""); // the count of the main column's indicators
     default: return QStringLiteral("\"统计标志值\"");
     }
 }
@@ -127,10 +127,11 @@ std::optional<FormulaPiece> accountText(const QString& f, const PaneInputs& in)
     const QString code = quotedFormulaText(FormulaBuilder::codePart(in.code));
     const QString tail = directionToken(in) + QStringLiteral(", ") + accountKindToken(in) + dimensionSlots(in);
     if (f == QStringLiteral("QC") || f == QStringLiteral("QM") || f == QStringLiteral("LJ"))
-        return FormulaPiece{call(f, code + QStringLiteral(", ") + firstMonthSlot(in) + QStringLiteral(", ") + tail), Placement::Caret};
+        return FormulaPiece{call(f, code + QStringLiteral(", ") + firstMonthSlot(in) + QStringLiteral(", ") + tail),
+                            Placement::Caret};
     if (f == QStringLiteral("QJ"))
-        return FormulaPiece{call(f, code + QStringLiteral(", ") + firstMonthSlot(in) + QStringLiteral(", ") + typedMonthSlot(in.lastMonth)
-                                        + QStringLiteral(", ") + tail),
+        return FormulaPiece{call(f, code + QStringLiteral(", ") + firstMonthSlot(in) + QStringLiteral(", ")
+                                        + typedMonthSlot(in.lastMonth) + QStringLiteral(", ") + tail),
                             Placement::Caret};
     if (f == QStringLiteral("CateName"))
         return FormulaPiece{call(f, code), Placement::Whole};
@@ -144,13 +145,16 @@ std::optional<FormulaPiece> documentText(const QString& f, const PaneInputs& in)
                          + dimensionSlots(in);
     if (f == QStringLiteral("iQJ")) {
         const QString m2 = in.previousMonth ? QStringLiteral("\"上月\"") : typedMonthSlot(in.lastMonth);
-        return FormulaPiece{call(f, code + QStringLiteral(", ") + firstMonthSlot(in) + u',' + m2 + u',' + tail), Placement::Caret};
+        return FormulaPiece{call(f, code + QStringLiteral(", ") + firstMonthSlot(in) + u',' + m2 + u',' + tail),
+                            Placement::Caret};
     }
     if (f == QStringLiteral("iLJ"))
-        return FormulaPiece{call(f, code + QStringLiteral(", ") + firstMonthSlot(in) + QStringLiteral(", ") + tail), Placement::Caret};
+        return FormulaPiece{call(f, code + QStringLiteral(", ") + firstMonthSlot(in) + QStringLiteral(", ") + tail),
+                            Placement::Caret};
     if (f == QStringLiteral("PJLXMc"))
         return FormulaPiece{call(f, code), Placement::Whole};
-    static const QStringList goods = {QStringLiteral("PZMc"), QStringLiteral("PZGg"), QStringLiteral("PZXh"), QStringLiteral("Unit")};
+    static const QStringList goods = {QStringLiteral("PZMc"), QStringLiteral("PZGg"), QStringLiteral("PZXh"),
+                                      QStringLiteral("Unit")};
     if (goods.contains(f))
         return FormulaPiece{call(f, quotedFormulaText(FormulaBuilder::codePart(in.item))), Placement::Whole};
     return std::nullopt;

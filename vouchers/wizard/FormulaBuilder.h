@@ -26,18 +26,18 @@ QString warningText(FormulaWarning warning);
 // What a parameter pane holds when 输入公式 is pressed. The option indexes are those of the
 // wizard's ZSOptDir and ZSOptLX arrays (-1: none chosen).
 struct PaneInputs {
-    QString code;           // the code box: a code, a blank, a name (or a bare code)
+    QString code; // the code box: a code, a blank, a name (or a bare code)
     QString firstMonth;
     QString lastMonth;
     bool lastMonthShown = false;
-    QString item;           // goods or indicator box
+    QString item; // goods or indicator box
     bool previousMonth = false;
-    int direction = -1;     // ZSOptDir
-    int kind = -1;          // ZSOptLX
-    int dimensionRow = -1;  // the dimension list's selected row; 0 is "无"
-    QString dimension;      // its text
+    int direction = -1;    // ZSOptDir
+    int kind = -1;         // ZSOptLX
+    int dimensionRow = -1; // the dimension list's selected row; 0 is "无"
+    QString dimension;     // its text
     bool valueChosen = false;
-    QString value;          // the value list's selected text, indent included
+    QString value; // the value list's selected text, indent included
 };
 
 // Builds the text of a wizard function from the chosen function and the pane's inputs: a text with

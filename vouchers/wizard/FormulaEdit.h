@@ -13,7 +13,7 @@ struct FormulaEdit {
 
     QString text;
     int caret = 0;
-    int selection = 0;  // characters selected after the caret
+    int selection = 0; // characters selected after the caret
 
     // A built text put in its place: at the caret over the selection (caret behind it), appended
     // at the end (caret at the former end), or as the whole formula (caret at the start).

@@ -36,26 +36,34 @@ namespace qm::vouchers {
 
 namespace {
 
+// clang-format off
 const char* const kAccountRows[][2] = {
     {"期初余额", "QC"},     {"期末余额", "QM"}, {"期间发生", "QJ"}, {"本期累计", "LJ"},
     {"科目名称", "CateName"}, {"核算名称", "FZHSMc"}, {"核算内容", "FZHSNr"}, {"核算编号", "FZHSBh"},
     {"帐套单位", "DW"},     {"报表日期", "GZdate"}, {"操作员姓名", "GzUser"},
 };
+// clang-format on
+// clang-format off
 const char* const kStandardRows[][2] = {
     {"条件函数", "IF"},   {"截尾取整", "INT"},  {"串 连 接", " & "}, {"金额大写", "DX"},     {"下级单位", "下级单位"},
     {"下级汇总", "SUM"}, {"向下过录", "SUB"}, {"向右过录", "COL"}, {"上月同期", "上月"}, {"上年同期", "上年"},
 };
+// clang-format on
+// clang-format off
 const char* const kDocumentRows[][2] = {
     {"区间汇总", "iQJ"},   {"本期累计", "iLJ"},  {"票据名称", "PJLXMc"}, {"品种名称", "PZMc"},   {"品种规格", "PZGg"},
     {"品种型号", "PZXh"},  {"计量单位", "Unit"}, {"核算名称", "FZHSMc"}, {"核算内容", "FZHSNr"}, {"核算编号", "FZHSBh"},
     {"帐套单位", "DW"},    {"报表日期", "GZdate"}, {"操作员姓名", "GzUser"},
 };
+// clang-format on
+// clang-format off
 const char* const kStatisticalRows[][2] = {
     {"区间汇总", "tzQJ"},       {"累计", "tzLJ"},         {"报表名称", "tzBBMc"},   {"指标(标志)名称", "tzZBMc"},
     {"指标编码", "tzZBBm"},     {"指标计量单位", "tzUnit"}, {"指标(标志)值", "tzBZZ"}, {"分组名称", "tzFZMc"},
     {"分组内容", "tzFZNr"},     {"分组编号", "tzFZBh"},   {"帐套单位", "DW"},       {"报表日期", "GZdate"},
     {"操作员姓名", "GzUser"},
 };
+// clang-format on
 
 template <std::size_t N>
 constexpr int wizardRowCount(const char* const (&)[N][2])
@@ -119,7 +127,8 @@ void FrmCerAutoWizard::buildFormulaRow()
     Txtformula->installEventFilter(this);
     connect(Txtformula, &QPlainTextEdit::textChanged, this, ui::guarded(this, [this] { cutFormula(); }));
     Cmdformula = buttonArray<QPushButton, 4>(
-        this, "Cmdformula", {QStringLiteral("输入公式"), QStringLiteral("清除公式"), QStringLiteral("确认(&E)"), QStringLiteral("取消(&C)")},
+        this, "Cmdformula",
+        {QStringLiteral("输入公式"), QStringLiteral("清除公式"), QStringLiteral("确认(&E)"), QStringLiteral("取消(&C)")},
         [this](int i) { Cmdformula_Click(i); });
     OperFrame = new QGroupBox(QStringLiteral("操作符"), this);
     OperFrame->setObjectName(QStringLiteral("OperFrame"));
@@ -154,19 +163,30 @@ void FrmCerAutoWizard::buildTabs()
     m_panes[2].firstKind = 7;
     m_panes[2].kindCount = 6;
 
-    QWidget* account = buildPaneTab(m_panes[0], {QStringLiteral("科目名称:"), {}, QStringLiteral("方向:"),
-                                                 {QStringLiteral("借"), QStringLiteral("贷")}, QStringLiteral("汇总类别:"),
-                                                 {QStringLiteral("金额"), QStringLiteral("数量")}, QStringLiteral("辅助核算:")});
-    QWidget* document = buildPaneTab(m_panes[1], {QStringLiteral("单据类别:"), QStringLiteral("品种:"), QStringLiteral("方向:"),
-                                                  {QStringLiteral("购"), QStringLiteral("销")}, QStringLiteral("汇总类别:"),
+    QWidget* account = buildPaneTab(m_panes[0], {QStringLiteral("科目名称:"),
+                                                 {},
+                                                 QStringLiteral("方向:"),
+                                                 {QStringLiteral("借"), QStringLiteral("贷")},
+                                                 QStringLiteral("汇总类别:"),
+                                                 {QStringLiteral("金额"), QStringLiteral("数量")},
+                                                 QStringLiteral("辅助核算:")});
+    QWidget* document = buildPaneTab(m_panes[1], {QStringLiteral("单据类别:"),
+                                                  QStringLiteral("品种:"),
+                                                  QStringLiteral("方向:"),
+                                                  {QStringLiteral("购"), QStringLiteral("销")},
+                                                  QStringLiteral("汇总类别:"),
                                                   {QStringLiteral("总金额"), QStringLiteral("总数量"), QStringLiteral("盈亏数量"),
                                                    QStringLiteral("实际数量"), QStringLiteral("单据支数")},
                                                   QStringLiteral("辅助核算:")});
-    QWidget* statistical = buildPaneTab(m_panes[2], {QStringLiteral("报表类别:"), QStringLiteral("指标:"), QStringLiteral("表式:"),
-                                                     {QStringLiteral("定长表"), QStringLiteral("不定长表")}, QStringLiteral("汇总指标:"),
-                                                     {QStringLiteral("宾栏1列"), QStringLiteral("宾栏2列"), QStringLiteral("宾栏3列"),
-                                                      QStringLiteral("宾栏4列"), QStringLiteral("主栏指标计数"), QStringLiteral("统计标志值")},
-                                                     QStringLiteral("统计分组:")});
+    QWidget* statistical =
+        buildPaneTab(m_panes[2], {QStringLiteral("报表类别:"),
+                                  QStringLiteral("指标:"),
+                                  QStringLiteral("表式:"),
+                                  {QStringLiteral("定长表"), QStringLiteral("不定长表")},
+                                  QStringLiteral("汇总指标:"),
+                                  {QStringLiteral("宾栏1列"), QStringLiteral("宾栏2列"), QStringLiteral("宾栏3列"),
+                                   QStringLiteral("宾栏4列"), QStringLiteral("主栏指标计数"), QStringLiteral("统计标志值")},
+                                  QStringLiteral("统计分组:")});
     forTab->addTab(account, QStringLiteral("《账上取数》"));
     forTab->addTab(buildStandardTab(), QStringLiteral("《常用函数》"));
     forTab->addTab(document, QStringLiteral("《单据取数》"));
@@ -270,13 +290,13 @@ void FrmCerAutoWizard::buildPaneBoxes(Pane& p)
     for (int i = 0; i < boxes; ++i) {
         box[std::size_t(i)] = wizardBox(p.frame, paneBoxName(p.number), i);
         connect(box[std::size_t(i)], &QLineEdit::textChanged, this, ui::guarded(this, [this, n = p.number, i] {
-            if (n == WizardPane::Account)
-                TxtZSCS_Change(i);
-            else if (n == WizardPane::Document)
-                TxtPJCS_Change(i);
-            else
-                TxtTZCS_Change(i);
-        }));
+                    if (n == WizardPane::Account)
+                        TxtZSCS_Change(i);
+                    else if (n == WizardPane::Document)
+                        TxtPJCS_Change(i);
+                    else
+                        TxtTZCS_Change(i);
+                }));
     }
     for (int i = 1; i <= 2; ++i)
         acceptDigitsAnd(*box[std::size_t(i)], QStringLiteral(".-"));
@@ -310,15 +330,15 @@ void FrmCerAutoWizard::buildPaneLists(Pane& p)
     p.fields->setObjectName(QStringLiteral("FZFieldList%1").arg(suffix));
     p.fields->hide();
     connect(p.names, &QListWidget::currentRowChanged, this, ui::guarded(this, [this, n = p.number] {
-        m_dimensionJustChosen = QGuiApplication::mouseButtons() != Qt::NoButton;
-        dimensionClick(pane(n));
-    }));
+                m_dimensionJustChosen = QGuiApplication::mouseButtons() != Qt::NoButton;
+                dimensionClick(pane(n));
+            }));
     connect(p.names, &QListWidget::itemClicked, this, ui::guarded(this, [this, n = p.number] {
-        // A click on the dimension already chosen fills its values again.
-        if (!m_dimensionJustChosen)
-            dimensionClick(pane(n));
-        m_dimensionJustChosen = false;
-    }));
+                // A click on the dimension already chosen fills its values again.
+                if (!m_dimensionJustChosen)
+                    dimensionClick(pane(n));
+                m_dimensionJustChosen = false;
+            }));
 }
 
 // The option groups: one widget each, so that each group's buttons exclude only each other.
@@ -336,9 +356,9 @@ QWidget* FrmCerAutoWizard::buildDirectionGroup(Pane& p, const QStringList& capti
         auto* b = new QRadioButton(captions.value(i), dirGroup);
         b->setObjectName(QStringLiteral("ZSOptDir(%1)").arg(index));
         connect(b, &QRadioButton::toggled, this, ui::guarded(this, [this, index](bool on) {
-            if (on)
-                ZSOptDir_Click(index);
-        }));
+                    if (on)
+                        ZSOptDir_Click(index);
+                }));
         ZSOptDir[std::size_t(index)] = b;
         dirRow->addWidget(b);
     }
@@ -529,6 +549,7 @@ void FrmCerAutoWizard::BZGrid_Click()
         const char16_t* use;
         const char16_t* example;
     };
+    // clang-format off
     static const Description kDescriptions[] = {
         {u"IF", u"说明：IF（条件，条件为真的结果，条件为假的结果）", u"举例：IF(QM(\"1001\",\"月\",\"借\",True)>=100,\"现金100以上\",\"现金100以下\")"},
         {u"INT", u"说明：INT(数值)", u"举例：INT(123.9）=123"},
@@ -541,6 +562,7 @@ void FrmCerAutoWizard::BZGrid_Click()
         {u"上月", u"说明：本表上月同期对应单元数值。", u"举例：:上月!A1"},
         {u"上年", u"说明：本表上年同期对应单元数值。", u"举例：:上年!A1"},
     };
+    // clang-format on
     if (BZGrid->row() <= 0)
         return;
     const QString name = BZGrid->textMatrix(BZGrid->row(), 1);

@@ -21,10 +21,10 @@ class QTabWidget;
 
 namespace qm::ui {
 class FlexGrid;
-}
+} // namespace qm::ui
 namespace qm::core {
 class UCCommand;
-}
+} // namespace qm::core
 
 namespace qm::vouchers {
 
@@ -135,20 +135,20 @@ private:
         QLineEdit* firstMonth = nullptr;
         QLineEdit* lastMonth = nullptr;
         QFrame* line = nullptr;
-        QLineEdit* item = nullptr;  // none on the account pane
+        QLineEdit* item = nullptr; // none on the account pane
         QCheckBox* previousMonth = nullptr;
         QListWidget* names = nullptr;
         QListWidget* values = nullptr;
         QListWidget* fields = nullptr;
-        int firstDirection = 0;  // ZSOptDir of the first option group
-        int firstKind = 0;       // ZSOptLX of the second option group
+        int firstDirection = 0; // ZSOptDir of the first option group
+        int firstKind = 0;      // ZSOptLX of the second option group
         int kindCount = 0;
     };
 
     // The captions of one pane's parameter frame.
     struct PaneTexts {
         QString codeLabel;
-        QString itemLabel;   // empty on the account pane, which has no item box
+        QString itemLabel; // empty on the account pane, which has no item box
         QString dirLabel;
         QStringList dirCaptions;
         QString kindLabel;
@@ -192,7 +192,7 @@ private:
     std::array<Pane, 3> m_panes;
     bool m_rebuildingTableType = false;
     bool m_cutting = false;
-    bool m_dimensionJustChosen = false;  // by the mouse press whose click follows
+    bool m_dimensionJustChosen = false; // by the mouse press whose click follows
     bool m_loaded = false;
 };
 

@@ -26,7 +26,8 @@ const QStringList& lastMonthFunctions()
 // The functions whose pane stays usable while the last month is hidden.
 const QStringList& singleMonthFunctions(WizardPane pane)
 {
-    static const QStringList account = {QStringLiteral("QC"), QStringLiteral("QM"), QStringLiteral("LJ"), QStringLiteral("CateName")};
+    static const QStringList account = {QStringLiteral("QC"), QStringLiteral("QM"), QStringLiteral("LJ"),
+                                        QStringLiteral("CateName")};
     static const QStringList document = {QStringLiteral("iLJ"),  QStringLiteral("PJLXMc"), QStringLiteral("PZMc"),
                                          QStringLiteral("PZGg"), QStringLiteral("PZXh"),   QStringLiteral("Unit")};
     static const QStringList statistical = {QStringLiteral("tzLJ"),   QStringLiteral("tzBBMc"), QStringLiteral("tzZBMc"),

@@ -85,7 +85,8 @@ WizardDimensions WizardPaneStore::tableTypeDimensions(const QString& code, std::
 {
     schema::DimensionRegistry registry(m_connection);
     const QVector<schema::Dimension> groupings = registry.groupings();
-    const db::RowSet row = m_connection.query(QStringLiteral("SELECT * FROM sldgJiChuBiaoLX WHERE Detail = 1 AND Code = ?"), {code});
+    const db::RowSet row =
+        m_connection.query(QStringLiteral("SELECT * FROM sldgJiChuBiaoLX WHERE Detail = 1 AND Code = ?"), {code});
     layout.reset();
     if (row.recordCount() == 0)
         return loneNoDimension();
@@ -117,7 +118,8 @@ QVector<WizardValue> WizardPaneStore::values(WizardPane pane, const WizardDimens
         return {};
     schema::DimensionRegistry registry(m_connection);
     if (pane == WizardPane::Account && name == QStringLiteral("现金流量核算"))
-        return flat(QStringLiteral("SELECT cashRunoffID AS ID, cashRunoffName AS Name FROM cashrunoffName ORDER BY cashRunoffID"));
+        return flat(
+            QStringLiteral("SELECT cashRunoffID AS ID, cashRunoffName AS Name FROM cashrunoffName ORDER BY cashRunoffID"));
     if (pane == WizardPane::Account && name == QStringLiteral("项目核算"))
         return flat(QStringLiteral("SELECT x.ID, x.Name FROM XMHS_ID x JOIN ItemCate c ON c.ItemID = x.ID "
                                    "WHERE c.CateCode = ? ORDER BY x.ID"),
@@ -127,8 +129,9 @@ QVector<WizardValue> WizardPaneStore::values(WizardPane pane, const WizardDimens
     if (pane == WizardPane::Document && name == QStringLiteral("项目核算"))
         return flat(QStringLiteral("SELECT ID, Name FROM XMHS_ID ORDER BY ID"));
     if (pane == WizardPane::Document && name == QStringLiteral("银行科目"))
-        return flat(QStringLiteral("SELECT ID, PathName AS Name FROM Category WHERE substr(Code, 1, 4) IN ('1001', '1002', '1111') "
-                                   "ORDER BY CodeXH"));
+        return flat(
+            QStringLiteral("SELECT ID, PathName AS Name FROM Category WHERE substr(Code, 1, 4) IN ('1001', '1002', '1111') "
+                           "ORDER BY CodeXH"));
     if (pane == WizardPane::Statistical && name == kReportCategories)
         return tree(registry.quotedItemTable(QStringLiteral("BBLB_FZ")));
     // The functions look a value of the statistical flags up among the indicators and flags.
@@ -157,8 +160,8 @@ QVector<WizardValue> WizardPaneStore::tree(const QString& quotedTable)
     };
     QVector<Item> roots;
     QHash<int, QVector<Item>> children;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, PreItem, Name FROM %1 ORDER BY ID").arg(quotedTable)); !rs.eof();
-         rs.moveNext()) {
+    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, PreItem, Name FROM %1 ORDER BY ID").arg(quotedTable));
+         !rs.eof(); rs.moveNext()) {
         const Item item{rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name")).trimmed()};
         if (rs.isNull(QStringLiteral("PreItem")))
             roots.append(item);

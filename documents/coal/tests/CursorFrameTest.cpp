@@ -23,47 +23,50 @@ struct Frame {
     std::function<bool(core::RecordCursor&, bool hit)> query;
     std::function<void(core::RecordCursor&)> next;
     std::function<QString(core::RecordCursor&)> shown;
-    const char* logLine;   // without a connection: the class's line, or none when it raises
+    const char* logLine; // without a connection: the class's line, or none when it raises
 };
 
 template <class T>
-Frame frame(const char* name, std::function<bool(T&, bool)> query, std::function<void(T&)> next,
-            std::function<QString(T&)> shown, const char* logLine)
+Frame frame(const char* name, std::function<bool(T&, bool)> query, std::function<void(T&)> next, std::function<QString(T&)> shown,
+            const char* logLine)
 {
-    return {name, [] { return std::make_shared<T>(); },
+    return {name,
+            [] { return std::make_shared<T>(); },
             [query](core::RecordCursor& c, bool hit) { return query(static_cast<T&>(c), hit); },
             [next](core::RecordCursor& c) { next(static_cast<T&>(c)); },
-            [shown](core::RecordCursor& c) { return shown(static_cast<T&>(c)); }, logLine};
+            [shown](core::RecordCursor& c) { return shown(static_cast<T&>(c)); },
+            logLine};
 }
 
 std::vector<Frame> frames()
 {
     return {
-        frame<clsJSFS>("clsJSFS", [](clsJSFS& c, bool hit) { return c.GetAtIt(hit ? 0 : 99); },
-                       [](clsJSFS& c) { c.MoveNext(); }, [](clsJSFS& c) { return c.MingCheng; },
-                       "[jxcJieSuanFS] 数据连接初始化 产生错误!"),
-        frame<clsPingZhong>("clsPingZhong", [](clsPingZhong& c, bool hit) { return c.GetAtIt(hit ? 0 : 99); },
-                            [](clsPingZhong& c) { c.MoveNext(); }, [](clsPingZhong& c) { return c.MingCheng; },
-                            "[PingZhong] 数据连接初始化 产生错误!"),
-        frame<ClsCRKFS>("ClsCRKFS", [](ClsCRKFS& c, bool hit) { return c.GetAtIt(hit ? 0 : 99); },
-                        [](ClsCRKFS& c) { c.MoveNext(); }, [](ClsCRKFS& c) { return c.MingCheng; },
-                        "[PlanType] 数据连接初始化 产生错误!"),
-        frame<clsJHXZ>("clsJHXZ", [](clsJHXZ& c, bool hit) { return c.GetAtIt(hit ? 0 : 99); },
-                       [](clsJHXZ& c) { c.MoveNext(); }, [](clsJHXZ& c) { return c.MingCheng; },
-                       "[PlanType] 数据连接初始化 产生错误!"),
-        frame<clsXiaoShouDJ>("clsXiaoShouDJ",
-                             [](clsXiaoShouDJ& c, bool hit) { return c.GetAtIt_JSDW(hit ? 0 : 77); },
-                             [](clsXiaoShouDJ& c) { c.MoveNext(); }, [](clsXiaoShouDJ& c) { return c.DjBh; }, nullptr),
-        frame<clsXiaoShouDJChild>("clsXiaoShouDJChild",
-                                  [](clsXiaoShouDJChild& c, bool hit) { return c.GetAtIt_PZ(hit ? 6 : 4); },
-                                  [](clsXiaoShouDJChild& c) { c.MoveNext(); }, [](clsXiaoShouDJChild&) { return QString(); },
-                                  "[XSDJMX] 数据连接初始化 产生错误!"),
-        frame<ClsXSJS>("ClsXSJS", [](ClsXSJS& c, bool hit) { return c.GetAtIt_BH(hit ? QStringLiteral("C1") : QStringLiteral("none")); },
-                       [](ClsXSJS& c) { c.BHMoveNext(); }, [](ClsXSJS& c) { return c.SL.text(); },
-                       "[XiaoShou] 数据连接初始化 产生错误!"),
-        frame<clsCaiGou>("clsCaiGou", [](clsCaiGou& c, bool hit) { return c.GetAtIt_WCDH(hit ? QString() : QStringLiteral("none")); },
-                         [](clsCaiGou& c) { c.MoveNext(); }, [](clsCaiGou& c) { return c.BH; },
-                         "[采购] 数据连接初始化 产生错误!"),
+        frame<clsJSFS>(
+            "clsJSFS", [](clsJSFS& c, bool hit) { return c.GetAtIt(hit ? 0 : 99); }, [](clsJSFS& c) { c.MoveNext(); },
+            [](clsJSFS& c) { return c.MingCheng; }, "[jxcJieSuanFS] 数据连接初始化 产生错误!"),
+        frame<clsPingZhong>(
+            "clsPingZhong", [](clsPingZhong& c, bool hit) { return c.GetAtIt(hit ? 0 : 99); },
+            [](clsPingZhong& c) { c.MoveNext(); }, [](clsPingZhong& c) { return c.MingCheng; },
+            "[PingZhong] 数据连接初始化 产生错误!"),
+        frame<ClsCRKFS>(
+            "ClsCRKFS", [](ClsCRKFS& c, bool hit) { return c.GetAtIt(hit ? 0 : 99); }, [](ClsCRKFS& c) { c.MoveNext(); },
+            [](ClsCRKFS& c) { return c.MingCheng; }, "[PlanType] 数据连接初始化 产生错误!"),
+        frame<clsJHXZ>(
+            "clsJHXZ", [](clsJHXZ& c, bool hit) { return c.GetAtIt(hit ? 0 : 99); }, [](clsJHXZ& c) { c.MoveNext(); },
+            [](clsJHXZ& c) { return c.MingCheng; }, "[PlanType] 数据连接初始化 产生错误!"),
+        frame<clsXiaoShouDJ>(
+            "clsXiaoShouDJ", [](clsXiaoShouDJ& c, bool hit) { return c.GetAtIt_JSDW(hit ? 0 : 77); },
+            [](clsXiaoShouDJ& c) { c.MoveNext(); }, [](clsXiaoShouDJ& c) { return c.DjBh; }, nullptr),
+        frame<clsXiaoShouDJChild>(
+            "clsXiaoShouDJChild", [](clsXiaoShouDJChild& c, bool hit) { return c.GetAtIt_PZ(hit ? 6 : 4); },
+            [](clsXiaoShouDJChild& c) { c.MoveNext(); }, [](clsXiaoShouDJChild&) { return QString(); },
+            "[XSDJMX] 数据连接初始化 产生错误!"),
+        frame<ClsXSJS>(
+            "ClsXSJS", [](ClsXSJS& c, bool hit) { return c.GetAtIt_BH(hit ? QStringLiteral("C1") : QStringLiteral("none")); },
+            [](ClsXSJS& c) { c.BHMoveNext(); }, [](ClsXSJS& c) { return c.SL.text(); }, "[XiaoShou] 数据连接初始化 产生错误!"),
+        frame<clsCaiGou>(
+            "clsCaiGou", [](clsCaiGou& c, bool hit) { return c.GetAtIt_WCDH(hit ? QString() : QStringLiteral("none")); },
+            [](clsCaiGou& c) { c.MoveNext(); }, [](clsCaiGou& c) { return c.BH; }, "[采购] 数据连接初始化 产生错误!"),
     };
 }
 
@@ -72,10 +75,10 @@ protected:
     void SetUp() override
     {
         SalesTest::SetUp();
-        qm::testing::locked(db()).executeScript(QStringLiteral(
-            "INSERT INTO jxcJieSuanFS (ZJM, MingCheng) VALUES ('a', '现金'), ('b', '支票');"
-            "INSERT INTO DBCRK_FS (ID, NAME, PreItem) VALUES (1, '入库', 1), (2, '出库', 2);"
-            "INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (1, '26060001'), (2, '26060002')"));
+        qm::testing::locked(db()).executeScript(
+            QStringLiteral("INSERT INTO jxcJieSuanFS (ZJM, MingCheng) VALUES ('a', '现金'), ('b', '支票');"
+                           "INSERT INTO DBCRK_FS (ID, NAME, PreItem) VALUES (1, '入库', 1), (2, '出库', 2);"
+                           "INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (1, '26060001'), (2, '26060002')"));
     }
 };
 

@@ -36,13 +36,14 @@ protected:
         m_outsideName = site().createDatabase(QStringLiteral("outside"));
         m_outside = site().connect(m_outsideName);
         schema::createOutsideOperationsTables(*m_outside);
-        qm::testing::locked(*m_outside).executeScript(QStringLiteral(
-            "INSERT INTO DBXS_CukuFinish (\"完成报告单号\", \"验票员工号\", CuKuFS, JSwldw, JSwldwID, JSPH, JSCerID, ShengHe, "
-            "\"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "
-            "('R1', 'E1', '销售出库', '华北电厂', 1, 'P1', NULL, 0, 0, '', 2, 5),"
-            "('R2', 'E1', '销售出库', '华北电厂', 1, 'P2', NULL, 1, 0, '', 1, 0),"
-            "('R3', 'E1', '销售出库', '华北电厂', 1, 'P3', NULL, 0, 1, 'CK9', 1, 0),"
-            "('R4', 'E1', '销售出库', '华北电厂', 1, 'P4', '0', 0, 0, '', 1, 0)"));
+        qm::testing::locked(*m_outside)
+            .executeScript(QStringLiteral("INSERT INTO DBXS_CukuFinish (\"完成报告单号\", \"验票员工号\", CuKuFS, JSwldw, "
+                                          "JSwldwID, JSPH, JSCerID, ShengHe, "
+                                          "\"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "
+                                          "('R1', 'E1', '销售出库', '华北电厂', 1, 'P1', NULL, 0, 0, '', 2, 5),"
+                                          "('R2', 'E1', '销售出库', '华北电厂', 1, 'P2', NULL, 1, 0, '', 1, 0),"
+                                          "('R3', 'E1', '销售出库', '华北电厂', 1, 'P3', NULL, 0, 1, 'CK9', 1, 0),"
+                                          "('R4', 'E1', '销售出库', '华北电厂', 1, 'P4', '0', 0, 0, '', 1, 0)"));
         gUserName = QStringLiteral("张三");
         gWorkDate = QDate(2026, 6, 30);
     }
@@ -145,7 +146,8 @@ TEST_P(XiaoShouCKTest, AddListsOpenDocumentsAndTicking)
 // neither cut to six significant ones ("1.23457e+06") nor read back from its text.
 TEST_P(XiaoShouCKTest, DocumentTotalsShowWholeAndKeepTheirValues)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET SLhj = 1234567.125, JEhj = 1234567.89 WHERE AutoNum = 6"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE jxcXiaoShouMaster SET SLhj = 1234567.125, JEhj = 1234567.89 WHERE AutoNum = 6"));
     auto w = window();
     click(*w, QStringLiteral("Addnew"));
     ASSERT_EQ(w->DJGrid->rows(), 3);
@@ -179,14 +181,15 @@ TEST_P(XiaoShouCKTest, AddSaveChecks)
     click(*w, save);
     w->tDJZS->setText(QStringLiteral("2"));
     click(*w, save);
-    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("请选择结算单位"), QStringLiteral("请选择出库方式"),
-                                             QStringLiteral("请输入出库批号"), QStringLiteral("未选有效票据，请选择！"),
-                                             QStringLiteral("无此结算单位,请增加!"), QStringLiteral("单据支数不正确"),
-                                             QStringLiteral("保存失败")}));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("请选择结算单位"), QStringLiteral("请选择出库方式"), QStringLiteral("请输入出库批号"),
+                           QStringLiteral("未选有效票据，请选择！"), QStringLiteral("无此结算单位,请增加!"),
+                           QStringLiteral("单据支数不正确"), QStringLiteral("保存失败")}));
     EXPECT_EQ(reports(), 4);
     EXPECT_TRUE(visible(*w, save)) << "stays in edit mode";
 
-    qm::testing::locked(*m_outside).execute(QStringLiteral("INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, \"已经生成出库\") VALUES ('0', 0, 0)"));
+    qm::testing::locked(*m_outside)
+        .execute(QStringLiteral("INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, \"已经生成出库\") VALUES ('0', 0, 0)"));
     messages.shown.clear();
     click(*w, save);
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -201,7 +204,7 @@ TEST_P(XiaoShouCKTest, Edit)
     MessageRecorder messages;
     auto w = window();
     w->find = [] { return std::optional<FrmXiaoShouCK::FindConditions>(); };
-    click(*w, QStringLiteral("Query"));   // the dialog cancelled: nothing found
+    click(*w, QStringLiteral("Query")); // the dialog cancelled: nothing found
     click(*w, QStringLiteral("Edit"));
     listReports(*w, {QStringLiteral("R9"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R1")});
     click(*w, QStringLiteral("Edit"));
@@ -209,8 +212,9 @@ TEST_P(XiaoShouCKTest, Edit)
     click(*w, QStringLiteral("Edit"));
     w->GridAll->setRow(3);
     click(*w, QStringLiteral("Edit"));
-    const QStringList expected{QStringLiteral("请选择要编辑的行"), QStringLiteral("您要编辑的编号为[R9]的记录已经不存在,不能编辑"),
-                               QStringLiteral("此销售单已进行过处理,不得修改!"), QStringLiteral("此销售单已进行过处理,不得修改!")};
+    const QStringList expected{
+        QStringLiteral("请选择要编辑的行"), QStringLiteral("您要编辑的编号为[R9]的记录已经不存在,不能编辑"),
+        QStringLiteral("此销售单已进行过处理,不得修改!"), QStringLiteral("此销售单已进行过处理,不得修改!")};
     EXPECT_EQ(messages.texts().mid(1), expected);
     w->GridAll->setRow(4);
     click(*w, QStringLiteral("Edit"));

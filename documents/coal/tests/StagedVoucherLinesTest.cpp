@@ -103,7 +103,8 @@ TEST_P(StagedLinesTest, RoundTrip)
 TEST_P(StagedLinesTest, DeleteByOperator)
 {
     forBoth([](StagedVoucherLines& pz, db::Connection& where) {
-        qm::testing::locked(where).execute(QStringLiteral("INSERT INTO pz_gdpzk (操作员) VALUES ('张三'), ('张三'), (''), ('李四')"));
+        qm::testing::locked(where).execute(
+            QStringLiteral("INSERT INTO pz_gdpzk (操作员) VALUES ('张三'), ('张三'), (''), ('李四')"));
         EXPECT_FALSE(pz.Delete(QStringLiteral("张三"))) << "before a query";
         ASSERT_TRUE(pz.GetAtIt_CZY(QStringLiteral("李四")));
         ASSERT_TRUE(pz.Delete(QStringLiteral("张三")));

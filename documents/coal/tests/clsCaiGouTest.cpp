@@ -15,24 +15,26 @@ protected:
     void SetUp() override
     {
         CoalTest::SetUp();
-        qm::testing::locked(db()).executeScript(QStringLiteral(
-            "INSERT INTO IDWldw (ID, Name) VALUES (1, '华北电厂'), (2, '东方煤业');"
-            "INSERT INTO XHFS_ID (ID, NAME) VALUES (1, '汽运'), (2, '铁运');"
-            "INSERT INTO GRHS_ID (ID, NAME) VALUES (1, '原煤'), (2, '精煤');"
-            "INSERT INTO jxcPingZhong (ID, Code, Name, Detail) VALUES (1, '01', '精煤', 1), (2, '02', '原煤', 1), "
-            "(3, '03', '洗煤', 1)"));
+        qm::testing::locked(db()).executeScript(
+            QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (1, '华北电厂'), (2, '东方煤业');"
+                           "INSERT INTO XHFS_ID (ID, NAME) VALUES (1, '汽运'), (2, '铁运');"
+                           "INSERT INTO GRHS_ID (ID, NAME) VALUES (1, '原煤'), (2, '精煤');"
+                           "INSERT INTO jxcPingZhong (ID, Code, Name, Detail) VALUES (1, '01', '精煤', 1), (2, '02', '原煤', 1), "
+                           "(3, '03', '洗煤', 1)"));
     }
     void addHeader(int autoNum, const QString& number, const QString& report, int partner = 1)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao, WanChenDH, JieMeiKDW, GouHuoFS, LoginUser) "
-                                    "VALUES (?, ?, ?, ?, 2, '张三')"),
-                     {autoNum, number, report, partner});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao, WanChenDH, JieMeiKDW, GouHuoFS, LoginUser) "
+                           "VALUES (?, ?, ?, ?, 2, '张三')"),
+            {autoNum, number, report, partner});
     }
     void addLine(int autoNum, int row, const QString& number, const QVariant& variety, double quantity)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, BianHao, PingZhong, ShuLiang, DanJia, JinE) "
-                                    "VALUES (?, ?, ?, ?, ?, 10, ?)"),
-                     {autoNum, row, number, variety, quantity, quantity * 10});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, BianHao, PingZhong, ShuLiang, DanJia, JinE) "
+                           "VALUES (?, ?, ?, ?, ?, 10, ?)"),
+            {autoNum, row, number, variety, quantity, quantity * 10});
     }
     static clsCaiGouChild line(const QString& variety, const QString& quantity)
     {
@@ -58,10 +60,12 @@ TEST_P(CaiGouTest, Numbers)
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), june), QStringLiteral("260610000"));
     addHeader(4, QStringLiteral("260610000"), {});
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), june), QStringLiteral("260610001"));
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, code, BianHao) VALUES (5, 'CG', '260620000')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, code, BianHao) VALUES (5, 'CG', '260620000')"));
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), june), QStringLiteral("260610001"));
     EXPECT_EQ(clsCaiGou::NextBianHao(db(), QDate(2027, 1, 3)), QStringLiteral("27010001"));
-    EXPECT_THROW(qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (9, '26060041')")),
+    EXPECT_THROW(qm::testing::locked(db()).execute(
+                     QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (9, '26060041')")),
                  db::DbError);
 }
 
@@ -211,7 +215,13 @@ TEST_P(CaiGouTest, QueriesAndSummary)
     clsCaiGou cg;
     EXPECT_TRUE(cg.GetAtIt_JSDW(0));
     EXPECT_EQ(cg.BH, QStringLiteral("26060002"));
-    struct Case { QString report; int partner; QString from, to; QString first; int rows; };
+    struct Case {
+        QString report;
+        int partner;
+        QString from, to;
+        QString first;
+        int rows;
+    };
     const Case cases[] = {
         {{}, 0, {}, {}, QStringLiteral("26060001"), 3},
         {{}, -1, QStringLiteral("26060002"), {}, QStringLiteral("26060001"), 3},

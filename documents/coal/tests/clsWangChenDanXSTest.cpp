@@ -27,25 +27,30 @@ protected:
         m_outsideName = outsideDatabase();
         m_outside = site().connect(m_outsideName);
         createOutsideTables();
-        qm::testing::locked(*m_outside).executeScript(QStringLiteral(
-            "INSERT INTO DBXS_CukuFinish (ID, \"完成报告单号\", \"验票员工号\", CuKuFS, \"验票日期\", JSwldw, JSwldwID, JSPH, "
-            "JSCerID, JSRen, JSDate, ShengHe, ShengHeRen, ShengHeDate, \"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "
-            "(1, 'R1', 'E01', '销售出库', '2026-06-05', '华北电厂', 3, 'JS1', 'PZ9', '王', '2026-06-06', 1, '李', '2026-06-07', "
-            "1, 'CK1', 4, 12.5),"
-            "(2, 'R1', 'E02', '调拨出库', '2026-06-05', NULL, 7, NULL, NULL, NULL, NULL, 0, NULL, NULL, 0, '', 1, NULL),"
-            "(3, 'R2', 'E03', '销售出库', '2026-06-05', NULL, 0, NULL, NULL, NULL, NULL, 0, NULL, NULL, 0, '', 1, 0),"
-            "(4, 'R3', 'E04', '销售出库', '2026-06-05', NULL, 0, NULL, NULL, NULL, NULL, 0, NULL, NULL, 0, '', 1, 0);"
-            "INSERT INTO DBBuyEnterprise (ID, MingCheng) VALUES (1, '华北电厂'), (2, '东方煤业');"
-            "INSERT INTO DBBeginStation (ID, MingCheng) VALUES (1, '大同'), (2, '');"
-            "INSERT INTO DBInputFinish (\"完成报告单号\", \"验票日期\", \"收款号\", \"购方ID\") VALUES "
-            "('F1', '2026-06-05', 'SK1', 1), ('F2', '2026-06-05', 'SK2', 99);"
-            "INSERT INTO DBInputFinishChild (\"完成报告单号\", \"车\", \"吨\") VALUES ('F1', 2, 120), ('F2', 1, 60);"
-            "INSERT INTO DBReceiveMoney (\"收款号\", \"测算号\") VALUES ('SK1', 'CS1'), ('SK2', 'CS2');"
-            "INSERT INTO DBCesuan (\"收款号\", \"发站ID\") VALUES ('CS1', 1), ('CS2', 99)"));
+        qm::testing::locked(*m_outside)
+            .executeScript(QStringLiteral(
+                "INSERT INTO DBXS_CukuFinish (ID, \"完成报告单号\", \"验票员工号\", CuKuFS, \"验票日期\", JSwldw, JSwldwID, "
+                "JSPH, "
+                "JSCerID, JSRen, JSDate, ShengHe, ShengHeRen, ShengHeDate, \"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) "
+                "VALUES "
+                "(1, 'R1', 'E01', '销售出库', '2026-06-05', '华北电厂', 3, 'JS1', 'PZ9', '王', '2026-06-06', 1, '李', "
+                "'2026-06-07', "
+                "1, 'CK1', 4, 12.5),"
+                "(2, 'R1', 'E02', '调拨出库', '2026-06-05', NULL, 7, NULL, NULL, NULL, NULL, 0, NULL, NULL, 0, '', 1, NULL),"
+                "(3, 'R2', 'E03', '销售出库', '2026-06-05', NULL, 0, NULL, NULL, NULL, NULL, 0, NULL, NULL, 0, '', 1, 0),"
+                "(4, 'R3', 'E04', '销售出库', '2026-06-05', NULL, 0, NULL, NULL, NULL, NULL, 0, NULL, NULL, 0, '', 1, 0);"
+                "INSERT INTO DBBuyEnterprise (ID, MingCheng) VALUES (1, '华北电厂'), (2, '东方煤业');"
+                "INSERT INTO DBBeginStation (ID, MingCheng) VALUES (1, '大同'), (2, '');"
+                "INSERT INTO DBInputFinish (\"完成报告单号\", \"验票日期\", \"收款号\", \"购方ID\") VALUES "
+                "('F1', '2026-06-05', 'SK1', 1), ('F2', '2026-06-05', 'SK2', 99);"
+                "INSERT INTO DBInputFinishChild (\"完成报告单号\", \"车\", \"吨\") VALUES ('F1', 2, 120), ('F2', 1, 60);"
+                "INSERT INTO DBReceiveMoney (\"收款号\", \"测算号\") VALUES ('SK1', 'CS1'), ('SK2', 'CS2');"
+                "INSERT INTO DBCesuan (\"收款号\", \"发站ID\") VALUES ('CS1', 1), ('CS2', 99)"));
         // Dates as the programs write them.
-        qm::testing::locked(*m_outside).execute(QStringLiteral("UPDATE DBInputFinish SET \"验票日期\" = ?"), {QDate(2026, 6, 5).startOfDay()});
+        qm::testing::locked(*m_outside)
+            .execute(QStringLiteral("UPDATE DBInputFinish SET \"验票日期\" = ?"), {QDate(2026, 6, 5).startOfDay()});
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao) VALUES "
-                                    "(1, 1, 'R1'), (1, 2, 'R1'), (2, 1, 'R2'), (3, 1, 'OTHER')"));
+                                                         "(1, 1, 'R1'), (1, 2, 'R1'), (2, 1, 'R2'), (3, 1, 'OTHER')"));
     }
     void TearDown() override
     {
@@ -67,18 +72,23 @@ protected:
     void refuseReportDeletes()
     {
         if (engine() == db::Engine::Sqlite) {
-            qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish "
-                                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+            qm::testing::locked(*m_outside)
+                .execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         } else {
-            qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
-                                              "LANGUAGE plpgsql"));
-            qm::testing::locked(*m_outside).execute(QStringLiteral("CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish FOR EACH ROW EXECUTE FUNCTION refuse()"));
+            qm::testing::locked(*m_outside)
+                .execute(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                                        "LANGUAGE plpgsql"));
+            qm::testing::locked(*m_outside)
+                .execute(QStringLiteral(
+                    "CREATE TRIGGER Refuse BEFORE DELETE ON DBXS_CukuFinish FOR EACH ROW EXECUTE FUNCTION refuse()"));
         }
     }
     void allowReportDeletes()
     {
-        qm::testing::locked(*m_outside).execute(QStringLiteral("DROP TRIGGER Refuse") +
-                           (engine() == db::Engine::Sqlite ? QString() : QStringLiteral(" ON DBXS_CukuFinish")));
+        qm::testing::locked(*m_outside)
+            .execute(QStringLiteral("DROP TRIGGER Refuse")
+                     + (engine() == db::Engine::Sqlite ? QString() : QStringLiteral(" ON DBXS_CukuFinish")));
     }
 
     QString m_outsideName;
@@ -103,8 +113,8 @@ TEST_P(WangChenDanTest, ReportsOfANumber)
     EXPECT_EQ(wc.DJZS, 4);
     wc.MoveNext();
     EXPECT_EQ(wc.验票员工号, QStringLiteral("E02"));
-    EXPECT_TRUE(wc.JieSuanDW->MingCheng.isEmpty() && wc.JSPH.isEmpty() && wc.JSCer.isEmpty() && wc.JSRY.isEmpty() &&
-                wc.JSDate.isEmpty() && wc.ShengheRen.isEmpty() && wc.ShengheDate.isEmpty());
+    EXPECT_TRUE(wc.JieSuanDW->MingCheng.isEmpty() && wc.JSPH.isEmpty() && wc.JSCer.isEmpty() && wc.JSRY.isEmpty()
+                && wc.JSDate.isEmpty() && wc.ShengheRen.isEmpty() && wc.ShengheDate.isEmpty());
     EXPECT_EQ(wc.JieSuanDW->ID, 7);
     EXPECT_EQ(wc.FSFY, Money());
     wc.MoveNext();
@@ -128,11 +138,11 @@ TEST_P(WangChenDanTest, ReservedMembers)
     wc.ShengHe = false;
     wc.ShengheRen = QStringLiteral("张三");
     const QDate day(2026, 6, 5);
-    EXPECT_FALSE(wc.AddNew() || wc.Modfiy() || wc.EditSH() || wc.EditJS() || wc.EditClearDB() || wc.EditCB() ||
-                 wc.EditXS() || wc.EditJSPZ() || wc.EditZFPZ());
-    EXPECT_FALSE(wc.GetAtIt_Where(QStringLiteral("R1"), {}, 0, {}) || wc.GetAtIt_XSCK(QStringLiteral("R1")) ||
-                 wc.GetAtIt_WCDH_PJ(QStringLiteral("R1")) || wc.GetAtIt_RQ(day, day, {}) || wc.GetAtIt_RQYFZF(day, {}) ||
-                 wc.GetAtIt_PZ({}) || wc.GetAtIt_JGXY({}) || wc.GetAtIt_KDTJB(day, day));
+    EXPECT_FALSE(wc.AddNew() || wc.Modfiy() || wc.EditSH() || wc.EditJS() || wc.EditClearDB() || wc.EditCB() || wc.EditXS()
+                 || wc.EditJSPZ() || wc.EditZFPZ());
+    EXPECT_FALSE(wc.GetAtIt_Where(QStringLiteral("R1"), {}, 0, {}) || wc.GetAtIt_XSCK(QStringLiteral("R1"))
+                 || wc.GetAtIt_WCDH_PJ(QStringLiteral("R1")) || wc.GetAtIt_RQ(day, day, {}) || wc.GetAtIt_RQYFZF(day, {})
+                 || wc.GetAtIt_PZ({}) || wc.GetAtIt_JGXY({}) || wc.GetAtIt_KDTJB(day, day));
     wc.MoveLast();
     wc.XSCKMoveNext();
     wc.PZMoveNext();
@@ -200,7 +210,8 @@ TEST_P(WangChenDanTest, DeleteComparesTheReportAndCountsItsNumberUnderTheLock)
     {
         clsWangChenDanXS wc(opener());
         ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
-        qm::testing::locked(*other).execute(QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 1, ShengHeRen = '李' WHERE ID = 3"));
+        qm::testing::locked(*other).execute(
+            QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 1, ShengHeRen = '李' WHERE ID = 3"));
         EXPECT_THROW(wc.Delete(), db::DbError);
         EXPECT_EQ(reports(), 4);
         EXPECT_EQ(lines(QStringLiteral("R2")), 1);
@@ -270,7 +281,8 @@ protected:
 // keeps the lines too.
 TEST_P(WangChenDanInTheAccountSetTest, DeleteWritesUnderTheOneLock)
 {
-    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao) VALUES (4, 1, 'R3')"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, BianHao) VALUES (4, 1, 'R3')"));
     auto other = site().connect(accountName());
     clsWangChenDanXS wc(opener());
     ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));

@@ -16,8 +16,8 @@ using core::Quantity;
 // The rows of the queries that copy nothing, as a caller of the row set would see them.
 template <class T>
 struct Peek : T {
-    using T::T;
     using T::rows;
+    using T::T;
 };
 
 class XiaoShouDJTest : public testing::SalesTest {
@@ -86,7 +86,12 @@ TEST_P(XiaoShouDJTest, OlderLayoutHeaders)
     EXPECT_TRUE(dj.DJLB.isEmpty());
     EXPECT_FALSE(dj.GetAtIt_JSPH(QStringLiteral("JS1"), QStringLiteral("李四")));
 
-    struct Case { QString report; int buyer; QString settlement; QStringList expected; };
+    struct Case {
+        QString report;
+        int buyer;
+        QString settlement;
+        QStringList expected;
+    };
     const Case cases[] = {
         {{}, 0, {}, {}},
         {{}, -3, {}, {}},
@@ -147,11 +152,13 @@ TEST_P(XiaoShouDJTest, DocumentsOfACompletionReport)
 {
     const QString outside = site().createDatabase(QStringLiteral("outside"));
     schema::createOutsideOperationsTables(*site().connect(outside));
-    qm::testing::locked(*site().connect(outside)).executeScript(QStringLiteral(
-        "INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, ShengHeRen, \"已经生成出库\") VALUES "
-        "('R1', 1, '审核人', 0), ('R2', 0, NULL, 1);"
-        "INSERT INTO DBXS_CuKuFinishChild VALUES ('R1', 'XS6', 'A', '2026-06-03', '张三'), ('R1', 'XS6', 'A', '2026-06-03', '张三'), "
-        "('R2', 'XS1', 'A', '2026-06-01', NULL)"));
+    qm::testing::locked(*site().connect(outside))
+        .executeScript(
+            QStringLiteral("INSERT INTO DBXS_CukuFinish (\"完成报告单号\", ShengHe, ShengHeRen, \"已经生成出库\") VALUES "
+                           "('R1', 1, '审核人', 0), ('R2', 0, NULL, 1);"
+                           "INSERT INTO DBXS_CuKuFinishChild VALUES ('R1', 'XS6', 'A', '2026-06-03', '张三'), ('R1', 'XS6', 'A', "
+                           "'2026-06-03', '张三'), "
+                           "('R2', 'XS1', 'A', '2026-06-01', NULL)"));
     int opened = 0;
     clsXiaoShouDJ dj([&] {
         ++opened;
@@ -178,10 +185,9 @@ TEST_P(XiaoShouDJTest, DocumentsOfACompletionReport)
 TEST_P(XiaoShouDJTest, LinesOfTickedDocuments)
 {
     schema::DimensionRegistry(db()).createDimension(QStringLiteral("工程"), QStringLiteral("GCHS"));
-    qm::testing::locked(db()).executeScript(QStringLiteral(
-        "INSERT INTO GCHS (ID, Name) VALUES (3, '一号井');"
-        "UPDATE jxcXiaoShouMaster SET GCHS = 3, WLDW = 2 WHERE AutoNum = 6;"
-        "UPDATE jxcPiaojuLX SET GCHS = 1, GCHS_dir = 1 WHERE Code = 'A'"));
+    qm::testing::locked(db()).executeScript(QStringLiteral("INSERT INTO GCHS (ID, Name) VALUES (3, '一号井');"
+                                                           "UPDATE jxcXiaoShouMaster SET GCHS = 3, WLDW = 2 WHERE AutoNum = 6;"
+                                                           "UPDATE jxcPiaojuLX SET GCHS = 1, GCHS_dir = 1 WHERE Code = 'A'"));
     Peek<clsXiaoShouDJChild> line;
     ASSERT_TRUE(line.GetAtIt_PZ(6));
     EXPECT_EQ(line.rows().text(QStringLiteral("GCHS_name")), QStringLiteral("一号井"));

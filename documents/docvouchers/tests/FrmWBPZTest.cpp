@@ -70,7 +70,8 @@ protected:
     }
     int stageLine(db::Connection& on, const char16_t* code, double debit, double credit)
     {
-        return stage(on, {{QStringLiteral("科目代码"), QString::fromUtf16(code)}, {QStringLiteral("JFJE"), debit},
+        return stage(on, {{QStringLiteral("科目代码"), QString::fromUtf16(code)},
+                          {QStringLiteral("JFJE"), debit},
                           {QStringLiteral("DFJE"), credit}});
     }
 
@@ -88,13 +89,13 @@ TEST_P(FrmWBPZTest, EachSourceHasItsLayout)
 
     w.pzOpt[2]->click();
     EXPECT_EQ(w.Grid->cols(), 17);
-    EXPECT_EQ(w.Grid->rows(), 2);   // no waiting line: the blank line stays
+    EXPECT_EQ(w.Grid->rows(), 2); // no waiting line: the blank line stays
     EXPECT_EQ(hidden(*w.Grid), (QStringList{"cashrun_ID", "xmhs_ID", "DBck_ID", "BMHS_ID", ""}));
     EXPECT_EQ(w.lblDebitSum->text(), QStringLiteral("0.00"));
 
     w.pzOpt[1]->click();
-    EXPECT_EQ(titles(*w.Grid).mid(0, 8), (QStringList{"摘    要", "科目代码", "科目名称", "借方金额", "贷方金额", "现金流量",
-                                                       "现金流量id", "票据号"}));
+    EXPECT_EQ(titles(*w.Grid).mid(0, 8),
+              (QStringList{"摘    要", "科目代码", "科目名称", "借方金额", "贷方金额", "现金流量", "现金流量id", "票据号"}));
     EXPECT_EQ(w.Grid->cols(), 9);
     EXPECT_EQ(w.Grid->rows(), 3);
     EXPECT_EQ(w.lblCreditSum->text(), QStringLiteral("300.00"));
@@ -105,7 +106,7 @@ TEST_P(FrmWBPZTest, WithoutAnOutsideSourceTheSettlementOptionWarns)
     const struct {
         const char* name;
         QString source;
-        const char* warning;   // nullptr: the source is set but does not open
+        const char* warning; // nullptr: the source is set but does not open
     } cases[] = {
         {"nothing set", QString(), nullptr},
         {"the file form without a file", core::OutsideSource::fileText(QString()), nullptr},
@@ -119,8 +120,7 @@ TEST_P(FrmWBPZTest, WithoutAnOutsideSourceTheSettlementOptionWarns)
         FrmWBPZ& w = open();
         EXPECT_FALSE(w.outsideOpen());
         // No source set is said in words, with where to set one; no error number glued to an empty path.
-        EXPECT_EQ(dialogs.texts(), QStringList{c.warning ? QString::fromUtf8(c.warning)
-                                                         : core::OutsideSource::notSetMessage()});
+        EXPECT_EQ(dialogs.texts(), QStringList{c.warning ? QString::fromUtf8(c.warning) : core::OutsideSource::notSetMessage()});
         w.pzOpt[0]->click();
         EXPECT_EQ(dialogs.texts().back(), QStringLiteral("无外部数据连接!"));
         EXPECT_EQ(w.Grid->cols(), 5);
@@ -201,8 +201,10 @@ TEST_P(FrmWBPZTest, GeneratedVoucherOpensInVoucherEntryAndTheWindowCloses)
 TEST_P(FrmWBPZTest, OutsideMarksThatFailAreToldAndDoneWhenTheSourceIsListedAgain)
 {
     qm::testing::locked(outside()).execute(QStringLiteral("DROP TABLE DBInputFinish"));
-    stage(outside(), {{QStringLiteral("科目代码"), QStringLiteral("1001")}, {QStringLiteral("JFJE"), 10.0},
-                      {QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")}, {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
+    stage(outside(), {{QStringLiteral("科目代码"), QStringLiteral("1001")},
+                      {QStringLiteral("JFJE"), 10.0},
+                      {QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")},
+                      {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
     stageLine(outside(), u"1405", 0, 10);
     stageLine(outside(), u"1405", 0, 0);
     FrmWBPZ& w = open();
@@ -221,8 +223,9 @@ TEST_P(FrmWBPZTest, OutsideMarksThatFailAreToldAndDoneWhenTheSourceIsListedAgain
     EXPECT_EQ(shown.last(), QStringLiteral("已转入 3 月份 第 1 号凭证!"));
     EXPECT_EQ(number(outside(), QStringLiteral("SELECT count(*) FROM pz_gdpzk WHERE 工序状态 = 0")), 3);
 
-    qm::testing::locked(outside()).execute(QStringLiteral("CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, "
-                                     "结算凭证 VARCHAR(100), 支付凭证 VARCHAR(100))"));
+    qm::testing::locked(outside()).execute(
+        QStringLiteral("CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, "
+                       "结算凭证 VARCHAR(100), 支付凭证 VARCHAR(100))"));
     FrmWBPZ& again = open();
     again.pzOpt[0]->click();
     // The claimed rows were marked before the list was read; the removed line waits.

@@ -44,20 +44,25 @@ protected:
     int waiting(db::Connection& on) { return number(on, QStringLiteral("SELECT count(*) FROM pz_gdpzk WHERE 工序状态 = 0")); }
     void addVoucher(int autoNum, int cerID, const QDate& date)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (?, ?, ?, 0, '')"),
-                     {autoNum, cerID, date});
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (?, ?, ?, 0, '')"),
+            {autoNum, cerID, date});
     }
 };
 
 TEST_P(GenerationTest, InventoryVoucherIsWrittenWithQuantitiesItemsAndTheStagedRowsUsed)
 {
-    stageLine(db(), u"1405", 0, 120, {{QStringLiteral("JFsl"), 3.0}, {QStringLiteral("DFsl"), 4.0}, {QStringLiteral("DJ"), 30.0},
-                                       {QStringLiteral("核算名称1"), QStringLiteral("仓库核算")},
-                                       {QStringLiteral("核算内容1"), QStringLiteral("原料库")}});
-    stageLine(db(), u"6001", 120, 0, {{QStringLiteral("核算名称1"), QStringLiteral("部门核算")},
-                                       {QStringLiteral("核算内容1"), QStringLiteral("销售部")},
-                                       {QStringLiteral("核算名称2"), QStringLiteral("项目核算")},
-                                       {QStringLiteral("核算内容2"), QStringLiteral("一号楼")}});
+    stageLine(db(), u"1405", 0, 120,
+              {{QStringLiteral("JFsl"), 3.0},
+               {QStringLiteral("DFsl"), 4.0},
+               {QStringLiteral("DJ"), 30.0},
+               {QStringLiteral("核算名称1"), QStringLiteral("仓库核算")},
+               {QStringLiteral("核算内容1"), QStringLiteral("原料库")}});
+    stageLine(db(), u"6001", 120, 0,
+              {{QStringLiteral("核算名称1"), QStringLiteral("部门核算")},
+               {QStringLiteral("核算内容1"), QStringLiteral("销售部")},
+               {QStringLiteral("核算名称2"), QStringLiteral("项目核算")},
+               {QStringLiteral("核算内容2"), QStringLiteral("一号楼")}});
     ProposedVoucher v = inventory();
     const GenerationResult r = generate(v);
     ASSERT_TRUE(r.written()) << r.result.message.toStdString();
@@ -81,7 +86,7 @@ TEST_P(GenerationTest, InventoryVoucherIsWrittenWithQuantitiesItemsAndTheStagedR
 
 struct RefusalCase {
     const char* name;
-    std::vector<std::pair<double, double>> lines;   // debit, credit on 1001
+    std::vector<std::pair<double, double>> lines; // debit, credit on 1001
     QDate date;
     const char16_t* refusal;
 };
@@ -147,8 +152,9 @@ TEST_P(GenerationTest, RowChangedAtTheFifthOfEightLinesLeavesNothing)
 {
     QVector<int> ids;
     for (int i = 0; i < 4; ++i) {
-        ids << stageLine(db(), u"1001", 10, 0, {{QStringLiteral("凭证类别"), QStringLiteral("CoalyCaiGou")},
-                                                 {QStringLiteral("分配表号"), QStringLiteral("C001,")}});
+        ids << stageLine(
+            db(), u"1001", 10, 0,
+            {{QStringLiteral("凭证类别"), QStringLiteral("CoalyCaiGou")}, {QStringLiteral("分配表号"), QStringLiteral("C001,")}});
         ids << stageLine(db(), u"1405", 0, 10);
     }
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (1, 'C001')"));
@@ -167,7 +173,8 @@ TEST_P(GenerationTest, RowChangedAtTheFifthOfEightLinesLeavesNothing)
 TEST_P(GenerationTest, DocumentsAreMarkedOnceByCategoryOfTheRowsInTheVoucher)
 {
     for (const auto& [n, b] : {std::pair{1, "C001"}, {2, "C002"}, {3, "C003"}, {4, "C009"}})
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (?, ?)"), {n, QString::fromLatin1(b)});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (?, ?)"),
+                                          {n, QString::fromLatin1(b)});
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, BianHao) VALUES (1, 'X001')"));
     const auto kind = [](const char* category, const char* list) {
         return QVariantMap{{QStringLiteral("凭证类别"), QString::fromLatin1(category)},
@@ -178,7 +185,7 @@ TEST_P(GenerationTest, DocumentsAreMarkedOnceByCategoryOfTheRowsInTheVoucher)
     stageLine(db(), u"1405", 0, 20, kind("CoalyXiaoShou", "X001"));
     stageLine(db(), u"1001", 20, 0, kind("CoalyMeiKuan", "C003,"));
     const int removed = stageLine(db(), u"1001", 5, 0, kind("CoalyCaiGou", "C009,"));
-    stageLine(db(), u"1001", 5, 0, kind("GDBypJSpz", "C009,"));   // a category of the other source
+    stageLine(db(), u"1001", 5, 0, kind("GDBypJSpz", "C009,")); // a category of the other source
     ProposedVoucher v = inventory();
     v.remove(4);
     v.remove(4);
@@ -218,10 +225,12 @@ TEST_P(GenerationTest, TwoGenerationsOfTheSameRowsOneWins)
 
 TEST_P(GenerationTest, SettlementMarksTheOutsideRowsAndDocuments)
 {
-    qm::testing::locked(outside()).execute(QStringLiteral("INSERT INTO DBInputFinish (完成报告单号, 运杂或劳务费, 结算凭证, 支付凭证) VALUES ('W01', 0, NULL, NULL), ('W02', 0, NULL, NULL), "
-                                     "('W03', 0, NULL, NULL), ('W01', 1, NULL, NULL)"));
-    qm::testing::locked(outside()).execute(QStringLiteral("INSERT INTO GDByp (FPBH, gxzt, jspzh, cwpzh) VALUES ('F1,', 4, NULL, NULL), ('F2', 5, 'S-1', NULL), "
-                                     "('F3', 5, '', NULL)"));
+    qm::testing::locked(outside()).execute(QStringLiteral("INSERT INTO DBInputFinish (完成报告单号, 运杂或劳务费, 结算凭证, "
+                                                          "支付凭证) VALUES ('W01', 0, NULL, NULL), ('W02', 0, NULL, NULL), "
+                                                          "('W03', 0, NULL, NULL), ('W01', 1, NULL, NULL)"));
+    qm::testing::locked(outside()).execute(
+        QStringLiteral("INSERT INTO GDByp (FPBH, gxzt, jspzh, cwpzh) VALUES ('F1,', 4, NULL, NULL), ('F2', 5, 'S-1', NULL), "
+                       "('F3', 5, '', NULL)"));
     const auto kind = [](const char* category, const char* list) {
         return QVariantMap{{QStringLiteral("凭证类别"), QString::fromLatin1(category)},
                            {QStringLiteral("分配表号"), QString::fromLatin1(list)}};
@@ -229,7 +238,7 @@ TEST_P(GenerationTest, SettlementMarksTheOutsideRowsAndDocuments)
     stageLine(outside(), u"1001", 10, 0, kind("CoalyXianJieYF", "W01,W02,"));
     stageLine(outside(), u"1405", 0, 10, kind("GDBypJSpz", "F1,"));
     stageLine(outside(), u"1405", 0, 1, kind("GDBypCWpz", ""));
-    stageLine(outside(), u"1001", 1, 0, kind("CoalyCaiGou", "W03,"));   // not a category of this source
+    stageLine(outside(), u"1001", 1, 0, kind("CoalyCaiGou", "W03,")); // not a category of this source
     const int removed = stageLine(outside(), u"1001", 1, 0, kind("CoalyXianJieYF", "W03,"));
     ProposedVoucher v = settlement();
     v.remove(4);
@@ -237,7 +246,9 @@ TEST_P(GenerationTest, SettlementMarksTheOutsideRowsAndDocuments)
     ASSERT_TRUE(r.written()) << r.result.message.toStdString();
     EXPECT_FALSE(r.outsidePending);
     const QString report = QStringLiteral("示范账套-202403-1");
-    EXPECT_EQ(text(outside(), QStringLiteral("SELECT 结算凭证 FROM DBInputFinish WHERE 完成报告单号 = 'W01' AND 运杂或劳务费 = 0")), report);
+    EXPECT_EQ(
+        text(outside(), QStringLiteral("SELECT 结算凭证 FROM DBInputFinish WHERE 完成报告单号 = 'W01' AND 运杂或劳务费 = 0")),
+        report);
     EXPECT_EQ(text(outside(), QStringLiteral("SELECT 结算凭证 FROM DBInputFinish WHERE 完成报告单号 = 'W02'")), report);
     EXPECT_TRUE(text(outside(), QStringLiteral("SELECT 结算凭证 FROM DBInputFinish WHERE 完成报告单号 = 'W03'")).isEmpty());
     EXPECT_TRUE(text(outside(), QStringLiteral("SELECT 结算凭证 FROM DBInputFinish WHERE 运杂或劳务费 = 1")).isEmpty());
@@ -266,8 +277,9 @@ TEST_P(GenerationTest, FailedOutsideMarksAreReplayedAndClaimedRowsNotListedTwice
 
     DocumentVoucherStore store(db());
     EXPECT_THROW(store.replayClaims(link(), context().setName), db::DbError);
-    qm::testing::locked(outside()).execute(QStringLiteral("CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, "
-                                     "结算凭证 VARCHAR(100), 支付凭证 VARCHAR(100))"));
+    qm::testing::locked(outside()).execute(
+        QStringLiteral("CREATE TABLE DBInputFinish (完成报告单号 VARCHAR(60), 运杂或劳务费 INTEGER, "
+                       "结算凭证 VARCHAR(100), 支付凭证 VARCHAR(100))"));
     qm::testing::locked(outside()).execute(QStringLiteral("INSERT INTO DBInputFinish VALUES ('W01', 1, NULL, NULL)"));
     EXPECT_EQ(store.replayClaims(link(), context().setName), 1);
     EXPECT_EQ(waiting(outside()), 0);
@@ -298,9 +310,10 @@ QString otherSpelling(const QString& text, const QTemporaryDir& scratch)
 // same rows again.
 TEST_P(GenerationTest, OneSourceSpelledTwoWaysIsClaimedOnce)
 {
-    qm::testing::locked(outside()).execute(QStringLiteral("DROP TABLE DBInputFinish"));   // the outside marks will wait
-    stageLine(outside(), u"1001", 10, 0, {{QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")},
-                                          {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
+    qm::testing::locked(outside()).execute(QStringLiteral("DROP TABLE DBInputFinish")); // the outside marks will wait
+    stageLine(
+        outside(), u"1001", 10, 0,
+        {{QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")}, {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
     stageLine(outside(), u"1405", 0, 10);
     const QString text = core::OutsideSource::textOf(outside(), site().settings());
     QTemporaryDir scratch;
@@ -313,8 +326,7 @@ TEST_P(GenerationTest, OneSourceSpelledTwoWaysIsClaimedOnce)
 
     ProposedVoucher first = settlement();
     DocumentVoucherStore store(db());
-    ProposedVoucher again =
-        store.listStaged(DocumentSource::Settlement, *second, user(), store.claimedIds(secondLink.identity));
+    ProposedVoucher again = store.listStaged(DocumentSource::Settlement, *second, user(), store.claimedIds(secondLink.identity));
     ASSERT_EQ(again.lines().size(), 2);
     const GenerationResult written = generate(first);
     ASSERT_TRUE(written.written());
@@ -323,9 +335,8 @@ TEST_P(GenerationTest, OneSourceSpelledTwoWaysIsClaimedOnce)
     ASSERT_FALSE(refused.written());
     EXPECT_EQ(refused.result.message, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
     EXPECT_EQ(vouchers(), 1);
-    EXPECT_TRUE(store.listStaged(DocumentSource::Settlement, *second, user(), store.claimedIds(secondLink.identity))
-                    .lines()
-                    .isEmpty());
+    EXPECT_TRUE(
+        store.listStaged(DocumentSource::Settlement, *second, user(), store.claimedIds(secondLink.identity)).lines().isEmpty());
 }
 
 // A voucher deleted while its outside marks wait takes its claims with it: nothing is replayed
@@ -340,8 +351,9 @@ TEST_P(GenerationTest, DeletingAVoucherReleasesItsClaims)
     ASSERT_FALSE(done.outsidePending);
 
     qm::testing::locked(outside()).execute(QStringLiteral("DROP TABLE DBInputFinish"));
-    stageLine(outside(), u"1001", 10, 0, {{QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")},
-                                          {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
+    stageLine(
+        outside(), u"1001", 10, 0,
+        {{QStringLiteral("凭证类别"), QStringLiteral("CoalyYunFeiZF")}, {QStringLiteral("分配表号"), QStringLiteral("W01,")}});
     stageLine(outside(), u"1405", 0, 10);
     ProposedVoucher pending = settlement();
     const GenerationResult waitingMarks = generate(pending);
@@ -360,8 +372,8 @@ TEST_P(GenerationTest, DeletingAVoucherReleasesItsClaims)
 TEST_P(GenerationTest, ReferenceAndDocumentListsAreReadAsTheMarksNeed)
 {
     EXPECT_EQ(SourceMarks::reference(QDate(2009, 1, 31), 12), QStringLiteral("200901-12"));
-    const std::pair<const char*, QStringList> lists[] = {
-        {"A,B,", {"A", "B"}}, {"A", {"A"}}, {"A,B", {"A"}}, {"A,,B,", {"A"}}, {"", {}}, {" A,B, ", {"A", "B"}}};
+    const std::pair<const char*, QStringList> lists[] = {{"A,B,", {"A", "B"}}, {"A", {"A"}}, {"A,B", {"A"}},
+                                                         {"A,,B,", {"A"}},     {"", {}},     {" A,B, ", {"A", "B"}}};
     for (const auto& [list, documents] : lists)
         EXPECT_EQ(SourceMarks::documents(QString::fromLatin1(list)), documents) << list;
 }

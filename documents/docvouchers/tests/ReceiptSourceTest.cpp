@@ -13,18 +13,18 @@ using testing::DocumentVoucherTest;
 
 class ReceiptSourceTest : public DocumentVoucherTest {
 protected:
-    ProposedVoucher receipts(bool confirmedOnly = true)
-    {
-        return DocumentVoucherStore(db()).listReceipts(user(), confirmedOnly);
-    }
+    ProposedVoucher receipts(bool confirmedOnly = true) { return DocumentVoucherStore(db()).listReceipts(user(), confirmedOnly); }
 };
 
 TEST_P(ReceiptSourceTest, AReceiptGivesTwoLinesAndARefundTheNegatedAmountInTheTotals)
 {
-    addReceipt(QStringLiteral("0000001"), {{QStringLiteral("ZFDW"), 2}, {QStringLiteral("IsChenDui"), 1},
+    addReceipt(QStringLiteral("0000001"), {{QStringLiteral("ZFDW"), 2},
+                                           {QStringLiteral("IsChenDui"), 1},
                                            {QStringLiteral("ChenDuiBH"), QStringLiteral("CD24030001")}});
-    addReceipt(QStringLiteral("TK0001"), {{QStringLiteral("KuanXiangLB"), 2}, {QStringLiteral("JinE"), 100.0},
-                                          {QStringLiteral("SDRQ"), QDate(2024, 3, 11)}, {QStringLiteral("XJLL"), 0}});
+    addReceipt(QStringLiteral("TK0001"), {{QStringLiteral("KuanXiangLB"), 2},
+                                          {QStringLiteral("JinE"), 100.0},
+                                          {QStringLiteral("SDRQ"), QDate(2024, 3, 11)},
+                                          {QStringLiteral("XJLL"), 0}});
     const ProposedVoucher v = receipts();
     ASSERT_EQ(v.lines().size(), 4);
     EXPECT_EQ(v.cells(0), (QStringList{"货款[0000001]<华东公司>{承兑[CD24030001]}", "1001", "库存现金", "300.00", "0.00",
@@ -76,7 +76,7 @@ TEST_P(ReceiptSourceTest, VoucheredReceiptsAreMarkedAndReleasedByDeletingTheVouc
 
 struct ReceiptChangeCase {
     const char* name;
-    const char* change;   // applied to receipt 0000001 by another workstation after the listing
+    const char* change; // applied to receipt 0000001 by another workstation after the listing
 };
 
 const ReceiptChangeCase kReceiptChangeCases[] = {
@@ -103,7 +103,7 @@ TEST_P(ReceiptSourceTest, AReceiptChangedAfterListingStopsTheVoucher)
         addReceipt(QStringLiteral("0000002"), {{QStringLiteral("JinE"), 50.0}});
         ProposedVoucher v = receipts();
         qm::testing::locked(*other).execute(QStringLiteral("UPDATE Receipt SET ") + QString::fromUtf8(c.change)
-                       + QStringLiteral(" WHERE PJHM = '0000001'"));
+                                            + QStringLiteral(" WHERE PJHM = '0000001'"));
         const GenerationResult r = DocumentVoucherStore(db()).generate(v, QDate(2024, 3, 20), context());
         ASSERT_FALSE(r.written());
         EXPECT_EQ(r.result.message, QStringLiteral("生成凭证没有成功!\n收据 [0000001] 已改变，请重新选择"));

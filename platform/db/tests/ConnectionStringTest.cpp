@@ -8,8 +8,8 @@ using qm::db::credentialPart;
 
 TEST(ConnectionString, ParsesTheDocumentedForm)
 {
-    const auto cs = ConnectionString::parse(
-        QStringLiteral("driver={sql server};database=ZT2024;uid=sa;pwd=p;w=d;server=10.0.0.5:5433"));
+    const auto cs =
+        ConnectionString::parse(QStringLiteral("driver={sql server};database=ZT2024;uid=sa;pwd=p;w=d;server=10.0.0.5:5433"));
     EXPECT_EQ(cs.driver, QStringLiteral("{sql server}"));
     EXPECT_EQ(cs.database, QStringLiteral("ZT2024"));
     EXPECT_EQ(cs.uid, QStringLiteral("sa"));

@@ -20,9 +20,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        qm::testing::locked(account()).execute(resolveDdl(engine(), QStringLiteral(
-            "CREATE TABLE Sample (ID {{AUTOID}}, Code VARCHAR(40), Name VARCHAR(200), "
-            "Amount DOUBLE PRECISION, Flag SMALLINT, Made TIMESTAMP)")));
+        qm::testing::locked(account()).execute(
+            resolveDdl(engine(), QStringLiteral("CREATE TABLE Sample (ID {{AUTOID}}, Code VARCHAR(40), Name VARCHAR(200), "
+                                                "Amount DOUBLE PRECISION, Flag SMALLINT, Made TIMESTAMP)")));
     }
 };
 
@@ -31,8 +31,7 @@ protected:
 TEST_P(ConnectionTest, TextParametersSurviveQuotesWildcardsAndChinese)
 {
     const QStringList texts = {QStringLiteral("O'Brien \"quoted\""), QStringLiteral("100% _off_ \\ ;--"),
-                               QStringLiteral("应收账款\\华东公司"), QStringLiteral("?:name $1"),
-                               QStringLiteral("")};
+                               QStringLiteral("应收账款\\华东公司"), QStringLiteral("?:name $1"), QStringLiteral("")};
     for (const QString& t : texts)
         qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Name) VALUES (?, ?)"), {t, t});
     for (const QString& t : texts) {
@@ -41,8 +40,10 @@ TEST_P(ConnectionTest, TextParametersSurviveQuotesWildcardsAndChinese)
         EXPECT_EQ(rs.text(QStringLiteral("NAME")), t);
     }
     // A bound LIKE pattern with an escaped percent sign matches only the literal text.
-    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Name LIKE ? ESCAPE '!'"),
-                               {QStringLiteral("100!%%")}).toInt(), 1);
+    EXPECT_EQ(account()
+                  .scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Name LIKE ? ESCAPE '!'"), {QStringLiteral("100!%%")})
+                  .toInt(),
+              1);
 }
 
 // A NUL character can't be kept by PostgreSQL; both engines refuse it alike with words a user can
@@ -51,12 +52,14 @@ TEST_P(ConnectionTest, TextWithANulCharacterIsRefusedAlike)
 {
     const QString text = QStringLiteral("摘要") + QChar(0) + QStringLiteral("尾");
     try {
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Name) VALUES (?, ?)"), {QStringLiteral("N"), text});
+        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Name) VALUES (?, ?)"),
+                                               {QStringLiteral("N"), text});
         ADD_FAILURE() << "stored";
     } catch (const DbError& e) {
         EXPECT_EQ(e.description(), QStringLiteral("文本中含有空字符（NUL），不能保存。请删除该字符后重试。"));
     }
-    EXPECT_THROW(qm::testing::locked(account()).execute(QStringLiteral("UPDATE Sample SET Name = :n"), QVariantMap{{QStringLiteral("n"), text}}),
+    EXPECT_THROW(qm::testing::locked(account()).execute(QStringLiteral("UPDATE Sample SET Name = :n"),
+                                                        QVariantMap{{QStringLiteral("n"), text}}),
                  DbError);
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample")).toInt(), 0);
 }
@@ -79,7 +82,7 @@ TEST_P(ConnectionTest, ALostConnectionIsNamedAsSuch)
             const QVariant backend = conn->scalar(QStringLiteral("SELECT pg_backend_pid()"));
             EXPECT_TRUE(central().scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {backend}).toBool());
         } else {
-            conn->database().close();   // an embedded database is lost only with its handle
+            conn->database().close(); // an embedded database is lost only with its handle
         }
         for (int attempt = 1; attempt <= 2; ++attempt) {
             SCOPED_TRACE(attempt);
@@ -100,11 +103,14 @@ TEST_P(ConnectionTest, ALostConnectionIsNamedAsSuch)
 TEST_P(ConnectionTest, DatesAmountsAndFlagsRoundTripAlike)
 {
     const QDateTime made(QDate(2024, 2, 29), QTime(23, 59, 58));
-    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Amount, Flag, Made) VALUES (:c, :a, :f, :m)"),
-                      QVariantMap{{QStringLiteral("c"), QStringLiteral("A")}, {QStringLiteral("a"), 1234567.89},
-                                  {QStringLiteral("f"), true}, {QStringLiteral("m"), made}});
+    qm::testing::locked(account()).execute(
+        QStringLiteral("INSERT INTO Sample (Code, Amount, Flag, Made) VALUES (:c, :a, :f, :m)"),
+        QVariantMap{{QStringLiteral("c"), QStringLiteral("A")},
+                    {QStringLiteral("a"), 1234567.89},
+                    {QStringLiteral("f"), true},
+                    {QStringLiteral("m"), made}});
     qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Amount, Flag, Made) VALUES (?, ?, ?, ?)"),
-                      {QStringLiteral("B"), -0.01, false, QDate(2024, 1, 1)});
+                                           {QStringLiteral("B"), -0.01, false, QDate(2024, 1, 1)});
     qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("C")});
 
     RowSet rs = account().query(QStringLiteral("SELECT Code, Amount, Flag, Made FROM Sample ORDER BY Code"));
@@ -126,8 +132,11 @@ TEST_P(ConnectionTest, DatesAmountsAndFlagsRoundTripAlike)
     EXPECT_TRUE(rs.eof());
 
     // Month tests are date ranges over bound dates, which compare alike on both engines.
-    EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Made >= ? AND Made < ?"),
-                               {QDate(2024, 2, 1), QDate(2024, 3, 1)}).toInt(), 1);
+    EXPECT_EQ(account()
+                  .scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Made >= ? AND Made < ?"),
+                          {QDate(2024, 2, 1), QDate(2024, 3, 1)})
+                  .toInt(),
+              1);
 }
 
 TEST_P(ConnectionTest, RowSetFieldsAreFoundIgnoringCaseAndUnknownOnesFail)
@@ -178,10 +187,10 @@ TEST(Connection, SqliteDatabaseNamesCannotLeaveTheDataFolder)
 {
     SiteSettings site;
     site.dataFolder = QStringLiteral("/tmp");
-    for (const QString& name : {QStringLiteral("../etc/passwd"), QStringLiteral("a/b"), QStringLiteral(".hidden"),
-                                QStringLiteral(" ")})
-        EXPECT_THROW(Connection::open(QStringLiteral("driver={sql server};database=") + name
-                                          + QStringLiteral(";uid=u;pwd=p;server=s"), site),
+    for (const QString& name :
+         {QStringLiteral("../etc/passwd"), QStringLiteral("a/b"), QStringLiteral(".hidden"), QStringLiteral(" ")})
+        EXPECT_THROW(Connection::open(
+                         QStringLiteral("driver={sql server};database=") + name + QStringLiteral(";uid=u;pwd=p;server=s"), site),
                      DbError)
             << name.toStdString();
 }
@@ -210,10 +219,10 @@ TEST_P(ConnectionTest, ProceduresAreCalledByNameWithInAndOutParameters)
 
 TEST_P(ConnectionTest, ScriptsSplitOutsideQuotesAndFunctionBodies)
 {
-    qm::testing::locked(account()).executeScript(QStringLiteral(
-        "-- comment; with a semicolon\n"
-        "INSERT INTO Sample (Code, Name) VALUES ('S1', 'a;b');\n"
-        "INSERT INTO Sample (Code, Name) VALUES ('S2', 'it''s; fine');;\n"));
+    qm::testing::locked(account()).executeScript(
+        QStringLiteral("-- comment; with a semicolon\n"
+                       "INSERT INTO Sample (Code, Name) VALUES ('S1', 'a;b');\n"
+                       "INSERT INTO Sample (Code, Name) VALUES ('S2', 'it''s; fine');;\n"));
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT Name FROM Sample WHERE Code = 'S2'")).toString(),
               QStringLiteral("it's; fine"));
     EXPECT_TRUE(account().tableExists(QStringLiteral("sample")));
@@ -228,17 +237,21 @@ TEST_P(ConnectionTest, StatementsRunAgainAnswerForTheirNewValues)
 {
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code, Amount) VALUES (?, ?)"),
-                                    {QStringLiteral("C%1").arg(i % 4), i}),
+                                                         {QStringLiteral("C%1").arg(i % 4), i}),
                   1);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const QVariantMap code{{QStringLiteral("c"), QStringLiteral("C%1").arg(i)}};
         EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {code.first()}).toInt(), 10);
-        EXPECT_EQ(account().query(QStringLiteral("SELECT Amount FROM Sample WHERE Code = :c ORDER BY Amount"), code).recordCount(), 10);
-        EXPECT_EQ(account().scalar(QStringLiteral("SELECT Amount FROM Sample WHERE Code = ? ORDER BY Amount"), {code.first()}).toInt(), i);
-        EXPECT_EQ(qm::testing::locked(account()).execute(QStringLiteral("UPDATE Sample SET Flag = :f WHERE Code = :c"),
-                                    QVariantMap{{QStringLiteral("c"), code.first()}, {QStringLiteral("f"), i}}),
-                  10);
+        EXPECT_EQ(
+            account().query(QStringLiteral("SELECT Amount FROM Sample WHERE Code = :c ORDER BY Amount"), code).recordCount(), 10);
+        EXPECT_EQ(
+            account().scalar(QStringLiteral("SELECT Amount FROM Sample WHERE Code = ? ORDER BY Amount"), {code.first()}).toInt(),
+            i);
+        EXPECT_EQ(
+            qm::testing::locked(account()).execute(QStringLiteral("UPDATE Sample SET Flag = :f WHERE Code = :c"),
+                                                   QVariantMap{{QStringLiteral("c"), code.first()}, {QStringLiteral("f"), i}}),
+            10);
     }
     // More statements than are kept prepared, then the first ones again.
     for (int i = 0; i < 300; ++i)
@@ -251,12 +264,15 @@ TEST_P(ConnectionTest, StatementsRunAgainAnswerForTheirNewValues)
         account().database().close();
         ASSERT_TRUE(account().database().open());
         account().setCommandTimeout(account().commandTimeout());
-        EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {QStringLiteral("C2")}).toInt(), 10);
+        EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Sample WHERE Code = ?"), {QStringLiteral("C2")}).toInt(),
+                  10);
     }
     // A failed statement fails again the same way, and the connection goes on.
     for (int attempt = 0; attempt < 2; ++attempt)
-        EXPECT_THROW(account().scalar(QStringLiteral("SELECT Missing FROM Sample WHERE Code = ?"), {QStringLiteral("C1")}), DbError);
-    EXPECT_EQ(account().scalar(QStringLiteral("SELECT max(Amount) FROM Sample WHERE Code = ?"), {QStringLiteral("C1")}).toInt(), 37);
+        EXPECT_THROW(account().scalar(QStringLiteral("SELECT Missing FROM Sample WHERE Code = ?"), {QStringLiteral("C1")}),
+                     DbError);
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT max(Amount) FROM Sample WHERE Code = ?"), {QStringLiteral("C1")}).toInt(),
+              37);
 }
 
 // A table that gains a column, here or (on a server) at another workstation, is read with it by
@@ -272,7 +288,8 @@ TEST_P(ConnectionTest, StatementsRunBeforeASchemaChangeReadTheChangedTable)
     qm::testing::locked(account()).execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN Here INTEGER"));
     EXPECT_EQ(columns(), ++expected);
     if (engine() == Engine::Postgresql) {
-        qm::testing::locked(*site().connect(accountName())).execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN There INTEGER"));
+        qm::testing::locked(*site().connect(accountName()))
+            .execute(QStringLiteral("ALTER TABLE Sample ADD COLUMN There INTEGER"));
         EXPECT_EQ(columns(), ++expected);
     }
     {
@@ -301,15 +318,15 @@ TEST_P(ConnectionTest, WritesSentTogetherTakeEffectAllOrNone)
         tx.commit();
     };
     together({{QStringLiteral("UPDATE Sample SET Flag = ? WHERE Code = ?"), {1, QStringLiteral("B")}},
-                               {QStringLiteral("INSERT INTO Other (Num) VALUES (?), (?)"), {1, 2}},
-                               {QStringLiteral("DELETE FROM Sample WHERE Code LIKE ?"), {QStringLiteral("A%")}}});
+              {QStringLiteral("INSERT INTO Other (Num) VALUES (?), (?)"), {1, 2}},
+              {QStringLiteral("DELETE FROM Sample WHERE Code LIKE ?"), {QStringLiteral("A%")}}});
     EXPECT_EQ(state(), QStringLiteral("B:1 1 2"));
     together({{QStringLiteral("UPDATE Sample SET Flag = ?"), {7}}});
     together({});
     EXPECT_EQ(state(), QStringLiteral("B:7 1 2"));
     // The last one fails: the first ones are undone with it.
     EXPECT_THROW(together({{QStringLiteral("UPDATE Sample SET Flag = ?"), {9}},
-                                            {QStringLiteral("INSERT INTO Other (Num) VALUES (?)"), {2}}}),
+                           {QStringLiteral("INSERT INTO Other (Num) VALUES (?)"), {2}}}),
                  DbError);
     EXPECT_EQ(account().transactionDepth(), 0);
     EXPECT_EQ(state(), QStringLiteral("B:7 1 2"));
@@ -324,11 +341,11 @@ TEST_P(ConnectionTest, ASessionEndedForAWhileComesBackWithItsSettings)
     const auto setting = [this](const char* name) {
         return account().scalar(QStringLiteral("SHOW %1").arg(QLatin1String(name))).toString();
     };
-    if (server) {   // what a new session starts with, without a statement of its own
+    if (server) { // what a new session starts with, without a statement of its own
         EXPECT_EQ(setting("statement_timeout"), QStringLiteral("30s"));
         EXPECT_EQ(setting("plan_cache_mode"), QStringLiteral("force_custom_plan"));
         EXPECT_EQ(setting("jit"), QStringLiteral("off"));
-    } else {   // a page cache that holds a year's lines
+    } else { // a page cache that holds a year's lines
         EXPECT_EQ(account().scalar(QStringLiteral("PRAGMA cache_size")).toInt(), -65536);
     }
     qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Sample (Code) VALUES (?)"), {QStringLiteral("A")});
@@ -354,7 +371,8 @@ TEST_P(ConnectionTest, ASessionEndedForAWhileComesBackWithItsSettings)
         EXPECT_EQ(setting("plan_cache_mode"), QStringLiteral("force_custom_plan"));
         EXPECT_EQ(setting("jit"), QStringLiteral("off"));
     }
-    EXPECT_THROW(account().withoutSession([] { throw DbError(DbError::kGenericFailure, QStringLiteral("copy failed")); }), DbError);
+    EXPECT_THROW(account().withoutSession([] { throw DbError(DbError::kGenericFailure, QStringLiteral("copy failed")); }),
+                 DbError);
     EXPECT_EQ(countOfA(), 1);
     {
         Transaction tx(account());
@@ -370,12 +388,10 @@ QM_INSTANTIATE_ENGINES(ConnectionTest);
 
 TEST(SqlFunctions, RegisteredFunctionsRunInsideSqliteQueries)
 {
-    SqlFunctionRegistry::add(QStringLiteral("qm_twice"), 1, [](const QVariantList& a) {
-        return QVariant(a.at(0).toString() + a.at(0).toString());
-    });
+    SqlFunctionRegistry::add(QStringLiteral("qm_twice"), 1,
+                             [](const QVariantList& a) { return QVariant(a.at(0).toString() + a.at(0).toString()); });
     TestSite s(Engine::Sqlite);
     const QString name = s.createDatabase(QStringLiteral("fn"));
     auto conn = s.connect(name);
-    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT qm_twice(?)"), {QStringLiteral("借")}).toString(),
-              QStringLiteral("借借"));
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT qm_twice(?)"), {QStringLiteral("借")}).toString(), QStringLiteral("借借"));
 }

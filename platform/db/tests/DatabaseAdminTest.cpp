@@ -14,7 +14,8 @@ class DatabaseAdminTest : public DbTest {};
 TEST_P(DatabaseAdminTest, CopiesAWholeDatabaseToANewName)
 {
     qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Kept (Code VARCHAR(10), Name VARCHAR(50))"));
-    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Kept VALUES (?, ?)"), {QStringLiteral("1001"), QStringLiteral("现金")});
+    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Kept VALUES (?, ?)"),
+                                           {QStringLiteral("1001"), QStringLiteral("现金")});
 
     const DatabaseAdmin admin(site().serverConnectionString(), site().settings());
     const QString copyName = site().uniqueName(QStringLiteral("copy"));
@@ -34,7 +35,7 @@ TEST_P(DatabaseAdminTest, CopiesAWholeDatabaseToANewName)
     auto source = site().connect(accountName());
     EXPECT_EQ(source->scalar(QStringLiteral("SELECT count(*) FROM Kept")).toInt(), 1);
 
-    EXPECT_THROW(admin.copy(accountName(), copyName), DbError);          // target exists
+    EXPECT_THROW(admin.copy(accountName(), copyName), DbError); // target exists
     EXPECT_THROW(admin.copy(site().uniqueName(QStringLiteral("none")), site().uniqueName(QStringLiteral("x"))), DbError);
 }
 
@@ -47,7 +48,9 @@ TEST_P(DatabaseAdminTest, CreatesAndDropsDatabases)
     site().track(name);
     EXPECT_TRUE(admin.exists(name));
     EXPECT_THROW(admin.create(name), DbError);
-    { auto conn = site().connect(name); }
+    {
+        auto conn = site().connect(name);
+    }
     admin.drop(name);
     site().forget(name);
     EXPECT_FALSE(admin.exists(name));

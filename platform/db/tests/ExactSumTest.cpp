@@ -20,8 +20,8 @@ protected:
 
     qint64 sumOf(int places, const QString& where = QStringLiteral("1 = 1"))
     {
-        const RowSet rs = account().query(
-            QStringLiteral("SELECT %1 AS s FROM Figures WHERE %2").arg(sumOfUnits(engine(), QStringLiteral("Amount"), places), where));
+        const RowSet rs = account().query(QStringLiteral("SELECT %1 AS s FROM Figures WHERE %2")
+                                              .arg(sumOfUnits(engine(), QStringLiteral("Amount"), places), where));
         return rs.wholeNumber(QStringLiteral("s"));
     }
 };
@@ -39,10 +39,11 @@ std::int64_t centsOf(std::int64_t n)
 TEST_P(ExactSumTest, ManyLargeAmountsSumToTheFen)
 {
     constexpr int kLines = 400000;
-    qm::testing::locked(account()).execute(QStringLiteral(
-        "WITH RECURSIVE s(n) AS (SELECT CAST(1 AS BIGINT) UNION ALL SELECT n + 1 FROM s WHERE n < %1) "
-        "INSERT INTO Figures (Grp, Amount) SELECT n % 7, "
-        "CAST((n * 2654435761 + n * n * 97) % 1000000000 AS DOUBLE PRECISION) / 100 FROM s").arg(kLines));
+    qm::testing::locked(account()).execute(
+        QStringLiteral("WITH RECURSIVE s(n) AS (SELECT CAST(1 AS BIGINT) UNION ALL SELECT n + 1 FROM s WHERE n < %1) "
+                       "INSERT INTO Figures (Grp, Amount) SELECT n % 7, "
+                       "CAST((n * 2654435761 + n * n * 97) % 1000000000 AS DOUBLE PRECISION) / 100 FROM s")
+            .arg(kLines));
     std::int64_t exact = 0;
     std::int64_t group3 = 0;
     for (std::int64_t n = 1; n <= kLines; ++n) {
@@ -99,7 +100,8 @@ TEST_P(ExactSumTest, NoRowsAndNullsSumToNull)
     EXPECT_TRUE(account().query(sql).isNull(QStringLiteral("s")));
     qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Figures (Grp, Amount) VALUES (1, NULL)"));
     EXPECT_TRUE(account().query(sql).isNull(QStringLiteral("s")));
-    qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Figures (Grp, Amount) VALUES (1, 0.1), (1, 0.2), (1, -0.3)"));
+    qm::testing::locked(account()).execute(
+        QStringLiteral("INSERT INTO Figures (Grp, Amount) VALUES (1, 0.1), (1, 0.2), (1, -0.3)"));
     const RowSet rs = account().query(sql);
     EXPECT_FALSE(rs.isNull(QStringLiteral("s")));
     EXPECT_EQ(rs.wholeNumber(QStringLiteral("s")), 0);

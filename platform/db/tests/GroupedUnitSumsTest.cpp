@@ -22,8 +22,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Lines (Code VARCHAR(20), Item INTEGER, Day DATE, Amount DOUBLE PRECISION, "
-                                         "Quantity DOUBLE PRECISION)"));
+        qm::testing::locked(account()).execute(
+            QStringLiteral("CREATE TABLE Lines (Code VARCHAR(20), Item INTEGER, Day DATE, Amount DOUBLE PRECISION, "
+                           "Quantity DOUBLE PRECISION)"));
     }
 
     // Per code and item, and whether the day is before the one given: the amounts at two and six
@@ -97,8 +98,9 @@ protected:
 
     void insert(const QString& code, const QVariant& item, const QDate& day, const QVariant& amount, const QVariant& quantity)
     {
-        qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Lines (Code, Item, Day, Amount, Quantity) VALUES (?, ?, ?, ?, ?)"),
-                          {code.isNull() ? QVariant() : QVariant(code), item, day, amount, quantity});
+        qm::testing::locked(account()).execute(
+            QStringLiteral("INSERT INTO Lines (Code, Item, Day, Amount, Quantity) VALUES (?, ?, ?, ?, ?)"),
+            {code.isNull() ? QVariant() : QVariant(code), item, day, amount, quantity});
     }
 
     std::vector<std::unique_ptr<ConnectionThread>> m_others;
@@ -121,7 +123,7 @@ TEST_P(GroupedUnitSumsTest, SumsEachGroupExactly)
     insert(QStringLiteral("1002"), QVariant(), QDate(2024, 8, 5), 0.2, -0.2);
     insert(QString(), 1, QDate(2024, 8, 5), 2.675, 0.0);
     insert(QStringLiteral("6602"), 0, QDate(2024, 8, 5), QVariant(), QVariant());
-    insert(QStringLiteral("6602"), -1, QDate(2024, 8, 5), 5.0, 5.0);   // left out by the source
+    insert(QStringLiteral("6602"), -1, QDate(2024, 8, 5), 5.0, 5.0); // left out by the source
     const QStringList expected{
         QStringLiteral("1002|1|0|114|1140000|2002"),
         QStringLiteral("1002|1|1|1234567877|12345678775000|null"),
@@ -170,7 +172,8 @@ TEST_P(GroupedUnitSumsTest, EveryWayMatchesGroupByOnAwkwardValues)
 TEST_P(GroupedUnitSumsTest, ASplitKeyAmongTheOthersKeepsEveryParameterInPlace)
 {
     for (int n = 1; n <= 40; ++n)
-        insert(n % 3 ? QStringLiteral("1002") : QStringLiteral("6602"), n % 4, QDate(2024, 1 + n % 12, 1), n * 1.25, n % 5 ? QVariant(n) : QVariant());
+        insert(n % 3 ? QStringLiteral("1002") : QStringLiteral("6602"), n % 4, QDate(2024, 1 + n % 12, 1), n * 1.25,
+               n % 5 ? QVariant(n) : QVariant());
     GroupedUnitSums p;
     p.keys = {{QStringLiteral("CASE WHEN Item > ? THEN 'big' ELSE Code END"), QStringLiteral("code")},
               {QStringLiteral("CASE WHEN Day < ? THEN 0 WHEN Day < ? THEN 1 ELSE 2 END"), QStringLiteral("part"), {0, 1, 2}},
@@ -192,7 +195,7 @@ TEST_P(GroupedUnitSumsTest, PartsReadAtOnceAddUpToOnePass)
         insert(n % 7 == 0 ? QString() : QStringLiteral("10%1").arg(n % 3), n % 5 == 0 ? QVariant() : QVariant(n % 4),
                QDate(2024, 1 + n % 12, 1 + n % 28), n % 11 == 0 ? QVariant() : QVariant(n * 1.37 - 60),
                n % 3 == 0 ? QVariant() : QVariant(n / 7.0));
-    insert(QStringLiteral("6602"), 2, QDate(2024, 2, 1), QVariant(), QVariant());   // nulls in two parts
+    insert(QStringLiteral("6602"), 2, QDate(2024, 2, 1), QVariant(), QVariant()); // nulls in two parts
     insert(QStringLiteral("6602"), 2, QDate(2024, 5, 1), QVariant(), QVariant());
     for (const int fromItem : {0, 2}) {
         SCOPED_TRACE(fromItem);
@@ -231,7 +234,8 @@ TEST_P(GroupedUnitSumsTest, APartsFailureIsTheReadsFailure)
             EXPECT_EQ(QString::number(e.number()) + u' ' + e.description(), alone);
         }
         EXPECT_EQ(account().transactionDepth(), 0);
-        EXPECT_EQ(rowsOf(whole.addedUp(GroupedUnitSums::readParts(threeParts(whole), account(), others(2)))), rowsOf(whole.read(account())));
+        EXPECT_EQ(rowsOf(whole.addedUp(GroupedUnitSums::readParts(threeParts(whole), account(), others(2)))),
+                  rowsOf(whole.read(account())));
     }
 }
 
@@ -252,13 +256,17 @@ TEST_P(GroupedUnitSumsTest, EveryPartReadsTheFirstPartsSnapshot)
     std::future<RowSet> written = later->run([first](Connection& c) {
         QElapsedTimer waited;
         waited.start();
-        while (c.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ? AND backend_xmin IS NOT NULL"), {first}).toInt() == 0) {
+        while (
+            c.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ? AND backend_xmin IS NOT NULL"), {first})
+                .toInt()
+            == 0) {
             if (waited.elapsed() > 10'000)
                 throw DbError(DbError::kGenericFailure, QStringLiteral("the first part took no snapshot"));
             QThread::msleep(5);
         }
         Transaction tx(c, Transaction::WriteLock);
-        c.execute(QStringLiteral("INSERT INTO Lines (Code, Item, Day, Amount, Quantity) VALUES ('1002', 1, ?, 7, 7), ('1002', 1, ?, 7, 7)"),
+        c.execute(QStringLiteral(
+                      "INSERT INTO Lines (Code, Item, Day, Amount, Quantity) VALUES ('1002', 1, ?, 7, 7), ('1002', 1, ?, 7, 7)"),
                   {QDate(2024, 2, 6), QDate(2024, 9, 6)});
         tx.commit();
         return RowSet();

@@ -16,7 +16,7 @@ protected:
     {
         DbTest::SetUp();
         qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Lines (Id INTEGER PRIMARY KEY, Name VARCHAR(20), "
-                                         "Amount DOUBLE PRECISION DEFAULT 7, Extra INTEGER)"));
+                                                              "Amount DOUBLE PRECISION DEFAULT 7, Extra INTEGER)"));
     }
 
     QStringList rows()
@@ -25,9 +25,8 @@ protected:
         for (RowSet rs = account().query(QStringLiteral("SELECT Id, Name, Amount, Extra FROM Lines ORDER BY Id")); !rs.eof();
              rs.moveNext())
             out << QStringLiteral("%1 %2 %3 %4")
-                       .arg(rs.text(QStringLiteral("Id")), rs.text(QStringLiteral("Name")),
-                            rs.text(QStringLiteral("Amount")), rs.isNull(QStringLiteral("Extra")) ? QStringLiteral("-")
-                                                                                                  : rs.text(QStringLiteral("Extra")));
+                       .arg(rs.text(QStringLiteral("Id")), rs.text(QStringLiteral("Name")), rs.text(QStringLiteral("Amount")),
+                            rs.isNull(QStringLiteral("Extra")) ? QStringLiteral("-") : rs.text(QStringLiteral("Extra")));
         return out;
     }
 };
@@ -54,7 +53,7 @@ TEST_P(RowInserterTest, RowsKeepTheirOwnColumnsAndOrder)
         in.add({QStringLiteral("Id"), QStringLiteral("Extra")}, {id, id * 2});
     in.flush();
     EXPECT_EQ(account().scalar(QStringLiteral("SELECT count(*) FROM Lines WHERE Extra = 2 * Id")).toInt(), 250);
-    in.flush();   // nothing held: no statement
+    in.flush(); // nothing held: no statement
 }
 
 TEST_P(RowInserterTest, AFailingRowFailsItsStatement)

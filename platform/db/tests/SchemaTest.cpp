@@ -41,9 +41,10 @@ TEST_P(SchemaTest, ScriptsRunOnceInOrderAndOnlyOnTheirEngine)
 TEST_P(SchemaTest, DimensionColumnsAreAddedToTheTablesThatCarryThem)
 {
     Schema::applyFolder(account(), kScripts);
-    const QVector<DimensionColumn> carriers = {{QStringLiteral("Item"), QStringLiteral("%1"), QStringLiteral("SMALLINT DEFAULT 0")},
-                                               {QStringLiteral("Item"), QStringLiteral("%1_dir"), QStringLiteral("SMALLINT")},
-                                               {QStringLiteral("NotYetThere"), QStringLiteral("%1"), QStringLiteral("INTEGER")}};
+    const QVector<DimensionColumn> carriers = {
+        {QStringLiteral("Item"), QStringLiteral("%1"), QStringLiteral("SMALLINT DEFAULT 0")},
+        {QStringLiteral("Item"), QStringLiteral("%1_dir"), QStringLiteral("SMALLINT")},
+        {QStringLiteral("NotYetThere"), QStringLiteral("%1"), QStringLiteral("INTEGER")}};
     DimensionColumns::add(account(), QStringLiteral("FZ_Region"), carriers);
     DimensionColumns::add(account(), QStringLiteral("FZ_Region"), carriers); // present columns are kept
     EXPECT_TRUE(account().columnExists(QStringLiteral("Item"), QStringLiteral("FZ_Region")));

@@ -24,7 +24,7 @@ TEST_P(SignInLockTest, SharedHoldersLetEachOtherInAndKeepTheYearEndOut)
     first.reset();
     EXPECT_FALSE(take(SignInLock::Mode::Exclusive));
     second.reset();
-    EXPECT_TRUE(take(SignInLock::Mode::Exclusive));   // freed when the last holder goes
+    EXPECT_TRUE(take(SignInLock::Mode::Exclusive)); // freed when the last holder goes
 }
 
 TEST_P(SignInLockTest, TheYearEndKeepsEveryoneOutOfItsSetOnly)
@@ -34,7 +34,7 @@ TEST_P(SignInLockTest, TheYearEndKeepsEveryoneOutOfItsSetOnly)
     EXPECT_EQ(yearEnd->mode(), SignInLock::Mode::Exclusive);
     EXPECT_FALSE(take(SignInLock::Mode::Shared));
     EXPECT_FALSE(take(SignInLock::Mode::Exclusive));
-    EXPECT_TRUE(take(SignInLock::Mode::Shared, centralName()));   // another set's lock is another lock
+    EXPECT_TRUE(take(SignInLock::Mode::Shared, centralName())); // another set's lock is another lock
     yearEnd.reset();
     EXPECT_TRUE(take(SignInLock::Mode::Shared));
 }

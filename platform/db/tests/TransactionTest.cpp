@@ -23,7 +23,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        qm::testing::locked(account()).execute(QStringLiteral("CREATE TABLE Numbered (Num INTEGER NOT NULL UNIQUE, Who VARCHAR(20))"));
+        qm::testing::locked(account()).execute(
+            QStringLiteral("CREATE TABLE Numbered (Num INTEGER NOT NULL UNIQUE, Who VARCHAR(20))"));
     }
 
     int count() { return account().scalar(QStringLiteral("SELECT count(*) FROM Numbered")).toInt(); }
@@ -118,11 +119,12 @@ TEST_P(TransactionTest, AFirstReadTakesItsValuesAndItsFailuresLikeAnyRead)
     qm::testing::locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num, Who) VALUES (1, 'it''s'), (2, NULL)"));
     {
         RowSet read;
-        Transaction tx(account(), Transaction::WriteLock,
-                       QStringLiteral("SELECT count(*) AS n, ? AS echo, 'x?y' AS literal, max(Num) AS top FROM Numbered "
-                                      "WHERE (Who = ? OR Who IS NULL) AND ? < ?"),
-                       {QStringLiteral("a \\ 'b'"), QStringLiteral("it's"), QDate(2024, 1, 2), QDateTime(QDate(2024, 1, 3), QTime(8, 0))},
-                       read);
+        Transaction tx(
+            account(), Transaction::WriteLock,
+            QStringLiteral("SELECT count(*) AS n, ? AS echo, 'x?y' AS literal, max(Num) AS top FROM Numbered "
+                           "WHERE (Who = ? OR Who IS NULL) AND ? < ?"),
+            {QStringLiteral("a \\ 'b'"), QStringLiteral("it's"), QDate(2024, 1, 2), QDateTime(QDate(2024, 1, 3), QTime(8, 0))},
+            read);
         EXPECT_EQ(read.integer(QStringLiteral("n")), 2);
         EXPECT_EQ(read.text(QStringLiteral("echo")), QStringLiteral("a \\ 'b'"));
         EXPECT_EQ(read.text(QStringLiteral("literal")), QStringLiteral("x?y"));
@@ -141,9 +143,9 @@ TEST_P(TransactionTest, AFirstReadTakesItsValuesAndItsFailuresLikeAnyRead)
     }
     {
         RowSet read;
-        EXPECT_THROW(Transaction(account(), Transaction::WriteLock, QStringLiteral("SELECT Nope FROM Numbered WHERE Num = ?"),
-                                 {1}, read),
-                     DbError);
+        EXPECT_THROW(
+            Transaction(account(), Transaction::WriteLock, QStringLiteral("SELECT Nope FROM Numbered WHERE Num = ?"), {1}, read),
+            DbError);
     }
     EXPECT_EQ(account().transactionDepth(), 0);
 
@@ -153,7 +155,8 @@ TEST_P(TransactionTest, AFirstReadTakesItsValuesAndItsFailuresLikeAnyRead)
     qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO Numbered (Num) VALUES (4)"));
     try {
         RowSet read;
-        Transaction tx(account(), Transaction::WriteLock, QStringLiteral("SELECT count(*) FROM Numbered WHERE Num > ?"), {0}, read);
+        Transaction tx(account(), Transaction::WriteLock, QStringLiteral("SELECT count(*) FROM Numbered WHERE Num > ?"), {0},
+                       read);
         ADD_FAILURE() << "read while another workstation held the write lock";
     } catch (const DbError& e) {
         EXPECT_EQ(e.description(), QStringLiteral("其他工作站正在写入数据，请稍后重试。"));
@@ -161,7 +164,8 @@ TEST_P(TransactionTest, AFirstReadTakesItsValuesAndItsFailuresLikeAnyRead)
     EXPECT_EQ(account().transactionDepth(), 0);
     holding.commit();
     RowSet read;
-    Transaction again(account(), Transaction::WriteLock, QStringLiteral("SELECT count(*) AS n FROM Numbered WHERE Num > ?"), {0}, read);
+    Transaction again(account(), Transaction::WriteLock, QStringLiteral("SELECT count(*) AS n FROM Numbered WHERE Num > ?"), {0},
+                      read);
     EXPECT_EQ(read.integer(QStringLiteral("n")), 4);
 }
 

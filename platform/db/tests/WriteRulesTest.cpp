@@ -59,15 +59,13 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        locked(account()).execute(QStringLiteral("CREATE TABLE Numbered (Num INTEGER NOT NULL UNIQUE, Who VARCHAR(20), Amount DOUBLE PRECISION)"));
+        locked(account()).execute(
+            QStringLiteral("CREATE TABLE Numbered (Num INTEGER NOT NULL UNIQUE, Who VARCHAR(20), Amount DOUBLE PRECISION)"));
         locked(account()).execute(QStringLiteral("INSERT INTO Numbered (Num, Who, Amount) VALUES (1, 'a', 12.5), (2, NULL, 0)"));
     }
 
     int count() { return account().scalar(QStringLiteral("SELECT count(*) FROM Numbered")).toInt(); }
-    QString who(int num)
-    {
-        return account().scalar(QStringLiteral("SELECT Who FROM Numbered WHERE Num = ?"), {num}).toString();
-    }
+    QString who(int num) { return account().scalar(QStringLiteral("SELECT Who FROM Numbered WHERE Num = ?"), {num}).toString(); }
 };
 
 void expectRefused(const std::function<void()>& write)
@@ -88,10 +86,13 @@ TEST_P(WriteRulesTest, AWriteOutsideTheWriteLockIsRefused)
 {
     const QString insert = QStringLiteral("INSERT INTO Numbered (Num) VALUES (?)");
     expectRefused([&] { account().execute(insert, {3}); });
-    expectRefused([&] { account().execute(QStringLiteral("UPDATE Numbered SET Who = :w"), QVariantMap{{QStringLiteral("w"), 1}}); });
+    expectRefused([&] {
+        account().execute(QStringLiteral("UPDATE Numbered SET Who = :w"), QVariantMap{{QStringLiteral("w"), 1}});
+    });
     expectRefused([&] { account().query(QStringLiteral("DELETE FROM Numbered WHERE Num = ? RETURNING Num"), {1}); });
     expectRefused([&] { account().executeTogether({{insert, {3}}, {insert, {4}}}); });
-    expectRefused([&] { account().executeScript(QStringLiteral("CREATE TABLE Other (a INTEGER); INSERT INTO Other VALUES (1)")); });
+    expectRefused(
+        [&] { account().executeScript(QStringLiteral("CREATE TABLE Other (a INTEGER); INSERT INTO Other VALUES (1)")); });
     expectRefused([&] {
         RowInserter rows(account(), QStringLiteral("Numbered"));
         rows.add({QStringLiteral("Num")}, {5});
@@ -310,10 +311,7 @@ protected:
         }
     }
 
-    bool runsHere(const SlipCase& c) const
-    {
-        return c.on == On::Both || (c.on == On::Sqlite) == (engine() == Engine::Sqlite);
-    }
+    bool runsHere(const SlipCase& c) const { return c.on == On::Both || (c.on == On::Sqlite) == (engine() == Engine::Sqlite); }
 
     void run(const SlipCase& c)
     {
@@ -406,4 +404,3 @@ TEST_P(EngineGuardTest, ReadsRunOutsideTheLock)
 }
 
 QM_INSTANTIATE_ENGINES(EngineGuardTest);
-

@@ -79,7 +79,8 @@ TEST(EventLog, SyslogReceivesTheLine)
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(read.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("qm_log_tests[")));
-    EXPECT_TRUE(text.contains(QStringLiteral("[Vantora软件][采购] 数据连接初始化 产生错误!91 - 对象变量未设置"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[Vantora软件][采购] 数据连接初始化 产生错误!91 - 对象变量未设置")))
+        << text.toStdString();
 }
 
 } // namespace

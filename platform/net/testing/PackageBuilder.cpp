@@ -41,7 +41,7 @@ QByteArray buildPackage(const QList<PackageEntry>& entries, PackageFormat format
     case PackageFormat::TarGz:
         check(a.get(), archive_write_set_format_pax_restricted(a.get()));
         check(a.get(), archive_write_add_filter_gzip(a.get()));
-        check(a.get(), archive_write_set_options(a.get(), "gzip:!timestamp"));   // the same bytes every time
+        check(a.get(), archive_write_set_options(a.get(), "gzip:!timestamp")); // the same bytes every time
         break;
     }
     check(a.get(), archive_write_set_bytes_in_last_block(a.get(), 1));

@@ -69,8 +69,8 @@ void TestHttpServer::answer(QTcpSocket* socket, const HttpRequest& request)
     const HttpResponse response = m_handler(request);
     const qint64 length = response.declaredLength < 0 ? response.body.size() : response.declaredLength;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + (response.status < 400 ? " OK" : " Error")
-                    + "\r\nContent-Type: " + response.contentType
-                    + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
+                      + "\r\nContent-Type: " + response.contentType + "\r\nContent-Length: " + QByteArray::number(length)
+                      + "\r\nConnection: close\r\n\r\n";
     socket->write(head + response.body);
     socket->disconnectFromHost();
 }

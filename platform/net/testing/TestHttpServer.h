@@ -24,7 +24,7 @@ struct HttpResponse {
     int status = 200;
     QByteArray contentType = "text/plain";
     QByteArray body;
-    qint64 declaredLength = -1;   // Content-Length sent; -1: the body's size. More than the body cuts it short.
+    qint64 declaredLength = -1; // Content-Length sent; -1: the body's size. More than the body cuts it short.
 };
 
 // A small HTTP/1.1 server on the loopback interface, one request per connection, answering

@@ -82,7 +82,9 @@ QString escaped(const QString& text)
 
 } // namespace
 
-UpdateServer::UpdateServer() : m_http([this](const HttpRequest& r) { return handle(r); }) {}
+UpdateServer::UpdateServer() : m_http([this](const HttpRequest& r) { return handle(r); })
+{
+}
 
 int UpdateServer::calls(const QString& operation) const
 {
@@ -123,14 +125,14 @@ HttpResponse UpdateServer::soap(const HttpRequest& request)
     m_productCodes << argument.text();
 
     const bool wellFormed = call.namespaceURI() == kServiceNs && argument.localName() == QLatin1String("softName")
-                         && argument.namespaceURI() == kServiceNs
-                         && request.headers.value("soapaction") == '"' + (kServiceNs + operation).toUtf8() + '"';
+                            && argument.namespaceURI() == kServiceNs
+                            && request.headers.value("soapaction") == '"' + (kServiceNs + operation).toUtf8() + '"';
     const bool edition = operation == QLatin1String("GetSoftEdition_XML");
     const bool urlFile = operation == QLatin1String("GetSoftUrlFile_XML");
     const QString result = edition ? version : packageAddress.isEmpty() ? packageUrl().toString() : packageAddress;
-    const QString why = !fault.isEmpty()                             ? fault
-                      : !wellFormed || (!edition && !urlFile) ? QStringLiteral("bad request")
-                                                              : QString();
+    const QString why = !fault.isEmpty()                        ? fault
+                        : !wellFormed || (!edition && !urlFile) ? QStringLiteral("bad request")
+                                                                : QString();
     if (!why.isEmpty())
         return {500, "text/xml; charset=utf-8",
                 envelope(QStringLiteral("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>") + escaped(why)

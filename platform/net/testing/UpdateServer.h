@@ -19,15 +19,15 @@ public:
 
     // What the service answers; change them between calls as a test needs.
     QString version = QStringLiteral("2.1.0");
-    QString packageAddress;          // empty: packageUrl()
-    QString fault;                   // not empty: every operation answers this SOAP fault
+    QString packageAddress; // empty: packageUrl()
+    QString fault;          // not empty: every operation answers this SOAP fault
     QByteArray package;
     int packageStatus = 200;
-    qint64 packageDeclaredLength = -1;   // more than the package's size cuts the download short
-    QByteArray packageSignature;         // served at the package's address with ".sig"; empty: none
+    qint64 packageDeclaredLength = -1; // more than the package's size cuts the download short
+    QByteArray packageSignature;       // served at the package's address with ".sig"; empty: none
 
     int calls(const QString& operation) const;
-    QStringList productCodes() const { return m_productCodes; }   // argument of every call, in order
+    QStringList productCodes() const { return m_productCodes; } // argument of every call, in order
     QList<HttpRequest> packageRequests() const;
 
 private:

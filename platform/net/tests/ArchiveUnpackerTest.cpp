@@ -72,9 +72,8 @@ TEST(ArchiveUnpacker, EveryFileLandsInTheFolderWithoutItsStoredFolders)
 
         const QStringList written = ArchiveUnpacker::unpackFlat(archive, site.folder());
 
-        EXPECT_EQ(written, QStringList({QStringLiteral("quillmark"), QStringLiteral("Report.xls"),
-                                        QStringLiteral("凭证.xls"), QStringLiteral("TIPOFDAY.TXT"),
-                                        QStringLiteral("empty.txt")}))
+        EXPECT_EQ(written, QStringList({QStringLiteral("quillmark"), QStringLiteral("Report.xls"), QStringLiteral("凭证.xls"),
+                                        QStringLiteral("TIPOFDAY.TXT"), QStringLiteral("empty.txt")}))
             << name;
         const std::map<QString, QByteArray> expected = {
             {QStringLiteral("Program Files/quillmark/quillmark"), "new program"},
@@ -156,7 +155,8 @@ TEST(ArchiveUnpacker, HostileEntriesCantWriteOutsideTheFolder)
         {QStringLiteral("Program Files/quillmark/world.txt"), "w"},
     };
     EXPECT_EQ(files, expected);
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/absolute.txt")) && QFile(QStringLiteral("/tmp/absolute.txt")).size() == 3);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/absolute.txt"))
+                 && QFile(QStringLiteral("/tmp/absolute.txt")).size() == 3);
     // No set-id bit and, under the usual umask, no write access for others.
     const QFile::Permissions world = QFile::permissions(site.program(QStringLiteral("world.txt")));
     EXPECT_FALSE(world & QFile::WriteOther);
@@ -171,7 +171,7 @@ TEST(ArchiveUnpacker, AnArchiveThatDoesNotReadFullyReplacesNothing)
     const QByteArray good = buildPackage(entries);
     QByteArray flipped = buildPackage(entries, PackageFormat::StoredZip);
     ASSERT_GT(flipped.indexOf("end"), 0);
-    flipped[flipped.indexOf("end")] = 'E';   // the checksum of the last file no longer fits
+    flipped[flipped.indexOf("end")] = 'E'; // the checksum of the last file no longer fits
 
     const struct {
         const char* name;

@@ -12,8 +12,8 @@
 
 using qm::net::Downloader;
 using qm::net::NetError;
-using qm::net::testing::UpdateServer;
 using qm::net::testing::readFile;
+using qm::net::testing::UpdateServer;
 using qm::net::testing::writeFile;
 
 TEST(Downloader, EveryDownloadFetchesTheFileAnewAndReplacesTheOldOne)
@@ -43,7 +43,7 @@ TEST(Downloader, AFailedDownloadLeavesTheEarlierFileAsItWas)
         const char* name;
         int status;
         qint64 declaredLength;
-        const char* address;   // empty: the server's package
+        const char* address; // empty: the server's package
         NetError::Kind kind;
     } rows[] = {
         {"not found", 404, -1, "", NetError::Kind::Network},

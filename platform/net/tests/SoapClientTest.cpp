@@ -60,7 +60,9 @@ TEST(SoapClient, FailuresAreReportedByKind)
         EXPECT_EQ(e.description(), QStringLiteral("服务暂停"));
     }
     EXPECT_EQ(failureKind([&] { client.call(QStringLiteral("NoSuchOperation"), {}); }), NetError::Kind::Protocol);
-    EXPECT_EQ(failureKind([&] { client.call(QStringLiteral("GetSoftEdition_XML"), {QStringLiteral("a"), QStringLiteral("b")}); }),
+    EXPECT_EQ(failureKind([&] {
+                  client.call(QStringLiteral("GetSoftEdition_XML"), {QStringLiteral("a"), QStringLiteral("b")});
+              }),
               NetError::Kind::Protocol);
 }
 
@@ -108,7 +110,7 @@ TEST(SoapClient, RpcStyleDescriptionsNameTheirPartsAndBodyNamespace)
     EXPECT_EQ(op.parameters, QStringList{QStringLiteral("product")});
 
     const QString envelope = QString::fromUtf8(qm::net::SoapEnvelope::request(op, {QStringLiteral("cw")}));
-    EXPECT_TRUE(envelope.contains(QStringLiteral("xmlns:m=\"urn:upd:body\"")) &&
-                envelope.contains(QStringLiteral("<m:GetSoftEdition_XML><product>cw</product>")))
+    EXPECT_TRUE(envelope.contains(QStringLiteral("xmlns:m=\"urn:upd:body\""))
+                && envelope.contains(QStringLiteral("<m:GetSoftEdition_XML><product>cw</product>")))
         << envelope.toStdString();
 }

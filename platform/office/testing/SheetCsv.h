@@ -4,7 +4,7 @@
 
 namespace qm::office {
 class Worksheet;
-}
+} // namespace qm::office
 
 namespace qm::testing {
 

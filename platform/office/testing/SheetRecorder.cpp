@@ -7,8 +7,7 @@ namespace qm::testing {
 
 SheetRecorder::SheetRecorder()
 {
-    office::OfficeSession::shared().setOutputWatcher(
-        [this](const office::Worksheet& sheet) { m_pages << sheetCsv(sheet); });
+    office::OfficeSession::shared().setOutputWatcher([this](const office::Worksheet& sheet) { m_pages << sheetCsv(sheet); });
 }
 
 SheetRecorder::~SheetRecorder()

@@ -89,6 +89,6 @@ TEST(OfficeSession, NoOfficeOutlivesItsProgram)
         EXPECT_TRUE(waitUntilEnded(office)) << "soffice " << office << " still runs";
         killedProfiles << QDir::temp().entryList({QStringLiteral("quillmark-office-%1-*").arg(program)}, QDir::Dirs);
     }
-    ASSERT_EQ(killedProfiles.size(), 1);  // only the killed program's was left when it ended
+    ASSERT_EQ(killedProfiles.size(), 1); // only the killed program's was left when it ended
     EXPECT_TRUE(QDir::temp().entryList(killedProfiles, QDir::Dirs).isEmpty()) << killedProfiles.join(u' ').toStdString();
 }

@@ -69,8 +69,10 @@ int backgroundColor(const Range& cell)
 
 int borderWidth(const Range& cell, Edge edge)
 {
-    const char* name = edge == Edge::Left ? "LeftBorder" : edge == Edge::Right ? "RightBorder"
-                       : edge == Edge::Top ? "TopBorder" : "BottomBorder";
+    const char* name = edge == Edge::Left    ? "LeftBorder"
+                       : edge == Edge::Right ? "RightBorder"
+                       : edge == Edge::Top   ? "TopBorder"
+                                             : "BottomBorder";
     css::table::BorderLine2 line;
     cellProperties(cell)->getPropertyValue(rtl::OUString::createFromAscii(name)) >>= line;
     return line.LineWidth;

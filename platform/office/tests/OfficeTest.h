@@ -42,15 +42,15 @@ int openDocumentCount();
 // Whether the workbook's window is the one the office has active.
 bool isActiveWindow(const Workbook& book);
 
-#define EXPECT_OFFICE_ERROR(statement, expectedNumber)                                     \
-    do {                                                                                   \
-        try {                                                                              \
-            statement;                                                                     \
-            ADD_FAILURE() << "no OfficeError from " #statement;                            \
-        } catch (const ::qm::office::OfficeError& e) {                                     \
-            EXPECT_EQ(e.number(), expectedNumber) << e.description().toStdString();        \
-            EXPECT_FALSE(e.description().isEmpty());                                       \
-        }                                                                                  \
+#define EXPECT_OFFICE_ERROR(statement, expectedNumber)                                                                           \
+    do {                                                                                                                         \
+        try {                                                                                                                    \
+            statement;                                                                                                           \
+            ADD_FAILURE() << "no OfficeError from " #statement;                                                                  \
+        } catch (const ::qm::office::OfficeError& e) {                                                                           \
+            EXPECT_EQ(e.number(), expectedNumber) << e.description().toStdString();                                              \
+            EXPECT_FALSE(e.description().isEmpty());                                                                             \
+        }                                                                                                                        \
     } while (false)
 
 } // namespace qm::office::testing

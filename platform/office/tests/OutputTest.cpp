@@ -117,7 +117,8 @@ TEST_F(OutputTest, ThePreviewOfASheetOrABookIsItsPdfInThePreviewWindow)
     ASSERT_EQ(viewer.shown.size(), 2);
     EXPECT_TRUE(viewer.shown[0].contains(QStringLiteral("预览内容")));
     EXPECT_FALSE(viewer.shown[0].contains(QStringLiteral("OtherSheetText")));
-    EXPECT_TRUE(viewer.shown[1].contains(QStringLiteral("预览内容")) && viewer.shown[1].contains(QStringLiteral("OtherSheetText")))
+    EXPECT_TRUE(viewer.shown[1].contains(QStringLiteral("预览内容"))
+                && viewer.shown[1].contains(QStringLiteral("OtherSheetText")))
         << "the workbook's preview holds every sheet: " << viewer.shown[1].toStdString();
     EXPECT_EQ(viewer.captions, (QStringList{QStringLiteral("打印预览"), QStringLiteral("打印预览")}));
     for (const QString& file : viewer.files)
@@ -162,7 +163,7 @@ TEST_F(OutputTest, AGridFillsATemplateRowByRow)
     EXPECT_EQ(sheet.cells(4, 1).value(), QVariant(1000.0));
     EXPECT_EQ(sheet.cells(kRows + 3, 3).formula(), QStringLiteral("=A%1*B%1").arg(kRows + 3));
     EXPECT_EQ(sheet.cells(kRows + 3, 3).value(), QVariant(1600000.0));
-    EXPECT_EQ(sheet.cells(kRows + 4, 1).value(), QVariant(10.0));  // the template's own data row
+    EXPECT_EQ(sheet.cells(kRows + 4, 1).value(), QVariant(10.0)); // the template's own data row
     EXPECT_EQ(sheet.cells(kRows + 5, 2).formula(), QStringLiteral("=SUM(B4:B%1)").arg(kRows + 4));
     EXPECT_EQ(sheet.cells(kRows + 5, 2).value(), QVariant(kRows * (kRows + 1) / 2.0 + 20.0));
 
@@ -171,7 +172,6 @@ TEST_F(OutputTest, AGridFillsATemplateRowByRow)
     EXPECT_TRUE(text.contains(QStringLiteral("1600000"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("840")));
 }
-
 
 // A sheet copied into a new book prints on the page style it had (a page wide, its own footer),
 // also once the book is saved in Excel's format; a sheet without one, or one the program writes

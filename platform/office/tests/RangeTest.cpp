@@ -10,7 +10,7 @@ using qm::office::testing::OfficeTest;
 
 namespace {
 
-constexpr int kShaded = 0xffff00;  // the template row's background
+constexpr int kShaded = 0xffff00; // the template row's background
 constexpr int kNoBackground = -1;
 
 class RangeTest : public OfficeTest {
@@ -37,12 +37,12 @@ TEST_F(RangeTest, ValuesKeepTheirKind)
 {
     at("D1").setValue(12.5);
     EXPECT_EQ(at("D1").value(), QVariant(12.5));
-    at("D2").setValue(QStringLiteral("=A4+B4"));  // typed text, never a formula
+    at("D2").setValue(QStringLiteral("=A4+B4")); // typed text, never a formula
     EXPECT_EQ(at("D2").value(), QVariant(QStringLiteral("=A4+B4")));
     at("D3").setValue(QStringLiteral("0012"));
     EXPECT_EQ(at("D3").value(), QVariant(QStringLiteral("0012")));
 
-    at("A4").setValue(QString());  // empties the cell, keeps its format
+    at("A4").setValue(QString()); // empties the cell, keeps its format
     EXPECT_TRUE(at("A4").value().isNull());
     EXPECT_EQ(backgroundColor(at("A4")), kShaded);
     at("B5").setValue(QVariant());
@@ -68,7 +68,7 @@ TEST_F(RangeTest, FormulasSpeakExcelsNotation)
     EXPECT_EQ(at("E5").formula(), QStringLiteral("=A5+B5"));
     EXPECT_EQ(at("E5").value(), QVariant(30.0));
 
-    at("D2").setFormula(QStringLiteral("123"));  // typed input: a number
+    at("D2").setFormula(QStringLiteral("123")); // typed input: a number
     EXPECT_EQ(at("D2").value(), QVariant(123.0));
     EXPECT_EQ(at("D2").formula(), QStringLiteral("123"));
     at("D3").setFormula(QStringLiteral("=1/0"));
@@ -108,7 +108,7 @@ TEST_F(RangeTest, InsertedRowsTakeTheFormatAboveAndMoveFormulas)
 
 TEST_F(RangeTest, CopiesMoveRelativeFormulasAndFillMultiples)
 {
-    at("A4:C4").copy(at("A8:C14"));  // seven copies of the template row
+    at("A4:C4").copy(at("A8:C14")); // seven copies of the template row
     for (int row = 8; row <= 14; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(sheet().cells(row, 3).formula(), QStringLiteral("=A%1*B%1").arg(row));
@@ -117,18 +117,17 @@ TEST_F(RangeTest, CopiesMoveRelativeFormulasAndFillMultiples)
     }
     EXPECT_TRUE(at("A15").value().isNull());
 
-    at("C4").copy(at("E1"));  // one cell names the top left corner
+    at("C4").copy(at("E1")); // one cell names the top left corner
     EXPECT_EQ(at("E1").formula(), QStringLiteral("=C1*D1"));
-    at("A4:B5").copy(at("F1:H3"));  // not a multiple: one copy
+    at("A4:B5").copy(at("F1:H3")); // not a multiple: one copy
     EXPECT_EQ(at("G2").value(), QVariant(20.0));
     EXPECT_TRUE(at("F3").value().isNull());
     EXPECT_TRUE(at("H1").value().isNull());
-    at("A5:B5").copy(at("J1:M2"));  // two across, two down
+    at("A5:B5").copy(at("J1:M2")); // two across, two down
     EXPECT_EQ(at("M2").value(), QVariant(20.0));
 
     Workbook other = app().addWorkbook();
-    EXPECT_OFFICE_ERROR(at("A4").copy(other.worksheet(1).range(QStringLiteral("A1"))),
-                        OfficeError::kApplicationDefined);
+    EXPECT_OFFICE_ERROR(at("A4").copy(other.worksheet(1).range(QStringLiteral("A1"))), OfficeError::kApplicationDefined);
 }
 
 TEST_F(RangeTest, RowsAndColumnsHideAndShow)
@@ -141,7 +140,7 @@ TEST_F(RangeTest, RowsAndColumnsHideAndShow)
     sheet().rows(QStringLiteral("5")).setHidden(false);
     EXPECT_FALSE(sheet().rows(5).hidden());
     EXPECT_TRUE(sheet().rows(6).hidden());
-    sheet().rows(4).setHidden(false);  // shown already: nothing changes
+    sheet().rows(4).setHidden(false); // shown already: nothing changes
     EXPECT_FALSE(sheet().rows(4).hidden());
 
     sheet().columns(QStringLiteral("B:C")).setHidden(true);
@@ -213,13 +212,16 @@ TEST_F(FillSupportTest, FormulaTextsAndErrorValues)
 // are named in one call each.
 TEST_F(FillSupportTest, ABlockOfFormulasIsEachFormulaSetAlone)
 {
-    const QStringList formulas = {
-        QStringLiteral("=A1+B1*2"), QStringLiteral("=$A$1-(-120)"), QStringLiteral("='上月'!B2+C1"),
-        QStringLiteral("=上月!B2*1.5E+3"), QStringLiteral("='It''s'!A1"), QStringLiteral("=SUM('上月'!A1:B2)"),
-        QStringLiteral("=SUM(A1:B1,3)"), QStringLiteral("=IF(A1>1,\"大\",\"小\")&\"!\""), QStringLiteral("=1/0"),
-        QStringLiteral("=QM_UNKNOWN_NAME"), QStringLiteral("=SQRT(-1)"), QStringLiteral("=INDIRECT(\"\")"),
-        QStringLiteral("=NA()"), QStringLiteral("=1+\"#VALUE!\""), QStringLiteral("=ROUND(A1/3,2)"), QStringLiteral("=A1%"),
-        QStringLiteral("=LOG10(100)"), QStringLiteral("123"), QStringLiteral("文字"), QString()};
+    const QStringList formulas = {QStringLiteral("=A1+B1*2"),       QStringLiteral("=$A$1-(-120)"),
+                                  QStringLiteral("='上月'!B2+C1"),  QStringLiteral("=上月!B2*1.5E+3"),
+                                  QStringLiteral("='It''s'!A1"),    QStringLiteral("=SUM('上月'!A1:B2)"),
+                                  QStringLiteral("=SUM(A1:B1,3)"),  QStringLiteral("=IF(A1>1,\"大\",\"小\")&\"!\""),
+                                  QStringLiteral("=1/0"),           QStringLiteral("=QM_UNKNOWN_NAME"),
+                                  QStringLiteral("=SQRT(-1)"),      QStringLiteral("=INDIRECT(\"\")"),
+                                  QStringLiteral("=NA()"),          QStringLiteral("=1+\"#VALUE!\""),
+                                  QStringLiteral("=ROUND(A1/3,2)"), QStringLiteral("=A1%"),
+                                  QStringLiteral("=LOG10(100)"),    QStringLiteral("123"),
+                                  QStringLiteral("文字"),           QString()};
     Workbook book = app().addWorkbook();
     Worksheet data = book.worksheet(1);
     data.setName(QStringLiteral("上月"));
@@ -240,8 +242,7 @@ TEST_F(FillSupportTest, ABlockOfFormulasIsEachFormulaSetAlone)
     EXPECT_EQ(block.range(1, 1, 2, last).texts(), alone.range(1, 1, 2, last).texts());
     for (int c = 3; c <= last; ++c)
         EXPECT_EQ(block.cells(2, c).hasError(), alone.cells(2, c).hasError()) << formulas.at(c - 3).toStdString();
-    EXPECT_EQ(block.range(2, 3, 2, last).errorCells(),
-              (QVector<CellBlock>{{2, 11, 2, 16}}));
+    EXPECT_EQ(block.range(2, 3, 2, last).errorCells(), (QVector<CellBlock>{{2, 11, 2, 16}}));
     EXPECT_EQ(block.range(2, 3, 2, last).emptyCells(), (QVector<CellBlock>{{2, last, 2, last}}));
 
     EXPECT_EQ(FormulaSyntax::plainApiText(QStringLiteral("='上月'!B2+C1*2")), QStringLiteral("=$'上月'.B2+C1*2"));

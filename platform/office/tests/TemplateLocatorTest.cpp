@@ -40,7 +40,7 @@ TEST(TemplateLocator, OtherNamesAndFormatsDontCount)
     const QDir dir(folder.path());
     touch(dir, QStringLiteral("Cer.csv"));
     touch(dir, QStringLiteral("Cer2.xls"));
-    dir.mkdir(QStringLiteral("Cer.xls"));  // a folder of that name is no template
+    dir.mkdir(QStringLiteral("Cer.xls")); // a folder of that name is no template
     EXPECT_OFFICE_ERROR(TemplateLocator(folder.path()).find(QStringLiteral("Cer")), OfficeError::kFileNotFound);
 }
 
@@ -63,12 +63,14 @@ TEST(TemplateLocator, ASheetShipsAsAFileOfItsOwnUnlessTheSiteHasAWholeWorkbook)
     TemplateLocator locator(folder.path());
     EXPECT_EQ(locator.findSheet(QStringLiteral("Report"), QStringLiteral("未审核凭证")),
               sheets.filePath(QStringLiteral("未审核凭证.fods")));
-    EXPECT_EQ(locator.findSheet(QStringLiteral("Report"), QStringLiteral("assets")), sheets.filePath(QStringLiteral("Assets.ods")));
+    EXPECT_EQ(locator.findSheet(QStringLiteral("Report"), QStringLiteral("assets")),
+              sheets.filePath(QStringLiteral("Assets.ods")));
     for (const QString& name : {QStringLiteral("其他"), QStringLiteral("../Report/未审核凭证"), QString()})
         EXPECT_OFFICE_ERROR(locator.findSheet(QStringLiteral("Report"), name), OfficeError::kFileNotFound);
 
     // The site's own workbook holds every sheet.
     touch(dir, QStringLiteral("report.xlsx"));
-    EXPECT_EQ(locator.findSheet(QStringLiteral("Report"), QStringLiteral("未审核凭证")), dir.filePath(QStringLiteral("report.xlsx")));
+    EXPECT_EQ(locator.findSheet(QStringLiteral("Report"), QStringLiteral("未审核凭证")),
+              dir.filePath(QStringLiteral("report.xlsx")));
     EXPECT_EQ(locator.findSheet(QStringLiteral("Report"), QStringLiteral("其他")), dir.filePath(QStringLiteral("report.xlsx")));
 }

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 
 using namespace qm::office;
-using qm::office::testing::OfficeTest;
 using qm::office::testing::isActiveWindow;
+using qm::office::testing::OfficeTest;
 using qm::office::testing::openDocumentCount;
 
 namespace {
@@ -17,8 +17,7 @@ namespace {
 QByteArray digest(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                                          : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) : QByteArray();
 }
 
 class WorkbookTest : public OfficeTest {};
@@ -35,7 +34,7 @@ TEST_F(WorkbookTest, ATemplateIsFilledButNeverWritten)
     sheet.range(QStringLiteral("B2")).setValue(QStringLiteral("2024年3月5日"));
     sheet.cells(5, 2).setValue(30);
     EXPECT_EQ(sheet.range(QStringLiteral("B2")).value(), QVariant(QStringLiteral("2024年3月5日")));
-    EXPECT_EQ(sheet.range(QStringLiteral("B6")).value(), QVariant(32.0));  // the template's own formula
+    EXPECT_EQ(sheet.range(QStringLiteral("B6")).value(), QVariant(32.0)); // the template's own formula
     EXPECT_FALSE(book.saved());
     book.setSaved(true);
     EXPECT_TRUE(book.saved());
@@ -43,7 +42,8 @@ TEST_F(WorkbookTest, ATemplateIsFilledButNeverWritten)
     EXPECT_FALSE(book.isOpen());
 
     EXPECT_EQ(digest(samplePath()), before);
-    EXPECT_TRUE(QDir(QFileInfo(samplePath()).path()).entryList({QStringLiteral(".~lock*")}, QDir::Hidden | QDir::Files).isEmpty());
+    EXPECT_TRUE(
+        QDir(QFileInfo(samplePath()).path()).entryList({QStringLiteral(".~lock*")}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
 TEST_F(WorkbookTest, SavedInExcelFormatsAndReadBack)
@@ -206,7 +206,7 @@ TEST_F(WorkbookTest, FailuresCarryTheirNumbers)
     EXPECT_OFFICE_ERROR(book.saveAs(tempPath(QStringLiteral("out.pdf"))), OfficeError::kApplicationDefined);
     QDir(tempPath({})).mkdir(QStringLiteral("taken.xls"));
     EXPECT_OFFICE_ERROR(book.saveAs(tempPath(QStringLiteral("taken.xls"))), OfficeError::kPermissionDenied);
-    EXPECT_OFFICE_ERROR(book.close(true), OfficeError::kApplicationDefined);  // read-only: no file of its own
+    EXPECT_OFFICE_ERROR(book.close(true), OfficeError::kApplicationDefined); // read-only: no file of its own
 
     Worksheet sheet = book.worksheet(1);
     Range cell = sheet.range(QStringLiteral("A1"));

@@ -32,24 +32,23 @@ private:
     QTemporaryDir m_dir;
 };
 
-const char* const kSystemIni =
-    "key0=outside any section\n"
-    "[WBYWDataLink]\n"
-    "DBName=Ledger\n"
-    "DataSource = db-server \n"
-    "Quoted=\"  padded  \"\n"
-    "Single='x'\n"
-    "Empty=\n"
-    ";Commented=yes\n"
-    "Formula=a=b\n"
-    "Name=数据连接\n"
-    "DBName=second\n"
-    "\n"
-    "[wbywdatalink]\n"
-    "Extra=from the second section of the same name\n"
-    "[WBZTMYCW]\n"
-    "A=1\n"
-    "DBName=Counterpart\n";
+const char* const kSystemIni = "key0=outside any section\n"
+                               "[WBYWDataLink]\n"
+                               "DBName=Ledger\n"
+                               "DataSource = db-server \n"
+                               "Quoted=\"  padded  \"\n"
+                               "Single='x'\n"
+                               "Empty=\n"
+                               ";Commented=yes\n"
+                               "Formula=a=b\n"
+                               "Name=数据连接\n"
+                               "DBName=second\n"
+                               "\n"
+                               "[wbywdatalink]\n"
+                               "Extra=from the second section of the same name\n"
+                               "[WBZTMYCW]\n"
+                               "A=1\n"
+                               "DBName=Counterpart\n";
 
 TEST_F(IniFileTest, ReadsWithThePrivateProfileRules)
 {
@@ -142,8 +141,8 @@ TEST_F(IniFileTest, WritingKeepsTheOtherLinesAndTheLineEnds)
 {
     const QString file = write("; installation settings\r\n[A]\r\nX=1\r\nY = 2\r\n\r\n[B]\r\nZ=3\r\n");
     IniFile ini(file);
-    ASSERT_TRUE(ini.setValue("a", "y", "20"));       // existing key, other case: keeps its spelling
-    ASSERT_TRUE(ini.setValue("A", "W", "new"));      // new key: after the last key, before the blank
+    ASSERT_TRUE(ini.setValue("a", "y", "20"));  // existing key, other case: keeps its spelling
+    ASSERT_TRUE(ini.setValue("A", "W", "new")); // new key: after the last key, before the blank
     EXPECT_EQ(read(file), QByteArray("; installation settings\r\n[A]\r\nX=1\r\nY=20\r\nW=new\r\n\r\n[B]\r\nZ=3\r\n"));
 }
 
@@ -165,7 +164,7 @@ TEST_F(IniFileTest, RemovesKeysAndWholeSections)
     EXPECT_FALSE(ini.contains("A", "X"));
     EXPECT_EQ(ini.value("A", "Y"), QStringLiteral("2"));
     ASSERT_TRUE(ini.removeSection("A"));
-    EXPECT_EQ(ini.sections(), QStringList{"B"});  // both sections named A are gone
+    EXPECT_EQ(ini.sections(), QStringList{"B"}); // both sections named A are gone
     EXPECT_EQ(ini.value("B", "Z"), QStringLiteral("3"));
     EXPECT_TRUE(ini.removeSection("Nowhere"));
     EXPECT_TRUE(IniFile(path("absent.ini")).removeKey("S", "K"));

@@ -14,6 +14,7 @@ TEST(UserSettings, RoundTripsTextsAsStored)
         const char* name;
         QString value;
     };
+    // clang-format off
     const Case cases[] = {
         {"plain", "admin"},
         {"chinese", QStringLiteral("演示账套")},
@@ -23,6 +24,7 @@ TEST(UserSettings, RoundTripsTextsAsStored)
         {"at sign", "@Variant(x)"},
         {"empty", ""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         saveSetting(app, "Setting", "LoginUser", c.value);

@@ -52,7 +52,7 @@ protected:
 TEST_F(DateBoxTest, AWholeDateTypedOverAnyDayIsTakenWhenItExists)
 {
     const QDate holding[] = {QDate(2026, 12, 28), QDate(2026, 12, 29), QDate(2026, 12, 30), QDate(2026, 12, 31),
-                             QDate(2026, 1, 31), QDate(2024, 2, 29), QDate(2026, 4, 30)};
+                             QDate(2026, 1, 31),  QDate(2024, 2, 29),  QDate(2026, 4, 30)};
     const struct {
         const char* name;
         const char* typed;
@@ -110,7 +110,7 @@ TEST_F(DateBoxTest, ADayTypedIntoItsSectionIsJudgedWithTheWholeDate)
     const struct {
         const char* name;
         QDate before;
-        const char* typed;   // into the day
+        const char* typed; // into the day
         QDate after;
         const char* says;
     } cases[] = {
@@ -156,7 +156,7 @@ TEST_F(DateBoxTest, TakenJudgesWhatTheBoxHolds)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("日期 2026-02-30 不存在，请重新输入。")});
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(shownText(), QStringLiteral("2026-02-30"));
-    QCoreApplication::processEvents();   // the refusal of the focus change is not shown twice
+    QCoreApplication::processEvents(); // the refusal of the focus change is not shown twice
     EXPECT_EQ(messages.texts().size(), 1);
     box->setDate(QDate(2026, 2, 28));
     EXPECT_TRUE(DateBox::taken(*box));

@@ -62,10 +62,7 @@ protected:
     }
 
     // The centre of a cell in the coordinates of the widget that draws it.
-    QPoint centreIn(QWidget* drawer, int row, int col) const
-    {
-        return drawer->mapFrom(grid, grid->cellRect(row, col).center());
-    }
+    QPoint centreIn(QWidget* drawer, int row, int col) const { return drawer->mapFrom(grid, grid->cellRect(row, col).center()); }
 
     QWidget* fixedRowsView() const { return grid->horizontalHeader()->findChild<QTableView*>()->viewport(); }
 
@@ -82,7 +79,7 @@ TEST_F(FlexGridTest, CodeMovesRaiseLeaveEnterAndRowColChangeBeforeReturning)
     grid->setCol(2);
     EXPECT_EQ(log, (QStringList{"leave(3,0)", "enter(3,2)", "rowcol(3,2)", "sel(3,2)"}));
     log.clear();
-    grid->setRow(3);  // already current
+    grid->setRow(3); // already current
     EXPECT_TRUE(log.isEmpty());
 }
 
@@ -107,20 +104,18 @@ TEST_F(FlexGridTest, MovesMadeInsideAnEventHandlerRunTheirEventsAtOnce)
     QObject::connect(grid, &FlexGrid::enterCell, [&] {
         if (!once && grid->row() == 2) {
             once = true;
-            grid->setRow(4);  // as the line operations do from a cell entry
+            grid->setRow(4); // as the line operations do from a cell entry
         }
     });
     grid->setRow(2);
     EXPECT_EQ(grid->row(), 4);
-    EXPECT_EQ(log.mid(0, 6),
-              (QStringList{"leave(1,0)", "enter(2,0)", "leave(2,0)", "enter(4,0)", "rowcol(4,0)", "sel(4,0)"}));
+    EXPECT_EQ(log.mid(0, 6), (QStringList{"leave(1,0)", "enter(2,0)", "leave(2,0)", "enter(4,0)", "rowcol(4,0)", "sel(4,0)"}));
 }
 
 TEST_F(FlexGridTest, ClickOnACellMovesThenClicks)
 {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centreIn(grid->viewport(), 4, 2));
-    EXPECT_EQ(log, (QStringList{"mousedown", "leave(1,0)", "enter(4,2)", "rowcol(4,2)", "sel(4,2)", "mouseup",
-                                "click(4,2)"}));
+    EXPECT_EQ(log, (QStringList{"mousedown", "leave(1,0)", "enter(4,2)", "rowcol(4,2)", "sel(4,2)", "mouseup", "click(4,2)"}));
     EXPECT_EQ(grid->mouseRow(), 4);
     EXPECT_EQ(grid->mouseCol(), 2);
 }
@@ -137,8 +132,8 @@ TEST_F(FlexGridTest, DragExtendsTheSelectionFromTheCurrentCell)
 {
     QWidget* vp = grid->viewport();
     QTest::mousePress(vp, Qt::LeftButton, {}, centreIn(vp, 2, 1));
-    QMouseEvent move(QEvent::MouseMove, centreIn(vp, 4, 3), vp->mapToGlobal(centreIn(vp, 4, 3)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, centreIn(vp, 4, 3), vp->mapToGlobal(centreIn(vp, 4, 3)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(vp, &move);
     QTest::mouseRelease(vp, Qt::LeftButton, {}, centreIn(vp, 4, 3));
     EXPECT_EQ(grid->row(), 2);
@@ -153,7 +148,7 @@ TEST_F(FlexGridTest, ArrowKeysMoveAndKeyDownMayDropTheKey)
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(log, (QStringList{"leave(1,0)", "enter(2,0)", "rowcol(2,0)", "sel(2,0)"}));
     QTest::keyClick(grid, Qt::Key_Up);
-    QTest::keyClick(grid, Qt::Key_Up);  // the caption row is not reached from the keyboard
+    QTest::keyClick(grid, Qt::Key_Up); // the caption row is not reached from the keyboard
     EXPECT_EQ(grid->row(), 1);
 
     log.clear();
@@ -195,7 +190,7 @@ TEST_F(FlexGridTest, FixedRowStaysWhileTheCellsScroll)
     EXPECT_TRUE(grid->rowIsVisible(10));
     EXPECT_FALSE(grid->rowIsVisible(2));
     EXPECT_TRUE(grid->rowIsVisible(0));
-    EXPECT_EQ(grid->row(), 1);  // scrolling is not a move
+    EXPECT_EQ(grid->row(), 1); // scrolling is not a move
 }
 
 TEST_F(FlexGridTest, FixedColumnsStayWhileTheCellsScrollSideways)
@@ -209,7 +204,7 @@ TEST_F(FlexGridTest, FixedColumnsStayWhileTheCellsScrollSideways)
     EXPECT_EQ(grid->cellRect(5, 0), rowTitle);
     EXPECT_EQ(grid->cellRect(5, 6).left(), rowTitle.left() + grid->colWidth(0));
     EXPECT_FALSE(grid->colIsVisible(2));
-    EXPECT_EQ(grid->cellRect(0, 6).left(), grid->cellRect(5, 6).left());  // captions follow their columns
+    EXPECT_EQ(grid->cellRect(0, 6).left(), grid->cellRect(5, 6).left()); // captions follow their columns
 }
 
 TEST_F(FlexGridTest, FixedColumnFollowsTheRowsOnScreen)
@@ -231,7 +226,7 @@ TEST_F(FlexGridTest, ClipReadsAndFillsTheSelectedBlock)
     grid->setTextMatrix(3, 1, "c");
     grid->setRow(3);
     grid->setCol(2);
-    grid->setRowSel(2);  // the block reaches back up and left
+    grid->setRowSel(2); // the block reaches back up and left
     grid->setColSel(1);
     EXPECT_EQ(grid->clip(), QStringLiteral("a\tb\rc\t"));
 
@@ -253,7 +248,7 @@ TEST_F(FlexGridTest, ClipReadsAndFillsTheSelectedBlock)
         grid->setClip(QString::fromUtf8(c.text));
         EXPECT_EQ(grid->clip(), QString::fromUtf8(c.expected));
     }
-    EXPECT_EQ(grid->textMatrix(1, 1), QString());  // nothing outside the block changed
+    EXPECT_EQ(grid->textMatrix(1, 1), QString()); // nothing outside the block changed
     EXPECT_EQ(grid->textMatrix(2, 3), QString());
 }
 
@@ -277,7 +272,7 @@ TEST_F(FlexGridTest, FewerRowsMoveTheCurrentRowToTheLastOne)
     EXPECT_EQ(grid->row(), 9);
     EXPECT_EQ(log, (QStringList{"enter(9,0)", "rowcol(9,0)", "sel(9,0)"}));
     log.clear();
-    grid->setRows(1);  // the caption row alone, as after a reset
+    grid->setRows(1); // the caption row alone, as after a reset
     EXPECT_EQ(grid->row(), 0);
     EXPECT_THROW(grid->setRows(0), std::invalid_argument);
 }
@@ -339,7 +334,7 @@ TEST_F(FlexGridTest, TypedCellsKeepTheirValueUntilTheirTextChanges)
     EXPECT_EQ(grid->cellContent(2, 2), QVariant(QString())) << "no value: the text";
     EXPECT_EQ(grid->rowContents(3).value(1), QVariant(QDate(2024, 3, 5)));
 
-    grid->addItem(QStringLiteral("x"), 1);   // rows 2 and 3 move down
+    grid->addItem(QStringLiteral("x"), 1); // rows 2 and 3 move down
     EXPECT_EQ(grid->cellAs<double>(3, 1), 1234.5);
     grid->removeItem(1);
 
@@ -349,7 +344,8 @@ TEST_F(FlexGridTest, TypedCellsKeepTheirValueUntilTheirTextChanges)
     };
     const Case cases[] = {
         {"a new text", [&] { grid->setTextMatrix(2, 1, QStringLiteral("9")); }},
-        {"a paste", [&] {
+        {"a paste",
+         [&] {
              grid->setRow(2);
              grid->setCol(1);
              grid->setClip(QStringLiteral("9"));
@@ -375,7 +371,7 @@ TEST_F(FlexGridTest, FitWidensAColumnToItsWidestTextOnly)
     grid->setColWidth(1, 20);
     grid->fitColWidth(1);
     EXPECT_GT(grid->colWidth(1), QFontMetrics(grid->font()).horizontalAdvance(wide));
-    grid->setTextMatrix(0, 2, wide);   // a caption
+    grid->setTextMatrix(0, 2, wide); // a caption
     grid->fitColWidth(2);
     EXPECT_GT(grid->colWidth(2), QFontMetrics(grid->font()).horizontalAdvance(wide));
     grid->setColWidth(3, 300);
@@ -555,8 +551,9 @@ TEST(FlexGridFormat, HeadingsAlignmentsAndWidthsFromOneString)
     FlexGrid grid;
     QStringList heads;
     for (int i = 0; i < 27; ++i)
-        heads << (i % 3 == 0 ? QStringLiteral("<名称%1   ").arg(i) : i % 3 == 1 ? QStringLiteral(">原值%1").arg(i)
-                                                                                 : QStringLiteral("^状态%1").arg(i));
+        heads << (i % 3 == 0   ? QStringLiteral("<名称%1   ").arg(i)
+                  : i % 3 == 1 ? QStringLiteral(">原值%1").arg(i)
+                               : QStringLiteral("^状态%1").arg(i));
     grid.setFormatString(heads.join(u'|'));
     ASSERT_EQ(grid.cols(), 27);
     EXPECT_EQ(grid.fixedRows(), 1);

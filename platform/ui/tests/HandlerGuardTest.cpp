@@ -52,7 +52,7 @@ TEST(HandlerGuard, FailuresOfAConnectedHandlerAreShownOneWay)
         ASSERT_EQ(dialogs.messages().size(), 1u);
         EXPECT_EQ(dialogs.messages().front().text, c.shown);
         EXPECT_EQ(dialogs.messages().front().icon, Icon::Critical);
-        EXPECT_TRUE(after);   // the signal went on to its other receivers
+        EXPECT_TRUE(after); // the signal went on to its other receivers
     }
 }
 
@@ -64,7 +64,7 @@ TEST(HandlerGuard, HandlersTakeTheSignalsArgumentsOrNoneAndMemberFunctions)
     QObject::connect(&w, &Window::keyDown, &w, guarded(&w, &Window::Command_Click));
     int key = 13;
     emit w.keyDown(key, 0);
-    EXPECT_EQ(key, 0);   // the handler's change reaches the sender
+    EXPECT_EQ(key, 0); // the handler's change reaches the sender
     EXPECT_EQ(w.clicks, 1);
     EXPECT_FALSE(runGuarded(&w, [] { throw std::runtime_error("x"); }));
     EXPECT_TRUE(runGuarded(&w, [] {}));

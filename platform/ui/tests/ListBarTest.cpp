@@ -82,7 +82,7 @@ TEST_F(ListBarTest, OneGroupIsOpen)
     bar.setOpenGroup(2);
     EXPECT_EQ(bar.openGroup(), 2);
     EXPECT_FALSE(bar.findChild<QListWidget*>("items1")->isVisible());
-    bar.setOpenGroup(7);  // a stored number the bar no longer has
+    bar.setOpenGroup(7); // a stored number the bar no longer has
     EXPECT_EQ(bar.openGroup(), 2);
     QTest::mouseClick(bar.findChild<QToolButton*>("group1"), Qt::LeftButton);
     EXPECT_EQ(bar.openGroup(), 1);
@@ -93,7 +93,7 @@ TEST_F(ListBarTest, AClickMayEmptyTheBar)
     int clicks = 0;
     QObject::connect(&bar, &ListBar::itemClick, [&](int, int) {
         ++clicks;
-        bar.removeAll();  // as the account-set switch does
+        bar.removeAll(); // as the account-set switch does
     });
     clickItem(1, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -20,7 +20,7 @@ TEST(Fonts, DocumentedChineseFontsRenderChinese)
     for (const char* family : {"新宋体", "宋体", "黑体", "楷体_GB2312"}) {
         SCOPED_TRACE(family);
         const QFont font = documentedFont(QString::fromUtf8(family), 9);
-        EXPECT_EQ(font.family(), QString::fromUtf8(family));  // the documented name is kept
+        EXPECT_EQ(font.family(), QString::fromUtf8(family)); // the documented name is kept
         const QString resolved = QFontInfo(font).family();
         EXPECT_TRUE(resolved.contains(QStringLiteral("CJK"))) << resolved.toStdString();
         const QFontMetrics metrics(font);
@@ -54,9 +54,9 @@ TEST(Fonts, ChineseTextLeavesInkOnThePage)
 TEST(Twips, LayoutsInTwipsBecomePixels)
 {
     EXPECT_EQ(twips(15), 1);
-    EXPECT_EQ(twips(240), 16);   // a grid row
-    EXPECT_EQ(twips(350), 23);   // 23.3
-    EXPECT_EQ(twips(360), 24);   // 24 exactly
+    EXPECT_EQ(twips(240), 16); // a grid row
+    EXPECT_EQ(twips(350), 23); // 23.3
+    EXPECT_EQ(twips(360), 24); // 24 exactly
     EXPECT_EQ(twips(-15), -1);
     EXPECT_EQ(pixelsToTwips(16), 240);
 }

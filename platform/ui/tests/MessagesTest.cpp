@@ -40,8 +40,7 @@ TEST(Messages, CaptionIsTheApplicationTitleUnlessNamed)
 TEST(Messages, ErrorTextsKeepTheirForm)
 {
     EXPECT_EQ(errorText(91, QStringLiteral("对象变量未设置")), QStringLiteral("错误: 91 - 对象变量未设置"));
-    EXPECT_EQ(connectionErrorText(-2147467259, "Login failed"),
-              QStringLiteral("数据连接错误:[-2147467259] Login failed"));
+    EXPECT_EQ(connectionErrorText(-2147467259, "Login failed"), QStringLiteral("数据连接错误:[-2147467259] Login failed"));
 }
 
 TEST(ScriptedDialogs, AnswersQuestionsInScriptOrder)
@@ -49,7 +48,7 @@ TEST(ScriptedDialogs, AnswersQuestionsInScriptOrder)
     ScriptedDialogs dialogs;
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要删除")).answer(Answer::No);
     EXPECT_EQ(message(QStringLiteral("您真的要删除该科目吗？"), Icon::Question, Buttons::YesNo, Answer::No), Answer::Yes);
-    EXPECT_EQ(message("information only"), Answer::Ok);  // takes no step
+    EXPECT_EQ(message("information only"), Answer::Ok); // takes no step
     EXPECT_EQ(message("again?", Icon::Question, Buttons::YesNo, Answer::Yes), Answer::No);
     EXPECT_EQ(dialogs.pendingSteps(), 0u);
     EXPECT_EQ(dialogs.messages().size(), 3u);
@@ -117,7 +116,7 @@ TEST(ScriptedDialogs, FileAndPrinterChoices)
     EXPECT_EQ(choosePrinter()->printer, QStringLiteral("Office"));
     EXPECT_EQ(currentPrinter(), QStringLiteral("Office"));
     EXPECT_FALSE(choosePrinter().has_value());
-    EXPECT_EQ(currentPrinter(), QStringLiteral("Office"));  // a cancelled choice changes nothing
+    EXPECT_EQ(currentPrinter(), QStringLiteral("Office")); // a cancelled choice changes nothing
     PrinterRequest once;
     once.makeDefault = false;
     EXPECT_EQ(choosePrinter(once)->printer, QStringLiteral("Desk"));
@@ -264,7 +263,7 @@ TEST_F(DefaultDialogs, FileDialogOpensInTheLastFolderUsedNeverTheWorkingFolder)
                 dialog->reject();
             } else {
                 dialog->selectFile(file);
-                static_cast<QDialog*>(dialog)->accept();   // public as a QDialog
+                static_cast<QDialog*>(dialog)->accept(); // public as a QDialog
             }
         });
     };

@@ -45,7 +45,7 @@ TEST(OneLineTexts, TextSetByTheProgramAndBoxesAfterItEndsAreLeftAlone)
     {
         const OneLineTexts oneLine;
         kept.show();
-        kept.setText(QStringLiteral("甲\t乙"));   // not the user's typing
+        kept.setText(QStringLiteral("甲\t乙")); // not the user's typing
         EXPECT_EQ(kept.text(), QStringLiteral("甲\t乙"));
     }
     QLineEdit later;

@@ -101,7 +101,7 @@ TEST(PdfPreview, RefusesWhatIsNoPdf)
 // paper came out, a command enabled after printing) must come after the preview.
 TEST(PdfPreview, ShowPreviewWaitsUntilTheWindowIsClosed)
 {
-    PreviewHandler* quiet = setPreviewHandler(nullptr);   // the window itself, not the tests' stand-in
+    PreviewHandler* quiet = setPreviewHandler(nullptr); // the window itself, not the tests' stand-in
     QTemporaryDir dir;
     bool seen = false;
     QString pageText;

@@ -58,7 +58,8 @@ TEST(TextLimit, TypingStopsAndALongerPasteIsRefusedNamingTheField)
         QTest::keyClick(unit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(unit->text(), QString::fromUtf8(c.after));
         const bool refused = QString::fromUtf8(c.after) == QString::fromUtf8(c.before);
-        EXPECT_EQ(messages.texts(), refused ? QStringList{TextLimit::refusal(QStringLiteral("“计量单位”"), 5, 4)} : QStringList());
+        EXPECT_EQ(messages.texts(),
+                  refused ? QStringList{TextLimit::refusal(QStringLiteral("“计量单位”"), 5, 4)} : QStringList());
     }
 
     TextLimit::apply(*unit, 0);

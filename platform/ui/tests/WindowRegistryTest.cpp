@@ -40,7 +40,11 @@ public:
     int Value = 0;
     int loads = 0;
     bool visibleAtLoad = true;
-    void Form_Load() { ++loads; visibleAtLoad = isLoaded(*this) && isVisible(); }
+    void Form_Load()
+    {
+        ++loads;
+        visibleAtLoad = isLoaded(*this) && isVisible();
+    }
 
 private:
     static bool isLoaded(const QWidget& w) { return WindowRegistry::instance().isLoaded(w); }
@@ -70,7 +74,7 @@ public:
     void cmdOK_Click()
     {
         Selected = true;
-        hide();  // the picker hides itself; the caller reads Selected, then unloads it
+        hide(); // the picker hides itself; the caller reads Selected, then unloads it
     }
 };
 
@@ -188,7 +192,7 @@ TEST_F(WindowRegistryTest, WorkingWindowsAreSubWindowsOfTheMainWindow)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(main->area->subWindowList().size(), 1);
     EXPECT_EQ(main->area->activeSubWindow(), frame);
-    show(w);  // a second show reuses the frame
+    show(w); // a second show reuses the frame
     EXPECT_EQ(main->area->subWindowList().size(), 1);
     hide(w);
     EXPECT_FALSE(frame->isVisible());
@@ -256,7 +260,7 @@ TEST_F(WindowRegistryTest, ClosingASubWindowUnloadsItsWindow)
     form<FrmWork>().Value = 3;
     auto* frame = qobject_cast<QMdiSubWindow*>(form<FrmWork>().parentWidget());
     ASSERT_NE(frame, nullptr);
-    frame->close();  // the frame's own close button
+    frame->close(); // the frame's own close button
     flush();
     EXPECT_FALSE(isLoaded<FrmWork>());
     EXPECT_TRUE(main->area->subWindowList().isEmpty());
@@ -273,7 +277,7 @@ TEST_F(WindowRegistryTest, PickerShownModalReturnsWhenItHidesItself)
     showModal(picker);
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(picker.parentWidget(), main);  // over the main window, not inside the MDI area
-    EXPECT_TRUE(form<FrmPicker>().Selected);  // read after the modal show
+    EXPECT_TRUE(form<FrmPicker>().Selected); // read after the modal show
     unload<FrmPicker>();
     flush();
     EXPECT_FALSE(form<FrmPicker>().Selected);
@@ -304,7 +308,7 @@ TEST_F(WindowRegistryTest, AWindowOfItsOwnKeepsTheSizeItOpensWith)
     const struct {
         const char* name;
         FrmLaidOut& (*window)();
-        QSize size;  // empty: the one Qt gives a laid-out window
+        QSize size; // empty: the one Qt gives a laid-out window
     } cases[] = {
         {"laid out", []() -> FrmLaidOut& { return form<FrmLaidOut>(); }, {}},
         {"of a designed size", []() -> FrmLaidOut& { return form<FrmDesigned>(); }, QSize(420, 330)},
@@ -378,7 +382,7 @@ void closeFromWindowSystem(QWidget& w)
 {
     QCloseEvent close;
     QSpontaneKeyEvent::setSpontaneous(&close);
-    QApplication::instance()->notify(&w, &close);  // sendEvent would clear the spontaneous mark
+    QApplication::instance()->notify(&w, &close); // sendEvent would clear the spontaneous mark
     QCoreApplication::processEvents();
 }
 
@@ -402,14 +406,14 @@ TEST_F(WindowRegistryTest, WindowWithoutCloseCommandIgnoresTheWindowSystem)
     closeFromWindowSystem(picker);
     EXPECT_TRUE(isLoaded<FrmPicker>());
     EXPECT_TRUE(picker.isVisible());
-    picker.close();  // its own buttons still close it
+    picker.close(); // its own buttons still close it
     EXPECT_FALSE(picker.isVisible());
 }
 
 TEST_F(WindowRegistryTest, SubWindowLosesCloseItemAndSeparator)
 {
     FrmWork& w = form<FrmWork>();
-    removeCloseCommand(w);  // on load, before it is framed
+    removeCloseCommand(w); // on load, before it is framed
     show(w);
     auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
     ASSERT_NE(frame, nullptr);
@@ -470,13 +474,13 @@ TEST_F(WindowRegistryTest, AFrameWithoutCloseCommandHasNoCloseButtonAndRefusesIt
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowSystemMenuHint));
     EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
-    frame->close();   // the close button or a double click on the system-menu icon
+    frame->close(); // the close button or a double click on the system-menu icon
     frame->showMaximized();
-    frame->close();   // the close button in the menu bar
+    frame->close(); // the close button in the menu bar
     flush();
     ASSERT_TRUE(isLoaded<FrmWork>());
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_TRUE(unload(w));   // the window's own command still closes it
+    EXPECT_TRUE(unload(w)); // the window's own command still closes it
 }
 
 // Unloading every window (leaving the program, switching the set) used to throw a record being
@@ -503,7 +507,7 @@ TEST_F(WindowRegistryTest, UnsavedWorkIsThrownAwayOnlyWhenTheUserSaysSo)
     }
     EXPECT_FALSE(isLoaded<FrmWork>());
     flush();
-    show(form<FrmWork>());   // saved or never typed: no question
+    show(form<FrmWork>()); // saved or never typed: no question
     testing::ScriptedDialogs dialogs;
     EXPECT_TRUE(unload<FrmWork>());
     EXPECT_TRUE(dialogs.messages().empty());

@@ -32,8 +32,8 @@ QVector<TransferLine> transferLines(db::Connection& connection)
         const bool projects = rs.integer(QStringLiteral("Projects")) != 0;
         const QString booked = income ? QStringLiteral("贷") : QStringLiteral("借");
         const QString whole = QStringLiteral("QM(\"%1\",\"月\",\"%2\",\"金额\")").arg(code, booked);
-        const QString byProject = projects ? QStringLiteral("QM(\"%1\",\"月\",\"%2\",\"金额\",\"项目核算\",\"<*>\")").arg(code, booked)
-                                           : whole;
+        const QString byProject =
+            projects ? QStringLiteral("QM(\"%1\",\"月\",\"%2\",\"金额\",\"项目核算\",\"<*>\")").arg(code, booked) : whole;
         const TransferLine account{summary, projects ? code + u'*' : code, income ? QStringLiteral("借") : QStringLiteral("贷"),
                                    byProject};
         const TransferLine profit{summary, QStringLiteral("3103"), booked, whole};

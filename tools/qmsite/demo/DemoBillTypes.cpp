@@ -45,7 +45,7 @@ int addDemoBillTypes(db::Connection& connection, const QString& user)
         d.name = QString::fromUtf16(t.leafName);
         d.detail = true;
         d.signs = {QString::fromLatin1(t.prefix), QStringLiteral("YYYYMM"), QStringLiteral("-"), QStringLiteral("0001")};
-        d.dimensions = {{}, {true, true}};   // the partner on the header
+        d.dimensions = {{}, {true, true}}; // the partner on the header
         const BillTypeSaveResult leaf = store.save(d);
         if (!leaf.result.ok)
             continue;

@@ -15,7 +15,7 @@ namespace qm::tools {
 namespace {
 
 struct DemoStagedLine {
-    const char16_t* partner;   // nullptr: an account line
+    const char16_t* partner; // nullptr: an account line
     const char* code;
     const char* debit;
     const char* credit;
@@ -36,11 +36,12 @@ int stage(db::Connection& connection, const DemoStagedLine (&lines)[N], const De
     for (const DemoStagedLine& l : lines) {
         connection.execute(
             QStringLiteral("INSERT INTO pz_gdpzk (单位名称id, DW, 科目代码, JFJE, JFsl, DFJE, DFsl, DJ, 凭证类别, 操作员, "
-                           "分配表号, 凭证日期, 工序状态, ZY, 核算名称1, 核算内容1) VALUES (?, ?, ?, ?, 0, ?, 0, 0, ?, ?, ?, ?, 0, ?, ?, ?)"),
+                           "分配表号, 凭证日期, 工序状态, ZY, 核算名称1, 核算内容1) VALUES (?, ?, ?, ?, 0, ?, 0, 0, ?, ?, ?, ?, "
+                           "0, ?, ?, ?)"),
             {l.partner ? 1 : 0, l.partner ? QString::fromUtf16(l.partner) : QString(), QString::fromLatin1(l.code),
              core::Money::fromText(QString::fromLatin1(l.debit)).toDouble(),
-             core::Money::fromText(QString::fromLatin1(l.credit)).toDouble(), document.category, userName,
-             document.documents, date, document.summary, l.dimension ? QString::fromUtf16(l.dimension) : QString(),
+             core::Money::fromText(QString::fromLatin1(l.credit)).toDouble(), document.category, userName, document.documents,
+             date, document.summary, l.dimension ? QString::fromUtf16(l.dimension) : QString(),
              l.item ? QString::fromUtf16(l.item) : QString()});
     }
     return int(N);
@@ -56,24 +57,25 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
         {nullptr, "5001", "0", "10000", u"项目核算", u"一号楼工程"},
         {nullptr, "2221", "0", "1300", nullptr, nullptr},
     };
-    int written = stage(connection, lines, {QStringLiteral("CoalyXiaoShou"), QStringLiteral("XS0001,"),
-                                            QStringLiteral("销售钢材 XS0001")},
-                        userName, date);
-    const QVariant partner = connection.scalar(QStringLiteral("SELECT ID FROM IDWldw WHERE Name = ?"),
-                                               {QStringLiteral("华东商贸有限公司")});
+    int written =
+        stage(connection, lines, {QStringLiteral("CoalyXiaoShou"), QStringLiteral("XS0001,"), QStringLiteral("销售钢材 XS0001")},
+              userName, date);
+    const QVariant partner =
+        connection.scalar(QStringLiteral("SELECT ID FROM IDWldw WHERE Name = ?"), {QStringLiteral("华东商贸有限公司")});
     const core::SqlCondition below = accounts::AccountScope::subAccounts(QStringLiteral("Code"), QStringLiteral("1122"));
-    const QString receivable =
-        connection.scalar(QStringLiteral("SELECT Code FROM Category WHERE Name = ? AND ") + below.sql,
-                          QVariantList{partner.toString()} + below.params)
-            .toString();
+    const QString receivable = connection
+                                   .scalar(QStringLiteral("SELECT Code FROM Category WHERE Name = ? AND ") + below.sql,
+                                           QVariantList{partner.toString()} + below.params)
+                                   .toString();
     const std::tuple<const char*, const char*, const char*> receipts[] = {{"0000001", "1001", "5000"},
                                                                           {"0000002", "1002", "2000"}};
     for (const auto& [number, into, amount] : receipts) {
-        connection.execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, "
-                                          "KuanXiangLB, IsPrint, LoginUser, LoginDate) VALUES (?, ?, ?, ?, ?, 0, ?, ?, 1, 1, 1, ?, ?)"),
-                           {QString::fromLatin1(number), date, partner.toInt(), receivable,
-                            core::Money::fromText(QString::fromLatin1(amount)).toDouble(),
-                            QString::fromLatin1(into), QStringLiteral("货款"), userName, date});
+        connection.execute(
+            QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, XiFu, XJLL, "
+                           "KuanXiangLB, IsPrint, LoginUser, LoginDate) VALUES (?, ?, ?, ?, ?, 0, ?, ?, 1, 1, 1, ?, ?)"),
+            {QString::fromLatin1(number), date, partner.toInt(), receivable,
+             core::Money::fromText(QString::fromLatin1(amount)).toDouble(), QString::fromLatin1(into), QStringLiteral("货款"),
+             userName, date});
         ++written;
     }
     // The book the two receipts were written from, so the next receipt entered takes 0000003.
@@ -92,9 +94,9 @@ int addDemoOutsideOperations(db::Connection& outside, const QString& userName, c
         {nullptr, "5601", "800", "0", nullptr, nullptr},
         {u"南方物流公司", "2202", "0", "800", nullptr, nullptr},
     };
-    const int written = stage(outside, lines, {QStringLiteral("CoalyXianJieYF"), QStringLiteral("WC0001,"),
-                                               QStringLiteral("现结运费 WC0001")},
-                              userName, date);
+    const int written =
+        stage(outside, lines, {QStringLiteral("CoalyXianJieYF"), QStringLiteral("WC0001,"), QStringLiteral("现结运费 WC0001")},
+              userName, date);
     outside.execute(QStringLiteral("INSERT INTO DBInputFinish (完成报告单号, 运杂或劳务费) VALUES ('WC0001', 0)"));
     tx.commit();
     return written;

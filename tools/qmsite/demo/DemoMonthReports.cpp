@@ -76,8 +76,8 @@ QString generateDemoLastMonthReports(db::Connection& connection, const QString& 
     if (made)
         made->close();
     if (!made || !QFileInfo::exists(file))
-        throw std::runtime_error((QStringLiteral("报表 ") + dateText + QStringLiteral(" 未生成：") + messages.texts.join(u' '))
-                                     .toStdString());
+        throw std::runtime_error(
+            (QStringLiteral("报表 ") + dateText + QStringLiteral(" 未生成：") + messages.texts.join(u' ')).toStdString());
     return file;
 }
 

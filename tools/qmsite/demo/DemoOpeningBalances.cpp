@@ -9,7 +9,7 @@ void addDemoOpeningBalances(db::Connection& connection)
 {
     struct Balance {
         const char* code;
-        int surplus;   // yuan
+        int surplus; // yuan
     };
     static constexpr Balance kBalances[] = {{"1001", 8000}, {"1002", 192000}, {"1405", 50000}, {"3001", 250000}};
     accounts::OpeningBalanceStore store(connection);

@@ -16,8 +16,8 @@ struct DemoReport {
 };
 
 struct DemoUnit {
-    const char16_t* parent;  // empty: under the root
-    const char16_t* answer;  // level code and name, as typed into the add box
+    const char16_t* parent; // empty: under the root
+    const char16_t* answer; // level code and name, as typed into the add box
     const char16_t* prefix;
 };
 
@@ -28,12 +28,9 @@ int addDemoReports(db::Connection& connection, const QDate& workDate)
     if (connection.scalar(QStringLiteral("SELECT count(*) FROM ReportDef")).toInt() > 0)
         return 0;
     const DemoReport reports[] = {
-        {u"月度报表", u"资产负债表", u"月末余额", 1},
-        {u"月度报表", u"利润表", u"本月及本年累计", 1},
-        {u"季度报表", u"现金流量表", u"", 1},
-        {u"业务报表", u"应收账款汇总表", u"按往来单位", 2},
-        {u"统计报表", u"产值月报", u"", 3},
-        {u"统计报表", u"能源消耗月报", u"", 3},
+        {u"月度报表", u"资产负债表", u"月末余额", 1}, {u"月度报表", u"利润表", u"本月及本年累计", 1},
+        {u"季度报表", u"现金流量表", u"", 1},         {u"业务报表", u"应收账款汇总表", u"按往来单位", 2},
+        {u"统计报表", u"产值月报", u"", 3},           {u"统计报表", u"能源消耗月报", u"", 3},
     };
     reports::ReportDefStore definitions(connection);
     int added = 0;

@@ -76,14 +76,18 @@ int addDemoSheets(db::Connection& connection, const QString& userStamp, const QD
         QVector<DemoSheetLine> lines;
     };
     const DemoSheetData sheets[] = {
-        {*output, {{u"工业总产值", {{}, QStringLiteral("125.50"), {}, QStringLiteral("110.00")}},
-                   {u"产品产量", {QStringLiteral("320"), {}, QStringLiteral("300"), {}}}}},
-        {*output, {{u"工业总产值", {{}, QStringLiteral("86.25"), {}, QStringLiteral("90.40")}},
-                   {u"产品产量", {QStringLiteral("210"), {}, QStringLiteral("225"), {}}}}},
-        {*energy, {{u"用电量", {QStringLiteral("12500"), QStringLiteral("8750"), QStringLiteral("11800"), QStringLiteral("8260")}},
-                   {u"用水量", {QStringLiteral("860.5"), {}, QStringLiteral("900"), {}}}}},
-        {*energy, {{u"用电量", {QStringLiteral("9300"), QStringLiteral("6510"), QStringLiteral("9650"), QStringLiteral("6755")}},
-                   {u"用水量", {QStringLiteral("540"), {}, QStringLiteral("515.5"), {}}}}},
+        {*output,
+         {{u"工业总产值", {{}, QStringLiteral("125.50"), {}, QStringLiteral("110.00")}},
+          {u"产品产量", {QStringLiteral("320"), {}, QStringLiteral("300"), {}}}}},
+        {*output,
+         {{u"工业总产值", {{}, QStringLiteral("86.25"), {}, QStringLiteral("90.40")}},
+          {u"产品产量", {QStringLiteral("210"), {}, QStringLiteral("225"), {}}}}},
+        {*energy,
+         {{u"用电量", {QStringLiteral("12500"), QStringLiteral("8750"), QStringLiteral("11800"), QStringLiteral("8260")}},
+          {u"用水量", {QStringLiteral("860.5"), {}, QStringLiteral("900"), {}}}}},
+        {*energy,
+         {{u"用电量", {QStringLiteral("9300"), QStringLiteral("6510"), QStringLiteral("9650"), QStringLiteral("6755")}},
+          {u"用水量", {QStringLiteral("540"), {}, QStringLiteral("515.5"), {}}}}},
     };
     statistics::SheetStore store(connection);
     int added = 0;

@@ -45,9 +45,9 @@ void addDemoTemplateRows(db::Connection& connection, const QString& typeCode)
     heading.sortNumber = QStringLiteral("1");
     heading.values.clearKind();
     rows.save(heading);
-    const db::RowSet items = connection.query(
-        QStringLiteral("SELECT ID, Code, NAME, TJBM, Unit, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen FROM sldgZHiBiao "
-                       "WHERE Detail = 1 ORDER BY Code"));
+    const db::RowSet items = connection.query(QStringLiteral(
+        "SELECT ID, Code, NAME, TJBM, Unit, Tjzb, ValuTYPE, BQsldec, BQjedec, TQsldec, TQjedec, Tjbzllen FROM sldgZHiBiao "
+        "WHERE Detail = 1 ORDER BY Code"));
     for (int i = 0; i < items.recordCount(); ++i) {
         statistics::TemplateRowDraft d;
         d.typeCode = typeCode;
@@ -90,7 +90,8 @@ int addDemoTableTypes(db::Connection& connection)
     if (!group)
         return 0;
     ++added;
-    const DemoType types[] = {{u"工业产值月报", "B201表", 1, "CZ"}, {u"能源消耗明细", "B202表", 2, "NY"}, {u"产品产量表", "B203表", 3, "CL"}};
+    const DemoType types[] = {
+        {u"工业产值月报", "B201表", 1, "CZ"}, {u"能源消耗明细", "B202表", 2, "NY"}, {u"产品产量表", "B203表", 3, "CL"}};
     for (const DemoType& t : types) {
         TableTypeDraft d = demoDraft(group.value.code, QString::fromUtf16(t.name));
         d.bbbm = QString::fromUtf8(t.bbbm);

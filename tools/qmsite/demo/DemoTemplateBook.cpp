@@ -16,10 +16,9 @@
 
 namespace qm::tools {
 
-
 namespace {
 
-constexpr int kLedgerArea = 3;   // the statistical ledger's reports
+constexpr int kLedgerArea = 3; // the statistical ledger's reports
 
 struct DemoBook {
     QString path;
@@ -51,8 +50,7 @@ std::optional<DemoBook> checkInDemoBook(db::Connection& connection, const QStrin
 
 } // namespace
 
-int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
-                        const QDate& workDate)
+int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder, const QDate& workDate)
 {
     const std::optional<DemoBook> book = checkInDemoBook(connection, userStamp, reportFolder, QStringLiteral("月报"));
     if (!book)
@@ -74,8 +72,7 @@ int addDemoTemplateBook(db::Connection& connection, const QString& userStamp, co
     return static_cast<int>(book->sheets.size());
 }
 
-int addDemoLedgerBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder,
-                      const QDate& workDate)
+int addDemoLedgerBook(db::Connection& connection, const QString& userStamp, const QString& reportFolder, const QDate& workDate)
 {
     const std::optional<DemoBook> book = checkInDemoBook(connection, userStamp, reportFolder, QStringLiteral("台账"));
     if (!book)
@@ -102,7 +99,8 @@ int addDemoUnitBooks(const QString& reportFolder, const QDate& workDate)
     int written = 0;
     office::Application office;
     for (const QString& prefix : {QStringLiteral("BJ"), QStringLiteral("SH")}) {
-        const QString source = office::TemplateLocator().folder() + QStringLiteral("/Report/demo/") + prefix + QStringLiteral(".fods");
+        const QString source =
+            office::TemplateLocator().folder() + QStringLiteral("/Report/demo/") + prefix + QStringLiteral(".fods");
         for (const QDate& month : {workDate.addMonths(-1), workDate}) {
             const QString file = QDir(folder).filePath(prefix + reports::periodTexts(month).value(1) + QStringLiteral(".xls"));
             if (QFileInfo::exists(file))

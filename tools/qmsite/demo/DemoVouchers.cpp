@@ -18,7 +18,7 @@ namespace {
 // A line's items are named as the demo's dimensions name them; none is -1.
 struct DemoLine {
     const char* code;
-    int debit;     // yuan
+    int debit; // yuan
     int credit;
     const char16_t* cashFlow = nullptr;
     const char16_t* project = nullptr;
@@ -56,9 +56,8 @@ VoucherDraft draftOf(db::Connection& connection, const DemoVoucher& v, const QDa
         line.Summary = QString::fromUtf16(v.summary);
         line.Debit = core::Money::fromUnits(l.debit * core::Money::kScale);
         line.Credit = core::Money::fromUnits(l.credit * core::Money::kScale);
-        line.CashRunOff = itemId(connection,
-                                 QStringLiteral("SELECT cashRunoffID FROM cashrunoffName WHERE cashRunoffName = ?"),
-                                 l.cashFlow);
+        line.CashRunOff =
+            itemId(connection, QStringLiteral("SELECT cashRunoffID FROM cashrunoffName WHERE cashRunoffName = ?"), l.cashFlow);
         line.Item = itemId(connection, QStringLiteral("SELECT ID FROM XMHS_ID WHERE Name = ?"), l.project);
         draft.lines.push_back(line);
     }
@@ -89,8 +88,8 @@ void addDemoDraft(db::Connection& connection, const QString& maker, const QDate&
                                       "DaoQiRQ, ChuPiaoYH, JinE, ShouLiYH, cState, LoginUser, LoginDate) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {QStringLiteral("3130005100000001"), QStringLiteral("中国工商银行上海分行"), received,
-                        received.addDays(-10), endorsee, received.addMonths(6), QStringLiteral("中国工商银行上海分行"),
-                        20000, QStringLiteral("中国建设银行上海分行"), QStringLiteral("未到期"), maker, received});
+                        received.addDays(-10), endorsee, received.addMonths(6), QStringLiteral("中国工商银行上海分行"), 20000,
+                        QStringLiteral("中国建设银行上海分行"), QStringLiteral("未到期"), maker, received});
     tx.commit();
 }
 
@@ -98,8 +97,7 @@ int addDemoVouchers(db::Connection& connection, const QString& maker, const QDat
 {
     return writeDemoVouchers(
         connection, maker, date,
-        {{u"销售商品，货款存入银行",
-          {{"1002", 11300, 0, kSales}, {"5001", 0, 10000, nullptr, kFirstProject}, {"2221", 0, 1300}}},
+        {{u"销售商品，货款存入银行", {{"1002", 11300, 0, kSales}, {"5001", 0, 10000, nullptr, kFirstProject}, {"2221", 0, 1300}}},
          {u"从银行提取备用金", {{"1001", 2000, 0, kStaff}, {"1002", 0, 2000, kStaff}}},
          {u"购入库存商品，以银行存款支付", {{"1405", 5000, 0}, {"1002", 0, 5000, kPurchases}}}});
 }

@@ -52,8 +52,7 @@ public:
     std::optional<QString> chooseSummary() override { return std::nullopt; }
     common::QuantityEntry askQuantity(const QString&, const QString&, const QString&) override { return {}; }
     QString askBankBillNumber(const QString&) override { return {}; }
-    std::optional<common::ItemChoice> pickSupportItem(const QString& index, const QString& cateCode,
-                                                        const QString&) override
+    std::optional<common::ItemChoice> pickSupportItem(const QString& index, const QString& cateCode, const QString&) override
     {
         asked << index + u' ' + cateCode;
         if (index != u"cashrun")
@@ -125,15 +124,15 @@ TEST_P(DemoDefinitionsTest, TheDemoTemplatesVoucherPassesItsAudit)
     grid.setTextMatrix(1, vouchers::tcol::Amount, QStringLiteral("2000"));
     {
         qm::testing::ScriptedDialogs dialogs;
-        ASSERT_TRUE(vouchers::FillInCalculation(lines, nullptr).CalculateFormulas({})) << dialogs.texts().join(u'|').toStdString();
+        ASSERT_TRUE(vouchers::FillInCalculation(lines, nullptr).CalculateFormulas({}))
+            << dialogs.texts().join(u'|').toStdString();
     }
     std::vector<vouchers::FilledLine> filled = vouchers::filledLines(lines);
     vouchers::TemplateVoucher voucher(*gConn);
     CashFlowPicker picker;
     ASSERT_TRUE(voucher.askItems(filled, picker));
     EXPECT_EQ(picker.asked, (QStringList{QStringLiteral("cashrun 1001"), QStringLiteral("cashrun 1002")}));
-    const vouchers::WriteResult written =
-        voucher.add(filled, gWorkDate, 0, {}, core::userStamp(gUserCode, gUserName));
+    const vouchers::WriteResult written = voucher.add(filled, gWorkDate, 0, {}, core::userStamp(gUserCode, gUserName));
     ASSERT_TRUE(written.written()) << written.result.message.toStdString();
     EXPECT_EQ(auditFailure(written.autoNum, written.cerID), QString());
 }
@@ -143,12 +142,14 @@ TEST_P(DemoDefinitionsTest, TheDemoTemplatesVoucherPassesItsAudit)
 TEST_P(DemoDefinitionsTest, TheDemoTransferCarriesEveryIncomeAndExpenseAccount)
 {
     QStringList chart;
-    for (db::RowSet rs = gConn->query(QStringLiteral("SELECT Code FROM Category WHERE Code LIKE '5%' AND Layering = 1 ORDER BY Code"));
+    for (db::RowSet rs =
+             gConn->query(QStringLiteral("SELECT Code FROM Category WHERE Code LIKE '5%' AND Layering = 1 ORDER BY Code"));
          !rs.eof(); rs.moveNext())
         chart << rs.text(QStringLiteral("Code"));
     QStringList carried;
-    for (db::RowSet rs = gConn->query(QStringLiteral("SELECT ClassCode FROM AutoCerChild WHERE CerID = '01' AND ClassCode <> '3103' "
-                                                     "ORDER BY RowID"));
+    for (db::RowSet rs =
+             gConn->query(QStringLiteral("SELECT ClassCode FROM AutoCerChild WHERE CerID = '01' AND ClassCode <> '3103' "
+                                         "ORDER BY RowID"));
          !rs.eof(); rs.moveNext())
         carried << rs.text(QStringLiteral("ClassCode")).remove(u'*');
     EXPECT_GE(chart.size(), 12);
@@ -160,15 +161,14 @@ TEST_P(DemoDefinitionsTest, TheDemoTransferCarriesEveryIncomeAndExpenseAccount)
 TEST_P(DemoDefinitionsTest, TheDemoAutomaticTransferPassesItsAudit)
 {
     sumcraft::test::ServerEnvironment server(m_site->settings());
-    const vouchers::AutoVoucherEngine::Outcome made =
-        vouchers::AutoVoucherEngine(*gConn, AutoVoucherKind::PeriodEnd).create(QStringLiteral("01"), gWorkDate, true,
-                                                                                setConnectionString());
+    const vouchers::AutoVoucherEngine::Outcome made = vouchers::AutoVoucherEngine(*gConn, AutoVoucherKind::PeriodEnd)
+                                                          .create(QStringLiteral("01"), gWorkDate, true, setConnectionString());
     ASSERT_TRUE(made.written) << made.message.toStdString();
     const int autoNum = gConn->scalar(QStringLiteral("SELECT max(AutoNum) FROM CerGather")).toInt();
-    EXPECT_EQ(gConn->scalar(QStringLiteral("SELECT sum(Credit_fs) FROM CerDetail WHERE AutoNum = ? AND ClassCate = '3103'"),
-                            {autoNum})
-                  .toDouble(),
-              10000.0);
+    EXPECT_EQ(
+        gConn->scalar(QStringLiteral("SELECT sum(Credit_fs) FROM CerDetail WHERE AutoNum = ? AND ClassCate = '3103'"), {autoNum})
+            .toDouble(),
+        10000.0);
     EXPECT_EQ(auditFailure(autoNum, made.cerID), QString());
 }
 
@@ -218,7 +218,8 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
     const QString folder = core::SiteOptions::load().reportFolder;
     const QDate month = gWorkDate.addMonths(-1);
     // The other engine's run left its file in the report folder both share.
-    QFile::remove(QDir(folder).filePath(QStringLiteral("月报/月报") + reports::periodTexts(month).at(1) + QStringLiteral(".XLS")));
+    QFile::remove(
+        QDir(folder).filePath(QStringLiteral("月报/月报") + reports::periodTexts(month).at(1) + QStringLiteral(".XLS")));
     const QString file = tools::generateDemoLastMonthReports(*gConn, setConnectionString(), gUserName, folder, gWorkDate);
     if (gWorkDate.month() == 1) {
         EXPECT_TRUE(file.isEmpty()) << "no month before the books' first";
@@ -242,7 +243,8 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
     office::Application office;
     {
         office::Workbook saved = office.openWorkbook(file);
-        const office::Worksheet balances = saved.worksheet(reports::PeriodNames::sheetName(QStringLiteral("资产负债表"), monthText));
+        const office::Worksheet balances =
+            saved.worksheet(reports::PeriodNames::sheetName(QStringLiteral("资产负债表"), monthText));
         core::Money total;
         for (const auto& [code, row] : {std::pair{"1001", 4}, std::pair{"1002", 5}, std::pair{"1122", 6}}) {
             EXPECT_EQ(cell(balances, QStringLiteral("B%1").arg(row)), balanceTable(QString::fromLatin1(code), 9)) << code;
@@ -267,7 +269,8 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
     reports::ReportRun run(office, context, reports::ReportPaths(folder));
     run.setNotice([](const reports::RunNotice& notice) { reports::showNotice(notice, nullptr); });
     const QString dateText = reports::periodTexts(gWorkDate).at(1);
-    const QString saveName = reports::PeriodNames::fileName(reports::folderOfPath(list.constFirst().book), QStringLiteral("月报"), dateText);
+    const QString saveName =
+        reports::PeriodNames::fileName(reports::folderOfPath(list.constFirst().book), QStringLiteral("月报"), dateText);
     std::optional<office::Workbook> book = run.run(list, {dateText, saveName, false});
     ASSERT_TRUE(book) << dialogs.texts().join(u'|').toStdString();
     const office::Worksheet first = book->worksheet(reports::PeriodNames::sheetName(QStringLiteral("资产负债表"), dateText));

@@ -108,9 +108,11 @@ TEST_P(DemoIndicatorsTest, TableTypesOfEveryLayoutWithTemplateRows)
     addDemoIndicators(db());
     EXPECT_EQ(addDemoTableTypes(db()), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT jichuBS) FROM sldgJiChuBiaoLX WHERE Detail = 1")), 3);
-    EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM sldgJiChuBiaoLX WHERE Code = '1001-3'")), QStringLiteral("工业统计\\产品产量表"));
+    EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM sldgJiChuBiaoLX WHERE Code = '1001-3'")),
+              QStringLiteral("工业统计\\产品产量表"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM BM_FZ")), 3);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgJiChuBiaoLX WHERE BM_FZ = 1 AND BM_FZ_dir = 0 AND BBLB_FZ_dir = 1")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgJiChuBiaoLX WHERE BM_FZ = 1 AND BM_FZ_dir = 0 AND BBLB_FZ_dir = 1")),
+              3);
     // A heading and the six indicators and flags on the fixed and the mixed type, none on the free one.
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = '1001-1'")), 7);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = '1001-3' AND ZBID > 0")), 6);
@@ -123,7 +125,8 @@ TEST_P(DemoReportsTest, ReportGroupsInEveryAreaAndCodedUnits)
     EXPECT_EQ(addDemoReports(db(), QDate(2024, 3, 15)), 11);
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT ReportQuShu) FROM ReportDef")), 3);
     EXPECT_EQ(text(QStringLiteral("SELECT Code FROM DeptDef WHERE ReportHead = '朝阳'")), QStringLiteral("0101"));
-    EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM DeptDef WHERE ReportHead = '朝阳'")), QStringLiteral("报表单位北京分公司"));
+    EXPECT_EQ(text(QStringLiteral("SELECT PathName FROM DeptDef WHERE ReportHead = '朝阳'")),
+              QStringLiteral("报表单位北京分公司"));
     EXPECT_EQ(text(QStringLiteral("SELECT DeptName FROM DeptDef WHERE ReportHead = 'SH'")), QStringLiteral("上海分部"));
     EXPECT_EQ(addDemoReports(db(), QDate(2024, 3, 15)), 0) << "a second run adds nothing";
 }
@@ -140,16 +143,17 @@ TEST_P(DemoReportsTest, TheTemplateBookIsStoredWithItsReports)
               1);
     EXPECT_EQ(addDemoUnitBooks(folder.path(), QDate(2024, 3, 15)), 4);
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("来件"))).entryList(QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("BJ2024年2月.xls"), QStringLiteral("BJ2024年3月.xls"), QStringLiteral("SH2024年2月.xls"),
-                           QStringLiteral("SH2024年3月.xls")}));
+              (QStringList{QStringLiteral("BJ2024年2月.xls"), QStringLiteral("BJ2024年3月.xls"),
+                           QStringLiteral("SH2024年2月.xls"), QStringLiteral("SH2024年3月.xls")}));
     EXPECT_EQ(addDemoUnitBooks(folder.path(), QDate(2024, 3, 15)), 0);
     const QString book = folder.filePath(QStringLiteral("月报/月报.xlt"));
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT MoldExcelFile FROM ReportMold WHERE MoldBook = ?"), {book})
                     .toByteArray()
                     .startsWith("\xD0\xCF\x11\xE0"));
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = '月报' AND ReportQuShu = 1 AND MoldBook = ?"),
-                    {book}),
-              2);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = '月报' AND ReportQuShu = 1 AND MoldBook = ?"),
+              {book}),
+        2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef WHERE ClassName = '月报' AND DateFormat = '2024年3月'")), 2)
         << "the month's date text, which finds last month's saved report";
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("月报"))).entryList(QDir::Files), QStringList{QStringLiteral("月报.xlt")})

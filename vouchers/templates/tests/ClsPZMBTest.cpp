@@ -17,7 +17,8 @@ class ClsPZMBTest : public testing::DeskTest {
 protected:
     void addRow(int autoNum, int xh)
     {
-        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCerMold (AutoNum, XH, Show) VALUES (?, ?, 'x')"), {autoNum, xh});
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCerMold (AutoNum, XH, Show) VALUES (?, ?, 'x')"),
+                                          {autoNum, xh});
     }
 };
 
@@ -26,13 +27,13 @@ TEST_P(ClsPZMBTest, NewLinesTakeTheNextNumberOfTheirTemplate)
     addRow(5, 7);
     addRow(6, 30);
     ClsPZMB pzmb(db());
-    EXPECT_FALSE(pzmb.AddNew());   // no query yet
+    EXPECT_FALSE(pzmb.AddNew()); // no query yet
     EXPECT_FALSE(pzmb.Modfiy());
     EXPECT_EQ(count(QStringLiteral("jxcCerMold")), 2);
 
     EXPECT_FALSE(pzmb.GetAtIt(9));
     pzmb.AutoNum = 9;
-    pzmb.iXH = 40;   // replaced
+    pzmb.iXH = 40; // replaced
     pzmb.ZY = QStringLiteral("销售");
     pzmb.JF = QStringLiteral("JE");
     pzmb.DF = QStringLiteral("SE");
@@ -40,7 +41,7 @@ TEST_P(ClsPZMBTest, NewLinesTakeTheNextNumberOfTheirTemplate)
     EXPECT_EQ(pzmb.iXH, 1);
     pzmb.AutoNum = 5;
     ASSERT_TRUE(pzmb.AddNew());
-    EXPECT_EQ(pzmb.iXH, 8);   // after the highest, whatever is missing below it
+    EXPECT_EQ(pzmb.iXH, 8); // after the highest, whatever is missing below it
 
     // The debit text lives in Credit and comes back as the debit text.
     EXPECT_EQ(value(QStringLiteral("SELECT Credit FROM jxcCerMold WHERE AutoNum = 9")).toString(), QStringLiteral("JE"));

@@ -18,45 +18,76 @@ struct CalcLine {
     int number;
     const char16_t* dir;
     const char16_t* amount;
-    const char16_t* quantity = nullptr;   // a quantity line when set
+    const char16_t* quantity = nullptr; // a quantity line when set
 };
 
 struct CalculationCase {
     const char* name;
     std::vector<CalcLine> lines;
-    QStringList amountsAfter;             // column 5 of every row afterwards
+    QStringList amountsAfter; // column 5 of every row afterwards
     QStringList messages;
-    QString debit;                        // the totals when the run succeeded
+    QString debit; // the totals when the run succeeded
     QString credit;
-    QStringList quantitiesAfter = {};     // column 7, when the case names it
+    QStringList quantitiesAfter = {}; // column 7, when the case names it
 };
 
 const std::vector<CalculationCase>& calculationCases()
 {
     static const std::vector<CalculationCase> cases = {
         {"a line's amount", {{1, u"借", u"200"}, {2, u"贷", u"JRow1*0.17"}}, {"200.00", "34.00"}, {}, "200.00", "34.00"},
-        {"each reference its own line", {{1, u"借", u"5"}, {10, u"借", u"200"}, {3, u"贷", u"JRow1+JRow10"}},
-         {"5.00", "200.00", "205.00"}, {}, "205.00", "205.00"},
+        {"each reference its own line",
+         {{1, u"借", u"5"}, {10, u"借", u"200"}, {3, u"贷", u"JRow1+JRow10"}},
+         {"5.00", "200.00", "205.00"},
+         {},
+         "205.00",
+         "205.00"},
         {"a reference twice", {{2, u"借", u"7"}, {3, u"贷", u"JRow2+JRow2"}}, {"7.00", "14.00"}, {}, "7.00", "14.00"},
         {"keywords in any case", {{5, u"借", u"3"}, {6, u"贷", u"jrow5*2"}}, {"3.00", "6.00"}, {}, "3.00", "6.00"},
         {"an empty target reads 0", {{1, u"借", u""}, {2, u"贷", u"JRow1+4"}}, {"0.00", "4.00"}, {}, "0.00", "4.00"},
-        {"a line that refers to itself", {{1, u"借", u"JRow1"}}, {"JRow1"},
-         {QStringLiteral("第 1 行 公式所指定行包含的金额值错误!")}, {}, {}},
-        {"no such line as the first reference", {{1, u"借", u"5"}, {2, u"贷", u"JRow99"}}, {"5", "JRow99"},
-         {QStringLiteral("第 2 行 公式指定行号金额错误!")}, {}, {}},
-        {"no such line as a later reference", {{1, u"借", u"5"}, {2, u"贷", u"JRow1+JRow99"}}, {"5.00", "JRow1+JRow99"},
-         {QStringLiteral("解析公式错误!")}, {}, {}},
+        {"a line that refers to itself",
+         {{1, u"借", u"JRow1"}},
+         {"JRow1"},
+         {QStringLiteral("第 1 行 公式所指定行包含的金额值错误!")},
+         {},
+         {}},
+        {"no such line as the first reference",
+         {{1, u"借", u"5"}, {2, u"贷", u"JRow99"}},
+         {"5", "JRow99"},
+         {QStringLiteral("第 2 行 公式指定行号金额错误!")},
+         {},
+         {}},
+        {"no such line as a later reference",
+         {{1, u"借", u"5"}, {2, u"贷", u"JRow1+JRow99"}},
+         {"5.00", "JRow1+JRow99"},
+         {QStringLiteral("解析公式错误!")},
+         {},
+         {}},
         {"a failure at row 3 of 5",
          {{1, u"借", u"1"}, {2, u"借", u"2"}, {3, u"借", u"(1"}, {4, u"贷", u"3"}, {5, u"贷", u"4"}},
-         {"1.00", "2.00", "(1", "3", "4"}, {QStringLiteral("解析公式错误!")}, {}, {}},
-        {"totals grouped by thousands", {{1, u"借", u"12345.6"}, {2, u"贷", u"JRow1"}}, {"12345.60", "12345.60"}, {},
-         "12,345.60", "12,345.60"},
+         {"1.00", "2.00", "(1", "3", "4"},
+         {QStringLiteral("解析公式错误!")},
+         {},
+         {}},
+        {"totals grouped by thousands",
+         {{1, u"借", u"12345.6"}, {2, u"贷", u"JRow1"}},
+         {"12345.60", "12345.60"},
+         {},
+         "12,345.60",
+         "12,345.60"},
         {"an other side counts as credit", {{1, u"借", u"10"}, {2, u"", u"10"}}, {"10.00", "10.00"}, {}, "10.00", "10.00"},
         {"a quantity formula resolves every reference",
-         {{1, u"借", u"10", u"2"}, {2, u"贷", u"JRow1", u"SRow1*JRow1/JRow2"}}, {"10.00", "10.00"}, {}, "10.00", "10.00",
+         {{1, u"借", u"10", u"2"}, {2, u"贷", u"JRow1", u"SRow1*JRow1/JRow2"}},
+         {"10.00", "10.00"},
+         {},
+         "10.00",
+         "10.00",
          {"2.00", "2.00"}},
-        {"a quantity reference to no line", {{1, u"借", u"10", u"SRow7"}}, {"10"},
-         {QStringLiteral("第 1 行 公式指定行号数量错误!")}, {}, {}},
+        {"a quantity reference to no line",
+         {{1, u"借", u"10", u"SRow7"}},
+         {"10"},
+         {QStringLiteral("第 1 行 公式指定行号数量错误!")},
+         {},
+         {}},
     };
     return cases;
 }

@@ -41,9 +41,8 @@ TEST_P(TemplateStoreTest, DeletingALineMovesTheLaterLinesAndTheirReferencesUp)
 
     const auto done = store.deleteLine(QStringLiteral("T1"), 1);
     EXPECT_EQ(done.outcome, TemplateStore::LineDeletion::Outcome::Done);
-    EXPECT_EQ(linesOf(QStringLiteral("T1")),
-              QStringList({QStringLiteral("0:行0:"), QStringLiteral("1:行2:"), QStringLiteral("2:行3:"),
-                           QStringLiteral("3:行4:JRow2*2+jrow0")}));
+    EXPECT_EQ(linesOf(QStringLiteral("T1")), QStringList({QStringLiteral("0:行0:"), QStringLiteral("1:行2:"),
+                                                          QStringLiteral("2:行3:"), QStringLiteral("3:行4:JRow2*2+jrow0")}));
 }
 
 TEST_P(TemplateStoreTest, ALineThatAFormulaNamesIsNotDeleted)
@@ -69,8 +68,8 @@ TEST_P(TemplateStoreTest, TwoSwapsRestoreTheOrderAndTheReferencesFollow)
     const QStringList before = linesOf(QStringLiteral("T1"));
 
     ASSERT_TRUE(store.exchangeLines(QStringLiteral("T1"), 0));
-    EXPECT_EQ(linesOf(QStringLiteral("T1")), QStringList({QStringLiteral("0:行1:"), QStringLiteral("1:行0:"),
-                                                          QStringLiteral("2:行2:JRow1+JRow0")}));
+    EXPECT_EQ(linesOf(QStringLiteral("T1")),
+              QStringList({QStringLiteral("0:行1:"), QStringLiteral("1:行0:"), QStringLiteral("2:行2:JRow1+JRow0")}));
     ASSERT_TRUE(store.exchangeLines(QStringLiteral("T1"), 0));
     EXPECT_EQ(linesOf(QStringLiteral("T1")), before);
     // The last line has no neighbour below: nothing changes.

@@ -151,8 +151,8 @@ TEST_P(TemplateVoucherTest, ZeroLinesLeaveGapsAndTheUniformSummaryIsEveryLines)
                                      filled(3, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("100.00"))};
     const WriteResult w = add(lines, QDate(2024, 3, 20), QStringLiteral("统一"));
     ASSERT_TRUE(w.written());
-    EXPECT_EQ(linesOf(w.autoNum), QStringList({QStringLiteral("1 1001 统一 100 0 0 0 0"),
-                                               QStringLiteral("3 5001 统一 0 100 0 0 0")}));
+    EXPECT_EQ(linesOf(w.autoNum),
+              QStringList({QStringLiteral("1 1001 统一 100 0 0 0 0"), QStringLiteral("3 5001 统一 0 100 0 0 0")}));
 }
 
 TEST_P(TemplateVoucherTest, QuantitiesAndPricesOnlyOnQuantityLines)
@@ -167,8 +167,8 @@ TEST_P(TemplateVoucherTest, QuantitiesAndPricesOnlyOnQuantityLines)
     const WriteResult w = add({stock, plain}, QDate(2024, 3, 20));
     ASSERT_TRUE(w.written());
     // The price to the fen with halves to even; no price or quantity where the flag is 0.
-    EXPECT_EQ(linesOf(w.autoNum), QStringList({QStringLiteral("1 1001 收现 100 0 2.5 40 0"),
-                                               QStringLiteral("2 5001 收现 0 100 0 0 0")}));
+    EXPECT_EQ(linesOf(w.autoNum),
+              QStringList({QStringLiteral("1 1001 收现 100 0 2.5 40 0"), QStringLiteral("2 5001 收现 0 100 0 0 0")}));
 }
 
 TEST_P(TemplateVoucherTest, AppendingMergesAndNetsBelowZero)
@@ -180,17 +180,16 @@ TEST_P(TemplateVoucherTest, AppendingMergesAndNetsBelowZero)
     std::vector<FilledLine> run = {filled(1, QStringLiteral("1001"), QStringLiteral("贷"), QStringLiteral("30.00")),
                                    filled(2, QStringLiteral("5001"), QStringLiteral("借"), QStringLiteral("30.00"))};
     ASSERT_TRUE(voucher.append(first.autoNum, first.cerID, run, 3, true).written());
-    EXPECT_EQ(linesOf(first.autoNum), QStringList({QStringLiteral("1 1001 收现 70 0 0 0 0"),
-                                                   QStringLiteral("2 5001 收现 0 70 0 0 0")}));
+    EXPECT_EQ(linesOf(first.autoNum),
+              QStringList({QStringLiteral("1 1001 收现 70 0 0 0 0"), QStringLiteral("2 5001 收现 0 70 0 0 0")}));
     run = {filled(1, QStringLiteral("1001"), QStringLiteral("贷"), QStringLiteral("120.00")),
            filled(2, QStringLiteral("5001"), QStringLiteral("借"), QStringLiteral("120.00")),
            filled(3, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("5.00"), QStringLiteral("另一摘要")),
            filled(4, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("5.00"), QStringLiteral("另一摘要"))};
     ASSERT_TRUE(voucher.append(first.autoNum, first.cerID, run, 0, true).written());
-    EXPECT_EQ(linesOf(first.autoNum), QStringList({QStringLiteral("1 1001 收现 -50 0 0 0 0"),
-                                                   QStringLiteral("2 5001 收现 0 -50 0 0 0"),
-                                                   QStringLiteral("3 1001 另一摘要 5 0 0 0 0"),
-                                                   QStringLiteral("4 5001 另一摘要 0 5 0 0 0")}));
+    EXPECT_EQ(linesOf(first.autoNum),
+              QStringList({QStringLiteral("1 1001 收现 -50 0 0 0 0"), QStringLiteral("2 5001 收现 0 -50 0 0 0"),
+                           QStringLiteral("3 1001 另一摘要 5 0 0 0 0"), QStringLiteral("4 5001 另一摘要 0 5 0 0 0")}));
     EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather WHERE AutoNum = ?"), {first.autoNum}).toInt(), 5);
 }
 
@@ -225,8 +224,9 @@ TEST_P(TemplateVoucherTest, AppendingIsRefusedForAVoucherThatMayNoLongerChange)
         if (!row.sql.isEmpty())
             qm::testing::locked(db()).execute(row.sql);
         const std::vector<FilledLine> run =
-            row.sql.isEmpty() ? std::vector<FilledLine>{filled(1, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("10.00"))}
-                              : balanced(QStringLiteral("10.00"));
+            row.sql.isEmpty()
+                ? std::vector<FilledLine>{filled(1, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("10.00"))}
+                : balanced(QStringLiteral("10.00"));
         EXPECT_EQ(TemplateVoucher(db()).append(first.autoNum, first.cerID, run, 4, false).result.message, row.refusal);
         EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
         EXPECT_EQ(value(QStringLiteral("SELECT coalesce(max(Enclosure), 2) FROM CerGather")).toInt(), 2);
@@ -253,7 +253,9 @@ TEST_P(TemplateVoucherTest, TwoWorkstationsGeneratingAtOnceNeverShareANumber)
         try {
             auto conn = db::Connection::open(connStr, settings);
             for (int i = 0; i < perWriter; ++i)
-                if (!TemplateVoucher(*conn).add(balanced(QStringLiteral("1.00")), QDate(2024, 3, 15), 0, {}, kTemplateMaker).written())
+                if (!TemplateVoucher(*conn)
+                         .add(balanced(QStringLiteral("1.00")), QDate(2024, 3, 15), 0, {}, kTemplateMaker)
+                         .written())
                     ++failures;
         } catch (const std::exception& e) {
             ++failures;

@@ -56,10 +56,11 @@ protected:
         TemplateStore store(db());
         ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售收入")));
         // 0 typed, 1 its counterpart, 2 a quantity line, 3 typed too.
-        for (const TemplateLine& l : {templateLine(0, QStringLiteral("1001"), QStringLiteral("借"), QString()),
-                                      templateLine(1, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("JRow0+JRow3")),
-                                      templateLine(2, QStringLiteral("1001"), QStringLiteral("借"), QString(), QStringLiteral("2")),
-                                      templateLine(3, QStringLiteral("1001"), QStringLiteral("借"), QString())})
+        for (const TemplateLine& l :
+             {templateLine(0, QStringLiteral("1001"), QStringLiteral("借"), QString()),
+              templateLine(1, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("JRow0+JRow3")),
+              templateLine(2, QStringLiteral("1001"), QStringLiteral("借"), QString(), QStringLiteral("2")),
+              templateLine(3, QStringLiteral("1001"), QStringLiteral("借"), QString())})
             ASSERT_TRUE(store.insertLine(QStringLiteral("T1"), l));
     }
 
@@ -95,21 +96,21 @@ TEST_P(TemplateWindowsTest, TypingStartsAfreshInEveryCell)
 
     typeInto(w, 4, 5, QStringLiteral("-5"));
     EXPECT_EQ(cell(w, 4, 5), QStringLiteral("-5"));
-    QTest::keyClick(w.Grid, Qt::Key_Backspace);   // "-" is 0: the cell empties
+    QTest::keyClick(w.Grid, Qt::Key_Backspace); // "-" is 0: the cell empties
     EXPECT_EQ(cell(w, 4, 5), QString());
 
     typeInto(w, 1, 5, QStringLiteral("1..5"));
     EXPECT_EQ(cell(w, 1, 5), QStringLiteral("1.5"));
-    QTest::keyClicks(w.Grid, QStringLiteral("x"));   // any other key: the number as it reads
+    QTest::keyClicks(w.Grid, QStringLiteral("x")); // any other key: the number as it reads
     EXPECT_EQ(cell(w, 1, 5), QStringLiteral("1.5"));
 
-    typeInto(w, 2, 5, QStringLiteral("7"));   // a formula is not typed over
+    typeInto(w, 2, 5, QStringLiteral("7")); // a formula is not typed over
     EXPECT_EQ(cell(w, 2, 5), QStringLiteral("JRow0+JRow3"));
-    typeInto(w, 1, 7, QStringLiteral("7"));   // no quantity on this line
+    typeInto(w, 1, 7, QStringLiteral("7")); // no quantity on this line
     EXPECT_EQ(cell(w, 1, 7), QString());
     typeInto(w, 3, 7, QStringLiteral("4"));
     EXPECT_EQ(cell(w, 3, 7), QStringLiteral("4"));
-    typeInto(w, 3, 8, QStringLiteral("2.5"));   // a typed price keeps its value
+    typeInto(w, 3, 8, QStringLiteral("2.5")); // a typed price keeps its value
     EXPECT_EQ(w.Grid->cellAs<core::UnitPrice>(3, 8), core::UnitPrice::fromUnits(25000000));
 
     w.Grid->setRow(1);
@@ -117,7 +118,7 @@ TEST_P(TemplateWindowsTest, TypingStartsAfreshInEveryCell)
     QTest::keyClick(w.Grid, Qt::Key_Return);
     EXPECT_EQ(w.Grid->row(), 2);
     w.Grid->setRow(4);
-    QTest::keyClick(w.Grid, Qt::Key_Return);   // the last row: the cell stays
+    QTest::keyClick(w.Grid, Qt::Key_Return); // the last row: the cell stays
     EXPECT_EQ(w.Grid->row(), 4);
     EXPECT_TRUE(dialogs->texts().isEmpty());
 }
@@ -129,7 +130,8 @@ TEST_P(TemplateWindowsTest, EachButtonHasAKeyOfItsOwn)
     QStringList keys;
     for (QPushButton* b : w.cmdTC)
         keys << QKeySequence::mnemonic(b->text()).toString();
-    EXPECT_EQ(keys, (QStringList{QStringLiteral("Alt+O"), QStringLiteral("Alt+S"), QStringLiteral("Alt+C"), QStringLiteral("Alt+Q")}));
+    EXPECT_EQ(keys,
+              (QStringList{QStringLiteral("Alt+O"), QStringLiteral("Alt+S"), QStringLiteral("Alt+C"), QStringLiteral("Alt+Q")}));
 }
 
 TEST_P(TemplateWindowsTest, TheButtonsFollowTheRun)
@@ -142,7 +144,7 @@ TEST_P(TemplateWindowsTest, TheButtonsFollowTheRun)
     w.cmdTC_Click(1);
     EXPECT_EQ(dialogs->texts(), QStringList({QStringLiteral("解析公式错误!"), QStringLiteral("所有明细项目无数值!")}));
     EXPECT_EQ(buttons(w), QStringLiteral("generate off, calculate on"));
-    EXPECT_EQ(cell(w, 2, 5), QStringLiteral("JRow0+JRow3"));   // reloaded
+    EXPECT_EQ(cell(w, 2, 5), QStringLiteral("JRow0+JRow3")); // reloaded
 
     dialogs->clearShown();
     w.Grid->setTextMatrix(1, 5, QStringLiteral("1+"));
@@ -150,7 +152,7 @@ TEST_P(TemplateWindowsTest, TheButtonsFollowTheRun)
     EXPECT_EQ(buttons(w), QStringLiteral("generate off, calculate on"));
 
     dialogs->clearShown();
-    w.cmdTC_Click(3);   // clear
+    w.cmdTC_Click(3); // clear
     typeInto(w, 1, 5, QStringLiteral("100"));
     typeInto(w, 4, 5, QStringLiteral("20"));
     w.cmdTC_Click(1);
@@ -159,7 +161,7 @@ TEST_P(TemplateWindowsTest, TheButtonsFollowTheRun)
     EXPECT_EQ(cell(w, 2, 5), QStringLiteral("120.00"));
     EXPECT_EQ(w.lblDebitSum->text(), QStringLiteral("120.00"));
     EXPECT_EQ(w.lblCreditSum->text(), QStringLiteral("120.00"));
-    typeInto(w, 1, 5, QStringLiteral("9"));   // locked once computed
+    typeInto(w, 1, 5, QStringLiteral("9")); // locked once computed
     EXPECT_EQ(cell(w, 1, 5), QStringLiteral("100.00"));
 
     dialogs->answer(ui::Answer::No, QStringLiteral("您确认要生成凭证吗?"));
@@ -187,7 +189,7 @@ TEST_P(TemplateWindowsTest, TheButtonsFollowTheRun)
     w.cmdTC_Click(0);
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("成功转入 < 1 > 号凭证!"));
     EXPECT_EQ(value(QStringLiteral("SELECT sum(Debit_fs) FROM CerDetail")).toDouble(), 125);
-    EXPECT_EQ(count(QStringLiteral("CerDetail")), 3);   // merged into the two lines of the first run
+    EXPECT_EQ(count(QStringLiteral("CerDetail")), 3); // merged into the two lines of the first run
     EXPECT_EQ(count(QStringLiteral("CerGather")), 1);
 
     w.ChkHBPZ->setChecked(false);
@@ -237,16 +239,16 @@ TEST_P(TemplateWindowsTest, ThePadsKeys)
 {
     FrmCerTempformula& pad = ui::form<FrmCerTempformula>();
     pad.TempID = QStringLiteral("T1");
-    pad.cmdFormula_Click(0);   // no kind chosen: nothing listed
+    pad.cmdFormula_Click(0); // no kind chosen: nothing listed
     EXPECT_EQ(dialogs->texts(), QStringList({QStringLiteral("请选择行号!")}));
     EXPECT_EQ(pad.Text1->text(), QString());
 
-    pad.Option1[1]->click();   // 金额: the lines without an amount formula
+    pad.Option1[1]->click(); // 金额: the lines without an amount formula
     EXPECT_EQ(pad.Grid->rows(), 4);
     pad.Grid->setRow(2);
     pad.cmdFormula_Click(0);
     EXPECT_EQ(pad.Text1->text(), QStringLiteral("JRow2"));
-    pad.Option1[0]->click();   // 数量
+    pad.Option1[0]->click(); // 数量
     pad.Grid->setRow(1);
     pad.cmdFormula_Click(18);
     pad.cmdFormula_Click(0);
@@ -254,11 +256,11 @@ TEST_P(TemplateWindowsTest, ThePadsKeys)
 
     pad.Text1->setText(QStringLiteral("12+34"));
     pad.Text1->setSelection(3, 2);
-    pad.cmdFormula_Click(24);   // sqrt over the selection
+    pad.cmdFormula_Click(24); // sqrt over the selection
     EXPECT_EQ(pad.Text1->text(), QStringLiteral("12+Sqrt()"));
     EXPECT_EQ(pad.Text1->cursorPosition(), 8);
     pad.cmdFormula_Click(13);
-    pad.cmdFormula_Click(22);   // "=" inserts nothing
+    pad.cmdFormula_Click(22); // "=" inserts nothing
     pad.cmdFormula_Click(21);
     pad.cmdFormula_Click(25);
     EXPECT_EQ(pad.Text1->text(), QStringLiteral("12+Sqrt(001/^2)"));
@@ -273,18 +275,18 @@ TEST_P(TemplateWindowsTest, TheMaintenanceWindowsLineCommands)
     EXPECT_EQ(w.Grid->rows(), 5);
     EXPECT_TRUE(w.cmdMove[0]->isEnabled());
 
-    w.Grid->setRow(1);   // line 0: line 1's formula names it
+    w.Grid->setRow(1); // line 0: line 1's formula names it
     dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 行 <0> 吗?"));
     w.deleteLine();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("第 1 行公式引用此行，不能删除!"));
     EXPECT_EQ(w.Grid->rows(), 5);
 
-    w.Grid->setRow(3);   // line 2 down: lines 2 and 3 exchange, the formula follows line 3
+    w.Grid->setRow(3); // line 2 down: lines 2 and 3 exchange, the formula follows line 3
     w.cmdMove_Click(1);
     EXPECT_EQ(w.Grid->row(), 4);
     EXPECT_EQ(w.Grid->textMatrix(2, 5), QStringLiteral("JRow0+JRow2"));
     EXPECT_EQ(w.Grid->textMatrix(4, 7), QStringLiteral("2"));
-    w.cmdMove_Click(1);   // from the last row: nothing
+    w.cmdMove_Click(1); // from the last row: nothing
     EXPECT_EQ(w.Grid->row(), 4);
 
     dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 T1 模板吗?"));
@@ -371,15 +373,15 @@ TEST_P(TemplateWindowsTest, TheLineEditorFollowsTheAccountAndStoresTheLine)
     editor.UCCommand1_Click(3);
     EXPECT_FALSE(editor.OptDir[0]->isEnabled());
     EXPECT_TRUE(editor.OptDir[0]->isChecked());
-    editor.UCCommand1_Click(3);   // a quantity account: the formulas typed so far stay
+    editor.UCCommand1_Click(3); // a quantity account: the formulas typed so far stay
     editor.Text1[4]->setText(QStringLiteral("SRow2"));
     editor.Text1[5]->setText(QStringLiteral("12.5元"));
     EXPECT_TRUE(editor.OptDir[1]->isEnabled());
     EXPECT_TRUE(editor.OptDir[0]->isChecked());
-    editor.UCCommand1_Click(3);   // no quantities: the quantity fields empty and go off
+    editor.UCCommand1_Click(3); // no quantities: the quantity fields empty and go off
     EXPECT_FALSE(editor.Text1[4]->isEnabled());
     EXPECT_EQ(editor.Text1[4]->text(), QString());
-    editor.UCCommand1_Click(1);   // the quantity formula's pad stays shut
+    editor.UCCommand1_Click(1); // the quantity formula's pad stays shut
 
     // A row number with an exponent or beyond its column raised an overflow error.
     for (const char* number : {"1e999", "40000", "4.0"}) {
@@ -391,7 +393,7 @@ TEST_P(TemplateWindowsTest, TheLineEditorFollowsTheAccountAndStoresTheLine)
     editor.Text1[0]->setText(QStringLiteral("4"));
     editor.Command1_Click(0);
     EXPECT_EQ(dialogs->texts(), QStringList({QStringLiteral("摘要不能为空!")}));
-    editor.Text1[1]->setText(QStringLiteral("  "));   // counted, not trimmed, then stored trimmed
+    editor.Text1[1]->setText(QStringLiteral("  ")); // counted, not trimmed, then stored trimmed
     editor.Command1_Click(0);
     EXPECT_TRUE(editor.SaveFalg);
     const std::optional<TemplateLine> stored = TemplateStore(db()).findLine(QStringLiteral("T1"), 4);
@@ -407,7 +409,7 @@ TEST_P(TemplateWindowsTest, TheLineEditorFollowsTheAccountAndStoresTheLine)
     editor.Text1[0]->setText(QStringLiteral("4"));
     editor.Text1[1]->setText(QStringLiteral("又一行"));
     editor.Text1[2]->setText(QStringLiteral("1001"));
-    editor.Command1_Click(0);   // another user took line 4 meanwhile
+    editor.Command1_Click(0); // another user took line 4 meanwhile
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("T1 模板已经存在 4 行!"));
     EXPECT_FALSE(editor.SaveFalg);
     setTemplatePickers(nullptr);
