@@ -119,7 +119,7 @@ Dimension DimensionRegistry::createGrouping(const QString& name, const QString& 
 
 Dimension DimensionRegistry::create(const QString& registry, const QString& name, const QString& field, bool withColumns)
 {
-    const Dimension d{name.trimmed(), field.trimmed()};
+    Dimension d{name.trimmed(), field.trimmed()};
     if (!schema::DimensionColumns::isValidField(d.field))
         refuse(QStringLiteral("辅助核算字段名无效: ") + field);
     if (d.name.isEmpty())

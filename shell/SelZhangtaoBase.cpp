@@ -173,7 +173,7 @@ void SelZhangtaoBase::GridZt_Click()
 
 QString SelZhangtaoBase::askLink()
 {
-    const QString answer = LinkAnswer::checkUser(gUserCode, m_name, gPassword, seledZt.trimmed(), m_rights, m_supervisor);
+    QString answer = LinkAnswer::checkUser(gUserCode, m_name, gPassword, seledZt.trimmed(), m_rights, m_supervisor);
     if (m_kind.use == SetDialogKind::Use::StartUp) {
         gUserName = m_name;
         gQX = m_rights;

@@ -30,7 +30,7 @@ const QString kShowTips = QStringLiteral("Show Tips at Startup");
 QString decodeTips(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
+    QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
     QStringDecoder gbk("GB18030");

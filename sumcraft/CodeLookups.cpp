@@ -13,7 +13,7 @@ QString CodeLookups::CateName(const QString& CateCode)
     const db::RowSet account = m_connection.query(QStringLiteral("SELECT Name, wldw FROM Category WHERE Code = ?"), {CateCode});
     if (account.eof())
         return kNotFound;
-    const QString name = FunQueries::requiredText(account.value(QStringLiteral("Name"))).trimmed();
+    QString name = FunQueries::requiredText(account.value(QStringLiteral("Name"))).trimmed();
     if (!account.flag(QStringLiteral("wldw")))
         return name;
     const db::RowSet partner =

@@ -138,8 +138,7 @@ std::optional<QVariant> HeldReads::openingMonth()
     if (m_openingMonth)
         return *m_openingMonth;
     const db::RowSet rs = query(QStringLiteral("SELECT JianZhang, JianZhangM, JieZhangM FROM JZOption"));
-    const std::optional<QVariant> month =
-        rs.eof() ? std::nullopt : std::optional<QVariant>(rs.value(QStringLiteral("JianZhangM")));
+    std::optional<QVariant> month = rs.eof() ? std::nullopt : std::optional<QVariant>(rs.value(QStringLiteral("JianZhangM")));
     if (m_held)
         m_openingMonth = month;
     return month;

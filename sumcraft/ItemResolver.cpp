@@ -44,7 +44,7 @@ QVariantList ItemResolver::ResolveAuxIds(const QString& table, const QString& na
     if (const auto known = m_auxIds.constFind(key); known != m_auxIds.cend())
         return *known;
     QSet<int> seen;
-    const QVariantList ids = resolveIds(table, name, seen);
+    QVariantList ids = resolveIds(table, name, seen);
     m_auxIds.insert(key, ids);
     return ids;
 }
@@ -100,7 +100,7 @@ QVariantList ItemResolver::ResolveAccountCodes(const QString& path)
 {
     if (const auto known = m_accountCodes.constFind(path); known != m_accountCodes.cend())
         return *known;
-    const QVariantList codes = accountLeaves(path);
+    QVariantList codes = accountLeaves(path);
     m_accountCodes.insert(path, codes);
     return codes;
 }

@@ -105,7 +105,7 @@ protected:
     QString makeDemo(qm::testing::TestSite& site, const QDate& today = kToday,
                      const QString& password = QStringLiteral("s3cret-Pw"))
     {
-        const QString central = site.uniqueName(QStringLiteral("central"));
+        QString central = site.uniqueName(QStringLiteral("central"));
         tools::SiteBuilder builder(site.settings(), site.serverConnectionString(), central);
         site.track(central);
         site.track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));

@@ -68,7 +68,7 @@ std::optional<common::JumpEntry> frmjichuBBShengHe::chooseJump()
     dialog.mode = FrmBBInputJump::Mode::Audit;
     dialog.Mbbh.clear();
     ui::showModal(dialog);
-    const std::optional<common::JumpEntry> chosen = dialog.SelFlag ? dialog.chosen() : std::nullopt;
+    std::optional<common::JumpEntry> chosen = dialog.SelFlag ? dialog.chosen() : std::nullopt;
     ui::unload<FrmBBInputJump>();
     return chosen;
 }

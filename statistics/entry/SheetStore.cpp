@@ -195,7 +195,7 @@ QString SheetStore::editSave(const SheetModel& model, const SaveStrategy& strate
     if (!(strategy.layout() == model.layout()))
         throw std::invalid_argument("the save strategy is not the sheet's layout");
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const QString number = lockedCheck(model.header.key, kEditLocked).number;
+    QString number = lockedCheck(model.header.key, kEditLocked).number;
     read.require(m_connection, sheetQueries(model.header.key), kChanged);
     checkNames(model);
     // An edit rewrites a sheet already numbered in its month; the book months bound only new sheets.

@@ -155,7 +155,7 @@ void FrmStatistic::buildHeader()
     const int width = std::max(ui::twips(kDesignPickerListTwips), Grid->width() - ui::twips(300));
     for (int c = 0; c < kColumns; ++c) {
         Grid->setTextMatrix(0, c, QString::fromUtf16(kPickerColumns[c].head));
-        Grid->setColWidth(c, std::max(ui::twips(kMinPickerColumnTwips), static_cast<int>(width * kPickerColumns[c].share + 0.5)));
+        Grid->setColWidth(c, std::max(ui::twips(kMinPickerColumnTwips), qRound(width * kPickerColumns[c].share)));
         Grid->setColAlignment(c, kPickerColumns[c].left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         Grid->setFixedAlignment(c, Qt::AlignCenter);
     }

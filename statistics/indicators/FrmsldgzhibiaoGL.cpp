@@ -197,7 +197,7 @@ void FrmsldgzhibiaoGL::buildListHeader()
     const int width = std::max(ui::twips(kDesignListTwips), Grid->width() - ui::twips(300));
     for (int c = 0; c < kListColumns; ++c) {
         Grid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].head));
-        Grid->setColWidth(c, std::max(ui::twips(kMinColumnTwips), static_cast<int>(width * kColumns[c].share + 0.5)));
+        Grid->setColWidth(c, std::max(ui::twips(kMinColumnTwips), qRound(width * kColumns[c].share)));
         Grid->fitColWidth(c); // a share narrower than its heading ("统计指…") widens to it
         const Qt::Alignment align = kColumns[c].left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
         Grid->setColAlignment(c, align);

@@ -34,7 +34,7 @@ QString readPassword(QTextStream& out)
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
     QTextStream in(stdin);
-    const QString password = in.readLine();
+    QString password = in.readLine();
     if (terminal) {
         tcsetattr(STDIN_FILENO, TCSANOW, &saved);
         out << '\n';

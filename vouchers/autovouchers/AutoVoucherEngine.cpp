@@ -156,7 +156,7 @@ common::StoreValue<QVector<ExpandedLine>> AutoVoucherEngine::expanded(const QStr
         result.append(std::move(e));
         return true;
     };
-    const Expanded tooMany = Expanded::refused(QStringLiteral("自动凭证展开后超过%1行，不能生成凭证!").arg(kMaxLines));
+    Expanded tooMany = Expanded::refused(QStringLiteral("自动凭证展开后超过%1行，不能生成凭证!").arg(kMaxLines));
     for (const AutoVoucherLine& line : store.lines(number)) {
         const QString code = line.code.trimmed();
         if (!code.endsWith(u'*')) {

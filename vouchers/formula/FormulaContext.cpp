@@ -145,7 +145,7 @@ QString FormulaContext::rememberedText(const QString& key, const std::function<Q
     // Texts are not asked ahead.
     if (m_asked)
         return {};
-    const QString value = [&] {
+    QString value = [&] {
         Waiting waiting(m_sumcraftNanoseconds);
         return call();
     }();
@@ -171,7 +171,7 @@ QVector<sumcraft::FunCall> FormulaContext::gathered(const std::function<void()>&
     } catch (...) {
         // what the answers read as 0 led to; the evaluation proper goes its own way
     }
-    const QVector<sumcraft::FunCall> asked = std::move(*m_asked);
+    QVector<sumcraft::FunCall> asked = std::move(*m_asked);
     m_asked.reset();
     return asked;
 }

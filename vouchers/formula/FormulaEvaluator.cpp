@@ -79,7 +79,7 @@ Value FormulaEvaluator::evaluate(const FormulaNode& node)
         return v.isError() || node.count % 2 == 0 ? v : Value::number(-v.asNumber());
     }
     case Kind::Percent: {
-        const Value v = evaluate(node.children[0]).toNumber();
+        Value v = evaluate(node.children[0]).toNumber();
         if (v.isError())
             return v;
         double n = v.asNumber();
@@ -117,8 +117,8 @@ Value FormulaEvaluator::apply(const QString& op, const Value& left, const Value&
         return Value::text(left.toText().asText() + right.toText().asText());
     }
     if (op == u'+' || op == u'-' || op == u'*' || op == u'/' || op == u'^') {
-        const Value a = left.toNumber();
-        const Value b = right.toNumber();
+        Value a = left.toNumber();
+        Value b = right.toNumber();
         if (a.isError())
             return a;
         if (b.isError())
@@ -153,7 +153,7 @@ Value FormulaEvaluator::call(const FormulaNode& node)
         for (int i = 0; i < count; ++i) {
             if (node.children[std::size_t(i)].kind == FormulaNode::Kind::Range)
                 continue;
-            const Value v = callState.arg(i);
+            Value v = callState.arg(i);
             if (v.isError())
                 return v;
         }

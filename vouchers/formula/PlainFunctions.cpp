@@ -96,7 +96,7 @@ Value roundHalfAway(FunctionCall& call)
 
 Value ifValue(FunctionCall& call)
 {
-    const Value condition = call.arg(0).toBoolean();
+    Value condition = call.arg(0).toBoolean();
     if (condition.isError())
         return condition;
     if (condition.asBoolean())

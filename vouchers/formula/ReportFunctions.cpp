@@ -71,7 +71,7 @@ bool debitSide(FunctionCall& call, int i)
 
 QString kindArg(FunctionCall& call, int i)
 {
-    const QString kind = textArg(call, i);
+    QString kind = textArg(call, i);
     if (kind != kAmountKind && kind != kQuantityKind)
         refuse(QStringLiteral("the kind is 金额 or 数量"));
     return kind;
@@ -122,7 +122,7 @@ QString linkText(FunctionCall& call, const QString& member, const QVariantList& 
     FormulaContext& context = call.context();
     return context.rememberedText(callKey(member, key), [&] {
         SumcraftLink& link = context.link();
-        const QString v = m(link);
+        QString v = m(link);
         throwTrapped(link);
         return v;
     });

@@ -45,7 +45,7 @@ QString PickerWindows::askBankBillNumber(const QString& preset)
     FrmCerYHZ& dialog = ui::form<FrmCerYHZ>();
     dialog.txtPJHM->setText(preset);
     ui::showModal(dialog);
-    const QString number = dialog.txtPJHM->text();
+    QString number = dialog.txtPJHM->text();
     ui::unload(dialog);
     return number;
 }

@@ -63,7 +63,7 @@ common::StoreResult TemplateVoucher::newVoucherRefusal(const QDate& date, const 
     const WriterMessages m = messages();
     if (const auto refusal = core::PeriodGuard(m_connection).refusal(date, m.period))
         return common::StoreResult::refused(*refusal);
-    if (const common::StoreResult inMonth = monthRefusal(date, workDate); !inMonth)
+    if (common::StoreResult inMonth = monthRefusal(date, workDate); !inMonth)
         return inMonth;
     return VoucherWriter(m_connection, m).laterDateCheck(date);
 }

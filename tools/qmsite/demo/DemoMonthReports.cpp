@@ -58,7 +58,7 @@ QString generateDemoLastMonthReports(db::Connection& connection, const QString& 
         return {};
     const QDate month = workDate.addMonths(-1);
     const QString dateText = reports::periodTexts(month).at(1);
-    const QString file = reports::PeriodNames::fileName(reports::folderOfPath(list.constFirst().book), group, dateText);
+    QString file = reports::PeriodNames::fileName(reports::folderOfPath(list.constFirst().book), group, dateText);
     if (QFileInfo::exists(file))
         return {};
 

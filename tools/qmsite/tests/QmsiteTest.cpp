@@ -21,7 +21,7 @@ protected:
     // A settings file naming a central database of its own; returns the file's path.
     QString newSiteFile(const QString& name)
     {
-        const QString file = folder.filePath(name);
+        QString file = folder.filePath(name);
         const QString central = site.uniqueName(QStringLiteral("central"));
         site.track(central);
         QFile f(file);
