@@ -423,7 +423,7 @@ void frmOptions::fillCompany()
 }
 
 // Writes the company boxes over the row they were filled from; a row another workstation changed
-// meanwhile is refused and the boxes show it as it is now.
+// meanwhile is refused, and the boxes keep what was typed until the window is opened again.
 bool frmOptions::applyCompany()
 {
     if (!gConn || !m_company)
@@ -434,7 +434,6 @@ bool frmOptions::applyCompany()
     const common::StoreResult written = CompanyStore::write(*gConn, *m_company, fields, numericValue(meZZSL->text()));
     if (!written) {
         ui::message(written.message, written.icon);
-        fillCompany();
         return false;
     }
     m_company = CompanyStore::read(*gConn);
