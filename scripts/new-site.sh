@@ -11,4 +11,5 @@ case "${QUILLMARK_ENGINE:-sqlite}" in
   *) echo "new-site.sh: QUILLMARK_ENGINE is sqlite or postgresql, not '$QUILLMARK_ENGINE'" >&2; exit 2 ;;
 esac
 umask 077
+mkdir -p "$(dirname "$site")"
 printf '[database]\nengine=%s\n\n[credential]\nport=21002\n' "$engine" >"$site"
