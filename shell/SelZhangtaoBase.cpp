@@ -1,5 +1,7 @@
 #include "shell/SelZhangtaoBase.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "core/SignInHold.h"
@@ -29,17 +31,30 @@ void warn(const QString& text)
     ui::message(text, ui::Icon::Exclamation);
 }
 
-void setUpGrid(ui::FlexGrid& grid, const QString& title)
+// The account sets and the chosen set's opening date: one column of texts each.
+using TextTable = common::RecordTable<QString>;
+
+TextTable textTable(const QString& heading)
 {
-    grid.setCols(1);
-    grid.setFixedCols(0);
-    grid.setRows(2);
-    grid.setFixedRows(1);
-    grid.setColWidth(0, ui::twips(1900));
-    grid.setRowHeight(0, ui::twips(500));
-    grid.setFixedAlignment(0, Qt::AlignCenter);
-    grid.setTextMatrix(0, 0, title);
-    grid.setTextMatrix(1, 0, QString());
+    return TextTable({TextTable::laid(heading, 1900, [](const QString& text) { return core::GridCell(text); })});
+}
+
+const TextTable& setTable()
+{
+    static const TextTable table = textTable(QStringLiteral("帐套名称"));
+    return table;
+}
+
+const TextTable& openingTable()
+{
+    static const TextTable table = textTable(QStringLiteral("建账日期"));
+    return table;
+}
+
+void setUpGrid(ui::FlexGrid& grid, const TextTable& table)
+{
+    table.lay(grid, {500, Qt::AlignCenter});
+    common::keepBlankRow(grid);
 }
 
 } // namespace
@@ -58,14 +73,14 @@ void SelZhangtaoBase::buildWindow()
 
     GridZt = new ui::FlexGrid(this);
     GridZt->setObjectName(QStringLiteral("GridZt"));
-    setUpGrid(*GridZt, QStringLiteral("帐套名称"));
+    setUpGrid(*GridZt, setTable());
     GridZt->setSelectionUnit(ui::FlexGrid::SelectionUnit::ByRow);
     GridZt->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(GridZt, &ui::FlexGrid::click, this, ui::guarded(this, &SelZhangtaoBase::GridZt_Click));
 
     GridQX = new ui::FlexGrid(this);
     GridQX->setObjectName(QStringLiteral("GridQX"));
-    setUpGrid(*GridQX, QStringLiteral("建账日期"));
+    setUpGrid(*GridQX, openingTable());
     GridQX->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     DtpLogin = ui::dateBox(this, QStringLiteral("DtpLogin"));
@@ -134,8 +149,7 @@ bool SelZhangtaoBase::openOn(const QString& connectionString)
 
 bool SelZhangtaoBase::LoadSetList()
 {
-    GridZt->setRows(2);
-    GridZt->setTextMatrix(1, 0, QString());
+    setTable().place(*GridZt, 1, {QString()});
     GridZt->setRow(0);
     GridZt->setCol(0);
     QStringList sets;
@@ -151,9 +165,7 @@ bool SelZhangtaoBase::LoadSetList()
         end(false);
         return false;
     }
-    GridZt->setRows(1 + static_cast<int>(sets.size()));
-    for (int i = 0; i < sets.size(); ++i)
-        GridZt->setTextMatrix(i + 1, 0, sets.at(i));
+    setTable().place(*GridZt, 1, sets);
     GridZt->setRow(1);
     GridZt->setTopRow(1);
     GridZt->setRowSel(1);
@@ -184,8 +196,7 @@ QString SelZhangtaoBase::askLink()
 
 void SelZhangtaoBase::clearDateGrid()
 {
-    GridQX->setRows(2);
-    GridQX->setTextMatrix(1, 0, QString());
+    openingTable().place(*GridQX, 1, {QString()});
 }
 
 void SelZhangtaoBase::showOpening(const std::optional<QDate>& opening, bool presetDate)
@@ -196,7 +207,7 @@ void SelZhangtaoBase::showOpening(const std::optional<QDate>& opening, bool pres
         if (preset.isValid())
             DtpLogin->setDate(preset);
     }
-    GridQX->setTextMatrix(1, 0, AccountSetStore::openingText(opening));
+    openingTable().write(*GridQX, 1, AccountSetStore::openingText(opening));
     GridQX->setRow(1);
 }
 

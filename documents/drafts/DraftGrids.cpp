@@ -1,6 +1,7 @@
 #include "documents/drafts/DraftGrids.h"
 
-#include "platform/ui/ColumnFit.h"
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -9,76 +10,128 @@ namespace qm::documents {
 
 namespace {
 
+using RegisterTable = common::RecordTable<RegisterRow>;
+using ReportTable = common::RecordTable<DraftReportRow>;
+using BalanceTable = common::RecordTable<BalanceFigures>;
+
 struct DraftGridColumn {
     const char16_t* heading;
     int width;
     Qt::Alignment alignment;
+    bool fitted; // the dates, the draft number and the banks show whole; the names keep their widths
 };
 
+// 可否 is as wide as each window has it.
 // clang-format off
 const DraftGridColumn kRegisterColumns[] = {
-    {u"序号", 500, Qt::AlignLeft},      {u"汇票号码", 1000, Qt::AlignLeft}, {u"承兑单位", 2250, Qt::AlignLeft},
-    {u"收到日期", 1000, Qt::AlignLeft}, {u"出票日期", 1000, Qt::AlignLeft}, {u"背书人", 2200, Qt::AlignLeft},
-    {u"到期日期", 1000, Qt::AlignLeft}, {u"出票银行", 1500, Qt::AlignLeft}, {u"金额", 1500, Qt::AlignRight},
-    {u"受理银行", 1000, Qt::AlignLeft}, {u"受理日期", 1000, Qt::AlignLeft}, {u"回电日期", 1000, Qt::AlignLeft},
-    {u"可否", 500, Qt::AlignHCenter},   {u"记账凭证号", 1100, Qt::AlignLeft}, {u"状态", 800, Qt::AlignHCenter},
+    {u"序号", 500, Qt::AlignLeft, false},       {u"汇票号码", 1000, Qt::AlignLeft, true},
+    {u"承兑单位", 2250, Qt::AlignLeft, false},  {u"收到日期", 1000, Qt::AlignLeft, true},
+    {u"出票日期", 1000, Qt::AlignLeft, true},   {u"背书人", 2200, Qt::AlignLeft, false},
+    {u"到期日期", 1000, Qt::AlignLeft, true},   {u"出票银行", 1500, Qt::AlignLeft, true},
+    {u"金额", 1500, Qt::AlignRight, true},      {u"受理银行", 1000, Qt::AlignLeft, true},
+    {u"受理日期", 1000, Qt::AlignLeft, true},   {u"回电日期", 1000, Qt::AlignLeft, true},
+    {u"可否", -1, Qt::AlignHCenter, false},     {u"记账凭证号", 1100, Qt::AlignLeft, false},
+    {u"状态", 800, Qt::AlignHCenter, false},
 };
 // clang-format on
 
-void headed(ui::FlexGrid& grid, const QStringList& headings)
+const RegisterTable& registerTable()
 {
-    grid.clear();
-    grid.setCols(static_cast<int>(headings.size()));
-    grid.setRows(2);
-    grid.setFixedRows(1);
-    grid.setFixedCols(0);
-    for (int c = 0; c < headings.size(); ++c) {
-        grid.setTextMatrix(0, c, headings.at(c));
-        grid.setFixedAlignment(c, Qt::AlignCenter);
-        grid.setColWidth(c, ui::twips(1200));
-        grid.setTextMatrix(1, c, QString());
+    static const RegisterTable table = [] {
+        QVector<RegisterTable::Column> columns;
+        for (int c = 0; c < DraftGrids::RegisterColumns; ++c) {
+            const DraftGridColumn& designed = kRegisterColumns[c];
+            RegisterTable::Column column = RegisterTable::laid(
+                QString::fromUtf16(designed.heading), designed.width, [c](const RegisterRow& row) { return row.cell(c); },
+                designed.alignment);
+            column.fitted = designed.fitted;
+            columns << column;
+        }
+        return RegisterTable(columns);
+    }();
+    return table;
+}
+
+constexpr int kReportWidth = 1200;
+
+// The report fields up to `lastShown` as their texts; the columns after it stay blank.
+ReportTable reportTable(int lastShown)
+{
+    static const char16_t* const headings[DraftReportRow::Count] = {
+        u"序号",     u"承兑单位", u"背书人",       u"出票行",   u"票号",     u"收到日期",   u"出票日期",
+        u"到期日期", u"金额",     u"受理银行",     u"受理日期", u"回电日期", u"进账凭证号", u"汇票状态",
+        u"承办日期", u"转让单位", u"解付贴现金额", u"凭证号",   u"签字"};
+    QVector<ReportTable::Column> columns;
+    for (int c = 0; c < DraftReportRow::Count; ++c) {
+        columns << ReportTable::laid(QString::fromUtf16(headings[c]), kReportWidth, [c, lastShown](const DraftReportRow& row) {
+            return core::GridCell(c <= lastShown ? row.texts.value(c) : QString());
+        });
     }
+    return ReportTable(columns);
+}
+
+const ReportTable& detailTable()
+{
+    static const ReportTable table = reportTable(DraftReportRow::Settled);
+    return table;
+}
+
+const ReportTable& dueTable()
+{
+    static const ReportTable table = reportTable(DraftReportRow::Count - 1);
+    return table;
+}
+
+const BalanceTable& balanceTable()
+{
+    static const BalanceTable table = [] {
+        static const char16_t* const headings[std::tuple_size_v<BalanceFigures>] = {
+            u"上期余额", u"本期收到", u"本期转出", u"本期贴现金额", u"本期解付金额", u"累计余额",
+            u"解付在途", u"其它",     u"一个月",   u"二个月",       u"三个月",       u"四个月以上"};
+        QVector<BalanceTable::Column> columns;
+        for (int c = 0; c < static_cast<int>(std::size(headings)); ++c) {
+            columns << BalanceTable::laid(QString::fromUtf16(headings[c]), kReportWidth, [c](const BalanceFigures& row) {
+                return core::numberCell(row.at(c), core::NumberForm::Plain);
+            });
+        }
+        return BalanceTable(columns);
+    }();
+    return table;
+}
+
+// The grid cut back to its headings over one empty data row.
+template <class Row>
+void headed(const common::RecordTable<Row>& table, ui::FlexGrid& grid, int headingHeight = 0)
+{
+    table.lay(grid, {headingHeight, Qt::AlignCenter});
+    common::keepBlankRow(grid);
+}
+
+// The rows appended after the empty one, which then goes when rows came.
+template <class Row>
+void filled(const common::RecordTable<Row>& table, ui::FlexGrid& grid, const QVector<Row>& rows)
+{
+    table.append(grid, rows, false);
+    if (!rows.isEmpty())
+        grid.removeItem(1);
 }
 
 } // namespace
 
 void DraftGrids::setUpRegister(ui::FlexGrid& grid, int yesWidth)
 {
-    QStringList headings;
-    for (const DraftGridColumn& c : kRegisterColumns)
-        headings << QString::fromUtf16(c.heading);
-    headed(grid, headings);
-    grid.setRowHeight(0, ui::twips(500));
-    for (int c = 0; c < RegisterColumns; ++c) {
-        grid.setColWidth(c, ui::twips(c == Yes ? yesWidth : kRegisterColumns[c].width));
-        grid.setColAlignment(c, kRegisterColumns[c].alignment | Qt::AlignVCenter);
-    }
+    headed(registerTable(), grid, 500);
+    grid.setColWidth(Yes, ui::twips(yesWidth));
 }
 
 void DraftGrids::fillRegister(ui::FlexGrid& grid, const QVector<RegisterRow>& rows)
 {
-    for (const RegisterRow& row : rows) {
-        const int r = grid.rows();
-        grid.setRows(r + 1);
-        writeRegisterRow(grid, r, row);
-    }
-    if (!rows.isEmpty())
-        grid.removeItem(1);
-    fitDates(grid);
+    filled(registerTable(), grid, rows);
 }
 
 void DraftGrids::writeRegisterRow(ui::FlexGrid& grid, int r, const RegisterRow& row)
 {
-    for (int c = 0; c < RegisterColumns; ++c) {
-        const core::GridCell cell = row.cell(c);
-        grid.setCell(r, c, cell.text, cell.value);
-    }
-}
-
-// The dates, the draft number and the banks show whole; the names keep their designed widths.
-void DraftGrids::fitDates(ui::FlexGrid& grid)
-{
-    ui::widenToFit(grid, {Number, Received, Issued, Due, IssuingBank, Amount, Bank, Accepted, Answered});
+    registerTable().write(grid, r, row);
 }
 
 bool DraftGrids::holdsNoDraft(const ui::FlexGrid& grid)
@@ -108,28 +161,30 @@ int DraftGrids::pickedRow(const ui::FlexGrid& grid, bool picked, const QString& 
     return row;
 }
 
-const QStringList& DraftGrids::reportHeadings()
-{
-    static const QStringList headings{
-        QStringLiteral("序号"),         QStringLiteral("承兑单位"), QStringLiteral("背书人"),   QStringLiteral("出票行"),
-        QStringLiteral("票号"),         QStringLiteral("收到日期"), QStringLiteral("出票日期"), QStringLiteral("到期日期"),
-        QStringLiteral("金额"),         QStringLiteral("受理银行"), QStringLiteral("受理日期"), QStringLiteral("回电日期"),
-        QStringLiteral("进账凭证号"),   QStringLiteral("汇票状态"), QStringLiteral("承办日期"), QStringLiteral("转让单位"),
-        QStringLiteral("解付贴现金额"), QStringLiteral("凭证号"),   QStringLiteral("签字")};
-    return headings;
-}
-
 void DraftGrids::setUpDetail(ui::FlexGrid& grid)
 {
-    headed(grid, reportHeadings());
+    headed(detailTable(), grid);
+}
+
+void DraftGrids::fillDetail(ui::FlexGrid& grid, const QVector<DraftReportRow>& rows)
+{
+    filled(detailTable(), grid, rows);
+}
+
+void DraftGrids::fillDue(ui::FlexGrid& grid, const QVector<DraftReportRow>& rows)
+{
+    filled(dueTable(), grid, rows);
 }
 
 void DraftGrids::setUpBalance(ui::FlexGrid& grid)
 {
-    headed(grid,
-           {QStringLiteral("上期余额"), QStringLiteral("本期收到"), QStringLiteral("本期转出"), QStringLiteral("本期贴现金额"),
-            QStringLiteral("本期解付金额"), QStringLiteral("累计余额"), QStringLiteral("解付在途"), QStringLiteral("其它"),
-            QStringLiteral("一个月"), QStringLiteral("二个月"), QStringLiteral("三个月"), QStringLiteral("四个月以上")});
+    headed(balanceTable(), grid);
+}
+
+void DraftGrids::showBalance(ui::FlexGrid& grid, const BalanceFigures& figures)
+{
+    headed(balanceTable(), grid);
+    balanceTable().place(grid, 1, {figures});
 }
 
 } // namespace qm::documents

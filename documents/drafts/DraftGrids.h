@@ -5,7 +5,6 @@
 
 #include "documents/drafts/DraftRegisterStore.h"
 
-#include <QStringList>
 #include <QVector>
 
 class QWidget;
@@ -39,13 +38,11 @@ public:
 
     // Cleared to the header row and one empty data row; 可否 is `yesWidth` twips wide.
     static void setUpRegister(ui::FlexGrid& grid, int yesWidth);
-    // Rows appended after the empty one, which then goes when rows came.
+    // Rows appended after the empty one, which then goes when rows came. The register's dates,
+    // number, banks and amount widen to their texts where the designed widths cut them.
     static void fillRegister(ui::FlexGrid& grid, const QVector<RegisterRow>& rows);
-    // Grid row `r` written over with `row`.
+    // Grid row `r` written over with `row`, widening as the fill does.
     static void writeRegisterRow(ui::FlexGrid& grid, int r, const RegisterRow& row);
-    // The register's dates, number, banks and amount widened to their texts, where the designed
-    // widths cut them.
-    static void fitDates(ui::FlexGrid& grid);
     // The grid shows only its empty data row.
     static bool holdsNoDraft(const ui::FlexGrid& grid);
     // The current data row; 0 when none is current.
@@ -54,9 +51,14 @@ public:
     // the user why there is none ("unpicked", or "当前无记录!" on an empty register).
     static int pickedRow(const ui::FlexGrid& grid, bool picked, const QString& unpicked, QWidget* parent);
 
-    static const QStringList& reportHeadings();
+    // The report grids cleared to their headings and one empty data row, and filled as the
+    // register is: the detail list without its voucher and signature, the due drafts whole.
     static void setUpDetail(ui::FlexGrid& grid);
+    static void fillDetail(ui::FlexGrid& grid, const QVector<DraftReportRow>& rows);
+    static void fillDue(ui::FlexGrid& grid, const QVector<DraftReportRow>& rows);
+    // The balance statement's headings over an empty row, or over its figures.
     static void setUpBalance(ui::FlexGrid& grid);
+    static void showBalance(ui::FlexGrid& grid, const BalanceFigures& figures);
 };
 
 } // namespace qm::documents

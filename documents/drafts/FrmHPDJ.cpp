@@ -143,10 +143,8 @@ void FrmHPDJ::editCurrent()
     const int serial = Grid->cellAs<int>(row, DraftGrids::Serial).value_or(0);
     const std::optional<DraftRead> read = DraftRegisterStore(*gConn).read(serial);
     m_read = read ? read->stamp : db::ReadStamp();
-    if (read) {
+    if (read)
         DraftGrids::writeRegisterRow(*Grid, row, read->row);
-        DraftGrids::fitDates(*Grid);
-    }
     lblXH->setText(Grid->textMatrix(row, DraftGrids::Serial));
     fields->fillFrom(*Grid, row);
     const bool open = fields->tJZPZH->text().isEmpty();
@@ -205,7 +203,6 @@ void FrmHPDJ::save()
             row = Grid->rows();
             Grid->setRows(row + 1);
         }
-        Grid->setCell(row, DraftGrids::Serial, lblXH->text(), serial);
         writeRow(row);
         return browse();
     }
@@ -225,8 +222,8 @@ void FrmHPDJ::writeRow(int row)
     const auto date = [](const QDate& day) { return core::dateCell(day, core::dateText(day)); };
     RegisterRow cells;
     for (const core::GridCell& cell :
-         {core::GridCell(fields->tPJHM->text()), core::GridCell(fields->tCDDW->text()), date(fields->dtpSDRQ->date()),
-          date(fields->dtpCPRQ->date()),
+         {core::GridCell(lblXH->text(), lblXH->text().toInt()), core::GridCell(fields->tPJHM->text()),
+          core::GridCell(fields->tCDDW->text()), date(fields->dtpSDRQ->date()), date(fields->dtpCPRQ->date()),
           core::GridCell(QString::number(fields->endorser()) + u'-' + fields->tBSR->text(), fields->endorser()),
           date(fields->dtpDQRQ->date()), core::GridCell(fields->tCPYH->text()),
           core::numberCell(fields->amount(), core::NumberForm::Grouped), // as the box shows it once left
@@ -235,9 +232,7 @@ void FrmHPDJ::writeRow(int row)
           core::GridCell(inquiry ? QString::number(inquiry->yes ? 1 : 0) : QString()),
           core::GridCell(inquiry ? fields->tJZPZH->text() : QString()), core::GridCell(draft_state::kNotDue)})
         cells.add(cell);
-    for (int c = 0; c < cells.size(); ++c)
-        Grid->setCell(row, DraftGrids::Number + c, cells.cell(c).text, cells.cell(c).value);
-    DraftGrids::fitDates(*Grid);
+    DraftGrids::writeRegisterRow(*Grid, row, cells);
 }
 
 void FrmHPDJ::removeCurrent()

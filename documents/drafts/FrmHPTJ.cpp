@@ -59,16 +59,6 @@ QVBoxLayout* printListColumn(QListWidget* list, QPushButton* add, QPushButton* r
     return column;
 }
 
-void fillReportGrid(ui::FlexGrid& grid, const QVector<DraftReportRow>& rows, int lastField)
-{
-    for (const DraftReportRow& row : rows) {
-        const int r = grid.rows();
-        grid.setRows(r + 1);
-        for (int c = 0; c <= lastField; ++c)
-            grid.setTextMatrix(r, c, row.texts.value(c));
-    }
-}
-
 core::Money reportSum(const QVector<DraftReportRow>& rows, std::optional<core::Money> DraftReportRow::*field)
 {
     core::Money sum;
@@ -347,8 +337,7 @@ void FrmHPTJ::cmdMX_Click(int index)
     if (rows.isEmpty())
         return reportMessage(this, QStringLiteral("没有找到相关记录"), ui::Icon::Exclamation);
     m_detailRows = rows;
-    fillReportGrid(*Grid, rows, DraftReportRow::Settled);
-    Grid->removeItem(1);
+    DraftGrids::fillDetail(*Grid, rows);
     Grid->setRow(1);
     MXBPriList->clear();
     LHJ->setText(reportSum(rows, &DraftReportRow::settled).plainText());
@@ -398,10 +387,7 @@ void FrmHPTJ::cmdJCB_Click(int index)
         balanceFrames->setCurrentWidget(FraJCBTJ);
         return;
     }
-    InitBalanceGrid();
-    const BalanceFigures figures = DraftRegisterStore(*gConn).balance(dtpRQS->date(), dtpRQE->date());
-    for (int c = 0; c < static_cast<int>(figures.size()); ++c)
-        core::setGridCell(*dgJCB, 1, c, core::numberCell(figures[c], core::NumberForm::Plain));
+    DraftGrids::showBalance(*dgJCB, DraftRegisterStore(*gConn).balance(dtpRQS->date(), dtpRQE->date()));
     balanceFrames->setCurrentWidget(FraJCBJG);
 }
 
@@ -409,10 +395,9 @@ void FrmHPTJ::CMDHPCX_Click()
 {
     m_dueRows = DraftRegisterStore(*gConn).dueDrafts(DTPDQR->date());
     DraftGrids::setUpDetail(*DataGrid1);
-    fillReportGrid(*DataGrid1, m_dueRows, DraftReportRow::Count - 1);
+    DraftGrids::fillDue(*DataGrid1, m_dueRows);
     if (m_dueRows.isEmpty())
         return reportMessage(this, QStringLiteral("未找到相应记录"), ui::Icon::Exclamation);
-    DataGrid1->removeItem(1);
     DataGrid1->setRow(1);
     LBHJ->setText(reportSum(m_dueRows, &DraftReportRow::amount).plainText());
     dueFrames->setCurrentWidget(FrmCXJG);

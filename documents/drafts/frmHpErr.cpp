@@ -1,5 +1,6 @@
 #include "documents/drafts/frmHpErr.h"
 
+#include "common/lists/RecordTable.h"
 #include "core/DateText.h"
 #include "core/GridCells.h"
 #include "core/SignInContext.h"
@@ -7,7 +8,6 @@
 #include "documents/drafts/DraftGrids.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QFormLayout>
@@ -17,6 +17,26 @@
 #include <QVBoxLayout>
 
 namespace qm::documents {
+
+namespace {
+
+using NoticeTable = common::RecordTable<DraftNotice>;
+
+const NoticeTable& noticeTable()
+{
+    static const NoticeTable table({
+        NoticeTable::laid(QStringLiteral("汇票号码"), 1500, [](const DraftNotice& n) { return core::GridCell(n.number); }),
+        NoticeTable::laid(
+            QStringLiteral("金额"), 1500,
+            [](const DraftNotice& n) { return core::numberCell(n.amount, core::NumberForm::Grouped); }, Qt::AlignRight),
+        NoticeTable::laid(QStringLiteral("操作员"), 1500, [](const DraftNotice& n) { return core::GridCell(n.user); }),
+        NoticeTable::laid(QStringLiteral("操作日期"), 1500,
+                          [](const DraftNotice& n) { return core::dateCell(n.date, core::dateText(n.date)); }),
+    });
+    return table;
+}
+
+} // namespace
 
 frmHpErr::frmHpErr() : EditBrowseWindow({"frmHpErr", u"有问题汇票公告 登记", "addnew delete edit | save cancel | close"})
 {
@@ -49,24 +69,8 @@ void frmHpErr::Form_Load()
 void frmHpErr::readList()
 {
     m_notices = DraftNoticeStore(*gConn).notices();
-    dgResult->clear();
-    dgResult->setCols(4);
-    dgResult->setRows(static_cast<int>(m_notices.size()) + 1);
-    dgResult->setFixedRows(1);
-    dgResult->setFixedCols(0);
-    const QStringList headings{QStringLiteral("汇票号码"), QStringLiteral("金额"), QStringLiteral("操作员"),
-                               QStringLiteral("操作日期")};
-    for (int c = 0; c < headings.size(); ++c) {
-        dgResult->setTextMatrix(0, c, headings.at(c));
-        dgResult->setColWidth(c, ui::twips(1500));
-    }
-    dgResult->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    for (int i = 0; i < m_notices.size(); ++i) {
-        const DraftNotice& n = m_notices.at(i);
-        core::setRowCells(*dgResult, i + 1,
-                          {n.number, core::numberCell(n.amount, core::NumberForm::Grouped), n.user,
-                           core::dateCell(n.date, core::dateText(n.date))});
-    }
+    noticeTable().lay(*dgResult);
+    noticeTable().append(*dgResult, m_notices, false);
     m_rowChosen = false;
 }
 
