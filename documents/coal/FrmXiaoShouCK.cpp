@@ -1,6 +1,8 @@
 #include "documents/coal/FrmXiaoShouCK.h"
 
 #include "accounts/partners/clsWLDW.h"
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "core/ClsZT.h"
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
@@ -35,6 +37,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace qm::documents {
 
 namespace {
@@ -54,17 +58,101 @@ constexpr ui::ToolItem kVoucherItems[] = {{"PLPZ", u"批量凭证"}};
 const char* const kListButtons[] = {"Addnew", "Delete",  "Edit", "AddRow", "DelRow", "QingD",
                                     "SH",     "ClearDB", "MX",   "PZ",     "Query",  "Close"};
 
-struct Column {
+// The documents of a completion report: the window's list to tick them in, and the list tab's.
+using DocumentTable = common::RecordTable<clsXiaoShouDJ>;
+
+struct DocumentColumn {
     const char16_t* caption;
     int width;
+    core::GridCell (*cell)(const clsXiaoShouDJ&);
 };
-constexpr Column kDocColumns[] = {{u"选择", 500},     {u"单据号码", 2500}, {u"单据类别", 900}, {u"单据日期", 900},
-                                  {u"数量合计", 900}, {u"计量单位", 900},  {u"金额合计", 900}, {u"制单人", 1000},
-                                  {u"审核人", 1000},  {u"单据ID", 0}};
-// Captions over the eleven cells of a list row.
-constexpr Column kReportColumns[] = {{u"完成单号", 1000}, {u"结算单位", 900},  {u"出库方式", 800},  {u"审核人", 1000},
-                                     {u"审核日期", 1000}, {u"附属费用", 1500}, {u"附费结算", 1000}, {u"结算", 1000},
-                                     {u"验票人", 1000},   {u"验票日期", 1000}, {u"出库批号", 1000}};
+// Totals kept as the values they show, each column in one form: quantities to their three
+// places, amounts "#,##0.00" (the plain form showed "12.5" over "0").
+const DocumentColumn kDocColumns[] = {
+    {u"选择", 500, [](const clsXiaoShouDJ&) { return core::GridCell(kUnticked); }},
+    {u"单据号码", 2500, [](const clsXiaoShouDJ& d) { return core::GridCell(d.DjBh); }},
+    {u"单据类别", 900, [](const clsXiaoShouDJ& d) { return core::GridCell(d.DJLB); }},
+    {u"单据日期", 900, [](const clsXiaoShouDJ& d) { return core::GridCell(d.DJRQ); }},
+    {u"数量合计", 900, [](const clsXiaoShouDJ& d) { return core::numberCell(d.SLhj, core::NumberForm::Fixed); }},
+    {u"计量单位", 900, [](const clsXiaoShouDJ& d) { return core::GridCell(d.unit); }},
+    {u"金额合计", 900, [](const clsXiaoShouDJ& d) { return core::amountCell(d.JEHJ); }},
+    {u"制单人", 1000, [](const clsXiaoShouDJ& d) { return core::GridCell(d.ZDRen); }},
+    {u"审核人", 1000, [](const clsXiaoShouDJ& d) { return core::GridCell(d.SHren); }},
+    {u"单据ID", 0, [](const clsXiaoShouDJ& d) { return core::idCell(d.DJID); }},
+};
+
+DocumentTable documentTable(int numberWidth, Qt::Alignment (*alignment)(int column))
+{
+    QVector<DocumentTable::Column> columns;
+    for (int c = 0; c < static_cast<int>(std::size(kDocColumns)); ++c) {
+        const DocumentColumn& column = kDocColumns[c];
+        columns << DocumentTable::laid(QString::fromUtf16(column.caption), c == 1 ? numberWidth : column.width, column.cell,
+                                       alignment(c));
+    }
+    return DocumentTable(columns);
+}
+
+const DocumentTable& tickedDocuments()
+{
+    static const DocumentTable table = documentTable(2500, [](int) -> Qt::Alignment { return Qt::AlignLeft; });
+    return table;
+}
+
+const DocumentTable& listedDocuments()
+{
+    static const DocumentTable table = documentTable(1500, [](int c) -> Qt::Alignment {
+        return c <= 6 ? Qt::Alignment(Qt::AlignLeft) : c == 7 ? Qt::Alignment(Qt::AlignRight) : Qt::Alignment();
+    });
+    return table;
+}
+
+// A completion report as the list shows it; its audit shown only once audited, unless the
+// caller shows it always.
+struct ListedReport {
+    const clsWangChenDanXS& report;
+    bool auditShown;
+};
+using ReportTable = common::RecordTable<ListedReport>;
+
+const ReportTable& reportTable()
+{
+    using Report = const ListedReport&;
+    const auto text = [](QString (*field)(Report)) { return [field](Report r) { return core::GridCell(field(r)); }; };
+    const auto audit = [](Report r, const QString& shown) { return r.auditShown || r.report.ShengHe ? shown : QString(); };
+    const auto yesNo = [](bool yes) { return yes ? QStringLiteral("是") : QStringLiteral("否"); };
+    static const ReportTable table = [&] {
+        QVector<ReportTable::Column> columns{
+            ReportTable::laid(QStringLiteral("完成单号"), 1000, text([](Report r) { return r.report.BH; }), Qt::AlignLeft),
+            ReportTable::laid(QStringLiteral("结算单位"), 900, text([](Report r) { return r.report.JieSuanDW->MingCheng; }),
+                              Qt::AlignLeft),
+            ReportTable::laid(QStringLiteral("出库方式"), 800, text([](Report r) { return r.report.CKFS->MingCheng; }),
+                              Qt::AlignLeft),
+            ReportTable::laid(
+                QStringLiteral("审核人"), 1000, [audit](Report r) { return core::GridCell(audit(r, r.report.ShengheRen)); },
+                Qt::AlignLeft),
+            ReportTable::laid(
+                QStringLiteral("审核日期"), 1000, [audit](Report r) { return core::GridCell(audit(r, r.report.ShengheDate)); },
+                Qt::AlignLeft),
+            ReportTable::laid(QStringLiteral("附属费用"), 1500, text([](Report r) { return r.report.FSFY.text(); }),
+                              Qt::AlignCenter),
+            ReportTable::laid(
+                QStringLiteral("附费结算"), 1000, [yesNo](Report r) { return core::GridCell(yesNo(r.report.FYJS)); },
+                Qt::AlignCenter),
+            ReportTable::laid(
+                QStringLiteral("结算"), 1000, [yesNo](Report r) { return core::GridCell(yesNo(!r.report.JSCer.isEmpty())); },
+                Qt::AlignLeft),
+            ReportTable::laid(QStringLiteral("验票人"), 1000, text([](Report r) { return r.report.验票员工号; }),
+                              Qt::AlignCenter),
+            ReportTable::laid(QStringLiteral("验票日期"), 1000, text([](Report r) { return r.report.YPDate; }), Qt::AlignLeft),
+            ReportTable::laid(QStringLiteral("出库批号"), 1000, text([](Report r) { return r.report.JSPH; }), Qt::AlignLeft),
+        };
+        // Eight more columns stay hidden and empty.
+        for (int c = 0; c < 8; ++c)
+            columns << ReportTable::laid(QString(), 0, [](Report) { return core::GridCell(); });
+        return ReportTable(columns);
+    }();
+    return table;
+}
 
 // The platform's lenient number reading: the leading number, 0 for none.
 double leadingNumber(const QString& text)
@@ -346,56 +434,22 @@ void FrmXiaoShouCK::ClearHeader()
 
 void FrmXiaoShouCK::InitDocGrid()
 {
-    DJGrid->clear();
-    DJGrid->setRows(2);
-    DJGrid->setCols(10);
-    DJGrid->setFixedRows(1);
-    DJGrid->setFixedCols(0);
-    DJGrid->setRowHeight(0, ui::twips(350));
-    for (int c = 0; c < 10; ++c) {
-        DJGrid->setColWidth(c, ui::twips(kDocColumns[c].width));
-        DJGrid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-        DJGrid->setTextMatrix(0, c, QString::fromUtf16(kDocColumns[c].caption));
-        DJGrid->setFixedAlignment(c, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    }
+    tickedDocuments().lay(*DJGrid, {350, Qt::AlignCenter});
+    common::keepBlankRow(*DJGrid);
+    // The select-all box stands over the tick column's caption.
+    DJGrid->setFixedAlignment(kTick, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void FrmXiaoShouCK::InitDocListGrid()
 {
-    DJGridLB->clear();
-    DJGridLB->setRows(2);
-    DJGridLB->setCols(10);
-    DJGridLB->setFixedRows(1);
-    DJGridLB->setFixedCols(0);
-    DJGridLB->setRowHeight(0, ui::twips(350));
-    for (int c = 0; c < 10; ++c) {
-        DJGridLB->setColWidth(c, ui::twips(c == 1 ? 1500 : kDocColumns[c].width));
-        if (c <= 6)
-            DJGridLB->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-        else if (c == 7)
-            DJGridLB->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        DJGridLB->setTextMatrix(0, c, QString::fromUtf16(kDocColumns[c].caption));
-        DJGridLB->setFixedAlignment(c, Qt::AlignCenter);
-    }
+    listedDocuments().lay(*DJGridLB, {350, Qt::AlignCenter});
+    common::keepBlankRow(*DJGridLB);
 }
 
 void FrmXiaoShouCK::InitReportGrid()
 {
-    GridAll->clear();
-    GridAll->setRows(2);
-    GridAll->setCols(19);
-    GridAll->setFixedRows(1);
-    GridAll->setFixedCols(0);
-    GridAll->setRowHeight(0, ui::twips(500));
-    for (int c = 0; c < 11; ++c) {
-        GridAll->setColWidth(c, ui::twips(kReportColumns[c].width));
-        GridAll->setTextMatrix(0, c, QString::fromUtf16(kReportColumns[c].caption));
-        GridAll->setFixedAlignment(c, Qt::AlignCenter);
-        const bool centred = c == 5 || c == 6 || c == 8;
-        GridAll->setColAlignment(c, centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    for (int c = 11; c < 19; ++c)
-        GridAll->setColWidth(c, 0);
+    reportTable().lay(*GridAll, {500, Qt::AlignCenter});
+    common::keepBlankRow(*GridAll);
 }
 
 bool FrmXiaoShouCK::listEmpty() const
@@ -410,21 +464,7 @@ QString FrmXiaoShouCK::currentNumber() const
 
 void FrmXiaoShouCK::writeListRow(int row, bool auditAlways)
 {
-    const clsWangChenDanXS& r = *m_report;
-    const bool audited = auditAlways || r.ShengHe;
-    const QString cells[] = {r.BH,
-                             r.JieSuanDW->MingCheng,
-                             r.CKFS->MingCheng,
-                             audited ? r.ShengheRen : QString(),
-                             audited ? r.ShengheDate : QString(),
-                             r.FSFY.text(),
-                             r.FYJS ? QStringLiteral("是") : QStringLiteral("否"),
-                             r.JSCer.isEmpty() ? QStringLiteral("否") : QStringLiteral("是"),
-                             r.验票员工号,
-                             r.YPDate,
-                             r.JSPH};
-    for (int c = 0; c < 11; ++c)
-        GridAll->setTextMatrix(row, c, cells[c]);
+    reportTable().write(*GridAll, row, {*m_report, auditAlways});
 }
 
 void FrmXiaoShouCK::addListRow()
@@ -516,19 +556,7 @@ void FrmXiaoShouCK::addNew()
         for (; !d.Eof(); d.MoveNext()) {
             const int row = DJGrid->rows();
             DJGrid->setRows(row + 1);
-            // Totals kept as the values they show, each column in one form: quantities to their
-            // three places, amounts "#,##0.00" (the plain form showed "12.5" over "0").
-            const core::GridCells cells{kUnticked,
-                                        d.DjBh,
-                                        d.DJLB,
-                                        d.DJRQ,
-                                        core::numberCell(d.SLhj, core::NumberForm::Fixed),
-                                        d.unit,
-                                        core::amountCell(d.JEHJ),
-                                        d.ZDRen,
-                                        d.SHren,
-                                        core::idCell(d.DJID)};
-            core::setRowCells(*DJGrid, row, cells);
+            tickedDocuments().write(*DJGrid, row, d);
         }
         if (DJGrid->rows() > 2) {
             DJGrid->removeItem(1);
