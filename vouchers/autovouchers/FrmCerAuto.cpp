@@ -1,5 +1,7 @@
 #include "vouchers/autovouchers/FrmCerAuto.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
 #include "core/SignInContext.h"
@@ -27,6 +29,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace qm::vouchers {
 
 namespace {
@@ -34,6 +38,50 @@ namespace {
 void warnDefinitions(const QString& text, QWidget* parent)
 {
     ui::message(text, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+}
+
+using LineTable = common::RecordTable<AutoVoucherLine>;
+using ItemName = std::function<QString(const QString& field, const QVariant& id)>;
+
+// The lines of a definition: money, quantity and price are formula texts, the line number an id.
+// The project, the warehouse and each registered dimension follow as a hidden pair: the item's id
+// under its field, its name (`nameOf`) under its caption.
+LineTable lineTable(const QVector<schema::Dimension>& dims, const ItemName& nameOf)
+{
+    using Line = const AutoVoucherLine&;
+    const auto text = [](QString AutoVoucherLine::*field) { return [field](Line l) { return core::GridCell(l.*field); }; };
+    QVector<LineTable::Column> columns{
+        LineTable::laid(QStringLiteral("序号"), 300, [](Line l) { return core::idCell(l.row); }),
+        LineTable::laid(QStringLiteral("摘  要"), 2000, text(&AutoVoucherLine::summary)),
+        LineTable::laid(QStringLiteral("科目代码"), 1500, text(&AutoVoucherLine::code)),
+        LineTable::laid(QStringLiteral("方向"), 300, text(&AutoVoucherLine::side)),
+        LineTable::laid(QStringLiteral("金额公式"), 6500, text(&AutoVoucherLine::money)),
+        LineTable::laid(QStringLiteral("是否数量"), 0,
+                        [](Line l) { return core::GridCell(l.isQuantity ? QStringLiteral("1") : QStringLiteral("0")); }),
+        LineTable::laid(QStringLiteral("数量公式"), 3500, text(&AutoVoucherLine::quantity)),
+        LineTable::laid(QStringLiteral("单价"), 800, text(&AutoVoucherLine::price)),
+    };
+    const auto addItem = [&columns, &nameOf](const QString& heading, const QString& field, const QString& caption) {
+        columns << LineTable::laid(heading, 0, [field](Line l) {
+            const QVariant id = l.items.value(field);
+            return id.isNull() ? core::GridCell() : core::GridCell(id.toString(), id.toInt());
+        }) << LineTable::laid(caption, 0, [field, nameOf](Line l) {
+            return core::GridCell(nameOf(field, l.items.value(field)));
+        });
+    };
+    addItem(QStringLiteral("XMHS_ID"), QStringLiteral("XMHS_ID"), QStringLiteral("项目核算"));
+    addItem(QStringLiteral("DBCK_ID"), QStringLiteral("DBck_ID"), QStringLiteral("仓库核算"));
+    for (const schema::Dimension& d : dims)
+        addItem(d.field.trimmed(), d.field.trimmed(), d.name.trimmed());
+    return LineTable(columns);
+}
+
+// The grid cut back to its headings over an empty row, its first four columns held.
+void layOut(ui::FlexGrid& grid, const LineTable& table)
+{
+    table.lay(grid, {500, Qt::AlignCenter});
+    common::keepBlankRow(grid);
+    grid.setFixedCols(4);
 }
 
 } // namespace
@@ -210,29 +258,7 @@ int FrmCerAuto::lineNumber(int gridRow) const
 
 void FrmCerAuto::layOutGrid()
 {
-    const QVector<schema::Dimension> dims = schema::DimensionRegistry(*gConn).dimensions();
-    Grid->clear();
-    Grid->setRows(2);
-    Grid->setCols(ColFirstDimension + 2 * int(dims.size()));
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(4);
-    Grid->setRowHeight(0, ui::twips(500));
-    const QStringList headers = {QStringLiteral("序号"),     QStringLiteral("摘  要"),   QStringLiteral("科目代码"),
-                                 QStringLiteral("方向"),     QStringLiteral("金额公式"), QStringLiteral("是否数量"),
-                                 QStringLiteral("数量公式"), QStringLiteral("单价"),     QStringLiteral("XMHS_ID"),
-                                 QStringLiteral("项目核算"), QStringLiteral("DBCK_ID"),  QStringLiteral("仓库核算")};
-    const int widths[] = {300, 2000, 1500, 300, 6500, 0, 3500, 800, 0, 0, 0, 0};
-    for (int c = 0; c < ColFirstDimension; ++c) {
-        Grid->setTextMatrix(0, c, headers[c]);
-        Grid->setColWidth(c, ui::twips(widths[c]));
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-    }
-    for (int k = 0; k < dims.size(); ++k) {
-        Grid->setTextMatrix(0, ColFirstDimension + 2 * k, dims[k].field.trimmed());
-        Grid->setTextMatrix(0, ColFirstDimension + 2 * k + 1, dims[k].name.trimmed());
-        Grid->setColWidth(ColFirstDimension + 2 * k, 0);
-        Grid->setColWidth(ColFirstDimension + 2 * k + 1, 0);
-    }
+    layOut(*Grid, lineTable(schema::DimensionRegistry(*gConn).dimensions(), {}));
 }
 
 QString FrmCerAuto::itemName(const QString& table, const QVariant& id)
@@ -245,25 +271,11 @@ QString FrmCerAuto::itemName(const QString& table, const QVariant& id)
 
 void FrmCerAuto::showLines()
 {
-    layOutGrid();
-    const QVector<schema::Dimension> dims = schema::DimensionRegistry(*gConn).dimensions();
+    const LineTable table = lineTable(schema::DimensionRegistry(*gConn).dimensions(),
+                                      [this](const QString& field, const QVariant& id) { return itemName(field, id); });
+    layOut(*Grid, table);
     const QVector<AutoVoucherLine> lines = store().lines(currentNumber());
-    for (const AutoVoucherLine& l : lines) {
-        // Money, quantity and price are formula texts; the line number and the items are ids.
-        core::GridCells cells = {
-            core::idCell(l.row), l.summary, l.code, l.side, l.money, l.isQuantity ? QStringLiteral("1") : QStringLiteral("0"),
-            l.quantity,          l.price};
-        const auto addItem = [this, &cells, &l](const QString& field) {
-            const QVariant id = l.items.value(field);
-            cells << (id.isNull() ? core::GridCell() : core::GridCell(id.toString(), id.toInt())) << itemName(field, id);
-        };
-        for (const QString& table : {QStringLiteral("XMHS_ID"), QStringLiteral("DBck_ID")})
-            addItem(table);
-        for (const schema::Dimension& d : dims)
-            addItem(d.field.trimmed());
-        Grid->setRows(Grid->rows() + 1);
-        core::setRowCells(*Grid, Grid->rows() - 1, cells);
-    }
+    table.append(*Grid, lines, false);
     if (!lines.isEmpty()) {
         Grid->removeItem(1);
         Grid->setRow(1);
