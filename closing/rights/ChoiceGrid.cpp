@@ -1,13 +1,24 @@
 #include "closing/rights/ChoiceGrid.h"
 
-#include "platform/ui/Twips.h"
+#include "common/lists/StoredRows.h"
 
 #include <algorithm>
 
 namespace qm::closing {
 
-ChoiceGrid::ChoiceGrid(const QString& name, QVector<GridColumn> columns, QWidget* parent)
-    : ui::FlexGrid(parent), m_columns(std::move(columns))
+EntryTable::Column entryColumn(int field, QString title, int widthTwips, QVariant (*kept)(const QString& text))
+{
+    return EntryTable::laid(
+        std::move(title), widthTwips,
+        [field, kept](const GrantEntry& entry) {
+            const QString text = entry.value(field);
+            return core::GridCell(text, kept ? kept(text) : QVariant());
+        },
+        Qt::AlignLeft);
+}
+
+ChoiceGrid::ChoiceGrid(const QString& name, QVector<EntryTable::Column> columns, QWidget* parent)
+    : ui::FlexGrid(parent), m_table(std::move(columns))
 {
     setObjectName(name);
     setSelectionUnit(SelectionUnit::ByRow);
@@ -16,18 +27,8 @@ ChoiceGrid::ChoiceGrid(const QString& name, QVector<GridColumn> columns, QWidget
 
 void ChoiceGrid::layOut()
 {
-    setRows(2);
-    setCols(static_cast<int>(m_columns.size()));
-    setFixedRows(1);
-    setFixedCols(0);
-    clear();
-    setRowHeight(0, ui::twips(500));
-    for (int c = 0; c < cols(); ++c) {
-        setColWidth(c, ui::twips(m_columns.at(c).widthTwips));
-        setTextMatrix(0, c, m_columns.at(c).title);
-        setFixedAlignment(c, Qt::AlignCenter);
-        setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    m_table.lay(*this, {500, Qt::AlignCenter});
+    common::keepBlankRow(*this);
     setRow(1);
     setCol(0);
 }
@@ -59,12 +60,7 @@ void ChoiceGrid::append(const QVector<GrantEntry>& entries)
     if (entries.isEmpty())
         return;
     const bool blank = isEmpty();
-    for (const GrantEntry& e : entries) {
-        const int row = rows();
-        setRows(row + 1);
-        for (int c = 0; c < cols(); ++c)
-            setEntryCell(row, c, e.value(c));
-    }
+    m_table.append(*this, entries, false);
     if (blank) {
         removeItem(1);
         setRow(1);
@@ -119,15 +115,14 @@ void ChoiceGrid::sortByCode()
     std::stable_sort(all.begin(), all.end(), [](const GrantEntry& a, const GrantEntry& b) {
         return a.value(0).compare(b.value(0), Qt::CaseInsensitive) < 0;
     });
-    for (int r = 1; r <= all.size(); ++r)
-        for (int c = 0; c < cols(); ++c)
-            setEntryCell(r, c, all.at(r - 1).value(c));
+    m_table.place(*this, 1, all);
 }
 
 void ChoiceGrid::setEntryCell(int row, int col, const QString& text)
 {
-    const GridColumn& column = m_columns.at(col);
-    setCell(row, col, text, column.kept ? column.kept(text) : QVariant());
+    GrantEntry written = entry(row);
+    written[col] = text;
+    m_table.write(*this, row, written);
 }
 
 void ChoiceGrid::shrinkSelection()

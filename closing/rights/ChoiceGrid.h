@@ -1,18 +1,18 @@
 #pragma once
 
 #include "closing/rights/GrantTable.h"
+#include "common/lists/RecordTable.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QList>
 
 namespace qm::closing {
 
-struct GridColumn {
-    QString title;
-    int widthTwips;
-    // The value a cell of the column keeps beside its text; none when null.
-    QVariant (*kept)(const QString& text) = nullptr;
-};
+using EntryTable = common::RecordTable<GrantEntry>;
+
+// A column of a choice grid: the entry's cell `field` as its text, left-aligned, and beside it the
+// value `kept` makes of the text (none when null).
+EntryTable::Column entryColumn(int field, QString title, int widthTwips, QVariant (*kept)(const QString& text) = nullptr);
 
 // A grid of the data-rights window: a caption row, then one entry a row. Without entries it shows
 // one blank row under the captions; the blank row goes as soon as an entry comes and returns when
@@ -20,7 +20,7 @@ struct GridColumn {
 class ChoiceGrid : public ui::FlexGrid {
     Q_OBJECT
 public:
-    ChoiceGrid(const QString& name, QVector<GridColumn> columns, QWidget* parent = nullptr);
+    ChoiceGrid(const QString& name, QVector<EntryTable::Column> columns, QWidget* parent = nullptr);
 
     // Empties the grid: captions and the blank row.
     void layOut();
@@ -43,7 +43,7 @@ public:
     void setEntryCell(int row, int col, const QString& text);
 
 private:
-    QVector<GridColumn> m_columns;
+    EntryTable m_table;
 };
 
 } // namespace qm::closing

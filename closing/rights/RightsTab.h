@@ -24,10 +24,10 @@ struct RightsTabDesign {
     QString comboName;
     QString candidateName;
     QString candidateLabel;
-    QVector<GridColumn> candidateColumns;
+    QVector<EntryTable::Column> candidateColumns;
     QString chosenName;
     QString chosenLabel;
-    QVector<GridColumn> chosenColumns;
+    QVector<EntryTable::Column> chosenColumns;
     std::array<QString, 3> buttonNames; // ">", ">>", "<"
     QString noneToAdd;
     QString noneToRemove;

@@ -14,8 +14,9 @@ std::array<QString, 3> buttonArray(const char* name)
 
 RightsTabDesign accountTab(const char* combo, const char* k, const char* j, const char* buttons)
 {
-    const QVector<GridColumn> columns{
-        {QStringLiteral("科目代码"), 1000}, {QStringLiteral("科目名称"), 4000}, {QStringLiteral("往来"), 0}};
+    const QVector<EntryTable::Column> columns{entryColumn(0, QStringLiteral("科目代码"), 1000),
+                                              entryColumn(1, QStringLiteral("科目名称"), 4000),
+                                              entryColumn(2, QStringLiteral("往来"), 0)};
     RightsTabDesign d;
     d.comboName = QLatin1String(combo);
     d.candidateName = QLatin1String(k);
@@ -32,7 +33,8 @@ RightsTabDesign accountTab(const char* combo, const char* k, const char* j, cons
 RightsTabDesign editorTab(const char* combo, const char* k, const char* j, std::array<QString, 3> buttons, int codeWidth,
                           int nameWidth)
 {
-    const QVector<GridColumn> columns{{QStringLiteral("人员工号"), codeWidth}, {QStringLiteral("人员姓名"), nameWidth}};
+    const QVector<EntryTable::Column> columns{entryColumn(0, QStringLiteral("人员工号"), codeWidth),
+                                              entryColumn(1, QStringLiteral("人员姓名"), nameWidth)};
     RightsTabDesign d;
     d.comboName = QLatin1String(combo);
     d.candidateName = QLatin1String(k);
@@ -53,7 +55,8 @@ RightsTabDesign billTypeTab(const char* combo, const char* k, const char* j, con
     d.comboName = QLatin1String(combo);
     d.candidateName = QLatin1String(k);
     d.candidateLabel = QStringLiteral("待选单据类型");
-    d.candidateColumns = {{QStringLiteral("单据类型代码"), 1200}, {QStringLiteral("单据类型名称"), nameWidth}};
+    d.candidateColumns = {entryColumn(0, QStringLiteral("单据类型代码"), 1200),
+                          entryColumn(1, QStringLiteral("单据类型名称"), nameWidth)};
     d.chosenName = QLatin1String(j);
     d.chosenLabel = QStringLiteral("已选单据类型");
     d.chosenColumns = d.candidateColumns;
@@ -106,7 +109,7 @@ RightsTabDesign RightsTabDesigns::billTypesMade()
     d.caption = QStringLiteral("单据制单权限");
     d.title = QStringLiteral("单据制单权限管理");
     d.hint = QStringLiteral("指定用户可以对已选中单据类型进行制单操作。");
-    d.chosenColumns << GridColumn{QStringLiteral("制单首选"), 1000};
+    d.chosenColumns << entryColumn(2, QStringLiteral("制单首选"), 1000);
     d.addedCells = d.addedAllCells = {QString()};
     return d;
 }
@@ -130,7 +133,7 @@ RightsTabDesign RightsTabDesigns::billTypesAudited()
     d.caption = QStringLiteral("单据审核权限");
     d.title = QStringLiteral("单据审核权限管理");
     d.hint = QStringLiteral("指定用户可以对已选中单据类型对应的制单人员所制单据进行审核操作。");
-    d.chosenColumns << GridColumn{QStringLiteral("已有待审"), 800} << GridColumn{QStringLiteral("待审人员列表"), 0};
+    d.chosenColumns << entryColumn(2, QStringLiteral("已有待审"), 800) << entryColumn(3, QStringLiteral("待审人员列表"), 0);
     d.addedCells = d.addedAllCells = {QStringLiteral("否"), QString()};
     return d;
 }
@@ -145,14 +148,13 @@ RightsTabDesign RightsTabDesigns::dimensions()
     d.comboName = QStringLiteral("cbFZHS");
     d.candidateName = QStringLiteral("FZHSQXK");
     d.candidateLabel = QStringLiteral("待选核算类型");
-    d.candidateColumns = {
-        {QStringLiteral("辅助核算代码"), 1200}, {QStringLiteral("辅助核算名称"), 2000}, {QStringLiteral("往来"), 0}};
+    d.candidateColumns = {entryColumn(0, QStringLiteral("辅助核算代码"), 1200),
+                          entryColumn(1, QStringLiteral("辅助核算名称"), 2000), entryColumn(2, QStringLiteral("往来"), 0)};
     d.chosenName = QStringLiteral("FZHSQXJ");
     d.chosenLabel = QStringLiteral("已选核算类型");
-    d.chosenColumns = {{QStringLiteral("辅助核算代码"), 1200},
-                       {QStringLiteral("辅助核算名称"), 2000},
-                       {QStringLiteral("已有限定"), 800},
-                       {QStringLiteral("限定项目列表"), 0, &ItemCodes::keptItems}};
+    d.chosenColumns = {entryColumn(0, QStringLiteral("辅助核算代码"), 1200), entryColumn(1, QStringLiteral("辅助核算名称"), 2000),
+                       entryColumn(2, QStringLiteral("已有限定"), 800),
+                       entryColumn(3, QStringLiteral("限定项目列表"), 0, &ItemCodes::keptItems)};
     d.buttonNames = buttonArray("cmdFZHSLx");
     d.noneToAdd = QStringLiteral("没有要增加的类型");
     d.noneToRemove = QStringLiteral("没有要移除的类型");
