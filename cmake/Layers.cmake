@@ -47,7 +47,7 @@ set(QM_LAYER_bench platform schema core common accounts accounts/common vouchers
 # it include only what that layer allows, and others may include it by naming "<top>/<sub>".
 
 # Sub-folder ranks inside an area.
-set(QM_RANKS_common "text=0;widgets=0;export=0;lists=1;entry=1;pickers=2;masters=2")
+set(QM_RANKS_common "text=0;widgets=0;export=0;lists=1;entry=2;pickers=2;masters=2")
 set(QM_RANKS_accounts "common=0;chart=1;dimensions=2;opening=3;partners=3")
 set(QM_RANKS_vouchers "common=0;formula=0;wizard=1;sheet=1;posting=2;query=3;templates=3;entry=4;audit=4;print=4;autovouchers=5")
 set(QM_RANKS_books "ledger=0;conditions=1;pages=1;summary=1;printing=1;detail=2;general=2;balance=2;cash=2")

@@ -100,12 +100,12 @@ bool DocumentNumber::hasSerialField(const QString& pattern)
     return pattern.contains(kSerialMark);
 }
 
-QString DocumentNumber::next(db::Connection& connection, const NumberedTable& table, const QString& billType,
-                             const NumberSigns& signs, const QDate& date)
+StoreValue<QString> DocumentNumber::next(db::Connection& connection, const NumberedTable& table, const QString& billType,
+                                         const NumberSigns& signs, const QDate& date)
 {
     const NumberPattern p = pattern(date, signs);
     if (!p.hasSerial())
-        throw DocumentNumberError(QStringLiteral("票据类型 [%1] 的编号缺少序号段!").arg(billType));
+        return StoreValue<QString>::refused(QStringLiteral("票据类型 [%1] 的编号缺少序号段!").arg(billType));
     // Only numbers of this pattern count: the head, then digits alone, the stored number trimmed
     // of white space as the program trims text. The highest is found by the database, which spares
     // reading every number of the type.
@@ -118,8 +118,8 @@ QString DocumentNumber::next(db::Connection& connection, const NumberedTable& ta
                  db::onlyDigits(connection.engine(), QStringLiteral("s"))),
         {spaces, spaces, static_cast<int>(p.head.size()) + 1, billType, static_cast<int>(p.head.size()), p.head}));
     if (highest + 1 > kMaxSerial)
-        throw DocumentNumberError(QStringLiteral("票据类型 [%1] 的编号 %2 的序号已用完！").arg(billType, p.head));
-    return p.head + QString::number(highest + 1).rightJustified(p.width, u'0');
+        return StoreValue<QString>::refused(QStringLiteral("票据类型 [%1] 的编号 %2 的序号已用完！").arg(billType, p.head));
+    return StoreValue<QString>::done(p.head + QString::number(highest + 1).rightJustified(p.width, u'0'));
 }
 
 } // namespace qm::common

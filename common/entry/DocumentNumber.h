@@ -4,7 +4,7 @@
 // serial of a new document. One format across the system: documents, the bill-type editor's
 // sample number and the statistical sheets.
 
-#include "platform/error/Refusal.h"
+#include "common/lists/StoreResult.h"
 
 #include <QDate>
 #include <QString>
@@ -18,13 +18,6 @@ class Connection;
 namespace qm::common {
 
 using NumberSigns = std::array<QString, 6>; // prefix, then five segments
-
-// A new number could not be given: the bill type is missing, its pattern has no serial field, or
-// the serials of its head are used up.
-class DocumentNumberError : public error::Refusal {
-public:
-    using Refusal::Refusal;
-};
 
 // The table whose numbers a serial counts: names written in the program, never outside text.
 struct NumberedTable {
@@ -58,9 +51,10 @@ public:
     // The number of a new record of type `billType` numbered by `signs` in `table`, dated `date`:
     // the highest serial among the stored numbers made of the head and digits only, plus 1, padded
     // to the width (a wider serial keeps its digits). Run it inside the save's write-locked
-    // transaction; the table's unique (type, number) backs it. Throws DocumentNumberError.
-    static QString next(db::Connection& connection, const NumberedTable& table, const QString& billType, const NumberSigns& signs,
-                        const QDate& date);
+    // transaction; the table's unique (type, number) backs it. Refused when the pattern has no
+    // serial field or the serials of its head are used up.
+    static StoreValue<QString> next(db::Connection& connection, const NumberedTable& table, const QString& billType,
+                                    const NumberSigns& signs, const QDate& date);
 };
 
 } // namespace qm::common

@@ -48,7 +48,7 @@ void AcceptanceBatchWriter::requireTransaction() const
         throw std::logic_error("acceptance batches are written inside the caller's write-locked transaction");
 }
 
-QString AcceptanceBatchWriter::NextBatchNumber(const QDate& businessDate)
+common::StoreValue<QString> AcceptanceBatchWriter::NextBatchNumber(const QDate& businessDate)
 {
     requireTransaction();
     const QString head = prefix(businessDate);
@@ -62,13 +62,16 @@ QString AcceptanceBatchWriter::NextBatchNumber(const QDate& businessDate)
     if (!last.isEmpty() && !ok)
         throw std::runtime_error("a batch number of the month does not end in its serial");
     if (serial >= kMaxSerial)
-        throw AcceptanceBatchError(kSerialsUsedUp);
-    return head + QStringLiteral("%1").arg(serial + 1, 4, 10, QChar(u'0'));
+        return common::StoreValue<QString>::refused(kSerialsUsedUp);
+    return common::StoreValue<QString>::done(head + QStringLiteral("%1").arg(serial + 1, 4, 10, QChar(u'0')));
 }
 
-QString AcceptanceBatchWriter::insertBatch(const AcceptanceBatchOrigin& origin, const AcceptanceBills& bills)
+common::StoreValue<QString> AcceptanceBatchWriter::insertBatch(const AcceptanceBatchOrigin& origin, const AcceptanceBills& bills)
 {
-    QString batch = NextBatchNumber(origin.businessDate);
+    common::StoreValue<QString> numbered = NextBatchNumber(origin.businessDate);
+    if (!numbered)
+        return numbered;
+    const QString& batch = numbered.value;
     m_connection.execute(QStringLiteral("INSERT INTO ChenDuiMain (ChenDuiBH, YongHu, LoginUser, LoginDate) VALUES (?, ?, ?, ?)"),
                          {batch, origin.partner, origin.user, acceptanceDateValue(origin.businessDate)});
     int position = 0;
@@ -79,7 +82,7 @@ QString AcceptanceBatchWriter::insertBatch(const AcceptanceBatchOrigin& origin, 
                              {batch, billNumber(batch, ++position), acceptanceDateValue(bill.issued),
                               acceptanceDateValue(bill.due), bill.piaoHao, bill.chuPiaoR, bill.fuKuanYH, bill.amount.toDouble(),
                               bill.note});
-    return batch;
+    return numbered;
 }
 
 bool AcceptanceBatchWriter::markReceipt(const QString& receipt, int payer, const QString& batch)
@@ -91,11 +94,12 @@ bool AcceptanceBatchWriter::markReceipt(const QString& receipt, int payer, const
            == 1;
 }
 
-QString AcceptanceBatchWriter::takeIn(const AcceptanceBatchOrigin& origin, const QString& receipt, core::Money receiptAmount,
-                                      const AcceptanceBills& bills)
+common::StoreValue<QString> AcceptanceBatchWriter::takeIn(const AcceptanceBatchOrigin& origin, const QString& receipt,
+                                                          core::Money receiptAmount, const AcceptanceBills& bills)
 {
+    using Taken = common::StoreValue<QString>;
     if (!sumMatches(bills, receiptAmount))
-        throw AcceptanceBatchError(kSumDiffers);
+        return Taken::refused(kSumDiffers);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The picker's amount may have been corrected since it was read: the bills must match the
     // amount stored now.
@@ -104,12 +108,15 @@ QString AcceptanceBatchWriter::takeIn(const AcceptanceBatchOrigin& origin, const
                        "AND SDDW = ?"),
         {receipt, origin.partner});
     if (stored.eof())
-        throw AcceptanceBatchError(kReceiptTaken);
+        return Taken::refused(kReceiptTaken);
     if (!sumMatches(bills, core::storedAmount(stored, QStringLiteral("JinE"))))
-        throw AcceptanceBatchError(kSumDiffers);
-    QString batch = insertBatch(origin, bills);
-    if (!markReceipt(receipt, origin.partner, batch))
-        throw AcceptanceBatchError(kReceiptTaken);
+        return Taken::refused(kSumDiffers);
+    Taken batch = insertBatch(origin, bills);
+    if (!batch)
+        return batch;
+    // The batch and its bills leave with the uncommitted transaction.
+    if (!markReceipt(receipt, origin.partner, batch.value))
+        return Taken::refused(kReceiptTaken);
     tx.commit();
     return batch;
 }

@@ -4,8 +4,8 @@
 // inside the caller's write-locked transaction (db::Transaction::WriteLock), which serialises the
 // writers of every workstation: the number read there stays the caller's until it commits.
 
+#include "common/lists/StoreResult.h"
 #include "documents/acceptance/AcceptanceBill.h"
-#include "platform/error/Refusal.h"
 
 #include <QDate>
 #include <QString>
@@ -15,11 +15,6 @@ class Connection;
 } // namespace qm::db
 
 namespace qm::documents {
-
-class AcceptanceBatchError : public error::Refusal {
-public:
-    using Refusal::Refusal;
-};
 
 // Who enters a batch, and when: the partner the bills came from, the user's display name, the
 // business date.
@@ -45,20 +40,21 @@ public:
     // The bills add up to the receipt's amount, to the fen.
     static bool sumMatches(const AcceptanceBills& bills, core::Money receiptAmount);
 
-    // The next batch number of the business date's month; throws AcceptanceBatchError past 9999.
-    QString NextBatchNumber(const QDate& businessDate);
-    // Numbers the batch, inserts it and its bills in their order, and returns its number.
-    QString insertBatch(const AcceptanceBatchOrigin& origin, const AcceptanceBills& bills);
+    // The next batch number of the business date's month; refused with kSerialsUsedUp past 9999.
+    common::StoreValue<QString> NextBatchNumber(const QDate& businessDate);
+    // Numbers the batch, inserts it and its bills in their order, and yields its number; refused,
+    // nothing written, as NextBatchNumber.
+    common::StoreValue<QString> insertBatch(const AcceptanceBatchOrigin& origin, const AcceptanceBills& bills);
     // Gives the batch to the receipt `receipt`: only a live receipt (not void, no batch yet) of the
     // payer `payer`. False when no such receipt was marked.
     bool markReceipt(const QString& receipt, int payer, const QString& batch);
 
     // The whole intake in one write-locked transaction: the bills must add up to the amount the
     // picker read and to the receipt's amount stored now, then the batch, its bills and the
-    // receipt's mark go together or not at all. Throws AcceptanceBatchError (the sum, the receipt
-    // no longer free, the serials used up).
-    QString takeIn(const AcceptanceBatchOrigin& origin, const QString& receipt, core::Money receiptAmount,
-                   const AcceptanceBills& bills);
+    // receipt's mark go together or not at all. Yields the batch number; refused with the sum, the
+    // receipt no longer free or the serials used up.
+    common::StoreValue<QString> takeIn(const AcceptanceBatchOrigin& origin, const QString& receipt, core::Money receiptAmount,
+                                       const AcceptanceBills& bills);
 
 private:
     void requireTransaction() const;

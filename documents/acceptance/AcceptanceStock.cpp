@@ -37,16 +37,17 @@ db::RowSet AcceptanceStock::listed()
         "ORDER BY c.ChenDuiCBH"));
 }
 
-void AcceptanceStock::requireInStock(const QStringList& bills)
+common::StoreResult AcceptanceStock::requireInStock(const QStringList& bills)
 {
     for (const QString& bill : bills) {
         const QVariant state = m_connection.scalar(QStringLiteral("SELECT IsCK FROM ChenDuiChild WHERE ChenDuiCBH = ?"), {bill});
         if (state.isNull() || state.toInt() != 0)
-            throw AcceptanceReleaseError(releasedText(bill));
+            return common::StoreResult::refused(releasedText(bill));
     }
+    return common::StoreResult::done();
 }
 
-void AcceptanceStock::release(const QStringList& bills, ReleaseWay way, const ReleaseTarget& target)
+common::StoreResult AcceptanceStock::release(const QStringList& bills, ReleaseWay way, const ReleaseTarget& target)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     for (const QString& bill : bills) {
@@ -55,9 +56,10 @@ void AcceptanceStock::release(const QStringList& bills, ReleaseWay way, const Re
                            "BeiZhu = ? || RTRIM(COALESCE(BeiZhu, '')) WHERE ChenDuiCBH = ? AND IsCK = 0"),
             {static_cast<int>(way), target.partner, target.user, QDateTime(target.businessDate, QTime()), marker(way), bill});
         if (changed != 1)
-            throw AcceptanceReleaseError(releasedText(bill));
+            return common::StoreResult::refused(releasedText(bill));
     }
     tx.commit();
+    return common::StoreResult::done();
 }
 
 std::optional<QString> AcceptanceStock::voidReceiptOf(const QString& batch)

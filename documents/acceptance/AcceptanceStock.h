@@ -5,8 +5,8 @@
 // batch. Bill numbers come from the list; each write re-checks the bill's stock state itself, so
 // a bill released on another workstation since the list was read is never released twice.
 
+#include "common/lists/StoreResult.h"
 #include "platform/db/RowSet.h"
-#include "platform/error/Refusal.h"
 
 #include <QDate>
 #include <QString>
@@ -19,11 +19,6 @@ class Connection;
 } // namespace qm::db
 
 namespace qm::documents {
-
-class AcceptanceReleaseError : public error::Refusal {
-public:
-    using Refusal::Refusal;
-};
 
 enum class ReleaseWay { Transfer = 1, Discount = 2, Payment = 3 };
 
@@ -47,10 +42,10 @@ public:
     // ChenDuiCBH, Name (the batch's partner), ChuPiaoRQ, DaoQiRQ, PiaoHao, ChuPiaoR, FuKuanYH,
     // JinE, BeiZhu, IsCK, ordered by the bill number.
     db::RowSet listed();
-    // Throws AcceptanceReleaseError for the first of `bills` that is not in stock.
-    void requireInStock(const QStringList& bills);
+    // Refused with releasedText for the first of `bills` that is not in stock.
+    common::StoreResult requireInStock(const QStringList& bills);
     // Releases the bills in one transaction; a bill not in stock refuses the whole release.
-    void release(const QStringList& bills, ReleaseWay way, const ReleaseTarget& target);
+    common::StoreResult release(const QStringList& bills, ReleaseWay way, const ReleaseTarget& target);
 
     // The number of a void receipt that holds the batch; none while its receipt is live.
     std::optional<QString> voidReceiptOf(const QString& batch);

@@ -249,8 +249,23 @@ bool FrmChenDuiCK::mayRelease(const QString& way)
         return false;
     // A marked bill that left the stock (a void receipt's batch lists it again) stops the whole
     // action before anything is printed or written.
-    AcceptanceStock(core::SharedConnection()).requireInStock(markedBills());
+    if (const common::StoreResult inStock = AcceptanceStock(core::SharedConnection()).requireInStock(markedBills()); !inStock) {
+        warnRelease(inStock.message, this);
+        return false;
+    }
     return true;
+}
+
+void FrmChenDuiCK::releaseMarked(ReleaseWay way)
+{
+    const QStringList bills = markedBills();
+    if (!bills.isEmpty()) {
+        if (const common::StoreResult released =
+                AcceptanceStock(core::SharedConnection()).release(bills, way, {m_partner.toInt(), gUserName, gWorkDate});
+            !released)
+            return warnRelease(released.message, this);
+    }
+    LoadStockBills();
 }
 
 void FrmChenDuiCK::release(ReleaseWay way)
@@ -258,10 +273,7 @@ void FrmChenDuiCK::release(ReleaseWay way)
     const QString caption = AcceptanceStock::marker(way).mid(1, 2);
     if (!mayRelease(caption))
         return;
-    const QStringList bills = markedBills();
-    if (!bills.isEmpty())
-        AcceptanceStock(core::SharedConnection()).release(bills, way, {m_partner.toInt(), gUserName, gWorkDate});
-    LoadStockBills();
+    releaseMarked(way);
 }
 
 void FrmChenDuiCK::transfer()
@@ -280,10 +292,7 @@ void FrmChenDuiCK::transfer()
     if (ui::message(QStringLiteral("是否打印成功！"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    const QStringList bills = markedBills();
-    if (!bills.isEmpty())
-        AcceptanceStock(core::SharedConnection()).release(bills, ReleaseWay::Transfer, {m_partner.toInt(), gUserName, gWorkDate});
-    LoadStockBills();
+    releaseMarked(ReleaseWay::Transfer);
 }
 
 void FrmChenDuiCK::deleteVoidBatches()

@@ -63,6 +63,8 @@ private:
     // The guards of the three ways out; false when one stopped the action.
     bool mayRelease(const QString& way);
     void release(ReleaseWay way);
+    // Releases the marked bills and lists the stock again; a refused release leaves the list.
+    void releaseMarked(ReleaseWay way);
     void transfer();
     void deleteVoidBatches();
 

@@ -111,8 +111,13 @@ void FrmChenDuiRK::save()
         return;
     }
     const AcceptanceBatchOrigin origin{m_partner.toInt(), gUserName, gWorkDate};
-    AcceptanceBatchWriter(core::SharedConnection())
-        .takeIn(origin, tShouJv->text(), m_receiptAmount.value_or(core::Money()), Bills->bills());
+    const common::StoreValue<QString> taken =
+        AcceptanceBatchWriter(core::SharedConnection())
+            .takeIn(origin, tShouJv->text(), m_receiptAmount.value_or(core::Money()), Bills->bills());
+    if (!taken) {
+        ui::message(taken.result.message, taken.result.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
     setReceipt({}, std::nullopt);
     tDanWei->clear();
     m_partner = QStringLiteral("0");

@@ -9,11 +9,12 @@ common::NumberedTable BillNumber::documents(core::DocumentSide side)
     return {BillTypeRecord::masterTable(side), QStringLiteral("code"), QStringLiteral("BianHao")};
 }
 
-QString BillNumber::next(db::Connection& connection, core::DocumentSide side, const QString& billType, const QDate& date)
+common::StoreValue<QString> BillNumber::next(db::Connection& connection, core::DocumentSide side, const QString& billType,
+                                             const QDate& date)
 {
     const std::optional<BillTypeRecord> type = BillTypeReader(connection).find(billType);
     if (!type)
-        throw common::DocumentNumberError(QStringLiteral("票据类型 [%1] 已经不存在！").arg(billType));
+        return common::StoreValue<QString>::refused(QStringLiteral("票据类型 [%1] 已经不存在！").arg(billType));
     common::NumberSigns signs;
     for (int i = 0; i < BillTypeRecord::kSigns; ++i)
         signs[i] = type->signs[i];

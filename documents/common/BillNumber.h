@@ -16,9 +16,10 @@ public:
     static common::NumberedTable documents(core::DocumentSide side);
 
     // The number of a new document of bill type `billType` dated `date`, as
-    // common::DocumentNumber::next gives it over the side's documents. Throws
-    // common::DocumentNumberError, also when the bill type is gone.
-    static QString next(db::Connection& connection, core::DocumentSide side, const QString& billType, const QDate& date);
+    // common::DocumentNumber::next gives it over the side's documents; refused as it is, and when
+    // the bill type is gone.
+    static common::StoreValue<QString> next(db::Connection& connection, core::DocumentSide side, const QString& billType,
+                                            const QDate& date);
 };
 
 } // namespace qm::documents

@@ -252,19 +252,25 @@ void FrmShouJvAdd::TB_ButtonClick(const QString& key)
 
 void FrmShouJvAdd::issueBooks()
 {
-    if (tbKaiShiHM->text().isEmpty() || tbJieZhiHM->text().isEmpty())
-        ReceiptBookStore::plan(tbKaiShiHM->text(), tbJieZhiHM->text(), gSJHMLen); // refuses the empty box
+    const common::StoreValue<QVector<ReceiptBookRange>> planned =
+        ReceiptBookStore::plan(tbKaiShiHM->text(), tbJieZhiHM->text(), gSJHMLen);
+    // An empty box is refused whatever the pending command; a range that makes no whole book only
+    // when books are to be issued.
+    const bool boxEmpty = tbKaiShiHM->text().isEmpty() || tbJieZhiHM->text().isEmpty();
+    if (!planned && (boxEmpty || m_pending == u"Save"))
+        return warnBooks(planned.result.message, this);
     if (m_pending != u"Save") {
         SetBrowseMode(true);
         return;
     }
-    const QVector<ReceiptBookRange> books = ReceiptBookStore::plan(tbKaiShiHM->text(), tbJieZhiHM->text(), gSJHMLen);
+    const QVector<ReceiptBookRange>& books = planned.value;
     if (books.size() > 2) {
         const QString question = QStringLiteral("您确定要增加 %1 本票吗?").arg(books.size());
         if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) != ui::Answer::Yes)
             return;
     }
-    ReceiptBookStore(core::SharedConnection()).issue(books, gUserName, gWorkDate);
+    if (const common::StoreResult issued = ReceiptBookStore(core::SharedConnection()).issue(books, gUserName, gWorkDate); !issued)
+        return warnBooks(issued.message, this);
     GridRef();
     LoadBooks(false);
     SetBrowseMode(true);

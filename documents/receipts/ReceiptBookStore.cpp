@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 namespace qm::documents {
 
 const QString ReceiptBookStore::kNotIssued = QStringLiteral("未开作废");
@@ -35,26 +37,28 @@ QString withoutTrailingBlanks(QString text)
 
 } // namespace
 
-QVector<ReceiptBookRange> ReceiptBookStore::plan(const QString& first, const QString& last, int numberLength)
+common::StoreValue<QVector<ReceiptBookRange>> ReceiptBookStore::plan(const QString& first, const QString& last, int numberLength)
 {
+    using Planned = common::StoreValue<QVector<ReceiptBookRange>>;
     if (first.isEmpty())
-        throw ReceiptBookError(QStringLiteral("请输入起始号码！"));
+        return Planned::refused(QStringLiteral("请输入起始号码！"));
     if (last.isEmpty())
-        throw ReceiptBookError(QStringLiteral("请输入截止号码！"));
+        return Planned::refused(QStringLiteral("请输入截止号码！"));
     const qulonglong start = receiptBookValue(first);
     const qulonglong end = receiptBookValue(last);
     if (start == 0 || (start - 1) % kNumbersPerBook != 0)
-        throw ReceiptBookError(QStringLiteral("开始号码格式不符，请重新输入！"));
+        return Planned::refused(QStringLiteral("开始号码格式不符，请重新输入！"));
     if (end % kNumbersPerBook != 0)
-        throw ReceiptBookError(QStringLiteral("截止号码不符，请重新输入！"));
+        return Planned::refused(QStringLiteral("截止号码不符，请重新输入！"));
     QVector<ReceiptBookRange> books;
     for (qulonglong n = start; end >= n + kNumbersPerBook - 1; n += kNumbersPerBook)
         books.append({ReceiptStore::padNumber(QString::number(n), numberLength),
                       ReceiptStore::padNumber(QString::number(n + kNumbersPerBook - 1), numberLength)});
-    return books;
+    return Planned::done(std::move(books));
 }
 
-void ReceiptBookStore::issue(const QVector<ReceiptBookRange>& books, const QString& user, const QDate& businessDate)
+common::StoreResult ReceiptBookStore::issue(const QVector<ReceiptBookRange>& books, const QString& user,
+                                            const QDate& businessDate)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     for (const ReceiptBookRange& b : books)
@@ -63,12 +67,13 @@ void ReceiptBookStore::issue(const QVector<ReceiptBookRange>& books, const QStri
                         {businessDate.year(), b.last})
                 .toInt()
             > 0)
-            throw ReceiptBookError(QStringLiteral("票号有重复的"));
+            return common::StoreResult::refused(QStringLiteral("票号有重复的"));
     for (const ReceiptBookRange& b : books)
         m_connection.execute(QStringLiteral("INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM, LoginUser, LoginDate) "
                                             "VALUES (?, ?, ?, ?, ?, ?)"),
                              {businessDate.year(), b.first, b.last, b.first, user, QDateTime(businessDate, QTime())});
     tx.commit();
+    return common::StoreResult::done();
 }
 
 bool ReceiptBookStore::remove(int book)

@@ -3,9 +3,9 @@
 // The receipt books (ShouJvGL): issued 25 numbers a book, deleted while unused, returned once used
 // up, and the numbers of one book with the receipt each number went to.
 
+#include "common/lists/StoreResult.h"
 #include "core/GridCells.h"
 #include "platform/db/RowSet.h"
-#include "platform/error/Refusal.h"
 
 #include <QDate>
 #include <QString>
@@ -17,11 +17,6 @@ class Connection;
 } // namespace qm::db
 
 namespace qm::documents {
-
-class ReceiptBookError : public error::Refusal {
-public:
-    using Refusal::Refusal;
-};
 
 struct ReceiptBookRange {
     QString first; // padded
@@ -39,12 +34,12 @@ public:
     explicit ReceiptBookStore(db::Connection& connection) : m_connection(connection) {}
 
     // The books a range of typed numbers makes, in order; none when the last lies below the first.
-    // Throws ReceiptBookError for an empty box or a range that does not start or end a book.
-    static QVector<ReceiptBookRange> plan(const QString& first, const QString& last, int numberLength);
+    // Refused for an empty box or a range that does not start or end a book.
+    static common::StoreValue<QVector<ReceiptBookRange>> plan(const QString& first, const QString& last, int numberLength);
 
-    // Issues the books in one write-locked transaction: all of them, or none when one of them is
-    // issued in the year already ("票号有重复的").
-    void issue(const QVector<ReceiptBookRange>& books, const QString& user, const QDate& businessDate);
+    // Issues the books in one write-locked transaction: all of them, or none, refused with
+    // "票号有重复的", when one of them is issued in the year already.
+    common::StoreResult issue(const QVector<ReceiptBookRange>& books, const QString& user, const QDate& businessDate);
     // Deletes the book while none of its numbers is used; false when it is in use.
     bool remove(int book);
     // Records the return of this book, and of no other.

@@ -64,8 +64,13 @@ common::StoreValue<QString> ReceiptStore::registerReceipt(const ReceiptRecord& r
     if (!next)
         return common::StoreValue<QString>::refused(next.result);
     QString batch;
-    if (!bills.isEmpty())
-        batch = AcceptanceBatchWriter(m_connection).insertBatch({r.payer, stamp.user, stamp.businessDate}, bills);
+    if (!bills.isEmpty()) {
+        const common::StoreValue<QString> inserted =
+            AcceptanceBatchWriter(m_connection).insertBatch({r.payer, stamp.user, stamp.businessDate}, bills);
+        if (!inserted)
+            return inserted;
+        batch = inserted.value;
+    }
     // Nothing of the batch stays when the refusal leaves the transaction uncommitted.
     if (m_connection.execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = ? WHERE ID = ? AND NextHM = ?"),
                              {next.value, book, r.number})

@@ -124,7 +124,10 @@ SettlementDocumentStore::Saved SettlementDocumentStore::add(const SettlementDocu
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     checkPeriod(document.date, context);
     Saved saved;
-    saved.number = BillNumber::next(m_connection, m_side, document.billType, document.date);
+    const common::StoreValue<QString> number = BillNumber::next(m_connection, m_side, document.billType, document.date);
+    if (!number)
+        throw SettlementRefusal(number.result.message);
+    saved.number = number.value;
     saved.autoNum = nextKey();
     m_connection.execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, ShengHe) VALUES (?, ?, ?, 0)").arg(m_master),
                          {saved.autoNum, document.billType, saved.number});

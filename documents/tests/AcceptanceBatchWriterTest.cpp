@@ -26,7 +26,7 @@ protected:
     QString nextNumber(const QDate& date)
     {
         db::Transaction tx(db(), db::Transaction::WriteLock);
-        return AcceptanceBatchWriter(db()).NextBatchNumber(date);
+        return AcceptanceBatchWriter(db()).NextBatchNumber(date).value;
     }
     void addBatchRow(const QString& batch)
     {
@@ -67,12 +67,18 @@ TEST_P(AcceptanceBatchWriterTest, SerialPastNineThousandNineHundredNinetyNineIsR
     addBatchRow(QStringLiteral("CD24039998"));
     EXPECT_EQ(nextNumber(QDate(2024, 3, 1)), QStringLiteral("CD24039999"));
     addBatchRow(QStringLiteral("CD24039999"));
-    try {
-        nextNumber(QDate(2024, 3, 1));
-        ADD_FAILURE() << "the 10000th batch of a month was numbered";
-    } catch (const AcceptanceBatchError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("本月承兑批号已用完!"));
+    {
+        db::Transaction tx(db(), db::Transaction::WriteLock);
+        const common::StoreValue<QString> past = AcceptanceBatchWriter(db()).NextBatchNumber(QDate(2024, 3, 1));
+        EXPECT_FALSE(past) << "the 10000th batch of a month was numbered " << past.value.toStdString();
+        EXPECT_EQ(past.result.message, QStringLiteral("本月承兑批号已用完!"));
     }
+    // A receipt's intake in that month is refused with it, nothing written.
+    addReceipt(QStringLiteral("R1"), 1, 100);
+    EXPECT_EQ(intake(1, QStringLiteral("R1"), "100", {bill(QStringLiteral("P1"), "100")}).result.message,
+              QStringLiteral("本月承兑批号已用完!"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT IsChenDui FROM Receipt WHERE PJHM = 'R1'")), 0);
     EXPECT_EQ(nextNumber(QDate(2024, 4, 1)), QStringLiteral("CD24040001"));
 }
 
@@ -102,12 +108,10 @@ TEST_P(AcceptanceBatchWriterTest, IntakeRollsBackWhenTheReceiptIsNoLongerFree)
     addReceipt(QStringLiteral("R-OTHER"), 2, 100);
     for (const char* receipt : {"R-VOID", "R-TAKEN", "R-OTHER", "R-MISSING"}) {
         SCOPED_TRACE(receipt);
-        try {
-            takeIn(1, QString::fromLatin1(receipt), "100", {bill(QStringLiteral("P1"), "100")});
-            ADD_FAILURE() << "the intake was stored";
-        } catch (const AcceptanceBatchError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("所选收据已作废或已有承兑汇票,不能入库!"));
-        }
+        const common::StoreValue<QString> taken =
+            intake(1, QString::fromLatin1(receipt), "100", {bill(QStringLiteral("P1"), "100")});
+        EXPECT_FALSE(taken) << "the intake was stored";
+        EXPECT_EQ(taken.result.message, QStringLiteral("所选收据已作废或已有承兑汇票,不能入库!"));
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiMain")), 0);
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 0);
     }
@@ -139,13 +143,10 @@ TEST_P(AcceptanceBatchWriterTest, BillsMustAddUpToTheReceiptToTheFen)
         for (const char* amount : c.bills)
             bills << bill(QStringLiteral("P"), amount);
         const core::Money held = core::Money::fromDouble(c.receipt);
-        try {
+        const common::StoreValue<QString> taken =
             AcceptanceBatchWriter(db()).takeIn({1, QStringLiteral("u"), QDate(2024, 3, 20)}, receipt, held, bills);
-            EXPECT_TRUE(c.stored);
-        } catch (const AcceptanceBatchError& e) {
-            EXPECT_FALSE(c.stored);
-            EXPECT_EQ(e.message(), QStringLiteral("汇票金额合计与收据金额不符!"));
-        }
+        EXPECT_EQ(taken.result.ok, c.stored);
+        EXPECT_EQ(taken.result.message, c.stored ? QString() : QStringLiteral("汇票金额合计与收据金额不符!"));
         EXPECT_EQ(number(QStringLiteral("SELECT IsChenDui FROM Receipt WHERE PJHM = ?"), {receipt}), c.stored ? 1 : 0);
     }
     EXPECT_EQ(core::Money::fromDouble(0.1 + 0.2), core::Money::fromText(QStringLiteral("0.30")));
@@ -159,13 +160,11 @@ TEST_P(AcceptanceBatchWriterTest, IntakeMatchesTheBillsAgainstTheAmountStoredNow
     const core::Money picked = core::Money::fromText(QStringLiteral("5000"));
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
     qm::testing::locked(*other).execute(QStringLiteral("UPDATE Receipt SET JinE = 6000 WHERE PJHM = 'R1'"));
-    try {
+    const common::StoreValue<QString> taken =
         AcceptanceBatchWriter(db()).takeIn({1, QStringLiteral("u"), QDate(2024, 3, 20)}, QStringLiteral("R1"), picked,
                                            {bill(QStringLiteral("P1"), "3000"), bill(QStringLiteral("P2"), "2000")});
-        ADD_FAILURE() << "bills of 5,000 were taken in against a receipt of 6,000";
-    } catch (const AcceptanceBatchError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("汇票金额合计与收据金额不符!"));
-    }
+    EXPECT_FALSE(taken) << "bills of 5,000 were taken in against a receipt of 6,000";
+    EXPECT_EQ(taken.result.message, QStringLiteral("汇票金额合计与收据金额不符!"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiMain")), 0);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ChenDuiChild")), 0);
     EXPECT_EQ(number(QStringLiteral("SELECT IsChenDui FROM Receipt WHERE PJHM = 'R1'")), 0);

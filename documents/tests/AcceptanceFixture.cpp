@@ -34,6 +34,14 @@ AcceptanceBill AcceptanceTest::bill(const QString& piaoHao, const char* amount, 
 QString AcceptanceTest::takeIn(int partner, const QString& receipt, const char* receiptAmount, const AcceptanceBills& bills,
                                const QDate& businessDate)
 {
+    const common::StoreValue<QString> batch = intake(partner, receipt, receiptAmount, bills, businessDate);
+    EXPECT_TRUE(batch) << batch.result.message.toStdString();
+    return batch.value;
+}
+
+common::StoreValue<QString> AcceptanceTest::intake(int partner, const QString& receipt, const char* receiptAmount,
+                                                   const AcceptanceBills& bills, const QDate& businessDate)
+{
     return AcceptanceBatchWriter(db()).takeIn({partner, QStringLiteral("出纳甲"), businessDate}, receipt,
                                               core::Money::fromText(QString::fromLatin1(receiptAmount)), bills);
 }

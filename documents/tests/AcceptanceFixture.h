@@ -15,6 +15,9 @@ protected:
     // Stores a batch of `bills` against the receipt (which must be free) and returns its number.
     QString takeIn(int partner, const QString& receipt, const char* receiptAmount, const AcceptanceBills& bills,
                    const QDate& businessDate = QDate(2024, 3, 20));
+    // The same intake as the window makes it: its batch number, or its refusal.
+    common::StoreValue<QString> intake(int partner, const QString& receipt, const char* receiptAmount,
+                                       const AcceptanceBills& bills, const QDate& businessDate = QDate(2024, 3, 20));
 };
 
 } // namespace qm::documents::testing

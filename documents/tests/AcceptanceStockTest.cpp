@@ -26,9 +26,9 @@ protected:
         batchB = takeIn(1, QStringLiteral("RB"), "50", {bill(QStringLiteral("B1"), "50")});
     }
     AcceptanceStock stock() { return AcceptanceStock(db()); }
-    void release(const QStringList& bills, ReleaseWay way)
+    common::StoreResult release(const QStringList& bills, ReleaseWay way)
     {
-        stock().release(bills, way, {3, QStringLiteral("出纳乙"), QDate(2024, 4, 2)});
+        return stock().release(bills, way, {3, QStringLiteral("出纳乙"), QDate(2024, 4, 2)});
     }
     QStringList listedBills()
     {
@@ -75,20 +75,18 @@ TEST_P(AcceptanceStockTest, OnlyBillsInStockAreReleased)
     voidReceipt(QStringLiteral("RA"));
     EXPECT_EQ(listedBills(), (QStringList{a1, a2, batchB + u'1'})) << "the void receipt's bills are listed for 删除";
     for (const ReleaseWay way : {ReleaseWay::Payment, ReleaseWay::Transfer}) {
-        try {
-            release({a2, a1}, way);
-            ADD_FAILURE() << "a released bill was released again";
-        } catch (const AcceptanceReleaseError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("承兑编号 [") + a1 + QStringLiteral("] 已出库,不能再出库!"));
-        }
+        const common::StoreResult again = release({a2, a1}, way);
+        EXPECT_FALSE(again) << "a released bill was released again";
+        EXPECT_EQ(again.message, QStringLiteral("承兑编号 [") + a1 + QStringLiteral("] 已出库,不能再出库!"));
         EXPECT_EQ(state(a2), 0) << "the bill in stock beside it stays in stock";
         EXPECT_EQ(state(a1), 1);
         EXPECT_EQ(text(QStringLiteral("SELECT BeiZhu FROM ChenDuiChild WHERE ChenDuiCBH = ?"), {a1}),
                   QStringLiteral("<转让>到期托收"))
             << "no second marker";
     }
-    EXPECT_THROW(stock().requireInStock({a2, a1}), AcceptanceReleaseError);
-    EXPECT_NO_THROW(stock().requireInStock({a2, batchB + u'1'}));
+    EXPECT_EQ(stock().requireInStock({a2, a1}).message,
+              QStringLiteral("承兑编号 [") + a1 + QStringLiteral("] 已出库,不能再出库!"));
+    EXPECT_TRUE(stock().requireInStock({a2, batchB + u'1'}));
 }
 
 // Bills go only once their receipt is void, all of the batch at once; the batch row stays, so

@@ -4,11 +4,13 @@
 #include "core/UCCommand.h"
 #include "documents/acceptance/AcceptanceBatchWriter.h"
 #include "documents/acceptance/AcceptanceBillEditor.h"
+#include "documents/acceptance/AcceptanceStock.h"
 #include "documents/acceptance/FrmCDShouJvSelect.h"
 #include "documents/acceptance/FrmChenDuiCK.h"
 #include "documents/acceptance/FrmChenDuiQuery.h"
 #include "documents/acceptance/FrmChenDuiRK.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -310,6 +312,40 @@ TEST_P(AcceptanceWindowsTest, ReleaseWindowMarksAndTotals)
     EXPECT_EQ(w.lbJinE->text(), QStringLiteral("200.5")) << "the total keeps its last value";
     EXPECT_EQ(text(QStringLiteral("SELECT BeiZhu FROM ChenDuiChild WHERE ChenDuiCBH = 'CD240300012' AND IsCK = 3 AND ZFDW = 2")),
               QStringLiteral("<解付>"));
+}
+
+// A bill another workstation released after the window listed it stops the release with its
+// number told; nothing of it is written again and the list stays as it was.
+TEST_P(AcceptanceWindowsTest, ABillReleasedElsewhereMeanwhileIsRefused)
+{
+    addReceipt(QStringLiteral("R1"), 1, 5);
+    {
+        db::Transaction tx(db(), db::Transaction::WriteLock);
+        AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate}, {{gWorkDate,
+                                                                                       gWorkDate,
+                                                                                       QStringLiteral("A"),
+                                                                                       QStringLiteral("x"),
+                                                                                       QStringLiteral("y"),
+                                                                                       core::Money::fromText(QStringLiteral("5")),
+                                                                                       {}}});
+        tx.commit();
+    }
+    FrmChenDuiCK& w = ui::form<FrmChenDuiCK>();
+    w.cmdAll->click();
+    whenShown<common::frmQI>([](common::frmQI& picker) {
+        QTest::keyClicks(picker.txtFind, "bf");
+        picker.cmdOK->click();
+    });
+    emit w.ucmSDDW->Click();
+    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+    ASSERT_TRUE(AcceptanceStock(*other).release({QStringLiteral("CD240300011")}, ReleaseWay::Discount,
+                                                {1, QStringLiteral("出纳乙"), gWorkDate}));
+    dialogs.clearShown();
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("确认“解付”选中汇票？"));
+    press(w.TB, "jianfu");
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("承兑编号 [CD240300011] 已出库,不能再出库!"));
+    EXPECT_EQ(number(QStringLiteral("SELECT IsCK FROM ChenDuiChild WHERE ChenDuiCBH = 'CD240300011'")), 2);
+    EXPECT_EQ(column(*w.GridCD, 1), QStringList{"CD240300011"});
 }
 
 // The release total adds the amounts the rows keep, exactly, and each row keeps its dates.

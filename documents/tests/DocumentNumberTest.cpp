@@ -14,7 +14,6 @@
 namespace qm::documents {
 
 using common::DocumentNumber;
-using common::DocumentNumberError;
 using common::NumberPattern;
 using common::NumberSigns;
 
@@ -83,10 +82,11 @@ protected:
     QString nextFor(const NumberSigns& signs, const QDate& date)
     {
         db::Transaction tx(db(), db::Transaction::WriteLock);
-        QString n =
+        const common::StoreValue<QString> n =
             DocumentNumber::next(db(), BillNumber::documents(core::DocumentSide::Sales), QStringLiteral("1001"), signs, date);
         tx.commit();
-        return n;
+        EXPECT_TRUE(n) << n.result.message.toStdString();
+        return n.value;
     }
 };
 
@@ -125,16 +125,21 @@ TEST_P(DocumentNumberTest, PatternEmptiesTheSignsAfterTheSerialSign)
 TEST_P(DocumentNumberTest, RefusesAMissingTypeAPatternWithoutSerialAndAnOverflow)
 {
     db::Transaction tx(db(), db::Transaction::WriteLock);
-    EXPECT_THROW(BillNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1009"), kMarch7), DocumentNumberError);
+    const auto next = [this](const char* type) {
+        return BillNumber::next(db(), core::DocumentSide::Sales, QString::fromLatin1(type), kMarch7);
+    };
+    EXPECT_EQ(next("1009").result.message, QStringLiteral("票据类型 [1009] 已经不存在！"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign3 = '' WHERE Code = '1001'"));
-    EXPECT_THROW(BillNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7), DocumentNumberError);
+    EXPECT_EQ(next("1001").result.message, QStringLiteral("票据类型 [1001] 的编号缺少序号段!"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcPiaojuLX SET BHSign3 = '00001' WHERE Code = '1001'"));
     addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS20240332767"));
-    EXPECT_THROW(BillNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7), DocumentNumberError);
+    const common::StoreValue<QString> usedUp = next("1001");
+    EXPECT_FALSE(usedUp);
+    EXPECT_EQ(usedUp.result.message, QStringLiteral("票据类型 [1001] 的编号 XS202403 的序号已用完！"));
+    EXPECT_EQ(usedUp.value, QString());
     addDocument(true, 2, QStringLiteral("1001"), QStringLiteral("XS20240332766"));
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster WHERE AutoNum = 1"));
-    EXPECT_EQ(BillNumber::next(db(), core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7),
-              QStringLiteral("XS20240332767"));
+    EXPECT_EQ(next("1001").value, QStringLiteral("XS20240332767"));
 }
 
 // Workstations saving documents of one type at the same moment, each on its own connection:
@@ -152,7 +157,7 @@ TEST_P(DocumentNumberTest, SimultaneousWritersNeverShareANumber)
             auto conn = db::Connection::open(connStr, settings);
             for (int i = 0; i < kPerWriter; ++i) {
                 db::Transaction tx(*conn, db::Transaction::WriteLock);
-                const QString n = BillNumber::next(*conn, core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7);
+                const QString n = BillNumber::next(*conn, core::DocumentSide::Sales, QStringLiteral("1001"), kMarch7).value;
                 qm::testing::locked(*conn).execute(
                     QStringLiteral("INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao) VALUES (?, ?, ?)"),
                     {nextKey++, QStringLiteral("1001"), n});

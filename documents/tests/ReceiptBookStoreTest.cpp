@@ -16,10 +16,11 @@ protected:
     static constexpr int kLength = 7;
     const QDate kIssueDay{2024, 3, 20};
 
-    void issue(const char* first, const char* last, const QDate& day)
+    common::StoreResult issue(const char* first, const char* last, const QDate& day)
     {
-        ReceiptBookStore(db()).issue(ReceiptBookStore::plan(QString::fromLatin1(first), QString::fromLatin1(last), kLength),
-                                     QStringLiteral("出纳甲"), day);
+        return ReceiptBookStore(db()).issue(
+            ReceiptBookStore::plan(QString::fromLatin1(first), QString::fromLatin1(last), kLength).value,
+            QStringLiteral("出纳甲"), day);
     }
     int bookEnding(const char* last, int year)
     {
@@ -50,31 +51,26 @@ TEST_P(ReceiptBookStoreTest, RangesMakeWholeBooksOfTwentyFive)
 {
     for (const PlanCase& c : kPlanCases) {
         SCOPED_TRACE(c.name);
-        try {
-            QStringList books;
-            for (const ReceiptBookRange& b :
-                 ReceiptBookStore::plan(QString::fromLatin1(c.first), QString::fromLatin1(c.last), kLength))
-                books << b.first + u'-' + b.last;
-            EXPECT_EQ(books, c.books);
-            EXPECT_STREQ(c.refusal, "");
-        } catch (const ReceiptBookError& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf8(c.refusal));
-        }
+        const common::StoreValue<QVector<ReceiptBookRange>> planned =
+            ReceiptBookStore::plan(QString::fromLatin1(c.first), QString::fromLatin1(c.last), kLength);
+        QStringList books;
+        for (const ReceiptBookRange& b : planned.value)
+            books << b.first + u'-' + b.last;
+        EXPECT_EQ(books, c.books);
+        EXPECT_EQ(planned.result.ok, *c.refusal == '\0');
+        EXPECT_EQ(planned.result.message, QString::fromUtf8(c.refusal));
     }
 }
 
 // A range one of whose books the year holds already issues none of them; another year may.
 TEST_P(ReceiptBookStoreTest, IssueIsAllOrNoneWithinAYear)
 {
-    issue("51", "75", kIssueDay);
-    try {
-        issue("26", "100", kIssueDay);
-        ADD_FAILURE() << "a book was issued twice in a year";
-    } catch (const ReceiptBookError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("票号有重复的"));
-    }
+    ASSERT_TRUE(issue("51", "75", kIssueDay));
+    const common::StoreResult twice = issue("26", "100", kIssueDay);
+    EXPECT_FALSE(twice) << "a book was issued twice in a year";
+    EXPECT_EQ(twice.message, QStringLiteral("票号有重复的"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL")), 1);
-    issue("26", "100", QDate(2025, 1, 2));
+    EXPECT_TRUE(issue("26", "100", QDate(2025, 1, 2)));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL WHERE NianDu = 2025 AND NextHM = KaiShiHM")), 3);
 }
 

@@ -70,6 +70,37 @@ TEST_P(ReceiptBookWindowsTest, IssuedBooksReachThePicker)
     EXPECT_FALSE(picker.Succ);
 }
 
+// A range the books refuse is told as it stands and issues nothing; the window stays adding.
+TEST_P(ReceiptBookWindowsTest, ARefusedRangeIsToldAndIssuesNothing)
+{
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* last;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"StartNotABooksFirst", "2", "25", "开始号码格式不符，请重新输入！"},
+        {"EmptyLast", "1", "", "请输入截止号码！"},
+        {"IssuedThisYear", "1", "25", "票号有重复的"},
+    };
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000001', '0000025', '0000001')"));
+    FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clearShown();
+        press(w.TB, "addnew");
+        QTest::keyClicks(w.tbKaiShiHM, c.first);
+        QTest::keyClicks(w.tbJieZhiHM, c.last);
+        press(w.TB, "save");
+        EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8(c.told)});
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL")), 1);
+        EXPECT_TRUE(w.TB->button(QStringLiteral("save"))->isEnabled()) << "still adding";
+        press(w.TB, "cancel");
+    }
+}
+
 // 回收 lists the used-up books, 回收收据 their numbers, 确认回收 marks that book; 取消 gives the
 // button its first meaning back.
 TEST_P(ReceiptBookWindowsTest, ReturnWalksThroughTheUsedUpBook)

@@ -244,8 +244,10 @@ TEST_P(ReceiptStoreTest, AReceiptGivenBillsMeanwhileKeepsItsAmount)
     const ReceiptRecord shown = receipt(QStringLiteral("0000101"));
     const ReceiptRecord read = ReceiptStore(db()).read(shown.number).value();
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    const QString batch = AcceptanceBatchWriter(*other).takeIn({1, QStringLiteral("出纳乙"), QDate(2024, 3, 21)}, shown.number,
-                                                               shown.amount, {bill(QStringLiteral("P1"), "300")});
+    const QString batch = AcceptanceBatchWriter(*other)
+                              .takeIn({1, QStringLiteral("出纳乙"), QDate(2024, 3, 21)}, shown.number, shown.amount,
+                                      {bill(QStringLiteral("P1"), "300")})
+                              .value;
     const ReceiptStamp stamp{QStringLiteral("出纳甲"), QDate(2024, 3, 22)};
     ReceiptRecord changed = shown;
     changed.amount = core::Money::fromText(QStringLiteral("360"));

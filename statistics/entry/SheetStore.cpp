@@ -176,13 +176,13 @@ SheetStore::Saved SheetStore::addSave(const SheetModel& model, const SaveStrateg
     checkNames(model);
     checkPeriod(model.header.date);
     Saved saved;
-    try {
-        saved.number = common::DocumentNumber::next(m_connection, {kMaster, QStringLiteral("code"), QStringLiteral("BianHao")},
-                                                    model.header.typeCode, signs, model.header.date);
-    } catch (const common::DocumentNumberError&) {
-        // The serials of the head are used up.
+    const common::StoreValue<QString> number =
+        common::DocumentNumber::next(m_connection, {kMaster, QStringLiteral("code"), QStringLiteral("BianHao")},
+                                     model.header.typeCode, signs, model.header.date);
+    // The serials of the head are used up (a pattern without a serial field failed above).
+    if (!number)
         throw overflow();
-    }
+    saved.number = number.value;
     saved.key = nextKey();
     writeHeader(saved.key, model, true, saved.number);
     writeRows(saved.key, model, strategy);
