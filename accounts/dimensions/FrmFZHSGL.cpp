@@ -82,18 +82,19 @@ void FrmFZHSGL::addClicked()
     TxtPro[1]->setFocus();
 }
 
-QString FrmFZHSGL::refuseEdit(int id, const QString& text)
+common::StoreResult FrmFZHSGL::refuseEdit(int id, const QString& text)
 {
-    if (const common::StoreResult free = m_store->checkEdit(id, text); !free)
-        return free.message;
+    if (common::StoreResult refusal = m_store->checkEdit(id, text); !refusal)
+        return refusal;
     const std::optional<ItemTableStore::Item> read = m_store->item(id);
     if (!read)
-        return QStringLiteral("此编号") + QString::number(id) + QStringLiteral(" 已经不存在，请退出重试！");
+        return common::StoreResult::refused(QStringLiteral("此编号") + QString::number(id)
+                                            + QStringLiteral(" 已经不存在，请退出重试！"));
     // The boxes show the item as it stands now, which is what the save compares.
     m_loaded = *read;
     TxtPro[1]->setText(read->name);
     TxtPro[2]->setText(read->remark);
-    return {};
+    return common::StoreResult::done();
 }
 
 bool FrmFZHSGL::saveClicked(Pending mark)

@@ -23,7 +23,7 @@ public:
     QString TableName;
 
 protected:
-    QString refuseEdit(int id, const QString& text) override;
+    common::StoreResult refuseEdit(int id, const QString& text) override;
     void beforeButton(const QString& key) override;
     void addClicked() override;
     void deleteClicked() override;

@@ -101,9 +101,7 @@ common::StoreResult ItemTableStore::checkChild(int id, const QString& text)
 
 common::StoreResult ItemTableStore::checkEdit(int id, const QString& text)
 {
-    if (const QString refusal = common::refuseLockedEdit(lockOf(id), text); !refusal.isEmpty())
-        return common::StoreResult::refused(refusal);
-    return common::StoreResult::done();
+    return common::refuseLockedEdit(lockOf(id), text);
 }
 
 bool ItemTableStore::usedIn(const QString& table, int id)
@@ -119,10 +117,10 @@ QStringList ItemTableStore::refuseDelete(int id, const QString& text)
 {
     if (!m_connection.query(QStringLiteral("SELECT ID FROM %1 WHERE PreItem = ?").arg(m_table), {id}).eof())
         return {QStringLiteral("存在子结点,不能删除,请先删除其子结点后,再删除本结点!")};
-    if (const QString refusal =
+    if (const common::StoreResult refusal =
             common::refuseLockedRemove(lockOf(id), QStringLiteral("此项 [") + text + QStringLiteral("] 已经被使用！不能删除"));
-        !refusal.isEmpty())
-        return {refusal};
+        !refusal)
+        return {refusal.message};
     QStringList out;
     if (m_probeUse) {
         if (usedIn(QStringLiteral("AutoCerChild"), id))

@@ -84,15 +84,15 @@ bool AssetRecordLists::isEmpty(const ui::FlexGrid& grid)
     return grid.rows() <= 1 || grid.textMatrix(grid.rows() - 1, 0).isEmpty();
 }
 
-QString AssetRecordLists::selectionRefusal(const TreeChoice& choice)
+common::StoreResult AssetRecordLists::selectionRefusal(const TreeChoice& choice)
 {
     switch (choice.kind) {
-    case TreeChoice::None: return QStringLiteral("未选择任何分类,请进行选择.");
-    case TreeChoice::Branch: return QStringLiteral("未正确选择分类,请选择子类.");
+    case TreeChoice::None: return common::StoreResult::refused(QStringLiteral("未选择任何分类,请进行选择."), ui::Icon::None);
+    case TreeChoice::Branch: return common::StoreResult::refused(QStringLiteral("未正确选择分类,请选择子类."), ui::Icon::None);
     case TreeChoice::All:
     case TreeChoice::Value: break;
     }
-    return {};
+    return common::StoreResult::done();
 }
 
 void AssetRecordLists::show(ui::FlexGrid& grid, RecordKind kind, const QVector<AssetRecord>& records, bool depreciationTotals,

@@ -6,6 +6,7 @@
 
 #include "assets/common/AssetRecordStore.h"
 #include "common/lists/RecordTable.h"
+#include "common/lists/StoreResult.h"
 
 #include <QString>
 
@@ -29,8 +30,8 @@ public:
     // Whether a record grid holds no record: only its heading row, or an empty first cell in its
     // last row.
     static bool isEmpty(const ui::FlexGrid& grid);
-    // The refusal of a tree selection that is no leaf; empty for a leaf.
-    static QString selectionRefusal(const TreeChoice& choice);
+    // The refusal of a tree selection that is no leaf, shown without an icon; done for a leaf.
+    static common::StoreResult selectionRefusal(const TreeChoice& choice);
 
     // Cuts the grid back to its heading row (setting the heading of the movement kinds) and lists
     // the records. The depreciation rows get a totals row only with `depreciationTotals` (while

@@ -293,9 +293,8 @@ void FrmGDZCzhejiu::Command1_Click(int index)
     switch (index) {
     case 0: {
         const TreeChoice choice = ClassificationTree::selected(*FenleiTree);
-        const QString refusal = AssetRecordLists::selectionRefusal(choice);
-        if (!refusal.isEmpty()) {
-            ui::message(refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        if (const common::StoreResult refusal = AssetRecordLists::selectionRefusal(choice); !refusal) {
+            ui::message(refusal.message, refusal.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return;
         }
         AssetRecordLists::show(*MSGrid, RecordKind::Depreciation,
@@ -365,9 +364,8 @@ void FrmGDZCzhejiu::setVoucherMode(bool on, bool found)
 void FrmGDZCzhejiu::AllocateDepreciation()
 {
     const TreeChoice choice = ClassificationTree::selected(*FenleiTree);
-    const QString refusal = AssetRecordLists::selectionRefusal(choice);
-    if (!refusal.isEmpty()) {
-        ui::message(refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    if (const common::StoreResult refusal = AssetRecordLists::selectionRefusal(choice); !refusal) {
+        ui::message(refusal.message, refusal.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     DepreciationAllocation::Outcome outcome;
@@ -475,7 +473,7 @@ void FrmGDZCzhejiu::writeVoucher()
     ui::showModal(ui::form<vouchers::frmCerInput>());
     setVoucherMode(false, false);
     // The list shows the cards as the voucher (or its deletion in the voucher window) left them.
-    if (AssetRecordLists::selectionRefusal(ClassificationTree::selected(*FenleiTree)).isEmpty())
+    if (AssetRecordLists::selectionRefusal(ClassificationTree::selected(*FenleiTree)))
         Command1_Click(0);
 }
 

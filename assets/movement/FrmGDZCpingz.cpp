@@ -217,9 +217,8 @@ AssetCondition FrmGDZCpingz::compose() const
 void FrmGDZCpingz::fill(const AssetCondition& condition)
 {
     const TreeChoice choice = ClassificationTree::selected(*FenleiTree);
-    const QString refusal = AssetRecordLists::selectionRefusal(choice);
-    if (!refusal.isEmpty()) {
-        ui::message(refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    if (const common::StoreResult refusal = AssetRecordLists::selectionRefusal(choice); !refusal) {
+        ui::message(refusal.message, refusal.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     const QString k = kind();
@@ -332,9 +331,8 @@ void FrmGDZCpingz::ToolBar_ButtonClick(const QString& key)
 void FrmGDZCpingz::BuildAssetVoucherLines()
 {
     const TreeChoice choice = ClassificationTree::selected(*FenleiTree);
-    const QString refusal = AssetRecordLists::selectionRefusal(choice);
-    if (!refusal.isEmpty()) {
-        ui::message(refusal, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    if (const common::StoreResult refusal = AssetRecordLists::selectionRefusal(choice); !refusal) {
+        ui::message(refusal.message, refusal.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     if (m_condition.isEmpty()) {
@@ -443,7 +441,7 @@ void FrmGDZCpingz::writeVoucher()
     ui::showModal(ui::form<vouchers::frmCerInput>());
     leaveVoucherMode();
     // The records just vouchered show their voucher, under the condition the list had.
-    if (AssetRecordLists::selectionRefusal(ClassificationTree::selected(*FenleiTree)).isEmpty())
+    if (AssetRecordLists::selectionRefusal(ClassificationTree::selected(*FenleiTree)))
         fill(m_condition);
 }
 

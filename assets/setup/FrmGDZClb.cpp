@@ -86,19 +86,19 @@ void FrmGDZClb::addClicked()
     TxtPro[1]->setFocus();
 }
 
-QString FrmGDZClb::refuseEdit(int id, const QString& text)
+common::StoreResult FrmGDZClb::refuseEdit(int id, const QString& text)
 {
-    if (const common::StoreResult refusal = m_store->refuseEdit(id, text); !refusal)
-        return refusal.message;
+    if (common::StoreResult refusal = m_store->refuseEdit(id, text); !refusal)
+        return refusal;
     const std::optional<AssetCategory> read = m_store->read(id);
     if (!read)
-        return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
+        return common::StoreResult::refused(QStringLiteral("此项目已经不存在，请退出以便刷新数据！"));
     // The boxes show the category as it stands now, which is what the save compares.
     m_loaded = *read;
     TxtPro[1]->setText(read->name);
     TxtPro[2]->setText(read->rate ? core::plainNumberText(*read->rate) : QString());
     ZJCombo->setCurrentIndex(ZJCombo->findText(read->method, Qt::MatchExactly));
-    return {};
+    return common::StoreResult::done();
 }
 
 bool FrmGDZClb::saveClicked(Pending mark)

@@ -27,7 +27,7 @@ protected:
     void addClicked() override;
     void deleteClicked() override;
     bool saveClicked(Pending mark) override;
-    QString refuseEdit(int id, const QString& text) override;
+    common::StoreResult refuseEdit(int id, const QString& text) override;
     void printClicked() override;
     // The boxes show the category of the node from its defaults text.
     void showItem(QTreeWidgetItem* node) override;

@@ -11,11 +11,6 @@ namespace qm::assets {
 namespace {
 
 // The lock flag's refusal text as a result: none is done.
-common::StoreResult refusedUnlessEmpty(const QString& refusal)
-{
-    return refusal.isEmpty() ? common::StoreResult::done() : common::StoreResult::refused(refusal);
-}
-
 } // namespace
 
 SetupTable::SetupTable(db::Connection& connection, QString table, QString lockColumn, QVector<EntryUse> uses)
@@ -57,12 +52,12 @@ db::RowSet SetupTable::rows(const QString& columns, const QString& where, const 
 
 common::StoreResult SetupTable::refuseEdit(int id, const QString& text)
 {
-    return refusedUnlessEmpty(common::refuseLockedEdit(lockOf(id), text));
+    return common::refuseLockedEdit(lockOf(id), text);
 }
 
 common::StoreResult SetupTable::refuseRemove(int id, const QString& lockedMessage)
 {
-    return refusedUnlessEmpty(common::refuseLockedRemove(lockOf(id), lockedMessage));
+    return common::refuseLockedRemove(lockOf(id), lockedMessage);
 }
 
 QString SetupTable::usedMessage(const QString& text)

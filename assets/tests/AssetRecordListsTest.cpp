@@ -121,9 +121,10 @@ TEST_P(AssetRecordListsTest, ConditionsReadTheListsOwnVoucherStamps)
     fill(RecordKind::Decreases, {TreeChoice::Value, AssetColumn::LeiBieID, 1}, c);
     EXPECT_EQ(column(0), (QStringList{b, a, QStringLiteral("合计")}));
 
-    EXPECT_EQ(AssetRecordLists::selectionRefusal({}), QStringLiteral("未选择任何分类,请进行选择."));
-    EXPECT_EQ(AssetRecordLists::selectionRefusal({TreeChoice::Branch}), QStringLiteral("未正确选择分类,请选择子类."));
-    EXPECT_EQ(AssetRecordLists::selectionRefusal(all()), QString());
+    EXPECT_EQ(AssetRecordLists::selectionRefusal({}).message, QStringLiteral("未选择任何分类,请进行选择."));
+    EXPECT_EQ(AssetRecordLists::selectionRefusal({TreeChoice::Branch}).message, QStringLiteral("未正确选择分类,请选择子类."));
+    EXPECT_EQ(AssetRecordLists::selectionRefusal({TreeChoice::Branch}).icon, ui::Icon::None);
+    EXPECT_TRUE(AssetRecordLists::selectionRefusal(all()));
 }
 
 TEST_P(AssetRecordListsTest, ProgressShowsAboveAHundredRows)

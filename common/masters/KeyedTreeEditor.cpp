@@ -93,8 +93,8 @@ void KeyedTreeEditor::editClicked()
     QTreeWidgetItem* node = selectedNode();
     if (idOf(node) == 0)
         return;
-    if (const QString refusal = refuseEdit(idOf(node), node->text(0)); !refusal.isEmpty()) {
-        warn(refusal);
+    if (const StoreResult refusal = refuseEdit(idOf(node), node->text(0)); !refusal) {
+        warn(refusal.message);
         return;
     }
     enterEdit(Pending::Edit);

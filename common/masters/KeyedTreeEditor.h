@@ -5,6 +5,7 @@
 // first boxes are 编号 and 名称. It keeps the selection, shows the selected item when browsing,
 // refuses an edit the store refuses, and prints the items in the order the tree got them.
 
+#include "common/lists/StoreResult.h"
 #include "common/masters/MasterDataEditor.h"
 
 #include <QIcon>
@@ -54,8 +55,8 @@ protected:
 
     // 编辑 on the selected item when the store lets it change.
     void editClicked() override;
-    // Why the store refuses to let the item be edited; empty when it may.
-    virtual QString refuseEdit(int id, const QString& text) = 0;
+    // Why the store refuses to let the item be edited; done, the boxes loaded, when it may.
+    virtual StoreResult refuseEdit(int id, const QString& text) = 0;
     bool canChange() const override { return m_selectedId > 0; }
     void browseEntered() override { showItem(selectedNode()); }
     // The boxes show the item of the node; the root leaves them as they are.
