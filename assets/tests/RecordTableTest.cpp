@@ -160,5 +160,58 @@ TEST(RecordTableTest, PlaceAndWriteKeepTheRestOfTheGrid)
     EXPECT_EQ(grid.cellAs<int>(1, 0), 9) << "the kept id follows the row written";
 }
 
+// A list whose cells take a colour and a picture from their row, whose columns share the list's
+// width and whose first column is held.
+struct Flagged {
+    QString name;
+    bool on = false;
+    QColor colour;
+};
+using FlaggedTable = RecordTable<Flagged>;
+
+const FlaggedTable& flagged()
+{
+    static const FlaggedTable kTable = [] {
+        FlaggedTable::Column name = FlaggedTable::laid(
+            QStringLiteral("一个很长很长的名称"), 300, [](const Flagged& f) { return GridCell(f.name); }, Qt::AlignLeft);
+        name.wholeHeading = true;
+        name.look = [](const Flagged& f) { return FlaggedTable::Look{f.colour, {}}; };
+        FlaggedTable::Column flag = FlaggedTable::shared(
+            QStringLiteral("标志"), 0.25, [](const Flagged&) { return GridCell(); }, Qt::AlignCenter);
+        flag.look = [](const Flagged& f) {
+            QPixmap tick(8, 8);
+            tick.fill(Qt::black);
+            return FlaggedTable::Look{{}, f.on ? tick : QPixmap()};
+        };
+        return FlaggedTable(
+            {name, flag, FlaggedTable::shared(QStringLiteral("备注"), 0.75, [](const Flagged&) { return GridCell(); })});
+    }();
+    return kTable;
+}
+
+TEST(RecordTableTest, LooksSharesAndHeldColumns)
+{
+    ui::FlexGrid grid;
+    flagged().lay(grid, {0, Qt::AlignCenter, 1, 4000, 1200});
+    EXPECT_EQ(grid.fixedCols(), 1);
+    EXPECT_GT(grid.colWidth(0), ui::twips(300)) << "the heading shows whole";
+    EXPECT_EQ(grid.colWidth(1), ui::twips(1200)) << "a share never narrower than the least";
+    EXPECT_EQ(grid.colWidth(2), ui::twips(3000));
+
+    flagged().append(grid, {{QStringLiteral("甲"), true, QColor(Qt::yellow)}, {QStringLiteral("乙"), false, QColor()}}, false);
+    EXPECT_EQ(grid.effectiveAlignment(0, 0), Qt::Alignment(Qt::AlignCenter)) << "a held heading as the heading row";
+    EXPECT_EQ(grid.effectiveAlignment(1, 0), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)) << "a held cell as its column";
+    EXPECT_EQ(grid.effectiveAlignment(0, 2), Qt::Alignment(Qt::AlignCenter));
+    EXPECT_EQ(grid.cellBackColor(1, 0), QColor(Qt::yellow));
+    EXPECT_FALSE(grid.cellPicture(1, 1).isNull());
+    EXPECT_TRUE(grid.cellPicture(2, 1).isNull());
+    EXPECT_FALSE(grid.cellBackColor(1, 2).isValid()) << "a column with no look leaves the grid's";
+
+    // A row written anew loses the looks its old row gave.
+    flagged().write(grid, 1, {QStringLiteral("丙"), false, QColor()});
+    EXPECT_FALSE(grid.cellBackColor(1, 0).isValid());
+    EXPECT_TRUE(grid.cellPicture(1, 1).isNull());
+}
+
 } // namespace
 } // namespace qm::common

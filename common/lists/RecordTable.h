@@ -6,33 +6,48 @@
 // marks and blanks in the headings) or by text (`lay`: the headings as they are, each column's
 // designed width and alignment). The rows come from a store; the table turns them into typed
 // cells and, for two rows or more, the totals row of exact sums, and writes both into the grid,
-// which only shows them.
+// which only shows them. A column may also give each cell a background colour or a picture from
+// its row, and take its width as a share of the width the list divides.
 
 #include "core/GridCells.h"
 #include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
+#include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 namespace qm::common {
 
+// How a cell of a record list looks beside its text; an invalid colour or a null picture leaves
+// the grid's.
+struct CellLook {
+    QColor background;
+    QPixmap picture;
+};
+
 template <class Row>
 class RecordTable {
 public:
     enum class Sum { None, Amount, Quantity };
+    using Look = CellLook;
     struct Column {
         QString heading;
         std::function<core::GridCell(const Row&)> cell;
         Sum sum = Sum::None;
-        bool fitted = true;           // widened to its values; a text column keeps its designed width
-        int widthTwips = -1;          // the designed width `lay` gives it, 0 hiding it; -1 leaves the grid's
-        Qt::Alignment alignment = {}; // how `lay` aligns its cells; none keeps the general rule
+        bool fitted = true;                     // widened to its values; a text column keeps its designed width
+        int widthTwips = -1;                    // the designed width `lay` gives it, 0 hiding it; -1 leaves the grid's
+        Qt::Alignment alignment = {};           // how `lay` aligns its cells; none keeps the general rule
+        double share = 0;                       // above 0: `lay` gives it this share of the heading's shared width
+        bool wholeHeading = false;              // `lay` widens it to show its heading whole
+        std::function<Look(const Row&)> look{}; // the cell's colour and picture; none leaves the grid's
     };
     // A column that `lay` gives a designed width (-1: the window's own) it keeps, its cells
     // aligned across as `alignment` says (and centred down) or by the general rule.
@@ -43,11 +58,24 @@ public:
             alignment |= Qt::AlignVCenter;
         return {std::move(heading), std::move(cell), Sum::None, false, widthTwips, alignment};
     }
+    // A column that `lay` gives `share` of the heading's shared width, never less than its least.
+    static Column shared(QString heading, double share, std::function<core::GridCell(const Row&)> cell,
+                         Qt::Alignment alignment = {})
+    {
+        Column column = laid(std::move(heading), -1, std::move(cell), alignment);
+        column.share = share;
+        return column;
+    }
     // The heading row as `lay` draws it: its height (0 keeps the grid's) and its texts' alignment
-    // (none keeps the grid's).
+    // (none keeps the grid's). The first `heldCols` columns stay in place while the rest scroll
+    // sideways; their cells keep their column's alignment under the heading's. The shared columns
+    // divide `sharedTwips`, none narrower than `leastSharedTwips`.
     struct Heading {
         int heightTwips = 0;
         Qt::Alignment alignment = {};
+        int heldCols = 0;
+        int sharedTwips = 0;
+        int leastSharedTwips = 0;
     };
 
     explicit RecordTable(QVector<Column> columns, QString totalCaption = QStringLiteral("合计"))
@@ -108,16 +136,19 @@ public:
         grid.setRows(1);
         grid.setCols(columnCount());
         grid.setFixedRows(1);
-        grid.setFixedCols(0);
+        grid.setFixedCols(heading.heldCols);
         if (heading.heightTwips > 0)
             grid.setRowHeight(0, ui::twips(heading.heightTwips));
         for (int c = 0; c < columnCount(); ++c) {
             const Column& column = m_columns.at(c);
             grid.setTextMatrix(0, c, column.heading);
-            if (column.widthTwips >= 0)
+            if (column.share > 0)
+                grid.setColWidth(c, ui::twips(std::max<double>(heading.leastSharedTwips, heading.sharedTwips * column.share)));
+            else if (column.widthTwips >= 0)
                 grid.setColWidth(c, ui::twips(column.widthTwips));
-            if (heading.alignment.toInt() != 0)
-                grid.setFixedAlignment(c, heading.alignment);
+            if (column.wholeHeading)
+                ui::widenToFit(grid, c, column.heading);
+            alignHeading(grid, c, heading);
             if (column.alignment.toInt() != 0)
                 grid.setColAlignment(c, column.alignment);
         }
@@ -134,7 +165,7 @@ public:
         for (const Row& row : rows) {
             shown << cells(row);
             grid.setRows(grid.rows() + 1);
-            core::setRowCells(grid, grid.rows() - 1, shown.last());
+            show(grid, grid.rows() - 1, row, shown.last());
             if (progress)
                 progress(static_cast<int>(shown.size()), static_cast<int>(rows.size()));
         }
@@ -153,7 +184,7 @@ public:
         grid.setRedraw(false);
         grid.setRows(first + static_cast<int>(rows.size()));
         for (int i = 0; i < rows.size(); ++i)
-            core::setRowCells(grid, first + i, cells(rows.at(i)));
+            show(grid, first + i, rows.at(i), cells(rows.at(i)));
         fit(grid);
         grid.setRedraw(true);
     }
@@ -161,11 +192,39 @@ public:
     // One row of the grid shown anew as `row`.
     void write(ui::FlexGrid& grid, int at, const Row& row) const
     {
-        core::setRowCells(grid, at, cells(row));
+        show(grid, at, row, cells(row));
         fit(grid);
     }
 
 private:
+    void show(ui::FlexGrid& grid, int at, const Row& row, const core::GridCells& shown) const
+    {
+        core::setRowCells(grid, at, shown);
+        for (int c = 0; c < columnCount() && c < grid.cols(); ++c) {
+            if (!m_columns.at(c).look)
+                continue;
+            const Look look = m_columns.at(c).look(row);
+            grid.setCellBackColor(at, c, look.background);
+            grid.setCellPicture(at, c, look.picture);
+        }
+    }
+
+    // A held column draws its cells as the fixed ones, so it keeps its own alignment there and
+    // its heading takes the heading's by cell.
+    void alignHeading(ui::FlexGrid& grid, int c, const Heading& heading) const
+    {
+        const Qt::Alignment own = m_columns.at(c).alignment;
+        if (heading.heldCols == 0) {
+            if (heading.alignment.toInt() != 0)
+                grid.setFixedAlignment(c, heading.alignment);
+            return;
+        }
+        if (c < heading.heldCols && own.toInt() != 0)
+            grid.setFixedAlignment(c, own);
+        if (heading.alignment.toInt() != 0)
+            grid.setCellAlignment(0, c, heading.alignment);
+    }
+
     void fit(ui::FlexGrid& grid) const
     {
         for (int c = 0; c < columnCount() && c < grid.cols(); ++c) {

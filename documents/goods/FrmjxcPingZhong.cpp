@@ -50,6 +50,38 @@ bool goodsOnly(int box)
     return box == BarBox || (box >= MnemonicBox && box <= UnitBox) || box == BuyBox || box == SellBox;
 }
 
+using GoodsTable = common::RecordTable<common::StoredRow>;
+
+// A listed good's ID, Detail and delflag come before the fields its columns show.
+enum ListedField { IdField, DetailField, StoppedField, FirstShownField };
+
+// A column for each column of the list layout, each cell coloured as its row's good or group;
+// without a layout one blank-headed column shows the codes.
+GoodsTable goodsTable(const QVector<common::ListColumn>& layout, const std::function<QColor(bool, bool)>& colour)
+{
+    const auto look = [colour](const common::StoredRow& row) {
+        return GoodsTable::Look{
+            colour(db::RowSet::toNumber(row.value(DetailField)) != 0, db::RowSet::toNumber(row.value(StoppedField)) != 0), {}};
+    };
+    QVector<GoodsTable::Column> columns;
+    if (layout.isEmpty())
+        columns << GoodsTable::laid(QString(), -1, common::storedText(FirstShownField));
+    for (int c = 0; c < layout.size(); ++c) {
+        const int field = FirstShownField + c;
+        const auto number = [field](const common::StoredRow& row) {
+            const QVariant v = row.value(field);
+            return core::GridCell(v.isNull() ? QString() : core::plainNumberText(db::RowSet::toNumber(v)));
+        };
+        std::function<core::GridCell(const common::StoredRow&)> cell = common::storedText(field);
+        if (layout[c].field.compare(QStringLiteral("bzsl"), Qt::CaseInsensitive) == 0)
+            cell = number;
+        columns << GoodsTable::laid(layout[c].title, layout[c].width, cell, Qt::AlignLeft);
+    }
+    for (GoodsTable::Column& column : columns)
+        column.look = look;
+    return GoodsTable(columns);
+}
+
 } // namespace
 
 FrmjxcPingZhong::FrmjxcPingZhong()
@@ -159,33 +191,19 @@ void FrmjxcPingZhong::LoadGrid()
 
 void FrmjxcPingZhong::InitListHead()
 {
-    Grid->setRedraw(false);
-    Grid->setFixedRows(0);
-    Grid->setRows(1);
-    Grid->setCols(1);
-    Grid->clear();
-    Grid->setRowHeight(0, ui::twips(400));
     m_rowIds.clear();
-    m_columns.clear();
-    m_fields.clear();
+    QVector<common::ListColumn> columns;
+    m_fields = {QStringLiteral("code")};
     const std::optional<QVector<common::ListColumn>> layout =
         common::ListLayout(core::SharedConnection(), GoodsCatalogueStore::listSource()).load();
-    if (!layout) {
-        Grid->setRedraw(true);
+    if (layout) {
+        columns = common::ListLayout::gridColumns(*layout);
+        m_fields = common::ListLayout::fields(columns);
+    }
+    m_list = goodsTable(columns, [this](bool detail, bool stopped) { return rowColour(detail, stopped); });
+    m_list.lay(*Grid, {400, Qt::AlignCenter});
+    if (!layout)
         warn(common::ListLayout::kNoLayout);
-        m_fields = {QStringLiteral("code")};
-        return;
-    }
-    m_columns = common::ListLayout::gridColumns(*layout);
-    m_fields = common::ListLayout::fields(m_columns);
-    Grid->setCols(std::max<int>(1, static_cast<int>(m_columns.size())));
-    for (int c = 0; c < m_columns.size(); ++c) {
-        Grid->setTextMatrix(0, c, m_columns[c].title);
-        Grid->setColWidth(c, ui::twips(m_columns[c].width));
-        Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-    }
-    Grid->setRedraw(true);
 }
 
 void FrmjxcPingZhong::GridTree_NodeClick(QTreeWidgetItem* Node)
@@ -198,27 +216,13 @@ void FrmjxcPingZhong::GridTree_NodeClick(QTreeWidgetItem* Node)
     const bool root = KeyedTree::key(Node) == KeyedTree::kRootKey;
     m_canAdd = true;
     m_canChange = !root;
-    const db::RowSet rs = m_store->list(root ? QString() : KeyedTree::tag(Node), OptCateFW[1]->isChecked(), m_fields);
-    Grid->setRows(1 + rs.recordCount());
-    if (rs.recordCount() > 0)
-        Grid->setFixedRows(1);
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        m_rowIds << rs.valueAt(r, 0).toInt();
-        const bool detail = db::RowSet::toNumber(rs.valueAt(r, 1)) != 0;
-        const bool stopped = db::RowSet::toNumber(rs.valueAt(r, 2)) != 0;
-        const QColor colour = rowColour(detail, stopped);
-        for (int c = 0; c < Grid->cols() && c < m_fields.size(); ++c) {
-            const QVariant v = rs.valueAt(r, c + 3);
-            const bool number =
-                c < m_columns.size() && m_columns[c].field.compare(QStringLiteral("bzsl"), Qt::CaseInsensitive) == 0;
-            Grid->setTextMatrix(r + 1, c,
-                                v.isNull() ? QString()
-                                : number   ? core::plainNumberText(db::RowSet::toNumber(v))
-                                           : db::RowSet::toText(v));
-            Grid->setCellBackColor(r + 1, c, colour);
-        }
-        Grid->setRow(r + 1);
-    }
+    const QVector<common::StoredRow> rows =
+        common::storedRows(m_store->list(root ? QString() : KeyedTree::tag(Node), OptCateFW[1]->isChecked(), m_fields));
+    for (const common::StoredRow& row : rows)
+        m_rowIds << row.value(IdField).toInt();
+    m_list.append(*Grid, rows, false);
+    if (!rows.isEmpty())
+        Grid->setRow(static_cast<int>(rows.size()));
     Grid->setRedraw(true);
     applyState();
 }

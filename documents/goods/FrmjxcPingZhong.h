@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/lists/ListLayout.h"
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "common/masters/CatalogueEditor.h"
 #include "documents/goods/GoodsCatalogueStore.h"
 
@@ -69,7 +71,7 @@ private:
     void nameKey(int key);
 
     std::unique_ptr<GoodsCatalogueStore> m_store;
-    QVector<common::ListColumn> m_columns;
+    common::RecordTable<common::StoredRow> m_list{{}}; // the list's columns as its layout lays them
     QStringList m_fields;
     int m_editId = 0;      // the good open in the frame (edit), or the parent (add)
     GoodsItem m_loaded;    // the good open in the frame as it was read, what the save compares

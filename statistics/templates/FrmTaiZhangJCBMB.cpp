@@ -1,5 +1,7 @@
 #include "statistics/templates/FrmTaiZhangJCBMB.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "common/widgets/KeyedTree.h"
 #include "common/widgets/PickerDialog.h"
 #include "common/widgets/TreePictures.h"
@@ -7,7 +9,6 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/db/RowSet.h"
-#include "platform/ui/ColumnFit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -31,21 +32,24 @@ namespace {
 
 struct TemplateColumn {
     const char16_t* title;
-    int width; // twips; 0: a share of the grid's width
+    int width;    // twips; 0: a share of the grid's width
+    double share; // of the grid's width, for a column without a width
     Qt::Alignment align;
 };
 
 // clang-format off
 const TemplateColumn kTemplateColumns[FrmTaiZhangJCBMB::Columns] = {
-    {u"编号", 800, Qt::AlignCenter},         {u"报表名称", 1200, Qt::AlignRight},  {u"指标行号", 800, Qt::AlignCenter},
-    {u"指标名称", 3000, Qt::AlignLeft},      {u"统计编码", 800, Qt::AlignCenter},  {u"计量单位", 1000, Qt::AlignCenter},
-    {u"指标/标志", 800, Qt::AlignCenter},    {u"有效指标", 800, Qt::AlignCenter},  {u"数值分布", 800, Qt::AlignCenter},
-    {u"宾栏1列小数位", 0, Qt::AlignCenter}, {u"宾栏2列小数位", 0, Qt::AlignCenter}, {u"宾栏3列小数位", 0, Qt::AlignCenter},
-    {u"宾栏4列小数位", 0, Qt::AlignCenter}, {u"统计标志长度", 0, Qt::AlignCenter}, {u"指标备注", 0, Qt::AlignLeft},
+    {u"编号", 800, 0, Qt::AlignCenter},          {u"报表名称", 1200, 0, Qt::AlignRight},   {u"指标行号", 800, 0, Qt::AlignCenter},
+    {u"指标名称", 3000, 0, Qt::AlignLeft},       {u"统计编码", 800, 0, Qt::AlignCenter},   {u"计量单位", 1000, 0, Qt::AlignCenter},
+    {u"指标/标志", 800, 0, Qt::AlignCenter},     {u"有效指标", 800, 0, Qt::AlignCenter},   {u"数值分布", 800, 0, Qt::AlignCenter},
+    {u"宾栏1列小数位", 0, 0.1, Qt::AlignCenter}, {u"宾栏2列小数位", 0, 0.1, Qt::AlignCenter}, {u"宾栏3列小数位", 0, 0.1, Qt::AlignCenter},
+    {u"宾栏4列小数位", 0, 0.1, Qt::AlignCenter}, {u"统计标志长度", 0, 0.1, Qt::AlignCenter}, {u"指标备注", 0, 0.22, Qt::AlignLeft},
 };
 // clang-format on
 constexpr int kTemplateTjzbCol = 6;
 constexpr int kTemplateActiveCol = 7;
+// A shared column is never narrower than this.
+constexpr int kLeastSharedTwips = 600;
 
 QString templateCellText(const QString& text)
 {
@@ -58,6 +62,51 @@ QString templateCellText(const QString& text)
 QString rowNumberText(double n)
 {
     return QString::number(n, 'g', 15);
+}
+
+using TemplateTable = common::RecordTable<common::StoredRow>;
+
+// Column `c` of a listed row, whose fields come in the columns' order (the row number as raised).
+core::GridCell templateCell(const common::StoredRow& row, int c)
+{
+    const QVariant value = row.value(c);
+    switch (c) {
+    case kTemplateTjzbCol:
+    case kTemplateActiveCol: return {}; // a tick picture
+    case FrmTaiZhangJCBMB::IdCol:
+        return {templateCellText(db::RowSet::toText(value)), static_cast<int>(db::RowSet::toNumber(value))};
+    case FrmTaiZhangJCBMB::RowNumberCol: return {rowNumberText(value.toDouble()), value.toDouble()};
+    case FrmTaiZhangJCBMB::MaskCol:
+        return db::RowSet::toNumber(row.value(kTemplateActiveCol)) != 0 ? ValueColumns::maskText(value.toInt())
+                                                                        : QStringLiteral("-");
+    default: return templateCellText(db::RowSet::toText(value));
+    }
+}
+
+// A designed column shows its heading whole; a flag shows as a tick or a cross.
+const TemplateTable& templateTable()
+{
+    static const TemplateTable table = [] {
+        QVector<TemplateTable::Column> columns;
+        for (int c = 0; c < FrmTaiZhangJCBMB::Columns; ++c) {
+            const TemplateColumn& col = kTemplateColumns[c];
+            const auto cell = [c](const common::StoredRow& row) { return templateCell(row, c); };
+            TemplateTable::Column column = col.width > 0
+                                               ? TemplateTable::laid(QString::fromUtf16(col.title), col.width, cell, col.align)
+                                               : TemplateTable::shared(QString::fromUtf16(col.title), col.share, cell, col.align);
+            column.wholeHeading = col.width > 0;
+            if (c == kTemplateTjzbCol || c == kTemplateActiveCol) {
+                column.look = [c](const common::StoredRow& row) {
+                    return TemplateTable::Look{{},
+                                               db::RowSet::toNumber(row.value(c)) != 0 ? common::TreePictures::trueMark()
+                                                                                       : common::TreePictures::falseMark()};
+                };
+            }
+            columns << column;
+        }
+        return TemplateTable(columns);
+    }();
+    return table;
 }
 
 } // namespace
@@ -134,27 +183,8 @@ void FrmTaiZhangJCBMB::loadTree()
 
 void FrmTaiZhangJCBMB::buildHeader()
 {
-    rowList->setFixedRows(0);
-    rowList->setFixedCols(0);
-    rowList->clear();
-    rowList->setRows(2);
-    rowList->setCols(Columns);
-    rowList->setFixedRows(1);
-    rowList->setFixedCols(4);
-    rowList->setRowHeight(0, ui::twips(600));
-    const int share = ui::pixelsToTwips(rowList->width()) - 300;
-    for (int c = 0; c < Columns; ++c) {
-        const TemplateColumn& col = kTemplateColumns[c];
-        rowList->setTextMatrix(0, c, QString::fromUtf16(col.title));
-        rowList->setCellAlignment(0, c, Qt::AlignCenter);
-        // The held columns draw their data cells with the fixed alignment.
-        rowList->setFixedAlignment(c, col.align | Qt::AlignVCenter);
-        rowList->setColAlignment(c, col.align | Qt::AlignVCenter);
-        const int width = col.width > 0 ? col.width : std::max(600, share * (c == Columns - 1 ? 22 : 10) / 100);
-        rowList->setColWidth(c, ui::twips(width));
-        if (col.width > 0)
-            ui::widenToFit(*rowList, c, QString::fromUtf16(col.title)); // the heading shows whole
-    }
+    // The shares are of the grid's width as it is at each fill.
+    templateTable().lay(*rowList, {600, Qt::AlignCenter, 4, ui::pixelsToTwips(rowList->width()) - 300, kLeastSharedTwips});
 }
 
 QString FrmTaiZhangJCBMB::selectedCode() const
@@ -173,35 +203,18 @@ void FrmTaiZhangJCBMB::RowTree_NodeClick(QTreeWidgetItem* Node)
     const int picture = KeyedTree::picture(Node);
     const bool root = picture == RootPicture;
     const bool type = picture == TypePicture;
-    const db::RowSet rows = m_store->list(root ? QString() : KeyedTree::key(Node).mid(1), !type);
-    QVector<double> stored;
-    for (int r = 0; r < rows.recordCount(); ++r)
-        stored << rows.valueAt(r, RowNumberCol).toDouble();
-    const QVector<double> raised = type ? TemplateRowStore::raisedNumbers(stored) : stored;
-    rowList->setRows(std::max(2, rows.recordCount() + 1));
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        const int g = r + 1;
-        for (int c = 0; c < Columns; ++c) {
-            const QVariant value = rows.valueAt(r, c);
-            if (c == kTemplateTjzbCol || c == kTemplateActiveCol) {
-                rowList->setCellPicture(g, c,
-                                        db::RowSet::toNumber(value) != 0 ? common::TreePictures::trueMark()
-                                                                         : common::TreePictures::falseMark());
-                rowList->setCellAlignment(g, c, Qt::AlignCenter);
-            } else if (c == IdCol) {
-                rowList->setCell(g, c, templateCellText(db::RowSet::toText(value)),
-                                 static_cast<int>(db::RowSet::toNumber(value)));
-            } else if (c == RowNumberCol) {
-                rowList->setCell(g, c, rowNumberText(raised[r]), raised[r]);
-            } else if (c == MaskCol) {
-                const bool active = db::RowSet::toNumber(rows.valueAt(r, kTemplateActiveCol)) != 0;
-                rowList->setTextMatrix(g, c, active ? ValueColumns::maskText(value.toInt()) : QStringLiteral("-"));
-            } else {
-                rowList->setTextMatrix(g, c, templateCellText(db::RowSet::toText(value)));
-            }
-        }
+    QVector<common::StoredRow> rows = common::storedRows(m_store->list(root ? QString() : KeyedTree::key(Node).mid(1), !type));
+    if (type) {
+        QVector<double> stored;
+        for (const common::StoredRow& row : rows)
+            stored << row.value(RowNumberCol).toDouble();
+        const QVector<double> raised = TemplateRowStore::raisedNumbers(stored);
+        for (int r = 0; r < rows.size(); ++r)
+            rows[r][RowNumberCol] = raised[r];
     }
-    rowList->setRow(std::max(1, rows.recordCount()));
+    templateTable().append(*rowList, rows, false);
+    common::keepBlankRow(*rowList);
+    rowList->setRow(std::max(1, static_cast<int>(rows.size())));
     rowList->setRedraw(true);
 }
 
@@ -295,10 +308,12 @@ void FrmTaiZhangJCBMB::deleteRow()
             ui::message(r.message, r.icon);
         return;
     }
-    if (rowList->rows() <= 2)
+    if (rowList->rows() <= 2) {
         buildHeader();
-    else
+        common::keepBlankRow(*rowList);
+    } else {
         rowList->removeItem(rowList->row());
+    }
 }
 
 // The rows of the selected type take the numbers the list shows.
