@@ -1,11 +1,11 @@
 #include "documents/billtypes/FrmMRpiaoju.h"
 
+#include "common/lists/RecordTable.h"
 #include "core/DataConnection.h"
 #include "documents/billtypes/FrmPiaojuLX.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -32,6 +32,38 @@ const QString kNoEditing = QStringLiteral("当前内容不允许编辑！");
 
 const QString FrmMRpiaoju::kTicked = QStringLiteral("√");
 const QString FrmMRpiaoju::kCleared = QStringLiteral("×");
+
+namespace {
+
+using BasisTable = common::RecordTable<EntryBasisRow>;
+
+// A row's mark shows "√" or "×" and keeps whether it is ticked; an empty row has none.
+const BasisTable& basisTable()
+{
+    using Row = const EntryBasisRow&;
+    static const BasisTable table({
+        BasisTable::laid(
+            QStringLiteral("选择"), 600,
+            [](Row row) {
+                if (row.mark == EntryBasisRow::None)
+                    return core::GridCell();
+                const bool ticked = row.mark == EntryBasisRow::Ticked;
+                return core::GridCell(ticked ? FrmMRpiaoju::kTicked : FrmMRpiaoju::kCleared, ticked);
+            },
+            Qt::AlignCenter),
+        BasisTable::laid(
+            QStringLiteral("单据编码"), 1200, [](Row row) { return core::GridCell(row.code); }, Qt::AlignLeft),
+        BasisTable::laid(
+            QStringLiteral("单据名称"), 1800, [](Row row) { return core::GridCell(row.name); }, Qt::AlignLeft),
+        BasisTable::laid(
+            QStringLiteral("订单编码"), 1200, [](Row row) { return core::GridCell(row.basisCode); }, Qt::AlignLeft),
+        BasisTable::laid(
+            QStringLiteral("订单名称"), 1800, [](Row row) { return core::GridCell(row.basisName); }, Qt::AlignLeft),
+    });
+    return table;
+}
+
+} // namespace
 
 FrmMRpiaoju::FrmMRpiaoju()
 {
@@ -101,26 +133,6 @@ void FrmMRpiaoju::Form_Activate()
         piaojuLX_Click(n - 1);
 }
 
-void FrmMRpiaoju::buildHeader()
-{
-    struct Head {
-        const char16_t* title;
-        int width;
-        Qt::Alignment align;
-    };
-    const Head heads[] = {{u"选择", 600, Qt::AlignCenter},
-                          {u"单据编码", 1200, Qt::AlignLeft},
-                          {u"单据名称", 1800, Qt::AlignLeft},
-                          {u"订单编码", 1200, Qt::AlignLeft},
-                          {u"订单名称", 1800, Qt::AlignLeft}};
-    DJGrid->setRowHeight(0, ui::twips(350));
-    for (int c = 0; c < BasisColumns; ++c) {
-        DJGrid->setTextMatrix(0, c, QString::fromUtf16(heads[c].title));
-        DJGrid->setColWidth(c, ui::twips(heads[c].width));
-        DJGrid->setColAlignment(c, heads[c].align | Qt::AlignVCenter);
-    }
-}
-
 void FrmMRpiaoju::piaojuLX_Click(int Index)
 {
     m_option = Index;
@@ -128,20 +140,13 @@ void FrmMRpiaoju::piaojuLX_Click(int Index)
     Label2->setText(piaojuLX[Index]->text() + QStringLiteral(":录入依据单据类型设置"));
     Check1->hide();
     Combox->hide();
-    const QVector<EntryBasisRow> rows = m_store->rows(Index + 1);
-    m_read = rows;
+    m_read = m_store->rows(Index + 1);
+    // An empty class shows one empty row, without a mark.
+    m_rows = m_read.isEmpty() ? QVector<EntryBasisRow>{EntryBasisRow()} : m_read;
     const QSignalBlocker quiet(DJGrid);
-    DJGrid->setRows(2);
-    DJGrid->clear();
-    buildHeader();
-    DJGrid->setRows(std::max<int>(2, static_cast<int>(rows.size()) + 1));
-    for (int r = 0; r < rows.size(); ++r) {
-        const EntryBasisRow& row = rows[r];
-        setMark(r + 1, row.mark == EntryBasisRow::Ticked);
-        const QString cells[] = {row.code, row.name, row.basisCode, row.basisName};
-        for (int c = CodeColumn; c < BasisColumns; ++c)
-            DJGrid->setTextMatrix(r + 1, c, cells[c - CodeColumn]);
-    }
+    basisTable().lay(*DJGrid, {350});
+    DJGrid->setFixedCols(1);
+    basisTable().append(*DJGrid, m_rows, false);
     DJGrid->setRow(0);
     DJGrid->setCol(0);
     const QSignalBlocker quietList(Combox);
@@ -163,19 +168,19 @@ void FrmMRpiaoju::DJGrid_RowColChange()
 {
     if (DJGrid->row() <= 0 || DJGrid->col() != MarkColumn)
         return;
-    Check1->setChecked(mark(DJGrid->row()) == true);
+    Check1->setChecked(rowAt(DJGrid->row()).mark == EntryBasisRow::Ticked);
     placeOver(*Check1);
 }
 
 void FrmMRpiaoju::DJGrid_EnterCell()
 {
     const int row = DJGrid->row();
-    if (row <= 0 || DJGrid->col() != BasisCodeColumn || mark(row) != true) {
+    if (row <= 0 || DJGrid->col() != BasisCodeColumn || rowAt(row).mark != EntryBasisRow::Ticked) {
         Combox->hide();
         return;
     }
-    const QString code = DJGrid->textMatrix(row, BasisCodeColumn);
-    Combox->setEditText(code.trimmed().isEmpty() ? QString() : code + u' ' + DJGrid->textMatrix(row, BasisNameColumn));
+    const EntryBasisRow& shown = rowAt(row);
+    Combox->setEditText(shown.basisCode.trimmed().isEmpty() ? QString() : shown.basisCode + u' ' + shown.basisName);
     Combox_Change();
     placeOver(*Combox);
 }
@@ -185,14 +190,13 @@ void FrmMRpiaoju::DJGrid_LeaveCell()
     const int row = DJGrid->row();
     if (row <= 0)
         return;
+    EntryBasisRow& edited = rowAt(row);
     if (DJGrid->col() == MarkColumn && Check1->isVisible()) {
-        setMark(row, Check1->isChecked());
+        edited.mark = Check1->isChecked() ? EntryBasisRow::Ticked : EntryBasisRow::Cleared;
         Check1->hide();
-        if (!Check1->isChecked()) {
-            DJGrid->setTextMatrix(row, BasisCodeColumn, QString());
-            DJGrid->setTextMatrix(row, BasisNameColumn, QString());
-        }
-        return;
+        if (!Check1->isChecked())
+            edited.basisCode = edited.basisName = QString();
+        return basisTable().write(*DJGrid, row, edited);
     }
     if (DJGrid->col() != BasisCodeColumn || !Combox->isVisible()) {
         Combox->hide();
@@ -205,14 +209,15 @@ void FrmMRpiaoju::DJGrid_LeaveCell()
         return;
     }
     const QString code = text.left(blank);
-    if (code == DJGrid->textMatrix(row, CodeColumn).trimmed()) {
-        DJGrid->setTextMatrix(row, BasisCodeColumn, QString());
-        DJGrid->setTextMatrix(row, BasisNameColumn, QString());
+    if (code == edited.code.trimmed()) {
+        edited.basisCode = edited.basisName = QString();
+        basisTable().write(*DJGrid, row, edited);
         ui::message(EntryBasisStore::kSameType, ui::Icon::Exclamation);
         return;
     }
-    DJGrid->setTextMatrix(row, BasisCodeColumn, code);
-    DJGrid->setTextMatrix(row, BasisNameColumn, text.mid(blank + 1));
+    edited.basisCode = code;
+    edited.basisName = text.mid(blank + 1);
+    basisTable().write(*DJGrid, row, edited);
     Combox->hide();
 }
 
@@ -226,30 +231,9 @@ void FrmMRpiaoju::Combox_Change()
     }
 }
 
-void FrmMRpiaoju::setMark(int row, bool ticked)
+EntryBasisRow& FrmMRpiaoju::rowAt(int gridRow)
 {
-    DJGrid->setCell(row, MarkColumn, ticked ? kTicked : kCleared, ticked);
-}
-
-std::optional<bool> FrmMRpiaoju::mark(int row) const
-{
-    return DJGrid->cellAs<bool>(row, MarkColumn);
-}
-
-QVector<EntryBasisRow> FrmMRpiaoju::gridRows() const
-{
-    QVector<EntryBasisRow> rows;
-    for (int r = 1; r < DJGrid->rows(); ++r) {
-        EntryBasisRow row;
-        const std::optional<bool> ticked = mark(r);
-        row.mark = !ticked ? EntryBasisRow::None : *ticked ? EntryBasisRow::Ticked : EntryBasisRow::Cleared;
-        row.code = DJGrid->textMatrix(r, CodeColumn);
-        row.name = DJGrid->textMatrix(r, NameColumn);
-        row.basisCode = DJGrid->textMatrix(r, BasisCodeColumn);
-        row.basisName = DJGrid->textMatrix(r, BasisNameColumn);
-        rows << row;
-    }
-    return rows;
+    return m_rows[gridRow - DJGrid->fixedRows()];
 }
 
 void FrmMRpiaoju::Command1_Click(int Index)
@@ -260,7 +244,7 @@ void FrmMRpiaoju::Command1_Click(int Index)
     }
     if (m_option < 0)
         return;
-    const StoreResult r = m_store->save(m_option + 1, m_read, gridRows());
+    const StoreResult r = m_store->save(m_option + 1, m_read, m_rows);
     if (!r.ok) {
         ui::message(r.message, r.icon);
         return;

@@ -4,7 +4,6 @@
 #include "documents/billtypes/EntryBasisStore.h"
 
 #include <memory>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -51,16 +50,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildHeader();
     void placeOver(QWidget& editor);
-    // A row's mark: shown as "√" or "×", kept as whether it is ticked; none on an empty row.
-    void setMark(int row, bool ticked);
-    std::optional<bool> mark(int row) const;
-    QVector<EntryBasisRow> gridRows() const;
+    // The row a grid row shows; the edits change it and show it again, and the save takes them.
+    EntryBasisRow& rowAt(int gridRow);
 
     std::unique_ptr<EntryBasisStore> m_store;
     int m_option = -1;
     QVector<EntryBasisRow> m_read; // the class's rows as the grid was filled with them
+    QVector<EntryBasisRow> m_rows; // the rows the grid shows, as edited
 };
 
 } // namespace qm::documents
