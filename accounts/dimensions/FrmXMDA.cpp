@@ -1,5 +1,6 @@
 #include "accounts/dimensions/FrmXMDA.h"
 
+#include "common/lists/RecordTable.h"
 #include "common/widgets/TreePictures.h"
 #include "common/widgets/KeyedTree.h"
 #include "accounts/dimensions/ProjectStore.h"
@@ -30,6 +31,21 @@ namespace {
 QString projectKey(int id)
 {
     return QStringLiteral("K%1").arg(id);
+}
+
+using ProjectTable = common::RecordTable<ProjectStore::Project>;
+
+// The projects as listed, each row's id kept beside the digits shown.
+const ProjectTable& projectTable()
+{
+    static const ProjectTable table({
+        ProjectTable::laid(QStringLiteral(" 编码"), 900,
+                           [](const ProjectStore::Project& p) { return core::GridCell(QString::number(p.id), p.id); }),
+        ProjectTable::laid(QStringLiteral("项  目  名  称"), 3900,
+                           [](const ProjectStore::Project& p) { return core::GridCell(p.name); }),
+        ProjectTable::laid(QStringLiteral("助记符"), 1800, [](const ProjectStore::Project& p) { return core::GridCell(p.zjm); }),
+    });
+    return table;
 }
 
 // The code of an account-list entry: the text before its first blank.
@@ -96,8 +112,9 @@ void FrmXMDA::buildTabs()
     SSTab1->addTab(accounts, QStringLiteral("科目项目管理"));
 
     auto* projects = new QWidget;
-    XMGrid = listGrid(projects, QStringLiteral("XMGrid"),
-                      {QStringLiteral(" 编码"), QStringLiteral("项  目  名  称"), QStringLiteral("助记符")}, {60, 260, 120});
+    XMGrid = new ui::FlexGrid(projects);
+    XMGrid->setObjectName(QStringLiteral("XMGrid"));
+    projectTable().lay(*XMGrid);
     connect(XMGrid, &ui::FlexGrid::click, this, ui::guarded(this, [this] { XMGrid_Click(); }));
     connect(XMGrid, &ui::FlexGrid::rowColChange, this, ui::guarded(this, [this] {
                 if (XMGrid->isEnabled())
@@ -134,8 +151,9 @@ void FrmXMDA::Form_Load()
     XMGrid->setRows(1);
     XMCate->removeAll();
     QTreeWidgetItem* root = XMCate->add(common::KeyedTree::kRootKey, gYearText + QStringLiteral("项目"), RootPicture);
-    for (const ProjectStore::Project& p : m_store->projects()) {
-        appendProject(p.id, p.name, p.zjm);
+    const QVector<ProjectStore::Project> projects = m_store->projects();
+    projectTable().append(*XMGrid, projects, false);
+    for (const ProjectStore::Project& p : projects) {
         XMCate->add(projectKey(p.id), p.name, ProjectPicture, common::KeyedTree::kRootKey);
     }
     XMList->clear();
@@ -217,13 +235,6 @@ void FrmXMDA::editClicked()
     beginEdit(Pending::Edit);
 }
 
-void FrmXMDA::appendProject(int id, const QString& name, const QString& zjm)
-{
-    const int row = XMGrid->rows();
-    XMGrid->addItem(QString::number(id) + QLatin1Char('\t') + name + QLatin1Char('\t') + zjm);
-    XMGrid->setCell(row, 0, QString::number(id), id);
-}
-
 int FrmXMDA::projectIdAt(int row) const
 {
     return XMGrid->cellAs<int>(row, 0).value_or(0);
@@ -263,7 +274,7 @@ bool FrmXMDA::saveClicked(Pending mark)
             ui::message(added.message, added.icon);
             return false;
         }
-        appendProject(id, name, zjm);
+        projectTable().append(*XMGrid, {{id, name, zjm}}, false);
         XMCate->add(projectKey(id), name, ProjectPicture, common::KeyedTree::kRootKey);
         return true;
     }
@@ -280,10 +291,8 @@ bool FrmXMDA::saveClicked(Pending mark)
         return true;
     }
     const int r = projectRow(id);
-    if (r >= 1) {
-        XMGrid->setTextMatrix(r, 1, name);
-        XMGrid->setTextMatrix(r, 2, zjm);
-    }
+    if (r >= 1)
+        projectTable().write(*XMGrid, r, {id, name, zjm});
     if (QTreeWidgetItem* node = XMCate->node(projectKey(id)))
         node->setText(0, name);
     return true;

@@ -63,8 +63,6 @@ private:
 
     void buildTabs();
     void beginEdit(Pending mark);
-    // A project's row, its id kept beside the digits shown.
-    void appendProject(int id, const QString& name, const QString& zjm);
     int projectIdAt(int row) const;
     int projectRow(int id) const;
     int duplicateRow(const QString& name, int exceptId) const;

@@ -1,4 +1,5 @@
 #include "common/pickers/FrmSummary.h"
+#include "common/lists/RecordTable.h"
 
 #include "common/pickers/SummaryList.h"
 #include "core/ColumnLimit.h"
@@ -45,6 +46,21 @@ void summaryInform(const QString& text, QWidget* parent, const QString& caption 
 SummaryList summaries()
 {
     return SummaryList(core::SharedConnection());
+}
+
+using SummaryTable = RecordTable<SummaryRow>;
+
+// The columns share the window's width; the number keeps its value.
+const SummaryTable& summaryTable()
+{
+    static const SummaryTable table({
+        SummaryTable::shared(
+            QStringLiteral("编号"), 0.1, [](const SummaryRow& r) { return core::GridCell(QString::number(r.number), r.number); },
+            Qt::AlignCenter),
+        SummaryTable::shared(QStringLiteral("助记码"), 0.2, [](const SummaryRow& r) { return core::GridCell(r.zjm); }),
+        SummaryTable::shared(QStringLiteral("名  称"), 0.7, [](const SummaryRow& r) { return core::GridCell(r.summary); }),
+    });
+    return table;
 }
 
 } // namespace
@@ -135,26 +151,12 @@ void FrmSummary::Form_Load()
 {
     Selected = false;
     Grid->setRedraw(false);
-    Grid->setRows(1);
-    Grid->setCols(3);
-    Grid->setFixedRows(0);
-    Grid->setRowHeight(0, ui::twips(500));
-    const QStringList titles = {QStringLiteral("编号"), QStringLiteral("助记码"), QStringLiteral("名  称")};
-    const double shares[] = {0.1, 0.2, 0.7};
-    const int usable = ui::pixelsToTwips(width()) - 300;
-    for (int c = 0; c < 3; ++c) {
-        Grid->setTextMatrix(0, c, titles[c]);
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-        Grid->setColWidth(c, ui::twips(usable * shares[c]));
-    }
-    Grid->setColAlignment(0, Qt::AlignCenter);
+    summaryTable().lay(*Grid, {500, Qt::AlignCenter, 0, ui::pixelsToTwips(width()) - 300});
     core::limitToColumns(core::SharedConnection(), QStringLiteral("IDSummary"), {{Text1[1], "Summary"}, {Text1[2], "ZJM"}});
-    for (const SummaryRow& row : summaries().rows())
-        addRow(row.number, row.zjm, row.summary);
-    if (Grid->rows() > 1) {
-        Grid->setFixedRows(1);
+    const QVector<SummaryRow> rows = summaries().rows();
+    summaryTable().append(*Grid, rows, false);
+    if (!rows.isEmpty())
         Grid->setRow(1);
-    }
     Grid->setRedraw(true);
     button(QStringLiteral("del"))->setEnabled(false);
     button(QStringLiteral("edi"))->setEnabled(false);
@@ -339,9 +341,7 @@ void FrmSummary::saveNew(const QString& name)
         return;
     }
     Text1[0]->setText(QString::number(*number));
-    addRow(*number, Text1[2]->text(), name);
-    if (Grid->fixedRows() == 0)
-        Grid->setFixedRows(1);
+    summaryTable().append(*Grid, {{*number, Text1[2]->text(), name}}, false);
 }
 
 void FrmSummary::saveEdit(const QString& name)
@@ -356,15 +356,7 @@ void FrmSummary::saveEdit(const QString& name)
         ui::message(written.message, written.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
-    Grid->setTextMatrix(r, 1, Text1[2]->text());
-    Grid->setTextMatrix(r, 2, name);
-}
-
-void FrmSummary::addRow(int number, const QString& zjm, const QString& summary)
-{
-    const int r = Grid->rows();
-    Grid->addItem(QStringList{QString(), zjm, summary}.join(u'\t'));
-    Grid->setCell(r, 0, QString::number(number), number);
+    summaryTable().write(*Grid, r, {shown->number, Text1[2]->text(), name});
 }
 
 std::optional<int> FrmSummary::numberAt(int row) const

@@ -75,7 +75,6 @@ private:
     bool maintenance() const;
     bool blankRowOnly() const;
     // A summary's row at the end, its number kept beside the text that shows it.
-    void addRow(int number, const QString& zjm, const QString& summary);
     // The number the row's summary has; nothing on a row that shows none.
     std::optional<int> numberAt(int row) const;
     std::optional<SummaryRow> rowAt(int row) const;

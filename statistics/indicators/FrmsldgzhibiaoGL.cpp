@@ -42,20 +42,6 @@ const QString kImport = QStringLiteral("import");
 const QString kTree = QStringLiteral("Tree");
 const QString kList = QStringLiteral("List");
 
-struct ListColumn {
-    const char16_t* head;
-    double share;
-    bool left;
-};
-// clang-format off
-const ListColumn kColumns[FrmsldgzhibiaoGL::kListColumns] = {
-    {u"指标编号", 0.08, true},      {u"统计指标/标志名称", 0.2, true}, {u"助记码", 0.08, true},
-    {u"统计编码", 0.08, false},     {u"计量单位", 0.08, false},        {u"统计指标/标志", 0.08, false},
-    {u"行占位指标", 0.08, false},   {u"指标组合", 0.1, false},         {u"宾栏1列小数位", 0.08, false},
-    {u"宾栏2列小数位", 0.08, false}, {u"宾栏3列小数位", 0.08, false},  {u"宾栏4列小数位", 0.08, false},
-    {u"统计标志长度", 0.08, false},
-};
-// clang-format on
 // A column keeps this width however narrow the list is; before the window is first laid out the
 // list takes its designed width.
 constexpr int kMinColumnTwips = 900;
@@ -66,22 +52,45 @@ QString numberText(const std::optional<int>& n)
     return n ? QString::number(*n) : QString();
 }
 
-QStringList listCells(const IndicatorRow& r)
+using IndicatorTable = common::RecordTable<IndicatorRow>;
+
+IndicatorTable::Column listColumn(QString head, double share, bool left, std::function<QString(const IndicatorRow&)> text)
+{
+    IndicatorTable::Column column = IndicatorTable::shared(
+        std::move(head), share, [text = std::move(text)](const IndicatorRow& r) { return core::GridCell(text(r)); },
+        left ? Qt::AlignLeft : Qt::AlignCenter);
+    column.wholeHeading = true; // a share narrower than its heading ("统计指…") widens to it
+    return column;
+}
+
+// The listed indicators and flags, each cell coloured as its row's item.
+IndicatorTable indicatorTable(const std::function<QColor(bool, bool)>& colour)
 {
     const QString yes = ValueColumns::kUsed;
     const QString no = ValueColumns::kUnused;
-    QStringList cells = {r.code,
-                         r.name,
-                         r.zjm,
-                         r.tjbm,
-                         r.unit,
-                         r.values.tjzb ? yes : no,
-                         r.activeLines ? no : yes,
-                         r.detail ? ValueColumns::maskText(r.values.valuType) : QStringLiteral("-")};
-    for (const std::optional<int>& d : r.values.decimals)
-        cells << numberText(d);
-    cells << numberText(r.values.flagLength);
-    return cells;
+    QVector<IndicatorTable::Column> columns = {
+        listColumn(QStringLiteral("指标编号"), 0.08, true, [](const IndicatorRow& r) { return r.code; }),
+        listColumn(QStringLiteral("统计指标/标志名称"), 0.2, true, [](const IndicatorRow& r) { return r.name; }),
+        listColumn(QStringLiteral("助记码"), 0.08, true, [](const IndicatorRow& r) { return r.zjm; }),
+        listColumn(QStringLiteral("统计编码"), 0.08, false, [](const IndicatorRow& r) { return r.tjbm; }),
+        listColumn(QStringLiteral("计量单位"), 0.08, false, [](const IndicatorRow& r) { return r.unit; }),
+        listColumn(QStringLiteral("统计指标/标志"), 0.08, false,
+                   [yes, no](const IndicatorRow& r) { return r.values.tjzb ? yes : no; }),
+        listColumn(QStringLiteral("行占位指标"), 0.08, false,
+                   [yes, no](const IndicatorRow& r) { return r.activeLines ? no : yes; }),
+        listColumn(
+            QStringLiteral("指标组合"), 0.1, false,
+            [](const IndicatorRow& r) { return r.detail ? ValueColumns::maskText(r.values.valuType) : QStringLiteral("-"); }),
+    };
+    for (int d = 0; d < 4; ++d) {
+        columns << listColumn(QStringLiteral("宾栏%1列小数位").arg(d + 1), 0.08, false,
+                              [d](const IndicatorRow& r) { return numberText(r.values.decimals.at(d)); });
+    }
+    columns << listColumn(QStringLiteral("统计标志长度"), 0.08, false,
+                          [](const IndicatorRow& r) { return numberText(r.values.flagLength); });
+    for (IndicatorTable::Column& column : columns)
+        column.look = [colour](const IndicatorRow& r) { return IndicatorTable::Look{colour(r.detail, r.stopped), {}}; };
+    return IndicatorTable(columns);
 }
 
 } // namespace
@@ -89,6 +98,7 @@ QStringList listCells(const IndicatorRow& r)
 FrmsldgzhibiaoGL::FrmsldgzhibiaoGL()
 {
     setObjectName(QStringLiteral("FrmsldgzhibiaoGL"));
+    m_list = indicatorTable([this](bool detail, bool stopped) { return rowColour(detail, stopped); });
     QHBoxLayout* range = buildBrowse(QStringLiteral("指标显示范围:"), QStringLiteral("有效指标"), QStringLiteral("已停用指标"));
     connect(GridTree, &KeyedTree::keyboardMove, this, ui::guarded(this, &FrmsldgzhibiaoGL::GridTree_NodeClick));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -186,26 +196,9 @@ void FrmsldgzhibiaoGL::LoadGrid()
 
 void FrmsldgzhibiaoGL::buildListHeader()
 {
-    Grid->setRedraw(false);
-    Grid->clear();
-    Grid->setRows(1);
-    Grid->setCols(kListColumns);
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(3);
-    Grid->setRowHeight(0, ui::twips(600));
     m_rowIds.clear();
-    const int width = std::max(ui::twips(kDesignListTwips), Grid->width() - ui::twips(300));
-    for (int c = 0; c < kListColumns; ++c) {
-        Grid->setTextMatrix(0, c, QString::fromUtf16(kColumns[c].head));
-        Grid->setColWidth(c, std::max(ui::twips(kMinColumnTwips), qRound(width * kColumns[c].share)));
-        Grid->fitColWidth(c); // a share narrower than its heading ("统计指…") widens to it
-        const Qt::Alignment align = kColumns[c].left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        Grid->setColAlignment(c, align);
-        // The held code and name columns keep their own alignment below the centred header.
-        Grid->setFixedAlignment(c, align);
-        Grid->setCellAlignment(0, c, Qt::AlignCenter);
-    }
-    Grid->setRedraw(true);
+    const int width = std::max(kDesignListTwips, ui::pixelsToTwips(Grid->width()) - 300);
+    m_list.lay(*Grid, {600, Qt::AlignCenter, 3, width, kMinColumnTwips});
 }
 
 void FrmsldgzhibiaoGL::GridTree_NodeClick(QTreeWidgetItem* Node)
@@ -218,18 +211,11 @@ void FrmsldgzhibiaoGL::GridTree_NodeClick(QTreeWidgetItem* Node)
     const bool root = KeyedTree::key(Node) == KeyedTree::kRootKey;
     m_canChange = !root;
     const QVector<IndicatorRow> rows = m_store->listed(root ? QString() : KeyedTree::tag(Node), OptCateFW[1]->isChecked());
-    Grid->setRows(1 + static_cast<int>(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        const IndicatorRow& r = rows[i];
+    for (const IndicatorRow& r : rows)
         m_rowIds << r.id;
-        const QColor colour = rowColour(r.detail, r.stopped);
-        const QStringList cells = listCells(r);
-        for (int c = 0; c < kListColumns; ++c) {
-            Grid->setTextMatrix(i + 1, c, cells[c]);
-            Grid->setCellBackColor(i + 1, c, colour);
-        }
-        Grid->setRow(i + 1);
-    }
+    m_list.append(*Grid, rows, false);
+    if (!rows.isEmpty())
+        Grid->setRow(static_cast<int>(rows.size()));
     Grid->setRedraw(true);
     applyState();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/RecordTable.h"
 #include "common/masters/CatalogueEditor.h"
 #include "statistics/indicators/IndicatorRow.h"
 
@@ -23,7 +24,6 @@ class FrmsldgzhibiaoGL : public common::CatalogueEditor {
     Q_OBJECT
 public:
     static constexpr int kBoxes = 6;
-    static constexpr int kListColumns = 13;
 
     FrmsldgzhibiaoGL();
     ~FrmsldgzhibiaoGL() override;
@@ -72,8 +72,9 @@ private:
     void setImportEnabled(bool on);
 
     std::unique_ptr<IndicatorStore> m_store;
-    int m_editId = 0;      // the item open in the panel (edit), or the parent (add)
-    IndicatorRow m_loaded; // the item open in the panel as it was read, what the save compares
+    common::RecordTable<IndicatorRow> m_list{{}}; // the list's columns, its rows coloured by kind
+    int m_editId = 0;                             // the item open in the panel (edit), or the parent (add)
+    IndicatorRow m_loaded;                        // the item open in the panel as it was read, what the save compares
     bool m_refreshParent = false;
 };
 
