@@ -89,7 +89,7 @@ void addSaves(benchmark::State& state, db::Engine engine)
         qm::testing::locked(*s.conn).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
         state.ResumeTiming();
         for (int i = 0; i < kSaves; ++i)
-            last = store.add(d, context).number;
+            last = store.add(d, context).value.number;
     }
     state.counters["saves"] = kSaves;
     state.SetLabel(last.toStdString());

@@ -154,7 +154,7 @@ void addSave(benchmark::State& state, db::Engine engine)
     const auto strategy = statistics::SaveStrategy::forLayout(model.layout());
     std::vector<int> added;
     for (auto _ : state)
-        added.push_back(store.addSave(model, strategy).key);
+        added.push_back(store.addSave(model, strategy).value.key);
     for (int key : added)
         store.remove(key, store.asRead(key));
 }
@@ -165,7 +165,7 @@ void editSave(benchmark::State& state, db::Engine engine)
     statistics::SheetStore store(*s.conn);
     statistics::SheetModel model = benchSheet();
     const auto strategy = statistics::SaveStrategy::forLayout(model.layout());
-    model.header.key = store.addSave(model, strategy).key;
+    model.header.key = store.addSave(model, strategy).value.key;
     for (auto _ : state) {
         state.PauseTiming();
         const db::ReadStamp read = store.asRead(model.header.key);

@@ -13,6 +13,7 @@
 
 #include "common/entry/DocumentRights.h"
 #include "common/entry/EntryFormWindow.h"
+#include "common/lists/StoreResult.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ReadStamp.h"
@@ -69,10 +70,10 @@ protected:
     // The stored header of `key`, whatever the list's conditions; nothing when it is gone.
     virtual std::optional<Row> readStored(int key) = 0;
     virtual db::ReadStamp readStamp(int key) = 0;
-    // The control's record written as a new one, or over `key`; answers its number.
-    virtual QString storeNew() = 0;
-    virtual QString storeEdit(int key, const db::ReadStamp& read) = 0;
-    virtual void storeRemove(int key, const db::ReadStamp& read) = 0;
+    // The control's record written as a new one, or over `key`: its number, or the store's refusal.
+    virtual StoreValue<QString> storeNew() = 0;
+    virtual StoreValue<QString> storeEdit(int key, const db::ReadStamp& read) = 0;
+    virtual StoreResult storeRemove(int key, const db::ReadStamp& read) = 0;
     virtual int keyOf(const Row& row) const = 0;
 
     // The control.
@@ -319,13 +320,14 @@ bool EntryListForm<Row, Control>::save(const QString& SaveBZ)
     if (!checkEntry())
         return false;
     try {
-        if (add) {
-            mLastBianHao = storeNew();
-        } else {
-            if (!m_shown)
-                throw entryRecordGone();
-            mLastBianHao = storeEdit(keyOf(*m_shown), m_shownAsRead);
+        if (!add && !m_shown)
+            throw entryRecordGone();
+        const StoreValue<QString> saved = add ? storeNew() : storeEdit(keyOf(*m_shown), m_shownAsRead);
+        if (!saved) {
+            warn(saved.result.message);
+            return false;
         }
+        mLastBianHao = saved.value;
     } catch (const std::exception& failure) {
         warn(error::failureText(failure));
         return false;
@@ -388,11 +390,10 @@ void EntryListForm<Row, Control>::deleteShown()
         != ui::Answer::Yes)
         return;
     try {
-        if (stored)
-            storeRemove(key, m_shownAsRead);
-    } catch (const error::Refusal& refusal) {
-        warn(refusal.message());
-        return;
+        if (const StoreResult removed = stored ? storeRemove(key, m_shownAsRead) : StoreResult::done(); !removed) {
+            warn(removed.message);
+            return;
+        }
     } catch (const db::DbError& failure) {
         if (failure.number() != kEntryRecordGone) {
             warn(noun("删除", "失败！"));

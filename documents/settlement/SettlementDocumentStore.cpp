@@ -1,6 +1,7 @@
 #include "documents/settlement/SettlementDocumentStore.h"
 
 #include "common/entry/DocumentRights.h"
+#include "common/lists/StaleRefusal.h"
 #include "core/PeriodGuard.h"
 #include "documents/common/BillNumber.h"
 #include "documents/common/BillTypeRecord.h"
@@ -12,6 +13,8 @@
 #include "schema/DimensionRegistry.h"
 
 #include <QStringList>
+
+#include <utility>
 
 namespace qm::documents {
 
@@ -102,12 +105,13 @@ QVector<SettlementListRow> SettlementDocumentStore::read(const QString& where, c
     return rows;
 }
 
-void SettlementDocumentStore::checkPeriod(const QDate& date, const SettlementContext& context)
+common::StoreResult SettlementDocumentStore::checkPeriod(const QDate& date, const SettlementContext& context)
 {
     if (const std::optional<QString> refusal = core::PeriodGuard(m_connection).refusal(date, core::PeriodMessages::documents()))
-        throw SettlementRefusal(*refusal);
+        return common::StoreResult::refused(*refusal);
     if (date.year() != context.workDate.year() || date.month() != context.workDate.month())
-        throw SettlementRefusal(kDateRefusal);
+        return common::StoreResult::refused(kDateRefusal);
+    return common::StoreResult::done();
 }
 
 int SettlementDocumentStore::nextKey()
@@ -119,48 +123,61 @@ int SettlementDocumentStore::nextKey()
     return static_cast<int>(key);
 }
 
-SettlementDocumentStore::Saved SettlementDocumentStore::add(const SettlementDocument& document, const SettlementContext& context)
+common::StoreValue<SettlementDocumentStore::Saved> SettlementDocumentStore::add(const SettlementDocument& document,
+                                                                                const SettlementContext& context)
 {
+    using Added = common::StoreValue<Saved>;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    checkPeriod(document.date, context);
-    Saved saved;
-    const common::StoreValue<QString> number = BillNumber::next(m_connection, m_side, document.billType, document.date);
+    if (common::StoreResult open = checkPeriod(document.date, context); !open)
+        return Added::refused(std::move(open));
+    common::StoreValue<QString> number = BillNumber::next(m_connection, m_side, document.billType, document.date);
     if (!number)
-        throw SettlementRefusal(number.result.message);
-    saved.number = number.value;
+        return Added::refused(std::move(number.result));
+    Saved saved;
+    saved.number = std::move(number.value);
     saved.autoNum = nextKey();
     m_connection.execute(QStringLiteral("INSERT INTO %1 (AutoNum, code, BianHao, ShengHe) VALUES (?, ?, ?, 0)").arg(m_master),
                          {saved.autoNum, document.billType, saved.number});
     writeHeader(saved.autoNum, document);
     writeLines(saved.autoNum, document);
     tx.commit();
-    return saved;
+    return Added::done(std::move(saved));
 }
 
-QString SettlementDocumentStore::edit(int autoNum, const SettlementDocument& document, const SettlementContext& context,
-                                      const db::ReadStamp& read)
+common::StoreValue<QString> SettlementDocumentStore::edit(int autoNum, const SettlementDocument& document,
+                                                          const SettlementContext& context, const db::ReadStamp& read)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    QString number = lockedCheck(autoNum, kEditLocked, context);
-    read.require(m_connection, documentQueries(autoNum), kChanged);
-    checkPeriod(document.date, context);
-    writeHeader(autoNum, document);
-    writeLines(autoNum, document);
-    tx.commit();
-    return number;
+    return common::refusedWhenMoved([&] {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        common::StoreValue<QString> number = lockedCheck(autoNum, kEditLocked, context);
+        if (!number)
+            return number;
+        read.require(m_connection, documentQueries(autoNum), kChanged);
+        if (common::StoreResult open = checkPeriod(document.date, context); !open)
+            return common::StoreValue<QString>::refused(std::move(open));
+        writeHeader(autoNum, document);
+        writeLines(autoNum, document);
+        tx.commit();
+        return number;
+    });
 }
 
-void SettlementDocumentStore::remove(int autoNum, const SettlementContext& context, const db::ReadStamp& read)
+common::StoreResult SettlementDocumentStore::remove(int autoNum, const SettlementContext& context, const db::ReadStamp& read)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    lockedCheck(autoNum, kDeleteLocked, context);
-    read.require(m_connection, documentQueries(autoNum), kChanged);
-    m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_child), {autoNum});
-    m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_master), {autoNum});
-    tx.commit();
+    return common::refusedWhenMoved([&] {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        if (const common::StoreValue<QString> free = lockedCheck(autoNum, kDeleteLocked, context); !free)
+            return free.result;
+        read.require(m_connection, documentQueries(autoNum), kChanged);
+        m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_child), {autoNum});
+        m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(m_master), {autoNum});
+        tx.commit();
+        return common::StoreResult::done();
+    });
 }
 
-QString SettlementDocumentStore::lockedCheck(int autoNum, const QString& lockedMessage, const SettlementContext& context)
+common::StoreValue<QString> SettlementDocumentStore::lockedCheck(int autoNum, const QString& lockedMessage,
+                                                                 const SettlementContext& context)
 {
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT BianHao, LoginUser, ShengHe, ShengHeRen, JSPH FROM %1 WHERE AutoNum = ?").arg(m_master),
@@ -172,13 +189,13 @@ QString SettlementDocumentStore::lockedCheck(int autoNum, const QString& lockedM
     const bool byAnother = DocumentRights::auditedByAnother(
         rs.integer(QStringLiteral("ShengHe")) != 0, rs.text(QStringLiteral("ShengHeRen")), rs.text(QStringLiteral("LoginUser")));
     if (settled || byAnother)
-        throw SettlementRefusal(lockedMessage);
+        return common::StoreValue<QString>::refused(lockedMessage);
     // Made over to another maker, audited by someone else, or the user's edit right (EditDJ)
     // taken away since the list was read.
     if (!DocumentJumpList::entryLists(m_connection, {m_side, false, context.billType, context.workDate, context.userCode},
                                       autoNum))
-        throw SettlementRefusal(kNoRight);
-    return rs.text(QStringLiteral("BianHao")).trimmed();
+        return common::StoreValue<QString>::refused(kNoRight);
+    return common::StoreValue<QString>::done(rs.text(QStringLiteral("BianHao")).trimmed());
 }
 
 void SettlementDocumentStore::writeHeader(int autoNum, const SettlementDocument& d)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
 #include "core/DocumentPrintSource.h"
 #include "documents/settlement/SettlementDocument.h"
 #include "platform/db/ReadStamp.h"
-#include "platform/error/Refusal.h"
 
 #include <QDate>
 #include <QString>
@@ -35,17 +35,12 @@ struct SettlementContext {
     QString userCode;
 };
 
-// A document the save or the delete may not touch, or a month that is not open: the form shows
-// the message with the warning icon; nothing was written.
-class SettlementRefusal : public error::Refusal {
-public:
-    using Refusal::Refusal;
-};
-
 // The documents of one side (sales bills and receipts, or purchase bills, payments and others):
 // the entry list, the save of a new or changed document and the delete. Each write is one
 // transaction under the write lock, so that keys and numbers are taken once and a document is
-// checked again just before it is changed. Failures other than refusals are NumberedError.
+// checked again just before it is changed. A document the save or the delete may not touch, or a
+// month that is not open, is refused with the message the form shows; nothing was written.
+// Failures other than refusals are NumberedError.
 class SettlementDocumentStore {
 public:
     SettlementDocumentStore(db::Connection& connection, core::DocumentSide side);
@@ -69,25 +64,26 @@ public:
     };
     // A new document: the month open, the date in the business month, the next number of its
     // template and head and the side's next key.
-    Saved add(const SettlementDocument& document, const SettlementContext& context);
+    common::StoreValue<Saved> add(const SettlementDocument& document, const SettlementContext& context);
     // The document `autoNum` rewritten: the same checks of the month, and the stored row must be
     // unsettled, audited by nobody but its maker, and still one the user's entry list holds (his
     // own or of a maker whose documents EditDJ lets him edit), and hold `read` (kChanged
-    // otherwise). Answers its number.
-    QString edit(int autoNum, const SettlementDocument& document, const SettlementContext& context, const db::ReadStamp& read);
+    // otherwise). Yields its number.
+    common::StoreValue<QString> edit(int autoNum, const SettlementDocument& document, const SettlementContext& context,
+                                     const db::ReadStamp& read);
     // Deletes the document `autoNum` and its lines under the same checks of the stored row.
-    void remove(int autoNum, const SettlementContext& context, const db::ReadStamp& read);
+    common::StoreResult remove(int autoNum, const SettlementContext& context, const db::ReadStamp& read);
 
     static constexpr int kMaxKey = 32767;
 
 private:
     QVector<SettlementListRow> read(const QString& where, const QVariantList& params);
-    void checkPeriod(const QDate& date, const SettlementContext& context);
+    common::StoreResult checkPeriod(const QDate& date, const SettlementContext& context);
     int nextKey();
     // The stored row, read again; refused with `lockedMessage` when it is settled or audited by
     // another than its maker, and with "无此权限！" when the entry list no longer holds it for the
-    // user. Answers its number.
-    QString lockedCheck(int autoNum, const QString& lockedMessage, const SettlementContext& context);
+    // user. Yields its number.
+    common::StoreValue<QString> lockedCheck(int autoNum, const QString& lockedMessage, const SettlementContext& context);
     QList<db::StampQuery> documentQueries(int autoNum) const;
     void writeHeader(int autoNum, const SettlementDocument& d);
     void writeLines(int autoNum, const SettlementDocument& d);

@@ -10,6 +10,8 @@
 #include "documents/settlement/SettlementDocument.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <utility>
+
 template class qm::common::EntryListForm<qm::documents::SettlementListRow, qm::documents::DocumentControlBase>;
 
 namespace qm::documents {
@@ -71,12 +73,15 @@ QVector<SettlementListRow> SettlementEntryForm::readList(const QString& code)
     return store().list({code, gWorkDate, gUserCode});
 }
 
-QString SettlementEntryForm::storeNew()
+common::StoreValue<QString> SettlementEntryForm::storeNew()
 {
-    return store().add(SettlementDocument::fromControl(control()), context()).number;
+    common::StoreValue<SettlementDocumentStore::Saved> saved = store().add(SettlementDocument::fromControl(control()), context());
+    if (!saved)
+        return common::StoreValue<QString>::refused(std::move(saved.result));
+    return common::StoreValue<QString>::done(std::move(saved.value.number));
 }
 
-QString SettlementEntryForm::storeEdit(int key, const db::ReadStamp& read)
+common::StoreValue<QString> SettlementEntryForm::storeEdit(int key, const db::ReadStamp& read)
 {
     return store().edit(key, SettlementDocument::fromControl(control()), context(), read);
 }

@@ -34,9 +34,9 @@ private:
     QVector<SettlementListRow> readList(const QString& code) override;
     std::optional<SettlementListRow> readStored(int key) override { return store().row(key); }
     db::ReadStamp readStamp(int key) override { return store().asRead(key); }
-    QString storeNew() override;
-    QString storeEdit(int key, const db::ReadStamp& read) override;
-    void storeRemove(int key, const db::ReadStamp& read) override { store().remove(key, context(), read); }
+    common::StoreValue<QString> storeNew() override;
+    common::StoreValue<QString> storeEdit(int key, const db::ReadStamp& read) override;
+    common::StoreResult storeRemove(int key, const db::ReadStamp& read) override { return store().remove(key, context(), read); }
     int keyOf(const SettlementListRow& row) const override { return row.autoNum; }
     void setDateBox(bool enabled) override;
     void showInControl(int key) override;

@@ -107,18 +107,18 @@ TEST_P(SettlementDocumentStoreTest, NumbersCountPerTemplateAndHead)
     addStored(kSalesMaster, 1, QStringLiteral("1001"), QStringLiteral("SK202403-07-0001"), kWorkDate, kStamp);
     addStored(kSalesMaster, 2, QStringLiteral("1001"), QStringLiteral("SK202403-07-0002"), kWorkDate, kStamp);
     SettlementDocumentStore sales = store(DocumentSide::Sales);
-    EXPECT_EQ(sales.add(document(QStringLiteral("1001")), context(QStringLiteral("1001"))).number,
+    EXPECT_EQ(sales.add(document(QStringLiteral("1001")), context(QStringLiteral("1001"))).value.number,
               QStringLiteral("SK202403-07-0003"));
-    EXPECT_EQ(sales.add(document(QStringLiteral("1001"), 1, QDate(2024, 3, 8)), context(QStringLiteral("1001"))).number,
+    EXPECT_EQ(sales.add(document(QStringLiteral("1001"), 1, QDate(2024, 3, 8)), context(QStringLiteral("1001"))).value.number,
               QStringLiteral("SK202403-08-0001"));
 
     // Six digits count from 000001 on every side, the purchase side included.
     setSigns(QStringLiteral("2001"),
              {QStringLiteral("CG"), QStringLiteral("000000"), QString(), QString(), QString(), QString()});
     SettlementDocumentStore purchases = store(DocumentSide::Purchase);
-    EXPECT_EQ(purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).number,
+    EXPECT_EQ(purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).value.number,
               QStringLiteral("CG000001"));
-    EXPECT_EQ(purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).number,
+    EXPECT_EQ(purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).value.number,
               QStringLiteral("CG000002"));
 }
 
@@ -126,11 +126,11 @@ TEST_P(SettlementDocumentStoreTest, KeysRunPerSideAcrossClasses)
 {
     SettlementDocumentStore sales = store(DocumentSide::Sales);
     SettlementDocumentStore purchases = store(DocumentSide::Purchase);
-    EXPECT_EQ(sales.add(document(QStringLiteral("1001")), context(QStringLiteral("1001"))).autoNum, 1);
-    EXPECT_EQ(sales.add(document(QStringLiteral("3001")), context(QStringLiteral("3001"))).autoNum, 2);
-    EXPECT_EQ(purchases.add(document(QStringLiteral("4001")), context(QStringLiteral("4001"))).autoNum, 1);
-    EXPECT_EQ(purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).autoNum, 2);
-    EXPECT_EQ(sales.add(document(QStringLiteral("1001")), context(QStringLiteral("1001"))).autoNum, 3);
+    EXPECT_EQ(sales.add(document(QStringLiteral("1001")), context(QStringLiteral("1001"))).value.autoNum, 1);
+    EXPECT_EQ(sales.add(document(QStringLiteral("3001")), context(QStringLiteral("3001"))).value.autoNum, 2);
+    EXPECT_EQ(purchases.add(document(QStringLiteral("4001")), context(QStringLiteral("4001"))).value.autoNum, 1);
+    EXPECT_EQ(purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).value.autoNum, 2);
+    EXPECT_EQ(sales.add(document(QStringLiteral("1001")), context(QStringLiteral("1001"))).value.autoNum, 3);
 }
 
 TEST_P(SettlementDocumentStoreTest, TheKeyBeyondTheLargestIsRefusedAndNothingWritten)
@@ -177,23 +177,14 @@ TEST_P(SettlementDocumentStoreTest, MonthRulesOnAddAndEdit)
             setPeriod(c.openingMonth, c.closedMonth, c.opened);
             SettlementDocumentStore sales = store(DocumentSide::Sales);
             const SettlementDocument d = document(QStringLiteral("1001"), 2, date);
-            const auto save = [&] {
-                if (editing)
-                    sales.edit(1, d, context(QStringLiteral("1001"), date), sales.asRead(1));
-                else
-                    sales.add(d, context(QStringLiteral("1001"), date));
-            };
+            const common::StoreResult saved =
+                editing ? sales.edit(1, d, context(QStringLiteral("1001"), date), sales.asRead(1)).result
+                        : sales.add(d, context(QStringLiteral("1001"), date)).result;
+            EXPECT_EQ(saved.message, QString::fromUtf8(c.refusal ? c.refusal : ""));
             if (c.refusal) {
-                try {
-                    save();
-                    ADD_FAILURE() << "saved";
-                } catch (const SettlementRefusal& e) {
-                    EXPECT_EQ(e.message(), QString::fromUtf8(c.refusal));
-                }
                 EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 1);
                 EXPECT_EQ(lineCount(kSalesChild, 1), 0);
             } else {
-                EXPECT_NO_THROW(save());
                 EXPECT_EQ(lineCount(kSalesChild, editing ? 1 : 2), 2);
             }
         }
@@ -202,24 +193,24 @@ TEST_P(SettlementDocumentStoreTest, MonthRulesOnAddAndEdit)
 
 TEST_P(SettlementDocumentStoreTest, ADateOutsideTheBusinessMonthIsRefused)
 {
-    try {
+    const common::StoreValue<SettlementDocumentStore::Saved> saved =
         store(DocumentSide::Sales).add(document(QStringLiteral("1001"), 1, QDate(2024, 4, 1)), context(QStringLiteral("1001")));
-        FAIL() << "saved";
-    } catch (const SettlementRefusal& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("单据日期与业务日期不符，请重新选择日期!"));
-    }
+    EXPECT_FALSE(saved) << "saved";
+    EXPECT_EQ(saved.result.message, QStringLiteral("单据日期与业务日期不符，请重新选择日期!"));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 0);
 }
 
 TEST_P(SettlementDocumentStoreTest, AnEditRewritesTheHeaderAndRenumbersTheLines)
 {
     SettlementDocumentStore sales = store(DocumentSide::Sales);
-    const auto saved = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001")));
+    const auto saved = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).value;
     SettlementDocument changed = document(QStringLiteral("1001"), 2, QDate(2024, 3, 20));
     changed.maker = QStringLiteral("lee[李]");
     changed.auditor = kStamp;
     changed.totals = SettlementTotals{core::Quantity::fromText(QStringLiteral("4")), QStringLiteral("吨"),
                                       core::Money::fromText(QStringLiteral("20.00"))};
-    EXPECT_EQ(sales.edit(saved.autoNum, changed, context(QStringLiteral("1001")), sales.asRead(saved.autoNum)), saved.number);
+    EXPECT_EQ(sales.edit(saved.autoNum, changed, context(QStringLiteral("1001")), sales.asRead(saved.autoNum)).value,
+              saved.number);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouChild WHERE AutoNum = ? AND RowCounts IN (1, 2)"),
                      {saved.autoNum}),
               2);
@@ -239,14 +230,9 @@ struct SettlementLockCase {
 };
 
 // The message of the refusal `act` ran into; empty when it went through.
-QString refusalOf(const std::function<void()>& act)
+QString refusalOf(const std::function<common::StoreResult()>& act)
 {
-    try {
-        act();
-    } catch (const error::Refusal& e) {
-        return e.message();
-    }
-    return {};
+    return act().message;
 }
 
 const SettlementLockCase kSettlementLockCases[] = {
@@ -265,16 +251,19 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheStoredRowAgain)
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
         SettlementDocumentStore sales = store(DocumentSide::Sales);
-        const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
+        const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).value.autoNum;
         qm::testing::locked(db()).execute(
             QStringLiteral("UPDATE jxcXiaoShouMaster SET ShengHe = ?, ShengHeRen = ?, JSPH = ? WHERE AutoNum = ?"),
             {c.auditor ? 1 : 0, c.auditor ? QVariant(QString::fromUtf8(c.auditor)) : QVariant(),
              c.settled ? QVariant(QStringLiteral("J1")) : QVariant(), key});
-        const QString editRefusal = refusalOf(
-            [&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), sales.asRead(key)); });
+        const QString editRefusal = refusalOf([&] {
+            return sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), sales.asRead(key))
+                .result;
+        });
         EXPECT_EQ(editRefusal, c.refused ? QStringLiteral("该单据已审核，不能编辑！") : QString());
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 1);
-        const QString deleteRefusal = refusalOf([&] { sales.remove(key, context(QStringLiteral("1001")), sales.asRead(key)); });
+        const QString deleteRefusal =
+            refusalOf([&] { return sales.remove(key, context(QStringLiteral("1001")), sales.asRead(key)); });
         EXPECT_EQ(deleteRefusal, c.refused ? QStringLiteral("该单据已审核，不能删除！") : QString());
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.refused ? 1 : 0);
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 0);
@@ -308,7 +297,7 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheEditRightAgain)
         qm::testing::locked(db()).execute(
             QStringLiteral("INSERT INTO EditDJ (AccountID, EditID, EditName) VALUES ('demo', 'lee', '李')"));
         SettlementDocumentStore sales = store(DocumentSide::Sales);
-        const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
+        const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).value.autoNum;
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"),
                                           {key});
         ASSERT_EQ(sales.list(context(QStringLiteral("1001"))).size(), 1);
@@ -317,14 +306,16 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheEditRightAgain)
         if (!change.isEmpty())
             qm::testing::locked(*other).execute(change, change.contains(u'?') ? QVariantList{key} : QVariantList{});
         const QString expected = c.refused ? QStringLiteral("无此权限！") : QString();
-        EXPECT_EQ(refusalOf([&] { sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), read); }),
+        EXPECT_EQ(refusalOf([&] {
+                      return sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), read).result;
+                  }),
                   expected);
         EXPECT_EQ(lineCount(kSalesChild, key), c.refused ? 3 : 1);
         if (!c.refused) // the edit made the user the maker; give the document back for the delete
             qm::testing::locked(db()).execute(
                 QStringLiteral("UPDATE jxcXiaoShouMaster SET LoginUser = 'lee[李]' WHERE AutoNum = ?"), {key});
         const db::ReadStamp reread = c.refused ? read : sales.asRead(key);
-        EXPECT_EQ(refusalOf([&] { sales.remove(key, context(QStringLiteral("1001")), reread); }), expected);
+        EXPECT_EQ(refusalOf([&] { return sales.remove(key, context(QStringLiteral("1001")), reread); }), expected);
         EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.refused ? 1 : 0);
     }
 }
@@ -332,7 +323,7 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheEditRightAgain)
 TEST_P(SettlementDocumentStoreTest, ADocumentGoneMeanwhileFailsTheEditAndTheDelete)
 {
     SettlementDocumentStore purchases = store(DocumentSide::Purchase);
-    const int key = purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).autoNum;
+    const int key = purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).value.autoNum;
     const db::ReadStamp read = purchases.asRead(key);
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcCaiGouMaster"));
     EXPECT_THROW(purchases.edit(key, document(QStringLiteral("2001")), context(QStringLiteral("2001")), read), db::DbError);
@@ -376,15 +367,14 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCompareTheDocumentWithWhatWasRe
             qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
             qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
             SettlementDocumentStore sales = store(DocumentSide::Sales);
-            const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).autoNum;
+            const int key = sales.add(document(QStringLiteral("1001"), 3), context(QStringLiteral("1001"))).value.autoNum;
             const db::ReadStamp read = sales.asRead(key);
             c.change(*other, key);
             const db::ReadStamp before = sales.asRead(key);
             const QString refusal = refusalOf([&] {
                 if (editing)
-                    sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), read);
-                else
-                    sales.remove(key, context(QStringLiteral("1001")), read);
+                    return sales.edit(key, document(QStringLiteral("1001"), 1), context(QStringLiteral("1001")), read).result;
+                return sales.remove(key, context(QStringLiteral("1001")), read);
             });
             EXPECT_EQ(refusal, c.refused ? SettlementDocumentStore::kChanged : QString());
             if (c.refused)
@@ -400,10 +390,10 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCompareTheDocumentWithWhatWasRe
 TEST_P(SettlementDocumentStoreTest, AVoucheredDocumentIsDeletedLikeAnyOther)
 {
     SettlementDocumentStore sales = store(DocumentSide::Sales);
-    const int key = sales.add(document(QStringLiteral("3001"), 2), context(QStringLiteral("3001"))).autoNum;
+    const int key = sales.add(document(QStringLiteral("3001"), 2), context(QStringLiteral("3001"))).value.autoNum;
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcXiaoShouMaster SET CerID = '202403-0007' WHERE AutoNum = ?"),
                                       {key});
-    sales.remove(key, context(QStringLiteral("3001")), sales.asRead(key));
+    EXPECT_TRUE(sales.remove(key, context(QStringLiteral("3001")), sales.asRead(key)));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), 0);
     EXPECT_EQ(lineCount(kSalesChild, key), 0);
 }
@@ -416,7 +406,7 @@ TEST_P(SettlementDocumentStoreTest, HeaderAndLineDimensionsGoToTheirColumns)
     d.lines[1].dims = {{QStringLiteral("BM_ID"), 9}};
     d.lines[1].stock = true;
     d.lines[1].ckId = 3;
-    const int key = store(DocumentSide::Sales).add(d, context(QStringLiteral("1001"))).autoNum;
+    const int key = store(DocumentSide::Sales).add(d, context(QStringLiteral("1001"))).value.autoNum;
     EXPECT_EQ(number(QStringLiteral("SELECT BM_ID FROM jxcXiaoShouMaster WHERE AutoNum = ?"), {key}), 7);
     EXPECT_EQ(number(QStringLiteral("SELECT BM_ID FROM jxcXiaoShouChild WHERE AutoNum = ? AND RowCounts = 2"), {key}), 9);
     EXPECT_EQ(number(QStringLiteral("SELECT kc FROM jxcXiaoShouChild WHERE AutoNum = ? AND RowCounts = 1"), {key}), 0);
@@ -440,7 +430,10 @@ TEST_P(SettlementDocumentStoreTest, SimultaneousSavesNeverShareAKeyOrANumber)
             SettlementDocumentStore s(*conn, DocumentSide::Sales);
             const QString type = w % 2 ? QStringLiteral("3001") : QStringLiteral("1001");
             for (int i = 0; i < kSavesEach; ++i)
-                s.add(document(type, 2), context(type));
+                if (const auto saved = s.add(document(type, 2), context(type)); !saved) {
+                    ++failures;
+                    ADD_FAILURE() << saved.result.message.toStdString();
+                }
         } catch (const std::exception& e) {
             ++failures;
             ADD_FAILURE() << e.what();

@@ -7,6 +7,7 @@
 #include "statistics/entry/FrmBBInputJump.h"
 
 #include <limits>
+#include <utility>
 
 template class qm::common::EntryListForm<qm::statistics::SheetListRow, qm::statistics::SheetControlBase>;
 
@@ -49,12 +50,15 @@ SheetStore SheetEntryForm::store() const
     return SheetStore(core::SharedConnection());
 }
 
-QString SheetEntryForm::storeNew()
+common::StoreValue<QString> SheetEntryForm::storeNew()
 {
-    return store().addSave(control().sheet(), m_setting.saveStrategy()).number;
+    common::StoreValue<SheetStore::Saved> saved = store().addSave(control().sheet(), m_setting.saveStrategy());
+    if (!saved)
+        return common::StoreValue<QString>::refused(std::move(saved.result));
+    return common::StoreValue<QString>::done(std::move(saved.value.number));
 }
 
-QString SheetEntryForm::storeEdit(int key, const db::ReadStamp& read)
+common::StoreValue<QString> SheetEntryForm::storeEdit(int key, const db::ReadStamp& read)
 {
     SheetModel sheet = control().sheet();
     sheet.header.key = key;

@@ -32,9 +32,9 @@ private:
     QVector<SheetListRow> readList(const QString& code) override { return store().entryList(code, gWorkDate); }
     std::optional<SheetListRow> readStored(int key) override { return store().header(key); }
     db::ReadStamp readStamp(int key) override { return store().asRead(key); }
-    QString storeNew() override;
-    QString storeEdit(int key, const db::ReadStamp& read) override;
-    void storeRemove(int key, const db::ReadStamp& read) override { store().remove(key, read); }
+    common::StoreValue<QString> storeNew() override;
+    common::StoreValue<QString> storeEdit(int key, const db::ReadStamp& read) override;
+    common::StoreResult storeRemove(int key, const db::ReadStamp& read) override { return store().remove(key, read); }
     int keyOf(const SheetListRow& row) const override { return row.key; }
     void setDateBox(bool enabled) override;
     void showInControl(int key) override;

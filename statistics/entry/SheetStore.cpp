@@ -2,6 +2,7 @@
 
 #include "common/entry/DocumentNumber.h"
 #include "common/entry/DocumentRights.h"
+#include "common/lists/StaleRefusal.h"
 #include "core/MonthRange.h"
 #include "core/PeriodGuard.h"
 #include "core/SqlCondition.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <utility>
 
 namespace qm::statistics {
 
@@ -166,15 +168,23 @@ db::ReadStamp SheetStore::asRead(int key)
     return db::ReadStamp::of(m_connection, sheetQueries(key));
 }
 
-SheetStore::Saved SheetStore::addSave(const SheetModel& model, const SaveStrategy& strategy)
+common::StoreValue<SheetStore::Saved> SheetStore::addSave(const SheetModel& model, const SaveStrategy& strategy)
 {
     if (!(strategy.layout() == model.layout()))
         throw std::invalid_argument("the save strategy is not the sheet's layout");
     const common::NumberSigns signs = numberSigns(m_connection, model);
+    return common::refusedWhenMoved([&] { return add(model, strategy, signs); });
+}
+
+common::StoreValue<SheetStore::Saved> SheetStore::add(const SheetModel& model, const SaveStrategy& strategy,
+                                                      const common::NumberSigns& signs)
+{
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    checkLayout(model);
+    if (common::StoreResult checked = checkLayout(model); !checked)
+        return common::StoreValue<Saved>::refused(std::move(checked));
     checkNames(model);
-    checkPeriod(model.header.date);
+    if (common::StoreResult open = checkPeriod(model.header.date); !open)
+        return common::StoreValue<Saved>::refused(std::move(open));
     Saved saved;
     const common::StoreValue<QString> number =
         common::DocumentNumber::next(m_connection, {kMaster, QStringLiteral("code"), QStringLiteral("BianHao")},
@@ -187,40 +197,52 @@ SheetStore::Saved SheetStore::addSave(const SheetModel& model, const SaveStrateg
     writeHeader(saved.key, model, true, saved.number);
     writeRows(saved.key, model, strategy);
     tx.commit();
-    return saved;
+    return common::StoreValue<Saved>::done(std::move(saved));
 }
 
-QString SheetStore::editSave(const SheetModel& model, const SaveStrategy& strategy, const db::ReadStamp& read)
+common::StoreValue<QString> SheetStore::editSave(const SheetModel& model, const SaveStrategy& strategy, const db::ReadStamp& read)
 {
     if (!(strategy.layout() == model.layout()))
         throw std::invalid_argument("the save strategy is not the sheet's layout");
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    QString number = lockedCheck(model.header.key, kEditLocked).number;
-    read.require(m_connection, sheetQueries(model.header.key), kChanged);
-    checkNames(model);
-    // An edit rewrites a sheet already numbered in its month; the book months bound only new sheets.
-    writeHeader(model.header.key, model, false, number);
-    writeRows(model.header.key, model, strategy);
-    tx.commit();
-    return number;
+    return common::refusedWhenMoved([&] {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        const common::StoreValue<SheetListRow> stored = lockedCheck(model.header.key, kEditLocked);
+        if (!stored)
+            return common::StoreValue<QString>::refused(stored.result);
+        read.require(m_connection, sheetQueries(model.header.key), kChanged);
+        checkNames(model);
+        // An edit rewrites a sheet already numbered in its month; the book months bound only new
+        // sheets.
+        writeHeader(model.header.key, model, false, stored.value.number);
+        writeRows(model.header.key, model, strategy);
+        tx.commit();
+        return common::StoreValue<QString>::done(stored.value.number);
+    });
 }
 
-void SheetStore::remove(int key, const db::ReadStamp& read)
+common::StoreResult SheetStore::remove(int key, const db::ReadStamp& read)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const QDate date = lockedCheck(key, kDeleteLocked).date;
-    read.require(m_connection, sheetQueries(key), kChanged);
-    checkPeriod(date);
-    m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key});
-    m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster WHERE AutoNum = ?"), {key});
-    tx.commit();
+    return common::refusedWhenMoved([&] {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        const common::StoreValue<SheetListRow> stored = lockedCheck(key, kDeleteLocked);
+        if (!stored)
+            return stored.result;
+        read.require(m_connection, sheetQueries(key), kChanged);
+        if (common::StoreResult open = checkPeriod(stored.value.date); !open)
+            return open;
+        m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key});
+        m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster WHERE AutoNum = ?"), {key});
+        tx.commit();
+        return common::StoreResult::done();
+    });
 }
 
-void SheetStore::checkPeriod(const QDate& date)
+common::StoreResult SheetStore::checkPeriod(const QDate& date)
 {
     if (const std::optional<QString> refusal =
             core::PeriodGuard(m_connection).refusal(date, core::PeriodMessages::statisticalSheets()))
-        throw SheetRefusal(*refusal);
+        return common::StoreResult::refused(*refusal);
+    return common::StoreResult::done();
 }
 
 int SheetStore::nextKey()
@@ -232,24 +254,25 @@ int SheetStore::nextKey()
     return static_cast<int>(key);
 }
 
-SheetListRow SheetStore::lockedCheck(int key, const QString& lockedMessage)
+common::StoreValue<SheetListRow> SheetStore::lockedCheck(int key, const QString& lockedMessage)
 {
-    const std::optional<SheetListRow> stored = header(key);
+    std::optional<SheetListRow> stored = header(key);
     if (!stored)
         throw db::DbError(kNoCurrentRow, kNoCurrentRowText);
     if (common::DocumentRights::auditedByAnother(stored->audited, stored->auditor, stored->maker))
-        throw SheetRefusal(lockedMessage);
-    return *stored;
+        return common::StoreValue<SheetListRow>::refused(lockedMessage);
+    return common::StoreValue<SheetListRow>::done(std::move(*stored));
 }
 
-void SheetStore::checkLayout(const SheetModel& model)
+common::StoreResult SheetStore::checkLayout(const SheetModel& model)
 {
     const std::optional<TableTypeRecord> type = TableTypeReader(m_connection).find(model.header.typeCode);
     if (!type)
         throw db::DbError(kNoCurrentRow, kNoCurrentRowText);
     const std::optional<SheetModel> fresh = SheetTemplateReader::emptySheet(*type);
     if (!fresh || !sameLayout(*fresh, model))
-        throw SheetRefusal(kLayoutChanged);
+        return common::StoreResult::refused(kLayoutChanged);
+    return common::StoreResult::done();
 }
 
 void SheetStore::checkNames(const SheetModel& model)

@@ -7,15 +7,17 @@
 // An edit or a delete also compares the whole stored sheet with what the window read (asRead), so
 // that a change another workstation saved meanwhile is never written over; a new sheet is stored
 // only in the layout its type still has, and every line names an indicator that still exists.
-// Refusals (a month not open, a sheet audited by another) are SheetRefusal; every other failure is
-// a NumberedError shown as "错误" + number + ":" + description. Nothing is written on either.
+// A refusal (a month not open, a sheet audited by another, a sheet or an indicator changed
+// meanwhile) is the store result the window shows; every other failure is a NumberedError shown
+// as "错误" + number + ":" + description. Nothing is written on either.
 
+#include "common/entry/DocumentNumber.h"
+#include "common/lists/StoreResult.h"
 #include "statistics/entry/SaveStrategy.h"
 #include "statistics/sheet/SheetModel.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/ReadStamp.h"
-#include "platform/error/Refusal.h"
 
 #include <QDate>
 #include <QString>
@@ -42,11 +44,6 @@ struct SheetListRow {
     bool audited = false;
     QString auditor; // 审核员
     QDate auditDate;
-};
-
-class SheetRefusal : public error::Refusal {
-public:
-    using Refusal::Refusal;
 };
 
 class SheetStore {
@@ -82,13 +79,13 @@ public:
     // A new sheet of the model's type and date, under the next key and the next number of its
     // type and head, audited by its maker; refused with kLayoutChanged when the type's layout or
     // groupings are no longer the model's.
-    Saved addSave(const SheetModel& model, const SaveStrategy& strategy);
-    // The sheet of the model's key written anew, its key, number and type kept; answers the number.
+    common::StoreValue<Saved> addSave(const SheetModel& model, const SaveStrategy& strategy);
+    // The sheet of the model's key written anew, its key, number and type kept; yields the number.
     // Refused with kChanged when the stored sheet no longer holds `read`; the book months are not
     // compared, so a sheet of a closed month can still be corrected.
-    QString editSave(const SheetModel& model, const SaveStrategy& strategy, const db::ReadStamp& read);
+    common::StoreValue<QString> editSave(const SheetModel& model, const SaveStrategy& strategy, const db::ReadStamp& read);
     // The sheet's rows, then its header; refused when its month is closed or it moved.
-    void remove(int key, const db::ReadStamp& read);
+    common::StoreResult remove(int key, const db::ReadStamp& read);
 
     // The header totals of a sheet that quantifies: the totals rule applied to the rows as they
     // will be stored, every value column a row does not open counting 0.
@@ -98,14 +95,17 @@ public:
     static QString failureText(const std::exception& failure);
 
 private:
-    void checkPeriod(const QDate& date);
+    // The write of addSave, under the lock.
+    common::StoreValue<Saved> add(const SheetModel& model, const SaveStrategy& strategy, const common::NumberSigns& signs);
+    common::StoreResult checkPeriod(const QDate& date);
     int nextKey();
     // The stored header read again under the lock; refused with `lockedMessage` when someone
     // other than its maker has audited it.
-    SheetListRow lockedCheck(int key, const QString& lockedMessage);
-    // Under the lock: the type still lays its sheets out as the model, and every indicator and
-    // flag the model names still exists.
-    void checkLayout(const SheetModel& model);
+    common::StoreValue<SheetListRow> lockedCheck(int key, const QString& lockedMessage);
+    // Under the lock: the type still lays its sheets out as the model (refused with
+    // kLayoutChanged), and every indicator and flag the model names still exists (db::StaleRecord
+    // with indicatorGone otherwise, met at the write's boundary).
+    common::StoreResult checkLayout(const SheetModel& model);
     void checkNames(const SheetModel& model);
     void writeHeader(int key, const SheetModel& model, bool add, const QString& number);
     void writeRows(int key, const SheetModel& model, const SaveStrategy& strategy);

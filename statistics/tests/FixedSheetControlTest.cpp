@@ -230,7 +230,7 @@ TEST_P(FixedSheetControlTest, RowGroupingsAreAskedAndCheckedOnActiveRowsOnly)
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM JZOption"));
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (?, 1)"),
                                       {QDate(2024, 1, 1)});
-    const SheetStore::Saved saved = SheetStore(db()).addSave(c->sheet(), SaveStrategy::forLayout(c->sheet().layout()));
+    const SheetStore::Saved saved = SheetStore(db()).addSave(c->sheet(), SaveStrategy::forLayout(c->sheet().layout())).value;
     c->EditBaoBiao(false);
     c->SetDisplayBaoBiao(saved.key);
     ASSERT_EQ(c->DetailCount(), 3);

@@ -432,7 +432,7 @@ TEST_P(FreeSheetControlTest, ASavedSheetLoadsAsEntered)
     grid(*c, "CBFZGrid").setRow(1);
     c->CBFZGrid_DblClick();
     ASSERT_TRUE(c->CheckBaoBiao());
-    const SheetStore::Saved saved = SheetStore(db()).addSave(c->sheet(), SaveStrategy::forLayout(c->sheet().layout()));
+    const SheetStore::Saved saved = SheetStore(db()).addSave(c->sheet(), SaveStrategy::forLayout(c->sheet().layout())).value;
 
     std::unique_ptr<bdsJCTJB> shown = makeControl();
     shown->setMbbianhao(QStringLiteral("F1"));

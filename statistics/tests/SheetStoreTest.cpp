@@ -143,9 +143,25 @@ protected:
         return model;
     }
 
-    SheetStore::Saved add(const SheetModel& model)
+    common::StoreValue<SheetStore::Saved> tryAdd(const SheetModel& model)
     {
         return SheetStore(db()).addSave(model, SaveStrategy::forLayout(model.layout()));
+    }
+    SheetStore::Saved add(const SheetModel& model)
+    {
+        const common::StoreValue<SheetStore::Saved> saved = tryAdd(model);
+        EXPECT_TRUE(saved) << saved.result.message.toStdString();
+        return saved.value;
+    }
+    // What the user is told of a write: its refusal or its failure; nothing when it went through.
+    static QString told(const std::function<common::StoreResult()>& write)
+    {
+        try {
+            const common::StoreResult result = write();
+            return result.message;
+        } catch (const std::exception& e) {
+            return SheetStore::failureText(e);
+        }
     }
 
     // The stored rows of a sheet: gdorzy|RowCounts|MBid|ZBname|category|project, in order.
@@ -292,15 +308,22 @@ TEST_P(SheetStoreTest, NumbersAndPeriodChecksOnAddAndEdit)
         const db::ReadStamp read = SheetStore(db()).asRead(model.header.key);
         setPeriod(c.opened, c.openingMonth, c.closedMonth);
         const QString before = snapshot();
-        QString outcome;
-        try {
-            outcome =
-                c.edit ? SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read) : add(model).number;
-        } catch (const std::exception& e) {
-            outcome = SheetStore::failureText(e);
+        QString number;
+        const QString refusal = told([&] {
+            if (c.edit) {
+                const common::StoreValue<QString> saved =
+                    SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read);
+                number = saved.value;
+                return saved.result;
+            }
+            const common::StoreValue<SheetStore::Saved> saved = tryAdd(model);
+            number = saved.value.number;
+            return saved.result;
+        });
+        if (!refusal.isEmpty()) {
             EXPECT_EQ(snapshot(), before);
         }
-        EXPECT_EQ(outcome, c.expected);
+        EXPECT_EQ(refusal.isEmpty() ? number : refusal, c.expected);
     }
 }
 
@@ -414,7 +437,7 @@ TEST_P(SheetStoreTest, AnUnregisteredGroupingColumnLeavesTheSheetAsItWas)
     for (SheetModel* model : {&headerSide, &rowSide}) {
         for (int n = 1; n <= model->part(Part::Free).lastRow(); ++n)
             model->part(Part::Free).row(n).takeGroupingSetup(model->part(Part::Free).prototype());
-        EXPECT_ANY_THROW(add(*model));
+        EXPECT_EQ(tryAdd(*model).result.message, SheetStore::kLayoutChanged);
         model->header.key = key;
         EXPECT_THROW(SheetStore(db()).editSave(*model, SaveStrategy::forLayout(model->layout()), SheetStore(db()).asRead(key)),
                      db::DbError);
@@ -486,16 +509,13 @@ TEST_P(SheetStoreTest, EditsAndDeletesCompareTheStoredSheetWithWhatWasRead)
             const db::ReadStamp read = SheetStore(db()).asRead(model.header.key);
             c.change(*other, model);
             const QString before = snapshot();
-            QString outcome;
-            try {
-                if (edit) {
-                    model.part(Part::Free).row(1).name = QStringLiteral("改过");
-                    SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read);
-                } else {
-                    SheetStore(db()).remove(model.header.key, read);
-                }
-            } catch (const std::exception& e) {
-                outcome = SheetStore::failureText(e);
+            const QString outcome = told([&] {
+                if (!edit)
+                    return SheetStore(db()).remove(model.header.key, read);
+                model.part(Part::Free).row(1).name = QStringLiteral("改过");
+                return SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read).result;
+            });
+            if (!outcome.isEmpty()) {
                 EXPECT_EQ(snapshot(), before);
             }
             const QString locked = edit ? SheetStore::kEditLocked : SheetStore::kDeleteLocked;
@@ -538,11 +558,8 @@ TEST_P(SheetStoreTest, ANewSheetIsStoredOnlyAsItsTypeAndIndicatorsStillStand)
         if (!c.change.isEmpty())
             qm::testing::locked(*other).execute(c.change);
         const QString before = snapshot();
-        QString outcome;
-        try {
-            add(model);
-        } catch (const std::exception& e) {
-            outcome = SheetStore::failureText(e);
+        const QString outcome = told([&] { return tryAdd(model).result; });
+        if (!outcome.isEmpty()) {
             EXPECT_EQ(snapshot(), before);
         }
         EXPECT_EQ(outcome, c.expected);
@@ -565,12 +582,8 @@ TEST_P(SheetStoreTest, AnEditNamingAnIndicatorDeletedMeanwhileIsRefused)
     model.part(Part::Free).row(2).name = QStringLiteral("销售额");
     qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("DELETE FROM sldgZHiBiao WHERE ID = ?"), {picked});
     const QString before = snapshot();
-    try {
-        SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read);
-        ADD_FAILURE() << "a line named a deleted indicator";
-    } catch (const std::exception& e) {
-        EXPECT_EQ(SheetStore::failureText(e), SheetStore::indicatorGone(QStringLiteral("销售额")));
-    }
+    EXPECT_EQ(SheetStore(db()).editSave(model, SaveStrategy::forLayout(model.layout()), read).result.message,
+              SheetStore::indicatorGone(QStringLiteral("销售额")));
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -628,7 +641,10 @@ TEST_P(SheetStoreTest, WorkstationsSavingAtOnceNeverShareAKeyOrANumber)
             auto conn = db::Connection::open(connection, settings);
             for (int i = 0; i < kPerWorker; ++i) {
                 const SheetModel& model = (w + i) % 2 == 0 ? mixed : free;
-                SheetStore(*conn).addSave(model, SaveStrategy::forLayout(model.layout()));
+                if (const auto saved = SheetStore(*conn).addSave(model, SaveStrategy::forLayout(model.layout())); !saved) {
+                    ++failures;
+                    ADD_FAILURE() << saved.result.message.toStdString();
+                }
             }
         } catch (const std::exception& e) {
             ++failures;

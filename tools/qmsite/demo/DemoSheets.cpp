@@ -101,7 +101,8 @@ int addDemoSheets(db::Connection& connection, const QString& userStamp, const QD
             fillFixed(sheet, s.lines);
         else
             fillFree(connection, sheet, s.lines);
-        store.addSave(sheet, statistics::SaveStrategy::forLayout(sheet.layout()));
+        if (const auto saved = store.addSave(sheet, statistics::SaveStrategy::forLayout(sheet.layout())); !saved)
+            throw std::runtime_error(saved.result.message.toStdString());
         ++added;
     }
     // Audited, so that the ledger's reports count them as they stand.
