@@ -7,7 +7,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
-#include "platform/error/Refusal.h"
 #include "vouchers/common/VoucherWriter.h"
 
 #include <algorithm>
@@ -16,12 +15,6 @@
 namespace qm::documents {
 
 namespace {
-
-// A source row that no longer qualifies for the voucher: everything is rolled back.
-class SourceChanged : public error::Refusal {
-public:
-    explicit SourceChanged(const QString& message = DocumentVoucherStore::kSourceChanged) : Refusal(message) {}
-};
 
 const vouchers::WriterMessages& documentWriterMessages()
 {
@@ -236,17 +229,17 @@ GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const 
         result.cerID = written.cerID;
         result.cerDate = written.cerDate;
         const QString reference = SourceMarks::reference(written.cerDate, written.cerID);
-        if (source == DocumentSource::Inventory)
-            markInventory(voucher, context, reference);
-        else if (source == DocumentSource::Receipts)
-            markReceipts(voucher, context, reference);
-        else
-            claimSettlement(voucher, context, outside, written.autoNum, reference);
+        const common::StoreResult marked = source == DocumentSource::Inventory ? markInventory(voucher, context, reference)
+                                           : source == DocumentSource::Receipts
+                                               ? markReceipts(voucher, context, reference)
+                                               : claimSettlement(voucher, context, outside, written.autoNum, reference);
+        // A source row that no longer qualifies: the voucher goes with the uncommitted transaction.
+        if (!marked) {
+            result = {};
+            result.result = common::StoreResult::refused(kFailed + u'\n' + marked.message);
+            return result;
+        }
         tx.commit();
-    } catch (const SourceChanged& e) {
-        result = {};
-        result.result = common::StoreResult::refused(kFailed + u'\n' + e.message());
-        return result;
     } catch (const db::DbError& e) {
         result = {};
         result.result = common::StoreResult::refused(kFailed + u'\n' + QString::number(e.number()) + u':' + e.description());
@@ -262,8 +255,8 @@ GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const 
     return result;
 }
 
-void DocumentVoucherStore::markInventory(const ProposedVoucher& voucher, const GenerationContext& context,
-                                         const QString& reference)
+common::StoreResult DocumentVoucherStore::markInventory(const ProposedVoucher& voucher, const GenerationContext& context,
+                                                        const QString& reference)
 {
     QVector<std::pair<QString, QString>> categories;
     for (const ProposedLine& line : voucher.lines()) {
@@ -272,7 +265,7 @@ void DocumentVoucherStore::markInventory(const ProposedVoucher& voucher, const G
         if (m_set.execute(QStringLiteral("UPDATE pz_gdpzk SET 工序状态 = 1 WHERE ID = ? AND 工序状态 = 0 AND 操作员 = ?"),
                           {line.stagedId, context.userName})
             == 0)
-            throw SourceChanged();
+            return common::StoreResult::refused(kSourceChanged);
         const std::pair<QString, QString> category{row.text(QStringLiteral("凭证类别")), row.text(QStringLiteral("分配表号"))};
         if (!categories.contains(category))
             categories.push_back(category);
@@ -280,13 +273,14 @@ void DocumentVoucherStore::markInventory(const ProposedVoucher& voucher, const G
     for (const auto& [category, list] : categories)
         SourceMarks::mark(m_set, DocumentSource::Inventory, category, list,
                           {reference, context.setName, context.userName, context.workDate});
+    return common::StoreResult::done();
 }
 
 // Each receipt is listed again under the write lock: its two lines must come out as the voucher
 // holds them (amount, accounts, names, summary, cash flow), and it must still be the user's,
 // open, to be vouchered and, where asked, confirmed.
-void DocumentVoucherStore::markReceipts(const ProposedVoucher& voucher, const GenerationContext& context,
-                                        const QString& reference)
+common::StoreResult DocumentVoucherStore::markReceipts(const ProposedVoucher& voucher, const GenerationContext& context,
+                                                       const QString& reference)
 {
     QStringList done;
     for (const ProposedLine& line : voucher.lines()) {
@@ -304,12 +298,13 @@ void DocumentVoucherStore::markReceipts(const ProposedVoucher& voucher, const Ge
             || m_set.execute(QStringLiteral("UPDATE Receipt SET Flag = 1, CerHM = ? WHERE PJHM = ? AND Flag = 0"),
                              {reference, line.receipt})
                    != 1)
-            throw SourceChanged(receiptChangedText(line.receipt));
+            return common::StoreResult::refused(receiptChangedText(line.receipt));
     }
+    return common::StoreResult::done();
 }
 
-void DocumentVoucherStore::claimSettlement(const ProposedVoucher& voucher, const GenerationContext& context,
-                                           const OutsideLink& outside, int autoNum, const QString& reference)
+common::StoreResult DocumentVoucherStore::claimSettlement(const ProposedVoucher& voucher, const GenerationContext& context,
+                                                          const OutsideLink& outside, int autoNum, const QString& reference)
 {
     for (const ProposedLine& line : voucher.lines()) {
         const db::RowSet row = outside.connection->query(
@@ -320,12 +315,13 @@ void DocumentVoucherStore::claimSettlement(const ProposedVoucher& voucher, const
                             {outside.identity, line.stagedId})
                        .toInt()
                    > 0)
-            throw SourceChanged();
+            return common::StoreResult::refused(kSourceChanged);
         m_set.execute(QStringLiteral("INSERT INTO WBPZClaim (Source, StagedID, AutoNum, CerHM, 凭证类别, 分配表号, Applied) "
                                      "VALUES (?, ?, ?, ?, ?, ?, 0)"),
                       {outside.identity, line.stagedId, autoNum, reference, row.text(QStringLiteral("凭证类别")),
                        row.text(QStringLiteral("分配表号"))});
     }
+    return common::StoreResult::done();
 }
 
 void DocumentVoucherStore::applyClaims(const OutsideLink& outside, int autoNum, const QString& setName)

@@ -90,12 +90,14 @@ private:
         QString category;
         QString list;
     };
-    void markInventory(const ProposedVoucher& voucher, const GenerationContext& context, const QString& reference);
+    // The marks of the voucher's source rows, in its transaction; refused (kSourceChanged, or the
+    // receipt's receiptChangedText) when a row no longer qualifies, which rolls everything back.
+    common::StoreResult markInventory(const ProposedVoucher& voucher, const GenerationContext& context, const QString& reference);
     // The user's receipts not yet vouchered (only the one numbered `only` when given), two lines each.
     ProposedVoucher receiptLines(const QString& userName, bool confirmedOnly, const QString& only = {});
-    void markReceipts(const ProposedVoucher& voucher, const GenerationContext& context, const QString& reference);
-    void claimSettlement(const ProposedVoucher& voucher, const GenerationContext& context, const OutsideLink& outside,
-                         int autoNum, const QString& reference);
+    common::StoreResult markReceipts(const ProposedVoucher& voucher, const GenerationContext& context, const QString& reference);
+    common::StoreResult claimSettlement(const ProposedVoucher& voucher, const GenerationContext& context,
+                                        const OutsideLink& outside, int autoNum, const QString& reference);
     void applyClaims(const OutsideLink& outside, int autoNum, const QString& setName);
 
     db::Connection& m_set;
