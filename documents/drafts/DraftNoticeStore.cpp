@@ -1,5 +1,6 @@
 #include "documents/drafts/DraftNoticeStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
@@ -47,21 +48,25 @@ bool DraftNoticeStore::add(const DraftNotice& notice)
     return true;
 }
 
-void DraftNoticeStore::change(const DraftNotice& read, const DraftNotice& notice)
+common::StoreResult DraftNoticeStore::change(const DraftNotice& read, const DraftNotice& notice)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    requireAsRead(m_connection, read);
-    m_connection.execute(QStringLiteral("UPDATE HPErrAsk SET HPJE = ?, LoginUser = ?, LoginDate = ? WHERE HPHM = ?"),
-                         {notice.amount.toDouble(), notice.user, notice.date, read.number});
-    tx.commit();
+    return common::refusedWhenMoved([&] {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        requireAsRead(m_connection, read);
+        m_connection.execute(QStringLiteral("UPDATE HPErrAsk SET HPJE = ?, LoginUser = ?, LoginDate = ? WHERE HPHM = ?"),
+                             {notice.amount.toDouble(), notice.user, notice.date, read.number});
+        tx.commit();
+    });
 }
 
-void DraftNoticeStore::remove(const DraftNotice& read)
+common::StoreResult DraftNoticeStore::remove(const DraftNotice& read)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    requireAsRead(m_connection, read);
-    m_connection.execute(QStringLiteral("DELETE FROM HPErrAsk WHERE HPHM = ?"), {read.number});
-    tx.commit();
+    return common::refusedWhenMoved([&] {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        requireAsRead(m_connection, read);
+        m_connection.execute(QStringLiteral("DELETE FROM HPErrAsk WHERE HPHM = ?"), {read.number});
+        tx.commit();
+    });
 }
 
 std::optional<QDate> DraftNoticeStore::noticeDate(const QString& number)

@@ -3,6 +3,7 @@
 // The problem-draft notices (HPErrAsk): draft numbers announced as problem drafts, each with its
 // amount and who entered or last changed it on which business date.
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 
 #include <QDate>
@@ -34,11 +35,11 @@ public:
     QVector<DraftNotice> notices();
     // False, writing nothing, when the number is listed already.
     bool add(const DraftNotice& notice);
-    // The amount and the stamp of the notice the window read as `read`; throws db::StaleRecord,
-    // writing nothing, when the stored notice no longer holds what was read.
-    void change(const DraftNotice& read, const DraftNotice& notice);
+    // The amount and the stamp of the notice the window read as `read`; refused with
+    // db::StaleRecord's text, writing nothing, when the stored notice no longer holds what was read.
+    common::StoreResult change(const DraftNotice& read, const DraftNotice& notice);
     // Deletes the notice read as `read`, refused the same way when it moved meanwhile.
-    void remove(const DraftNotice& read);
+    common::StoreResult remove(const DraftNotice& read);
     // The date of the notice on `number` (trimmed); none when it is not listed.
     std::optional<QDate> noticeDate(const QString& number);
 

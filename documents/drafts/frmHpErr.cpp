@@ -36,6 +36,11 @@ const NoticeTable& noticeTable()
     return table;
 }
 
+void refuseNotice(const common::StoreResult& refusal, QWidget* parent)
+{
+    ui::message(refusal.message, refusal.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+}
+
 } // namespace
 
 frmHpErr::frmHpErr() : EditBrowseWindow({"frmHpErr", u"有问题汇票公告 登记", "addnew delete edit | save cancel | close"})
@@ -121,7 +126,8 @@ void frmHpErr::removeCurrent()
         return;
     if (ui::message(QStringLiteral("您真的要删除?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         == ui::Answer::Yes) {
-        DraftNoticeStore(*gConn).remove(*current());
+        if (const common::StoreResult removed = DraftNoticeStore(*gConn).remove(*current()); !removed)
+            return refuseNotice(removed, this);
         readList();
     }
 }
@@ -150,8 +156,8 @@ void frmHpErr::save()
             ui::message(QStringLiteral("票据号码已存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
             return;
         }
-    } else {
-        store.change(m_loaded, notice);
+    } else if (const common::StoreResult changed = store.change(m_loaded, notice); !changed) {
+        return refuseNotice(changed, this);
     }
     readList();
     browse();

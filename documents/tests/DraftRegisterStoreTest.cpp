@@ -326,12 +326,12 @@ TEST_P(DraftRegisterStoreTest, NoticesAreUniqueByNumber)
         notices.add({QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("10")), QStringLiteral("张三"), kDraftDay}));
     EXPECT_FALSE(
         notices.add({QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("20")), QStringLiteral("李四"), kDraftDay}));
-    notices.change(notices.notices().at(0), {QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("30")),
-                                             QStringLiteral("李四"), kDraftDay.addDays(1)});
+    EXPECT_TRUE(notices.change(notices.notices().at(0), {QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("30")),
+                                                         QStringLiteral("李四"), kDraftDay.addDays(1)}));
     ASSERT_EQ(notices.notices().size(), 1);
     EXPECT_EQ(notices.notices().at(0).amount, core::Money::fromText(QStringLiteral("30")));
     EXPECT_EQ(notices.noticeDate(QStringLiteral(" HP-1 ")), kDraftDay.addDays(1));
-    notices.remove(notices.notices().at(0));
+    EXPECT_TRUE(notices.remove(notices.notices().at(0)));
     EXPECT_FALSE(notices.noticeDate(QStringLiteral("HP-1")));
 }
 

@@ -24,7 +24,6 @@
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
-#include "platform/error/Refusal.h"
 #include "platform/testing/DbTest.h"
 #include "platform/testing/LockedWrites.h"
 #include "reports/units/DeptStore.h"
@@ -57,17 +56,6 @@ struct StaleCase {
     QVariant expected;
     QString refusal;
 };
-
-// The text of a refusal thrown by `write`, empty when it went through.
-QString refusalOf(const std::function<void()>& write)
-{
-    try {
-        write();
-    } catch (const error::Refusal& refused) {
-        return refused.message();
-    }
-    return {};
-}
 
 QString joined(const QStringList& refusals)
 {
@@ -620,9 +608,9 @@ const std::vector<StaleCase>& staleCases()
              documents::DraftNoticeStore store(a);
              const documents::DraftNotice read = store.notices().value(0);
              meanwhile();
-             return refusalOf([&] {
-                 store.change(read, {read.number, core::Money::fromText(QStringLiteral("120")), QStringLiteral("甲"), read.date});
-             });
+             return store
+                 .change(read, {read.number, core::Money::fromText(QStringLiteral("120")), QStringLiteral("甲"), read.date})
+                 .message;
          },
          "UPDATE HPErrAsk SET HPJE = 150 WHERE HPHM = 'HP-1'",
          "SELECT HPJE FROM HPErrAsk",
@@ -634,7 +622,7 @@ const std::vector<StaleCase>& staleCases()
              documents::DraftNoticeStore store(a);
              const documents::DraftNotice read = store.notices().value(0);
              meanwhile();
-             return refusalOf([&] { store.remove(read); });
+             return store.remove(read).message;
          },
          "UPDATE HPErrAsk SET HPJE = 150 WHERE HPHM = 'HP-1'",
          "SELECT count(*) FROM HPErrAsk",
