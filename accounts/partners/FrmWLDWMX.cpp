@@ -1,5 +1,7 @@
 #include "accounts/partners/FrmWLDWMX.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "common/pickers/frmQI.h"
 #include "accounts/partners/PartnerPrintouts.h"
 #include "core/GridCells.h"
@@ -22,6 +24,52 @@
 
 namespace qm::accounts {
 
+namespace {
+
+using DetailTable = common::RecordTable<PartnerBalanceRow>;
+
+DetailTable::Column textColumn(QString heading, int widthTwips, std::function<QString(const PartnerBalanceRow&)> text)
+{
+    return DetailTable::laid(
+        std::move(heading), widthTwips, [text = std::move(text)](const PartnerBalanceRow& r) { return core::GridCell(text(r)); },
+        Qt::AlignLeft);
+}
+
+DetailTable::Column amountColumn(QString heading, core::Money PeriodTotals::*figure)
+{
+    return DetailTable::laid(
+        std::move(heading), 1800, [figure](const PartnerBalanceRow& r) { return PartnerBalances::amountCell(r.totals.*figure); },
+        Qt::AlignRight);
+}
+
+// A column for each dimension between the partner and the amounts, which are held beside them;
+// the last three columns are hidden, the opening balance read kept in the last.
+DetailTable detailTable(const QVector<schema::Dimension>& dimensions)
+{
+    QVector<DetailTable::Column> columns = {
+        textColumn(QStringLiteral("科目代码"), 1000, [](const PartnerBalanceRow& r) { return r.code; }),
+        textColumn(QStringLiteral("往来单位"), 3000, [](const PartnerBalanceRow& r) { return r.partner; }),
+    };
+    for (int d = 0; d < dimensions.size(); ++d)
+        columns << textColumn(dimensions.at(d).name.trimmed(), 1800,
+                              [d](const PartnerBalanceRow& r) { return r.items.value(d); });
+    const auto none = [](const PartnerBalanceRow&) { return QString(); };
+    columns << amountColumn(QStringLiteral("期初余额"), &PeriodTotals::opening)
+            << amountColumn(QStringLiteral("本期借方"), &PeriodTotals::debit)
+            << amountColumn(QStringLiteral("本期贷方"), &PeriodTotals::credit)
+            << amountColumn(QStringLiteral("期末余额"), &PeriodTotals::closing)
+            << DetailTable::laid(
+                   QStringLiteral("备注"), 2000, [](const PartnerBalanceRow&) { return core::GridCell(); }, Qt::AlignRight)
+            << textColumn(QStringLiteral("借方发生"), 0, none) << textColumn(QStringLiteral("贷方发生"), 0, none);
+    DetailTable::Column recorded = amountColumn(QStringLiteral("年初余额"), &PeriodTotals::recorded);
+    recorded.widthTwips = 0;
+    recorded.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    columns << recorded;
+    return DetailTable(columns);
+}
+
+} // namespace
+
 FrmWLDWMX::FrmWLDWMX() : PartnerBalanceWindow(QStringLiteral("FrmWLDWMX"), QStringLiteral("往来科目单位余额查询"))
 {
     build(QStringLiteral("往来单位科目"), {{"daying", u"打印"}, {"daochu", u"导出"}, {"guanbi", u"关闭"}});
@@ -40,32 +88,8 @@ void FrmWLDWMX::layOutGrid()
 
 void FrmWLDWMX::layOutGrid(const QVector<schema::Dimension>& dimensions)
 {
-    const int n = static_cast<int>(dimensions.size());
-    Grid->clear();
-    Grid->setRows(2);
-    Grid->setCols(n + 10);
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(n + 2);
-    Grid->setRowHeight(0, ui::twips(700));
-    QStringList headers = {QStringLiteral("科目代码"), QStringLiteral("往来单位")};
-    for (const schema::Dimension& d : dimensions)
-        headers << d.name.trimmed();
-    headers << QStringLiteral("期初余额") << QStringLiteral("本期借方") << QStringLiteral("本期贷方")
-            << QStringLiteral("期末余额") << QStringLiteral("备注") << QStringLiteral("借方发生") << QStringLiteral("贷方发生")
-            << QStringLiteral("年初余额");
-    for (int c = 0; c < headers.size(); ++c) {
-        Grid->setTextMatrix(0, c, headers.at(c));
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-        const bool amount = c >= n + 2 && c <= n + 6;
-        Grid->setColAlignment(c, amount ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    Grid->setColWidth(0, ui::twips(1000));
-    Grid->setColWidth(1, ui::twips(3000));
-    for (int c = 2; c < n + 6; ++c)
-        Grid->setColWidth(c, ui::twips(1800));
-    Grid->setColWidth(n + 6, ui::twips(2000));
-    for (int c = n + 7; c < n + 10; ++c)
-        Grid->setColWidth(c, 0);
+    detailTable(dimensions).lay(*Grid, {700, Qt::AlignCenter, static_cast<int>(dimensions.size()) + 2});
+    common::keepBlankRow(*Grid);
 }
 
 void FrmWLDWMX::RefData(const QString& code, const QString& firstMonth, const QString& lastMonth)
@@ -74,21 +98,8 @@ void FrmWLDWMX::RefData(const QString& code, const QString& firstMonth, const QS
     m_list = PartnerBalances(*gConn).query(code.trimmed(), firstMonth.toInt(), lastMonth.toInt());
     Grid->setRedraw(false);
     layOutGrid(m_list.dimensions);
-    const int n = dimensionColumns();
-    int row = 1;
-    for (const PartnerBalanceRow& r : m_list.rows) {
-        if (row >= Grid->rows())
-            Grid->setRows(row + 1);
-        core::GridCells cells = {r.code, r.partner};
-        for (const QString& item : r.items)
-            cells << item;
-        for (const core::Money amount : {r.totals.opening, r.totals.debit, r.totals.credit, r.totals.closing})
-            cells << PartnerBalances::amountCell(amount);
-        cells << core::GridCell() << core::GridCell() << core::GridCell() << PartnerBalances::amountCell(r.totals.recorded);
-        cells.resize(std::min<qsizetype>(cells.size(), n + 10));
-        core::setRowCells(*Grid, row, cells);
-        ++row;
-    }
+    detailTable(m_list.dimensions).place(*Grid, 1, m_list.rows);
+    common::keepBlankRow(*Grid);
     Grid->setRedraw(true);
 }
 

@@ -1,5 +1,7 @@
 #include "accounts/partners/frmWLDWYebCx.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "common/pickers/frmQI.h"
 #include "accounts/partners/PartnerBalanceTable.h"
 #include "accounts/partners/PartnerPrintouts.h"
@@ -43,6 +45,39 @@ QString keptWords(int col, const QVariant& kept)
     return col == kLevel ? levelText(kept.toInt()) : core::keptText<2>(kept, amountForm(col));
 }
 
+using BalanceTable = common::RecordTable<PartnerAccountBalance>;
+
+BalanceTable::Column amountColumn(QString heading, int widthTwips, int col, core::Money PeriodTotals::*figure,
+                                  Qt::Alignment alignment)
+{
+    return BalanceTable::laid(
+        std::move(heading), widthTwips,
+        [col, figure](const PartnerAccountBalance& b) { return core::numberCell(b.totals.*figure, amountForm(col)); }, alignment);
+}
+
+// The sub-accounts' balances, code and path held while the rest scroll; the level is hidden.
+const BalanceTable& balanceTable()
+{
+    const auto direction = [](const PartnerAccountBalance& b) { return core::GridCell(b.direction); };
+    static const BalanceTable table({
+        BalanceTable::laid(
+            QStringLiteral("科目代码"), 1000, [](const PartnerAccountBalance& b) { return core::GridCell(b.code); },
+            Qt::AlignLeft),
+        BalanceTable::laid(
+            QStringLiteral("科目名称"), 5000, [](const PartnerAccountBalance& b) { return core::GridCell(b.path); },
+            Qt::AlignLeft),
+        BalanceTable::laid(QStringLiteral("方向"), 250, direction, Qt::AlignCenter),
+        amountColumn(QStringLiteral("期初余额"), 1800, 3, &PeriodTotals::opening, Qt::AlignRight),
+        amountColumn(QStringLiteral("本期借方发生"), 1800, 4, &PeriodTotals::debit, Qt::AlignRight),
+        amountColumn(QStringLiteral("本期贷方发生"), 1800, 5, &PeriodTotals::credit, Qt::AlignRight),
+        BalanceTable::laid(QStringLiteral("方向"), 250, direction, Qt::AlignCenter),
+        amountColumn(QStringLiteral("期末余额"), 1500, kClosing, &PeriodTotals::closing, {}),
+        BalanceTable::laid(QStringLiteral("级次"), 0,
+                           [](const PartnerAccountBalance& b) { return core::GridCell(levelText(b.level), b.level); }),
+    });
+    return table;
+}
+
 } // namespace
 
 frmWLDWYebCx::frmWLDWYebCx() : PartnerBalanceWindow(QStringLiteral("frmWLDWYebCx"), QStringLiteral("往来单位余额表查询"))
@@ -56,27 +91,8 @@ frmWLDWYebCx::frmWLDWYebCx() : PartnerBalanceWindow(QStringLiteral("frmWLDWYebCx
 
 void frmWLDWYebCx::layOutGrid()
 {
-    Grid->clear();
-    Grid->setRows(2);
-    Grid->setCols(9);
-    Grid->setFixedRows(1);
-    Grid->setFixedCols(2);
-    Grid->setRowHeight(0, ui::twips(700));
-    const QStringList headers = {QStringLiteral("科目代码"), QStringLiteral("科目名称"),     QStringLiteral("方向"),
-                                 QStringLiteral("期初余额"), QStringLiteral("本期借方发生"), QStringLiteral("本期贷方发生"),
-                                 QStringLiteral("方向"),     QStringLiteral("期末余额"),     QStringLiteral("级次")};
-    const int widths[] = {1000, 5000, 250, 1800, 1800, 1800, 250, 1500, 0};
-    for (int c = 0; c < headers.size(); ++c) {
-        Grid->setTextMatrix(0, c, headers.at(c));
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-        Grid->setColWidth(c, ui::twips(widths[c]));
-    }
-    for (int c : {0, 1})
-        Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    for (int c : {2, 6})
-        Grid->setColAlignment(c, Qt::AlignCenter);
-    for (int c : {3, 4, 5})
-        Grid->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    balanceTable().lay(*Grid, {700, Qt::AlignCenter, 2});
+    common::keepBlankRow(*Grid);
 }
 
 void frmWLDWYebCx::RefCateList(const QString& DWCode, const QString& /*DWName*/, int SMonth, int EMonth, int All)
@@ -85,20 +101,9 @@ void frmWLDWYebCx::RefCateList(const QString& DWCode, const QString& /*DWName*/,
     m_firstMonth = SMonth;
     m_lastMonth = EMonth;
     layOutGrid();
-    const QVector<PartnerAccountBalance> rows = PartnerBalanceTable(*gConn).query(DWCode, SMonth, EMonth, All == 1);
-    int row = 1;
-    for (const PartnerAccountBalance& b : rows) {
-        if (row >= Grid->rows())
-            Grid->setRows(row + 1);
-        core::setRowCells(*Grid, row,
-                          {b.code, b.path, b.direction, core::numberCell(b.totals.opening, amountForm(3)),
-                           core::numberCell(b.totals.debit, amountForm(4)), core::numberCell(b.totals.credit, amountForm(5)),
-                           b.direction, core::numberCell(b.totals.closing, amountForm(kClosing)),
-                           core::GridCell(levelText(b.level), b.level)});
-        ++row;
-    }
-    if (Grid->rows() > 1)
-        Grid->setRow(1);
+    balanceTable().place(*Grid, 1, PartnerBalanceTable(*gConn).query(DWCode, SMonth, EMonth, All == 1));
+    common::keepBlankRow(*Grid);
+    Grid->setRow(1);
 }
 
 void frmWLDWYebCx::refresh()
