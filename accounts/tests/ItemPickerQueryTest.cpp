@@ -22,8 +22,15 @@ protected:
     static QStringList titles(const qm::common::PickerList& list)
     {
         QStringList out;
-        for (const qm::common::PickerColumn& c : list.columns)
-            out << c.title;
+        for (const qm::common::PickerTable::Column& c : list.columns)
+            out << c.heading;
+        return out;
+    }
+    static QVector<double> shares(const qm::common::PickerList& list)
+    {
+        QVector<double> out;
+        for (const qm::common::PickerTable::Column& c : list.columns)
+            out << c.share;
         return out;
     }
 };
@@ -87,8 +94,9 @@ TEST_P(ItemPickerQueryTest, CashFlowNamesWithTheirDirection)
                                             .list;
     EXPECT_EQ(column(list, 1), (QStringList{"销售收到", "购买支付", "支付工资"}));
     EXPECT_EQ(column(list, 2), (QStringList{"流入", "流出", "流出"}));
-    EXPECT_EQ(list.columns.at(2).align, qm::common::PickerColumn::Default);
-    EXPECT_EQ(list.widths(10300), (QVector<int>{1000, 7500, 1500}));
+    EXPECT_EQ(list.columns.at(2).alignment, Qt::Alignment());
+    EXPECT_EQ(shares(list), (QVector<double>{0.1, 0.75, 0.15}));
+    EXPECT_EQ(list.margin, 300);
 }
 
 TEST_P(ItemPickerQueryTest, BankAccountsPartnersAndStatisticalFlags)

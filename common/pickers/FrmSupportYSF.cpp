@@ -11,9 +11,9 @@ namespace qm::common {
 PickerList billTypeList(const QVector<common::BillTypeRow>& rows)
 {
     PickerList list;
-    list.columns = {{QStringLiteral("单据类别编码"), 0.2, 100, PickerColumn::Left},
-                    {QStringLiteral("单据类别名称"), 0.6, 100, PickerColumn::Left},
-                    {QStringLiteral("收/付"), 0.2, 100, PickerColumn::Default}};
+    list.columns = {pickerColumn(0, QStringLiteral("单据类别编码"), 0.2), pickerColumn(1, QStringLiteral("单据类别名称"), 0.6),
+                    pickerColumn(2, QStringLiteral("收/付"), 0.2, {})};
+    list.margin = 100;
     for (const common::BillTypeRow& r : rows)
         list.rows << QStringList{r.code, r.name, r.typeName};
     return list;

@@ -16,14 +16,9 @@ constexpr int kWideMargin = 300;
 constexpr int kNarrowMargin = 100;
 constexpr int kItemTitleHeight = 400;
 
-PickerColumn number(int margin)
+PickerTable::Column number()
 {
-    return {QStringLiteral("编号"), 0.1, margin, PickerColumn::Center};
-}
-
-PickerColumn text(const QString& title, double share, int margin, PickerColumn::Align align = PickerColumn::Left)
-{
-    return {title, share, margin, align};
+    return pickerColumn(0, QStringLiteral("编号"), 0.1, Qt::AlignCenter);
 }
 
 } // namespace
@@ -31,8 +26,8 @@ PickerColumn text(const QString& title, double share, int margin, PickerColumn::
 PickerList ItemPickerQuery::itemColumns()
 {
     PickerList list;
-    list.columns = {number(kNarrowMargin), text(QStringLiteral("名称"), 0.7, kNarrowMargin),
-                    text(QStringLiteral("备注"), 0.2, kNarrowMargin)};
+    list.columns = {number(), pickerColumn(1, QStringLiteral("名称"), 0.7), pickerColumn(2, QStringLiteral("备注"), 0.2)};
+    list.margin = kNarrowMargin;
     list.titleHeight = kItemTitleHeight;
     return list;
 }
@@ -73,17 +68,17 @@ PickerList ItemPickerQuery::fixedList(const QString& upperKey, const QString& ca
                                       ProjectList projects)
 {
     PickerList list;
+    list.margin = kWideMargin;
     if (upperKey == u"DBCRK_FS") {
         const bool outbound = cateCode == u"出库";
-        list.columns = {number(kWideMargin),
-                        text(outbound ? QStringLiteral("出库方式") : QStringLiteral("入库方式"), 0.9, kWideMargin)};
+        list.columns = {number(), pickerColumn(1, outbound ? QStringLiteral("出库方式") : QStringLiteral("入库方式"), 0.9)};
         return rows(list, QStringLiteral("SELECT ID, NAME FROM DBCRK_FS WHERE PreItem = ? ORDER BY NAME, ID"),
                     {outbound ? 2 : 1});
     }
     if (upperKey == u"JXCCAIGOUMASTER" || upperKey == u"JXCXIAOSHOUMASTER") {
         const bool sales = displayName == kSalesReceipt;
-        list.columns = {number(kWideMargin),
-                        text(sales ? QStringLiteral("应收类单据编号") : QStringLiteral("应付类单据编号"), 0.9, kWideMargin)};
+        list.columns = {number(),
+                        pickerColumn(1, sales ? QStringLiteral("应收类单据编号") : QStringLiteral("应付类单据编号"), 0.9)};
         const QString table = sales ? QStringLiteral("jxcXiaoShouMaster") : QStringLiteral("jxcCaiGouMaster");
         return rows(list,
                     QStringLiteral("SELECT AutoNum, bianhao FROM %1 WHERE Code = ? AND jsren IS NULL ORDER BY bianhao, AutoNum")
@@ -91,7 +86,7 @@ PickerList ItemPickerQuery::fixedList(const QString& upperKey, const QString& ca
                     {cateCode});
     }
     if (upperKey == u"XMHS_ID") {
-        list.columns = {number(kWideMargin), text(QStringLiteral("项目名称"), 0.9, kWideMargin)};
+        list.columns = {number(), pickerColumn(1, QStringLiteral("项目名称"), 0.9)};
         if (cateCode.isEmpty() || projects == ProjectList::All)
             return rows(list, QStringLiteral("SELECT ID, Name FROM XMHS_ID ORDER BY Name, ID"), {});
         return rows(list,
@@ -100,8 +95,8 @@ PickerList ItemPickerQuery::fixedList(const QString& upperKey, const QString& ca
                     {cateCode});
     }
     if (upperKey == u"CASHRUN") {
-        list.columns = {number(kWideMargin), text(QStringLiteral("现金流量名称"), 0.75, kWideMargin),
-                        text(QStringLiteral("流向"), 0.15, kWideMargin, PickerColumn::Default)};
+        list.columns = {number(), pickerColumn(1, QStringLiteral("现金流量名称"), 0.75),
+                        pickerColumn(2, QStringLiteral("流向"), 0.15, {})};
         return rows(list,
                     QStringLiteral("SELECT cashRunoffID, cashRunoffName, CASE WHEN direction = 1 THEN '流出' ELSE '流入' END "
                                    "FROM cashrunoffName ORDER BY cashItemID, direction, cashRunoffID"),
@@ -109,22 +104,23 @@ PickerList ItemPickerQuery::fixedList(const QString& upperKey, const QString& ca
     }
     if (upperKey == u"CATEGORY") {
         // Cash, bank deposits and bills receivable.
-        list.columns = {number(kWideMargin), text(QStringLiteral("科目名称"), 0.65, kWideMargin),
-                        text(QStringLiteral("科目编码"), 0.2, kWideMargin)};
+        list.columns = {number(), pickerColumn(1, QStringLiteral("科目名称"), 0.65),
+                        pickerColumn(2, QStringLiteral("科目编码"), 0.2)};
         return rows(list,
                     QStringLiteral("SELECT ID, PathName, Code FROM Category WHERE Detail = 1 AND "
                                    "(Code LIKE '1001%' OR Code LIKE '1002%' OR Code LIKE '1111%') ORDER BY CodeXH"),
                     {});
     }
     if (upperKey == u"IDWLDW") {
-        list.columns = {number(kWideMargin), text(QStringLiteral("单位名称"), 0.65, kWideMargin),
-                        text(QStringLiteral("助记码"), 0.2, kWideMargin)};
+        list.columns = {number(), pickerColumn(1, QStringLiteral("单位名称"), 0.65),
+                        pickerColumn(2, QStringLiteral("助记码"), 0.2)};
         return rows(list, QStringLiteral("SELECT ID, Name, Zjm FROM IDWldw ORDER BY Name, ID"), {});
     }
     if (upperKey == u"SLDGZHIBIAO") {
         // The three widths add up to more than the grid: the list scrolls sideways.
-        list.columns = {number(kNarrowMargin), text(QStringLiteral("标志名称"), 0.65, kNarrowMargin),
-                        text(QStringLiteral("统计编码"), 0.7, kNarrowMargin)};
+        list.columns = {number(), pickerColumn(1, QStringLiteral("标志名称"), 0.65),
+                        pickerColumn(2, QStringLiteral("统计编码"), 0.7)};
+        list.margin = kNarrowMargin;
         return rows(list,
                     QStringLiteral("SELECT ID, NAME, TJBM FROM sldgZHiBiao WHERE Tjzb = 0 AND Detail = 1 ORDER BY NAME, ID"), {});
     }

@@ -17,20 +17,6 @@
 
 namespace qm::common {
 
-namespace {
-
-Qt::Alignment alignmentOf(PickerColumn::Align align)
-{
-    switch (align) {
-    case PickerColumn::Left: return Qt::AlignLeft | Qt::AlignVCenter;
-    case PickerColumn::Center: return Qt::AlignCenter;
-    case PickerColumn::Default: break;
-    }
-    return {};
-}
-
-} // namespace
-
 ListPicker::ListPicker(const Design& design) : m_design(design)
 {
     setWindowTitle(design.caption);
@@ -95,35 +81,24 @@ int ListPicker::gridWidthTwips() const
 void ListPicker::showList(const PickerList& list)
 {
     Grid->setRedraw(false);
-    Grid->setFixedRows(0);
-    Grid->setRows(1);
-    Grid->setCols(std::max<int>(1, static_cast<int>(list.columns.size())));
-    Grid->clear();
-    const QVector<int> widths = list.widths(gridWidthTwips());
+    const PickerTable table(list.columns);
+    table.lay(*Grid, {list.titleHeight, Qt::AlignCenter, 0, gridWidthTwips() - list.margin});
+    if (Grid->cols() == 0)
+        Grid->setCols(1);
+    // The picker shows lists of other kinds in turn: a column this one leaves to the general rule
+    // forgets the alignment a list before gave it.
     for (int c = 0; c < list.columns.size(); ++c) {
-        Grid->setTextMatrix(0, c, list.columns[c].title);
-        Grid->setColWidth(c, ui::twips(widths[c]));
-        Grid->setColAlignment(c, alignmentOf(list.columns[c].align));
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
+        if (list.columns.at(c).alignment.toInt() == 0)
+            Grid->setColAlignment(c, {});
     }
-    if (list.titleHeight > 0)
-        Grid->setRowHeight(0, ui::twips(list.titleHeight));
-    Grid->setRows(1 + static_cast<int>(list.rows.size()));
-    for (int r = 0; r < list.rows.size(); ++r)
-        for (int c = 0; c < list.rows[r].size() && c < Grid->cols(); ++c)
-            Grid->setTextMatrix(r + 1, c, list.rows[r][c]);
-    if (list.ids.size() == list.rows.size())
-        for (int r = 0; r < list.ids.size(); ++r)
-            Grid->setCell(r + 1, 0, list.rows[r].value(0), list.ids[r]);
-    // A column whose share of the grid is narrower than its heading or its values widens to them.
-    for (int c = 0; c < Grid->cols(); ++c)
-        Grid->fitColWidth(c);
+    table.append(*Grid, list.entries(), false);
     if (!list.rows.isEmpty()) {
-        Grid->setFixedRows(1);
         Grid->setCol(0);
         Grid->setRow(1);
         Grid->setTopRow(1);
     } else {
+        // Without entries the titles are an ordinary row.
+        Grid->setFixedRows(0);
         Grid->setRow(0);
     }
     Grid->setRedraw(true);

@@ -1,19 +1,27 @@
 #include "common/pickers/PickerList.h"
 
-#include <cmath>
-
 namespace qm::common {
 
-int PickerColumn::width(int gridWidth) const
+PickerTable::Column pickerColumn(int field, QString title, double share, Qt::Alignment alignment)
 {
-    return static_cast<int>(std::lround((gridWidth - margin) * share));
+    const auto cell = [field](const PickerEntry& entry) {
+        const QString text = entry.cells.value(field);
+        return field == 0 && entry.id ? core::GridCell(text, *entry.id) : core::GridCell(text);
+    };
+    PickerTable::Column column = share > 0 ? PickerTable::shared(std::move(title), share, cell, alignment)
+                                           : PickerTable::laid(std::move(title), 0, cell, alignment);
+    column.fitted = true;
+    column.wholeHeading = true;
+    return column;
 }
 
-QVector<int> PickerList::widths(int gridWidth) const
+QVector<PickerEntry> PickerList::entries() const
 {
-    QVector<int> out;
-    for (const PickerColumn& c : columns)
-        out << c.width(gridWidth);
+    const bool withIds = ids.size() == rows.size();
+    QVector<PickerEntry> out;
+    out.reserve(rows.size());
+    for (int r = 0; r < rows.size(); ++r)
+        out << PickerEntry{rows.at(r), withIds ? std::optional<int>(ids.at(r)) : std::nullopt};
     return out;
 }
 

@@ -22,9 +22,12 @@ const common::PickerList& goodsPickerColumns()
         const std::pair<const char16_t*, double> heads[] = {
             {u"编号", 0.15}, {u"名  称", 0.15}, {u"条形码", 0.10}, {u"助记码", 0.07}, {u"规  格", 0.10},   {u"型 号", 0.10},
             {u"单位", 0.05}, {u"备 注", 0.30},  {u"采购价", 0.10}, {u"销售价", 0.10}, {u"包装数量", 0.05}, {u"库存标志", 0.05}};
-        for (const auto& [title, share] : heads)
-            l.columns.push_back({QString::fromUtf16(title), share, 300, common::PickerColumn::Default});
-        l.columns.first().align = common::PickerColumn::Left;
+        for (const auto& [title, share] : heads) {
+            const int field = static_cast<int>(l.columns.size());
+            l.columns << common::pickerColumn(field, QString::fromUtf16(title), share,
+                                              field == 0 ? Qt::Alignment(Qt::AlignLeft) : Qt::Alignment());
+        }
+        l.margin = 300;
         l.titleHeight = 500;
         return l;
     }();

@@ -20,13 +20,14 @@ const QString kRoot = QStringLiteral("K0");
 common::PickerList SheetTypeQuery::emptyList()
 {
     common::PickerList list;
-    list.columns = {{QStringLiteral("报表类别编码"), 0.2, 100},
-                    {QStringLiteral("报表名称"), 0.6, 100},
-                    {QStringLiteral("报表编号"), 0.2, 100},
-                    {QStringLiteral("制定机关"), 0, 0, common::PickerColumn::Default},
-                    {QStringLiteral("有效期限"), 0, 0, common::PickerColumn::Default},
-                    {QString(), 0, 0, common::PickerColumn::Default},
-                    {QString(), 0, 0, common::PickerColumn::Default}};
+    list.columns = {common::pickerColumn(0, QStringLiteral("报表类别编码"), 0.2),
+                    common::pickerColumn(1, QStringLiteral("报表名称"), 0.6),
+                    common::pickerColumn(2, QStringLiteral("报表编号"), 0.2),
+                    common::pickerColumn(3, QStringLiteral("制定机关"), 0, {}),
+                    common::pickerColumn(4, QStringLiteral("有效期限"), 0, {}),
+                    common::pickerColumn(5, QString(), 0, {}),
+                    common::pickerColumn(6, QString(), 0, {})};
+    list.margin = 100;
     return list;
 }
 
