@@ -62,6 +62,20 @@ protected:
         e.tbBeiZhu->setPlainText(QString::fromUtf8(note));
         e.cmdOK->click();
     }
+    // The receipt R1 of 5.00 and its batch CD24030001 of one bill "A", in stock.
+    void storeOneBill()
+    {
+        addReceipt(QStringLiteral("R1"), 1, 5);
+        db::Transaction tx(db(), db::Transaction::WriteLock);
+        AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate}, {{gWorkDate,
+                                                                                       gWorkDate,
+                                                                                       QStringLiteral("A"),
+                                                                                       QStringLiteral("x"),
+                                                                                       QStringLiteral("y"),
+                                                                                       core::Money::fromText(QStringLiteral("5")),
+                                                                                       {}}});
+        tx.commit();
+    }
     static void press(ui::KeyedToolBar* bar, const char* key) { bar->button(QString::fromLatin1(key))->trigger(); }
     static void doubleClickRow(FrmChenDuiCK& w, int row)
     {
@@ -318,18 +332,7 @@ TEST_P(AcceptanceWindowsTest, ReleaseWindowMarksAndTotals)
 // number told; nothing of it is written again and the list stays as it was.
 TEST_P(AcceptanceWindowsTest, ABillReleasedElsewhereMeanwhileIsRefused)
 {
-    addReceipt(QStringLiteral("R1"), 1, 5);
-    {
-        db::Transaction tx(db(), db::Transaction::WriteLock);
-        AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate}, {{gWorkDate,
-                                                                                       gWorkDate,
-                                                                                       QStringLiteral("A"),
-                                                                                       QStringLiteral("x"),
-                                                                                       QStringLiteral("y"),
-                                                                                       core::Money::fromText(QStringLiteral("5")),
-                                                                                       {}}});
-        tx.commit();
-    }
+    storeOneBill();
     FrmChenDuiCK& w = ui::form<FrmChenDuiCK>();
     w.cmdAll->click();
     whenShown<common::frmQI>([](common::frmQI& picker) {
@@ -398,18 +401,7 @@ TEST_P(AcceptanceWindowsTest, ReleaseTotalAddsTheKeptAmounts)
 // Opening lists nothing; 修改 says so; the save of a correction re-runs the query.
 TEST_P(AcceptanceWindowsTest, QueryWindowCorrectsTheCurrentBill)
 {
-    addReceipt(QStringLiteral("R1"), 1, 5);
-    {
-        db::Transaction tx(db(), db::Transaction::WriteLock);
-        AcceptanceBatchWriter(db()).insertBatch({1, QStringLiteral("u"), gWorkDate}, {{gWorkDate,
-                                                                                       gWorkDate,
-                                                                                       QStringLiteral("A"),
-                                                                                       QStringLiteral("x"),
-                                                                                       QStringLiteral("y"),
-                                                                                       core::Money::fromText(QStringLiteral("5")),
-                                                                                       {}}});
-        tx.commit();
-    }
+    storeOneBill();
     FrmChenDuiQuery& w = ui::form<FrmChenDuiQuery>();
     ui::show(w);
     EXPECT_EQ(w.DTPicker1->date(), QDate(2024, 1, 1));
