@@ -10,6 +10,7 @@
 #include "documents/drafts/FrmHPTJ.h"
 #include "documents/drafts/frmHpErr.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -367,6 +368,44 @@ TEST_P(DraftWindowsTest, ManagementModesAndStateButtons)
     EXPECT_EQ(text(QStringLiteral("SELECT w.Name FROM HuiPiao h JOIN IDWldw w ON w.ID = h.ZuanZhangDW "
                                   "WHERE h.HuiPiaoHM = 'HP-1'")),
               w.txtHXM->text());
+}
+
+// A notice another workstation changed after the list showed it: the save and the delete tell it
+// moved, write nothing, and the edit keeps what was typed.
+TEST_P(DraftWindowsTest, ANoticeChangedElsewhereIsNeitherWrittenOverNorDeleted)
+{
+    frmHpErr& notices = ui::form<frmHpErr>();
+    notices.show();
+    notices.TB_ButtonClick(QStringLiteral("addnew"));
+    notices.tPJHM->setText(QStringLiteral("HP-7"));
+    notices.tJE->setText(QStringLiteral("1,000"));
+    notices.TB_ButtonClick(QStringLiteral("save"));
+    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+    const auto changeElsewhere = [&](const char* amount) {
+        qm::testing::locked(*other).execute(QStringLiteral("UPDATE HPErrAsk SET HPJE = ? WHERE HPHM = 'HP-7'"),
+                                            {QString::fromLatin1(amount)});
+    };
+    const QString moved = db::StaleRecord::defaultMessage();
+
+    clickCell(*notices.dgResult, 1, 1);
+    notices.TB_ButtonClick(QStringLiteral("edit"));
+    changeElsewhere("1500");
+    notices.tJE->setText(QStringLiteral("2,000"));
+    dialogs.clearShown();
+    notices.TB_ButtonClick(QStringLiteral("save"));
+    EXPECT_EQ(dialogs.texts(), QStringList{moved});
+    EXPECT_TRUE(notices.editing()) << "the typing stays";
+    EXPECT_EQ(text(QStringLiteral("SELECT HPJE FROM HPErrAsk")).toDouble(), 1500);
+    notices.TB_ButtonClick(QStringLiteral("cancel"));
+
+    clickCell(*notices.dgResult, 1, 1);
+    changeElsewhere("1600");
+    dialogs.clearShown();
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要删除?"));
+    notices.TB_ButtonClick(QStringLiteral("delete"));
+    EXPECT_EQ(dialogs.texts().last(), moved);
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM HPErrAsk")), 1);
+    ui::unload(notices);
 }
 
 TEST_P(DraftWindowsTest, NoticesRefuseADuplicateAndWarnOnRegistration)
