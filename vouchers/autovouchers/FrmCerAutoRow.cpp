@@ -170,7 +170,7 @@ void FrmCerAutoRow::setAccount(const QString& code)
 void FrmCerAutoRow::UCCommand1_Click(int Index)
 {
     if (Index <= 2) {
-        QLineEdit* target = Text1[std::size_t(3 + Index)];
+        QLineEdit* target = Text1[3 + std::size_t(Index)];
         if (!target->isEnabled())
             return;
         if (const std::optional<QString> formula = FrmCerAutoWizard::editLineFormula(Text1[2]->text(), Index > 0, target->text()))

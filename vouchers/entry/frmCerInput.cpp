@@ -71,6 +71,7 @@ void frmCerInput::buildToolBar()
                                     {"paste", u"粘贴(&Z)"},
                                     {"clo", u"关闭(&X)"}},
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
+    m_save = ToolBar->button(QStringLiteral("sav"));
 }
 
 void frmCerInput::buildNavigation()
@@ -185,15 +186,11 @@ void frmCerInput::setMode(Mode mode)
     set("add", browsing, browsing);
     set("del", browsing, browsing && listed);
     set("edi", browsing, browsing && listed);
-    QAction* save = nullptr;
-    for (const char* key : {"sav", "add_sav", "edi_sav"})
-        if ((save = button(QString::fromLatin1(key))))
-            break;
-    save->setObjectName(browsing               ? QStringLiteral("sav")
-                        : mode == Mode::Adding ? QStringLiteral("add_sav")
-                                               : QStringLiteral("edi_sav"));
-    save->setVisible(!browsing);
-    save->setEnabled(!browsing);
+    m_save->setObjectName(browsing               ? QStringLiteral("sav")
+                          : mode == Mode::Adding ? QStringLiteral("add_sav")
+                                                 : QStringLiteral("edi_sav"));
+    m_save->setVisible(!browsing);
+    m_save->setEnabled(!browsing);
     set("can", !browsing, !browsing);
     button(QStringLiteral("mb"))->setEnabled(browsing);
     set("adh", !browsing, !browsing);

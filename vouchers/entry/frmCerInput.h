@@ -80,6 +80,7 @@ private:
     VoucherMonth m_month;
     VoucherCursor m_list;
     Mode m_mode = Mode::Browsing;
+    QAction* m_save = nullptr; // the save button, whatever key the mode gives it
     bool m_listFailed = false; // the last read of the list failed, and was told
 };
 

@@ -137,15 +137,15 @@ std::vector<Token> FormulaLexer::tokens(const QString& f)
             t.text = f.mid(i, end - i);
             t.span.length = end - i;
             const int next = skipBlanks(f, end);
+            // A word before a parenthesis calls a function even where it reads as a cell (LOG10).
+            const bool call = next < n && f[next] == u'(';
             if (end < n && f[end] == u'!') {
                 t.kind = Token::Kind::Sheet;
                 t.span.length += 1;
             } else if (const auto line = lineReference(t.text, i)) {
                 t.kind = Token::Kind::Line;
                 t.line = *line;
-            } else if (next < n && f[next] == u'(') {
-                t.kind = Token::Kind::Name;
-            } else if (cellPattern().match(t.text).hasMatch()) {
+            } else if (!call && cellPattern().match(t.text).hasMatch()) {
                 t.kind = Token::Kind::Cell;
             } else {
                 t.kind = Token::Kind::Name;

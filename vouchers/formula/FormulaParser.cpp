@@ -71,7 +71,7 @@ private:
             chain.children.push_back((this->*next)());
         }
         if (chain.children.empty())
-            return first;
+            return first; // NOLINT(bugprone-use-after-move): moved only into a chain, which is not empty then
         const Span& head = chain.children.front().span;
         chain.span = Span{head.start, chain.children.back().span.end() - head.start};
         return chain;

@@ -57,8 +57,8 @@ const FunctionRegistry& FunctionRegistry::standard()
 
 void FunctionRegistry::add(FunctionSpec spec)
 {
-    const QString key = spec.name.toUpper();
-    m_functions.insert(key, std::move(spec));
+    QString key = spec.name.toUpper();
+    m_functions.emplace(std::move(key), std::move(spec));
 }
 
 const FunctionSpec* FunctionRegistry::find(const QString& name) const

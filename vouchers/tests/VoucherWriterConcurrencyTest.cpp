@@ -50,6 +50,7 @@ TEST_P(VoucherWriterConcurrencyTest, SimultaneousWritersNeverShareANumberOrKey)
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(std::size_t(writers));
     for (int who = 0; who < writers; ++who)
         threads.emplace_back(writer, who);
     for (std::thread& t : threads)

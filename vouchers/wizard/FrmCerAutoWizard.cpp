@@ -632,10 +632,10 @@ PaneInputs FrmCerAutoWizard::inputs(Pane& p) const
     in.item = p.item ? p.item->text() : QString();
     in.previousMonth = p.previousMonth->isChecked();
     for (int i = 0; i < 2; ++i)
-        if (ZSOptDir[std::size_t(p.firstDirection + i)]->isChecked())
+        if (ZSOptDir[std::size_t(p.firstDirection) + std::size_t(i)]->isChecked())
             in.direction = p.firstDirection + i;
     for (int i = 0; i < p.kindCount; ++i)
-        if (ZSOptLX[std::size_t(p.firstKind + i)]->isChecked())
+        if (ZSOptLX[std::size_t(p.firstKind) + std::size_t(i)]->isChecked())
             in.kind = p.firstKind + i;
     in.dimensionRow = p.names->currentRow();
     if (in.dimensionRow >= 0)
