@@ -21,7 +21,7 @@ bool runsOn(const QString& fileName, db::Engine engine)
     const QStringList parts = fileName.split(u'.');
     if (parts.size() < 3)
         return true;
-    const QString engineTag = parts.at(parts.size() - 2);
+    const QString& engineTag = parts.at(parts.size() - 2);
     if (engineTag == u"sqlite" || engineTag == u"postgresql")
         return engineTag == db::engineName(engine);
     return true;

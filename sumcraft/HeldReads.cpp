@@ -161,7 +161,7 @@ const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, 
         for (CodedGroup& g : readGroups(columns, code))
             groups.push_back(std::move(g.group));
     }
-    return *held.insert(code, std::move(groups));
+    return *held.emplace(code, std::move(groups));
 }
 
 HeldReads::EveryAccount HeldReads::everyAccount(const QStringList& columns)
@@ -252,7 +252,7 @@ db::RowSet HeldReads::codeRows(const QString& table, const QStringList& columns,
             const QVector<QVariant>& row = rs.row(r);
             byCode[db::RowSet::toText(row.at(0))].push_back(row.mid(1));
         }
-        whole = m_tables.insert(key, std::move(byCode));
+        whole = m_tables.emplace(key, std::move(byCode));
     }
     QVector<QVector<QVariant>> rows;
     for (auto it = whole->lowerBound(code); it != whole->cend() && it.key().startsWith(code); ++it) {

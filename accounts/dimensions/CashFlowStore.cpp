@@ -98,7 +98,7 @@ common::StoreResult CashFlowStore::addItem(int id, const QString& name)
 common::StoreResult CashFlowStore::addName(int itemId, int id, const QString& name, bool outflow)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (const common::StoreResult fits = ItemTableStore::checkNumber(id); !fits)
+    if (common::StoreResult fits = ItemTableStore::checkNumber(id); !fits)
         return fits;
     if (!m_connection.query(QStringLiteral("SELECT 1 FROM cashrunoffName WHERE cashRunoffID = ?"), {id}).eof())
         return common::StoreResult::refused(kTaken);

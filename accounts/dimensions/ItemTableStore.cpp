@@ -141,7 +141,7 @@ common::StoreResult ItemTableStore::add(int id, int parent, const QString& name,
     // new item would hang from nothing or below a leaf.
     if (parent != 0) {
         const std::optional<Item> above = item(parent);
-        if (const common::StoreResult free = checkChild(parent, above ? above->name : QString()); !free)
+        if (common::StoreResult free = checkChild(parent, above ? above->name : QString()); !free)
             return free;
     }
     m_connection.execute(QStringLiteral("INSERT INTO %1 (ID, PreItem, Name, BeiZhu, Lock) VALUES (?, ?, ?, ?, 0)").arg(m_table),

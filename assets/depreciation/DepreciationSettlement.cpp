@@ -52,7 +52,7 @@ common::StoreResult DepreciationSettlement::settle(const std::vector<AllocatedRo
     const common::StoreValue<Moves> moves = stampRows(rows, written, progress);
     if (!moves || moves.value.cardOrder.isEmpty())
         return moves.result;
-    if (const common::StoreResult later = moveLaterRows(moves.value); !later)
+    if (common::StoreResult later = moveLaterRows(moves.value); !later)
         return later;
     return moveCards(moves.value);
 }

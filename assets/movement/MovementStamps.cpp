@@ -33,7 +33,7 @@ common::StoreResult MovementStamps::requireSources(MovementKind kind, const std:
 common::StoreResult MovementStamps::stamp(MovementKind kind, const std::vector<MovementRecord>& records,
                                           const vouchers::WriteResult& written)
 {
-    if (const common::StoreResult sources = requireSources(kind, records); !sources)
+    if (common::StoreResult sources = requireSources(kind, records); !sources)
         return sources;
     const db::KeyedUpdate::Column number{QStringLiteral("BianHao"), QStringLiteral("VARCHAR(50)")};
     const db::KeyedUpdate::Column stampNumber{QStringLiteral("PingZhengHao"), QStringLiteral("INTEGER")};

@@ -92,7 +92,7 @@ common::StoreResult GrantTable::setLists(const QString& user, const QString& lis
                                          const QString& list) const
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const common::StoreResult written = common::refusedWhenMoved([&] {
+    common::StoreResult written = common::refusedWhenMoved([&] {
         for (const ShownList& row : shown) {
             db::Fields key{{QStringLiteral("AccountID"), user.trimmed()}, {m_kind.codeColumn, row.code.trimmed()}};
             if (m_kind.lx)

@@ -226,7 +226,7 @@ common::StoreResult DraftRegisterStore::update(int serial, const db::ReadStamp& 
     if (now.text(QStringLiteral("cState")) != draft_state::kNotDue)
         return common::StoreResult::refused(QStringLiteral("当前汇票状态已改变,不能进行保存!"));
     // Every column is written back: another workstation's change since the read would be undone.
-    if (const common::StoreResult unchanged =
+    if (common::StoreResult unchanged =
             common::refusedWhenMoved([&] { read.require(m_connection, draftQuery(serial), db::StaleRecord::defaultMessage()); });
         !unchanged)
         return unchanged;

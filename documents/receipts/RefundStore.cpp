@@ -61,7 +61,7 @@ common::StoreValue<QString> RefundStore::nextNumber(const QDate& businessDate)
 common::StoreValue<QString> RefundStore::registerRefund(const RefundRecord& r, const ReceiptStamp& stamp)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const common::StoreValue<QString> next = nextNumber(stamp.businessDate);
+    common::StoreValue<QString> next = nextNumber(stamp.businessDate);
     if (!next)
         return next;
     const QString& number = next.value;

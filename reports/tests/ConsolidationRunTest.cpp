@@ -42,7 +42,7 @@ protected:
         made.close();
     }
 
-    static void write(office::Worksheet sheet, const Rows& rows)
+    static void write(const office::Worksheet& sheet, const Rows& rows)
     {
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < rows[r].size(); ++c)
@@ -82,7 +82,7 @@ protected:
     Rows shown(const QString& file, const QString& sheet, int rows, int columns)
     {
         office::Workbook b = office.openWorkbook(file);
-        const Rows out = b.worksheet(sheet).range(1, 1, rows, columns).formulas();
+        Rows out = b.worksheet(sheet).range(1, 1, rows, columns).formulas();
         b.close();
         return out;
     }

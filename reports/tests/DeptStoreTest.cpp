@@ -124,7 +124,7 @@ TEST_P(DeptStoreTest, SaveChecksInOrderAndExcludesTheUnitsOwnRow)
     EXPECT_EQ(row->prefix, QStringLiteral("TJS"));
 
     // Renamed by another workstation after the window read it.
-    const UnitRow read = *row;
+    const UnitRow& read = *row;
     qm::testing::locked(*site().connect(accountName()))
         .execute(QStringLiteral("UPDATE DeptDef SET DeptName = '天津市' WHERE DeptName = '天津'"));
     EXPECT_EQ(store->saveUnit(read, QStringLiteral("02"), QStringLiteral("TJ")).message,

@@ -108,6 +108,7 @@ TEST_P(IndicatorStoreTest, WorkstationsAddingUnderOneParentGetDistinctCodes)
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(std::size_t(writers));
     for (int w = 0; w < writers; ++w)
         threads.emplace_back(writer, w);
     for (std::thread& t : threads)

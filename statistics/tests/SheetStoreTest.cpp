@@ -652,6 +652,7 @@ TEST_P(SheetStoreTest, WorkstationsSavingAtOnceNeverShareAKeyOrANumber)
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(std::size_t(workers));
     for (int w = 0; w < workers; ++w)
         threads.emplace_back(worker, w);
     for (std::thread& t : threads)

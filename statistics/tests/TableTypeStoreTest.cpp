@@ -129,6 +129,7 @@ TEST_P(TableTypeStoreTest, TwoWorkstationsAddingBelowOneParentGetDistinctCodes)
     std::mutex taken;
     QStringList codes;
     std::vector<std::thread> workstations;
+    workstations.reserve(kWorkstations);
     for (int w = 0; w < kWorkstations; ++w)
         workstations.emplace_back([&, w] {
             try {

@@ -199,6 +199,7 @@ TEST_P(TemplateRowStoreTest, TwoWorkstationsAddingOneNameStoreItOnce)
     std::atomic<int> stored{0};
     std::latch start(2);
     std::vector<std::thread> workstations;
+    workstations.reserve(2);
     for (int w = 0; w < 2; ++w)
         workstations.emplace_back([&] {
             try {
@@ -287,6 +288,7 @@ TEST_P(TemplateRowStoreTest, RenumberingRaisesEachRowToItsPosition)
         const db::RowSet rs =
             db().query(QStringLiteral("SELECT Rowcounts FROM sldgjichubiaoMB WHERE code = '1001-1' ORDER BY ID"));
         std::vector<double> got;
+        got.reserve(std::size_t(rs.recordCount()));
         for (int i = 0; i < rs.recordCount(); ++i)
             got.push_back(rs.valueAt(i, 0).toDouble());
         EXPECT_EQ(got, c.raised);

@@ -144,7 +144,7 @@ QDBusPendingCall SumcraftLink::sendAnswers(const QVector<FunCall>& calls)
     return m_fun->Answers(batch.members, batch.counts, batch.kinds, batch.values, batch.texts);
 }
 
-QVector<std::optional<double>> SumcraftLink::answersOf(QDBusPendingCall sent, qsizetype callCount)
+QVector<std::optional<double>> SumcraftLink::answersOf(const QDBusPendingCall& sent, qsizetype callCount)
 {
     QDBusPendingReply<QList<double>, QList<bool>> reply = sent;
     reply.waitForFinished();

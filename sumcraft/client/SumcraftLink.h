@@ -55,7 +55,7 @@ public:
     // The same message sent without waiting: its answers are taken with answersOf, meanwhile
     // the client works on while the server reads.
     QDBusPendingCall sendAnswers(const QVector<FunCall>& calls);
-    QVector<std::optional<double>> answersOf(QDBusPendingCall sent, qsizetype callCount);
+    QVector<std::optional<double>> answersOf(const QDBusPendingCall& sent, qsizetype callCount);
     // The server holds its reads from now until the object ends (see ClsFun::HoldReads).
     void HoldReads();
     // The held reads take in the lines of these vouchers, written since (see ClsFun::ReadVouchers).
