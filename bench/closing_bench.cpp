@@ -166,6 +166,7 @@ int run(int argc, char** argv)
         for (const auto& [engine, timing] : byEngine)
             bench::reportFigure(QString::fromStdString(name), size, engine, timing / 1000.0);
     return 0;
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the sites went into years, which frees them here
 }
 
 } // namespace

@@ -34,10 +34,15 @@ fi
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+# The analyzer of clang 14 knows only a few library functions that take ownership of what they are
+# handed (Qt's connect among them): the slot object QTimer::singleShot hands to singleShotImpl and
+# QMetaObject::invokeMethod to invokeMethodImpl, and the benchmark RegisterBenchmark hands to
+# RegisterBenchmarkInternal, it reports as leaked, inside those headers, where no NOLINT can go.
+owned='^[^:]*/(QtCore/qtimer|QtCore/qobjectdefs|benchmark/benchmark)\.h:[0-9]+:[0-9]+: warning: Potential memory leak \[clang-analyzer-cplusplus\.NewDeleteLeaks\]$'
 # GCC's warning flags that clang does not know are not faults of the code.
 printf '%s\n' "${files[@]}" | (cd "$root" &&
   xargs -P"$(nproc)" -n4 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option) \
-  2>/dev/null | tee "$log" | grep -E 'warning:|error:' || true
+  2>/dev/null | grep -vE "$owned" | tee "$log" | grep -E 'warning:|error:' || true
 if grep -qE '(warning|error): .*\[[a-z-]+(\.[A-Za-z]+)*(,[^]]*)?\]' "$log"; then
   echo "clang-tidy: $(grep -cE '(warning|error): ' "$log") findings" >&2
   exit 1

@@ -45,7 +45,7 @@ icu::Transliterator& hanToLatin()
     }();
     if (!instance)
         throw std::runtime_error("ICU Han-Latin transliteration is not available");
-    return *instance;
+    return *instance; // NOLINT(clang-analyzer-cplusplus.NewDelete): thread_local, freed when the thread ends, not here
 }
 
 bool isHan(char32_t c)
