@@ -144,8 +144,8 @@ void FrmMRpiaoju::piaojuLX_Click(int Index)
     // An empty class shows one empty row, without a mark.
     m_rows = m_read.isEmpty() ? QVector<EntryBasisRow>{EntryBasisRow()} : m_read;
     const QSignalBlocker quiet(DJGrid);
+    // The marks are a column like the others (not a held one), so that a click ticks them.
     basisTable().lay(*DJGrid, {350});
-    DJGrid->setFixedCols(1);
     basisTable().append(*DJGrid, m_rows, false);
     DJGrid->setRow(0);
     DJGrid->setCol(0);

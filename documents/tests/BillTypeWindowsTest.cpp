@@ -240,6 +240,23 @@ TEST_P(BillTypeWindowsTest, EntryBasisMarkKeepsWhetherItIsTicked)
     press(m, "edit");
 }
 
+// The bookkeeper reaches a row's mark with the mouse: a click on it shows the check box there.
+TEST_P(BillTypeWindowsTest, EntryBasisMarkIsTickedByAClick)
+{
+    FrmPiaojuLX& m = open();
+    clickNode(*m.RowTree, m.RowTree->node("K1"));
+    whenShown<FrmMRpiaoju>([](FrmMRpiaoju& w) {
+        clickCell(*w.DJGrid, 1, 0);
+        EXPECT_EQ(w.DJGrid->col(), 0);
+        EXPECT_TRUE(w.Check1->isVisible());
+        w.Check1->setChecked(true);
+        clickCell(*w.DJGrid, 1, 1);
+        EXPECT_EQ(w.DJGrid->textMatrix(1, 0), QStringLiteral("√"));
+        w.Command1[1]->click();
+    });
+    press(m, "edit");
+}
+
 QM_INSTANTIATE_WIDGET_SUITE(BillTypeWindowsTest);
 
 } // namespace
