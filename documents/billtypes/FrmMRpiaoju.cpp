@@ -157,8 +157,9 @@ void FrmMRpiaoju::piaojuLX_Click(int Index)
 
 void FrmMRpiaoju::placeOver(QWidget& editor)
 {
+    // The grid tells the cell's place in its own frame; the editors stand in its viewport.
     const QRect cell = DJGrid->cellRect(DJGrid->row(), DJGrid->col());
-    editor.setGeometry(cell);
+    editor.setGeometry(QRect(DJGrid->viewport()->mapFrom(DJGrid, cell.topLeft()), cell.size()));
     editor.show();
     editor.raise();
     editor.setFocus();

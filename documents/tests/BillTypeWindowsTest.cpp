@@ -240,7 +240,7 @@ TEST_P(BillTypeWindowsTest, EntryBasisMarkKeepsWhetherItIsTicked)
     press(m, "edit");
 }
 
-// The bookkeeper reaches a row's mark with the mouse: a click on it shows the check box there.
+// The bookkeeper reaches a row's mark with the mouse: a click on it shows the check box over it.
 TEST_P(BillTypeWindowsTest, EntryBasisMarkIsTickedByAClick)
 {
     FrmPiaojuLX& m = open();
@@ -249,6 +249,7 @@ TEST_P(BillTypeWindowsTest, EntryBasisMarkIsTickedByAClick)
         clickCell(*w.DJGrid, 1, 0);
         EXPECT_EQ(w.DJGrid->col(), 0);
         EXPECT_TRUE(w.Check1->isVisible());
+        EXPECT_EQ(w.Check1->parentWidget()->mapTo(w.DJGrid, w.Check1->geometry().topLeft()), w.DJGrid->cellRect(1, 0).topLeft());
         w.Check1->setChecked(true);
         clickCell(*w.DJGrid, 1, 1);
         EXPECT_EQ(w.DJGrid->textMatrix(1, 0), QStringLiteral("√"));
