@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
 #include "documents/acceptance/AcceptanceBill.h"
 #include "documents/tests/DocumentsFixture.h"
 

@@ -191,7 +191,7 @@ void DefinitionPage::cmdSelectBook_Click()
         chooseFile(QStringLiteral("Excel 模板(*.xlt)|*.xlt|"), current ? *current : paths.folder() + u'/', false, true, this);
     if (chosen.isEmpty())
         return;
-    const QString path = chosen.constFirst();
+    const QString& path = chosen.constFirst();
     if (!paths.resolve(path)) {
         warn(paths.refusal(path), this);
         return;

@@ -235,6 +235,7 @@ TEST_P(ReportDefStoreTest, SimultaneousAddsOfOneGroupLeaveOneGroup)
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(std::size_t(writers));
     for (int w = 0; w < writers; ++w)
         threads.emplace_back(writer, w);
     for (std::thread& t : threads)

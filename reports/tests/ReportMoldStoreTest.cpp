@@ -265,6 +265,7 @@ TEST_P(ReportMoldStoreTest, TwoWorkstationsTakingOneLock)
     const db::SiteSettings settings = site().settings();
     std::atomic<int> won{0};
     std::vector<std::thread> threads;
+    threads.reserve(2);
     for (int w = 0; w < 2; ++w)
         threads.emplace_back([&, w] {
             try {
