@@ -65,7 +65,7 @@ common::StoreValue<QString> ReceiptStore::registerReceipt(const ReceiptRecord& r
         return common::StoreValue<QString>::refused(next.result);
     QString batch;
     if (!bills.isEmpty()) {
-        const common::StoreValue<QString> inserted =
+        common::StoreValue<QString> inserted =
             AcceptanceBatchWriter(m_connection).insertBatch({r.payer, stamp.user, stamp.businessDate}, bills);
         if (!inserted)
             return inserted;
