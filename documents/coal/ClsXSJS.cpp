@@ -39,7 +39,13 @@ void ClsXSJS::loadFigures()
         if (!PZ.GetAtItName(rows().text(QStringLiteral("品种"))))
             PZ.clear();
     }
-    // has() holds only on a row.
+    if (!onRow()) {
+        FaRL = HanLL = 0;
+        SL = {};
+        DJ = JC = {};
+        JE = {};
+        return;
+    }
     const db::RowSet& r = rows();
     FaRL = has(QStringLiteral("Frl")) ? r.number(QStringLiteral("Frl")) : 0;
     HanLL = has(QStringLiteral("HLL")) ? r.number(QStringLiteral("HLL")) : 0;
