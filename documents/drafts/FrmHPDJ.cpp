@@ -203,7 +203,7 @@ void FrmHPDJ::save()
             row = Grid->rows();
             Grid->setRows(row + 1);
         }
-        writeRow(row);
+        writeRow(row, serial);
         return browse();
     }
     const QString serial = lblXH->text();
@@ -211,18 +211,18 @@ void FrmHPDJ::save()
         return refuse(this, saved.message, saved.icon);
     for (int r = Grid->fixedRows(); r < Grid->rows(); ++r) {
         if (Grid->textMatrix(r, DraftGrids::Serial) == serial)
-            writeRow(r);
+            writeRow(r, serial.toInt());
     }
     browse();
 }
 
-void FrmHPDJ::writeRow(int row)
+void FrmHPDJ::writeRow(int row, int serial)
 {
     const std::optional<DraftInquiry> inquiry = fields->inquiry();
     const auto date = [](const QDate& day) { return core::dateCell(day, core::dateText(day)); };
     RegisterRow cells;
     for (const core::GridCell& cell :
-         {core::GridCell(lblXH->text(), lblXH->text().toInt()), core::GridCell(fields->tPJHM->text()),
+         {core::GridCell(QString::number(serial), serial), core::GridCell(fields->tPJHM->text()),
           core::GridCell(fields->tCDDW->text()), date(fields->dtpSDRQ->date()), date(fields->dtpCPRQ->date()),
           core::GridCell(QString::number(fields->endorser()) + u'-' + fields->tBSR->text(), fields->endorser()),
           date(fields->dtpDQRQ->date()), core::GridCell(fields->tCPYH->text()),

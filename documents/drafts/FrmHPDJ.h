@@ -43,7 +43,7 @@ private:
     void query() override;
     bool checked();
     // Columns 1 to 14 of grid row `row` from the fields.
-    void writeRow(int row);
+    void writeRow(int row, int serial);
     bool enterKey(QObject* watched);
     void takeAcceptor(const QString& text);
 
