@@ -5,7 +5,6 @@
 // from EntryListFormChecks<its own windows fixture> and runs the checks on its family.
 
 #include "common/entry/EntryFormWindow.h"
-#include "platform/db/Connection.h"
 #include "platform/testing/LockedWrites.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
@@ -17,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <utility>
 
 namespace qm::common::testing {
@@ -47,7 +45,7 @@ protected:
         ASSERT_NE(key, 0);
         const QString changed = QStringLiteral("该") + family.noun + QStringLiteral("已被其他用户修改，请重新打开。");
         const auto changeElsewhere = [&](int value) {
-            qm::testing::locked(*otherConnection())
+            qm::testing::locked(*this->otherWorkstation())
                 .execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE AutoNum = ?").arg(family.childTable, family.valueColumn),
                          {value, key});
         };
@@ -96,7 +94,7 @@ protected:
         ASSERT_EQ(family.listed(f), 2);
         ASSERT_EQ(family.shownKey(f), second);
         for (const QString& table : {family.childTable, family.masterTable})
-            qm::testing::locked(*otherConnection())
+            qm::testing::locked(*this->otherWorkstation())
                 .execute(QStringLiteral("DELETE FROM %1 WHERE AutoNum = ?").arg(table), {second});
         this->dialogs.clearShown();
         f.ToolBar_ButtonClick(QStringLiteral("edi"));
@@ -124,11 +122,6 @@ private:
         f.ToolBar_ButtonClick(QStringLiteral("add_sav"));
         EXPECT_EQ(this->dialogs.texts(), QStringList{});
         return family.shownKey(f);
-    }
-
-    std::unique_ptr<db::Connection> otherConnection()
-    {
-        return db::Connection::open(this->site().connectionString(this->accountName()), this->site().settings());
     }
 
     int storedValue(const EntryFamily& family, int key)

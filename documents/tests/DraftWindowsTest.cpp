@@ -10,7 +10,6 @@
 #include "documents/drafts/FrmHPTJ.h"
 #include "documents/drafts/frmHpErr.h"
 #include "documents/tests/DocumentWindowsFixture.h"
-#include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -380,7 +379,7 @@ TEST_P(DraftWindowsTest, ANoticeChangedElsewhereIsNeitherWrittenOverNorDeleted)
     notices.tPJHM->setText(QStringLiteral("HP-7"));
     notices.tJE->setText(QStringLiteral("1,000"));
     notices.TB_ButtonClick(QStringLiteral("save"));
-    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
+    auto other = otherWorkstation();
     const auto changeElsewhere = [&](const char* amount) {
         qm::testing::locked(*other).execute(QStringLiteral("UPDATE HPErrAsk SET HPJE = ? WHERE HPHM = 'HP-7'"),
                                             {QString::fromLatin1(amount)});
