@@ -260,7 +260,8 @@ bool FrmXMDA::saveClicked(Pending mark)
 {
     const QString name = TxtXM[1]->text();
     const QString zjm = TxtXM[2]->text();
-    const int id = TxtXM[0]->text().toInt();
+    // A new project takes the number its box was given; an edited one keeps the one it was read with.
+    const int id = mark == Pending::Add ? TxtXM[0]->text().toInt() : m_loaded.id;
     if (name.isEmpty()) {
         warn(QStringLiteral("项目名称,不能为空!!"));
         return false;
