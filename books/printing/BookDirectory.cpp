@@ -12,9 +12,13 @@ int BookDirectory::usedRows(const office::Worksheet& sheet)
     return used.row() + used.rowCount() - 1;
 }
 
-common::StoreValue<DirectoryCount> BookDirectory::run(const QString& pageSheet, const QString& company,
-                                                      const std::function<BookCatalogue(int rowsPerPage)>& catalogue)
+common::StoreValue<std::optional<DirectoryCount>>
+BookDirectory::run(bool anyAccount, const QString& pageSheet, const QString& company,
+                   const std::function<BookCatalogue(int rowsPerPage)>& catalogue)
 {
+    using Directory = common::StoreValue<std::optional<DirectoryCount>>;
+    if (!anyAccount)
+        return Directory::done(std::nullopt);
     const QString workbook = QStringLiteral("Report");
     core::TemplateWorkbook pages(workbook, pageSheet);
     core::TemplateWorkbook directoryBook(pages.application(), workbook, kSheet);
@@ -24,7 +28,7 @@ common::StoreValue<DirectoryCount> BookDirectory::run(const QString& pageSheet, 
     const int directoryRows = usedRows(directorySheet);
     count.entriesPerColumn = directoryRows - kFirstRow + 1;
     if (count.bookRows < core::SheetPaginator::kMinimumBookRows || count.entriesPerColumn < 1)
-        return common::StoreValue<DirectoryCount>::refused(QStringLiteral("账页模板行数不足,请检查模板!"));
+        return Directory::refused(QStringLiteral("账页模板行数不足,请检查模板!"));
 
     const BookCatalogue books = catalogue(count.bookRows);
     BookDirectory directory(directorySheet, directoryRows, [](office::Worksheet& s) { s.printPreview(); });
@@ -35,7 +39,7 @@ common::StoreValue<DirectoryCount> BookDirectory::run(const QString& pageSheet, 
     count.lastPage = books.lastPage;
     directoryBook.close();
     pages.close();
-    return common::StoreValue<DirectoryCount>::done(count);
+    return Directory::done(count);
 }
 
 BookDirectory::BookDirectory(office::Worksheet sheet, int lastRow, std::function<void(office::Worksheet&)> output)

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 namespace qm::books {
 
@@ -46,10 +47,12 @@ public:
     // The rows of the sheet's used range, as the template was made.
     static int usedRows(const office::Worksheet& sheet);
     // A directory run on the template workbook's `pageSheet` and "账户目录": `catalogue` lays the
-    // books out at the page sheet's rows. A template with fewer than five book rows or no
-    // directory row is refused before anything is put out.
-    static common::StoreValue<DirectoryCount> run(const QString& pageSheet, const QString& company,
-                                                  const std::function<BookCatalogue(int rowsPerPage)>& catalogue);
+    // books out at the page sheet's rows. Nothing is done when the range holds no book account
+    // (`anyAccount` false). A template with fewer than five book rows or no directory row is
+    // refused before anything is put out.
+    static common::StoreValue<std::optional<DirectoryCount>> run(bool anyAccount, const QString& pageSheet,
+                                                                 const QString& company,
+                                                                 const std::function<BookCatalogue(int rowsPerPage)>& catalogue);
 
     int entriesPerColumn() const { return m_lastRow - kFirstRow + 1; }
     // Fills in the sequence numbers, empties the entries and writes the company into C2.

@@ -116,14 +116,8 @@ void BookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& output, co
 
 common::StoreValue<std::optional<DirectoryCount>> BookPrinter::printDirectory()
 {
-    using Directory = common::StoreValue<std::optional<DirectoryCount>>;
-    if (accounts().isEmpty())
-        return Directory::done(std::nullopt);
-    const common::StoreValue<DirectoryCount> count =
-        BookDirectory::run(m_format.sheet, m_request.company, [this](int rowsPerPage) { return catalogue(rowsPerPage); });
-    if (!count)
-        return Directory::refused(count.result);
-    return Directory::done(count.value);
+    return BookDirectory::run(!accounts().isEmpty(), m_format.sheet, m_request.company,
+                              [this](int rowsPerPage) { return catalogue(rowsPerPage); });
 }
 
 } // namespace qm::books

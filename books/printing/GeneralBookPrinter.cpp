@@ -103,14 +103,8 @@ void GeneralBookPrinter::writeBook(office::Worksheet& sheet, BookPageOutput& out
 
 common::StoreValue<std::optional<DirectoryCount>> GeneralBookPrinter::printDirectory()
 {
-    using Directory = common::StoreValue<std::optional<DirectoryCount>>;
-    if (accounts().isEmpty())
-        return Directory::done(std::nullopt);
-    const common::StoreValue<DirectoryCount> count =
-        BookDirectory::run(kSheet, m_request.company, [this](int rowsPerPage) { return catalogue(rowsPerPage); });
-    if (!count)
-        return Directory::refused(count.result);
-    return Directory::done(count.value);
+    return BookDirectory::run(!accounts().isEmpty(), kSheet, m_request.company,
+                              [this](int rowsPerPage) { return catalogue(rowsPerPage); });
 }
 
 } // namespace qm::books

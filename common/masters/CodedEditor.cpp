@@ -143,6 +143,26 @@ void CodedEditor::addHeaderOrLinesRow(int rowWidth, int rowHeight, const QString
     Cpro_Click(i);
 }
 
+void CodedEditor::scrollHeaderOrLinesRows(const FrameSize& frame, int rowHeight)
+{
+    m_rowsFrame = frame;
+    m_rowHeight = rowHeight;
+    const int rows = static_cast<int>(GroupBox.size());
+    const int fit = (frame.height - frame.rowTop) / rowHeight;
+    FZVS->setRange(0, frame.rowTop + rowHeight * rows <= frame.height ? 0 : rows - fit);
+    connect(FZVS, &QScrollBar::sliderMoved, this, ui::guarded(this, &CodedEditor::placeHeaderOrLinesRows));
+    placeHeaderOrLinesRows();
+}
+
+void CodedEditor::placeHeaderOrLinesRows()
+{
+    const int value = FZVS->sliderPosition();
+    for (int i = 0; i < GroupBox.size(); ++i) {
+        const int top = i < value ? -m_rowHeight : (i - value) * m_rowHeight + m_rowsFrame.rowTop;
+        GroupBox[i]->move(ui::twips(120), ui::twips(top));
+    }
+}
+
 QString CodedEditor::rowTag(int index) const
 {
     return Cpro[index]->property(kTag).toString();
@@ -189,6 +209,8 @@ void CodedEditor::KZCMD_Click(int)
 
 void CodedEditor::FZVS_Change()
 {
+    if (m_rowHeight > 0)
+        placeHeaderOrLinesRows();
 }
 
 QString CodedEditor::mnemonic(const QString& name)

@@ -87,6 +87,9 @@ protected:
     // A framed row of the accounting frame, `rowWidth` by `rowHeight` twips: the row's switch
     // and ">>" (as addAccountingRow) with 主记录 and 子记录, which exclude each other only.
     void addHeaderOrLinesRow(int rowWidth, int rowHeight, const QString& caption, const QString& tag);
+    // Once the framed rows are added: FZVS scrolls them in `frame`, `rowHeight` twips a row, when
+    // they do not all fit; a row above the slider's position is moved out of sight.
+    void scrollHeaderOrLinesRows(const FrameSize& frame, int rowHeight);
     QString rowTag(int index) const;
     // When the editor loads: the boxes held to the widths of `table`'s columns and the class list.
     void openBoxes(const CodeTreeTable& table);
@@ -109,6 +112,10 @@ protected:
 
 private:
     void nameEntered();
+    void placeHeaderOrLinesRows();
+
+    FrameSize m_rowsFrame;
+    int m_rowHeight = 0; // 0 until the framed rows scroll
 };
 
 } // namespace qm::common

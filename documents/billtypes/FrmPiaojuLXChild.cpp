@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -111,7 +110,6 @@ QWidget* FrmPiaojuLXChild::buildNumbering(QWidget* parent)
 QWidget* FrmPiaojuLXChild::buildRightColumn()
 {
     addAccountingFrame(this, QStringLiteral("辅助核算"), kDimFrame);
-    connect(FZVS, &QScrollBar::sliderMoved, this, ui::guarded(this, &FrmPiaojuLXChild::FZVS_Change));
     return Fpro;
 }
 
@@ -126,10 +124,7 @@ void FrmPiaojuLXChild::Form_Load()
     openBoxes(BillTypeStore::table());
     for (const BillTypeDimension& slot : m_store->dimensionSlots())
         addDimensionRow(slot);
-    const int rows = static_cast<int>(Cpro.size());
-    const int fit = (kDimFrame.height - kDimFrame.rowTop) / kDimRowHeight;
-    FZVS->setRange(0, kDimFrame.rowTop + kDimRowHeight * rows <= kDimFrame.height ? 0 : rows - fit);
-    FZVS_Change();
+    scrollHeaderOrLinesRows(kDimFrame, kDimRowHeight);
     CNumber_Click();
     Detail_Click();
 }
@@ -137,15 +132,6 @@ void FrmPiaojuLXChild::Form_Load()
 void FrmPiaojuLXChild::Form_Activate()
 {
     core::DisableCloseButton(this);
-}
-
-void FrmPiaojuLXChild::FZVS_Change()
-{
-    const int value = FZVS->sliderPosition();
-    for (int i = 0; i < GroupBox.size(); ++i) {
-        const int top = i < value ? -kDimRowHeight : (i - value) * kDimRowHeight + kDimFrame.rowTop;
-        GroupBox[i]->move(ui::twips(120), ui::twips(top));
-    }
 }
 
 void FrmPiaojuLXChild::Detail_Click()

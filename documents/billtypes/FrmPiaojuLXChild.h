@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 
 namespace qm::documents {
 
@@ -40,7 +39,6 @@ public:
     void KZCMD_Click(int Index) override;
     void BHfd_Click(int Index);
     void Combo1_Click();
-    void FZVS_Change() override;
     void txtCate_Change(int Index) override;
     void showPreview();
 

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace qm::statistics {
@@ -118,7 +117,6 @@ QWidget* FrmTaiZHangJCBLXChild::buildRightColumn()
     BMstrin->setObjectName(QStringLiteral("BMstrin"));
     addQuantityBox(BMstrin, QStringLiteral("数量合计"), QStringLiteral("计量单位:"));
     addAccountingFrame(BMstrin, QStringLiteral("报表分组"), kGroupFrame);
-    connect(FZVS, &QScrollBar::sliderMoved, this, ui::guarded(this, &FrmTaiZHangJCBLXChild::FZVS_Change));
 
     auto* numbering = new QWidget(BMstrin);
     auto* signForm = new QFormLayout(numbering);
@@ -172,10 +170,7 @@ void FrmTaiZHangJCBLXChild::Form_Load()
                           {TxtUnit, "Unit"}});
     for (const TableGrouping& slot : m_store->groupingSlots())
         addGroupingRow(slot);
-    const int rows = static_cast<int>(Cpro.size());
-    const int fit = (kGroupFrame.height - kGroupFrame.rowTop) / kGroupRowHeight;
-    FZVS->setRange(0, kGroupFrame.rowTop + kGroupRowHeight * rows <= kGroupFrame.height ? 0 : rows - fit);
-    FZVS_Change();
+    scrollHeaderOrLinesRows(kGroupFrame, kGroupRowHeight);
     CNumber_Click();
     Detail_Click();
 }
@@ -183,15 +178,6 @@ void FrmTaiZHangJCBLXChild::Form_Load()
 void FrmTaiZHangJCBLXChild::Form_Activate()
 {
     core::DisableCloseButton(this);
-}
-
-void FrmTaiZHangJCBLXChild::FZVS_Change()
-{
-    const int value = FZVS->sliderPosition();
-    for (int i = 0; i < GroupBox.size(); ++i) {
-        const int top = i < value ? -kGroupRowHeight : (i - value) * kGroupRowHeight + kGroupFrame.rowTop;
-        GroupBox[i]->move(ui::twips(120), ui::twips(top));
-    }
 }
 
 int FrmTaiZHangJCBLXChild::chosenLayout() const

@@ -46,7 +46,6 @@ public:
     void jichuBS_Click(int Index);
     void Cpro_Click(int Index) override;
     void KZCMD_Click(int Index) override;
-    void FZVS_Change() override;
     void Command1_Click();
     void txtCate_Change(int) override {}
 
