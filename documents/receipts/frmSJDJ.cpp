@@ -1,5 +1,7 @@
 #include "documents/receipts/frmSJDJ.h"
 
+#include "common/lists/RecordTable.h"
+#include "common/lists/StoredRows.h"
 #include "common/pickers/frmQI.h"
 #include "common/widgets/AmountBox.h"
 #include "core/AmountInCapitals.h"
@@ -22,7 +24,6 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextLimit.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
@@ -63,15 +64,50 @@ enum ReceiptListField {
     kListNoVoucher
 };
 
-struct ReceiptListColumn {
-    const char16_t* header;
-    int width;
-};
-// clang-format off
-constexpr ReceiptListColumn kReceiptListColumns[] = {
-    {u"票据号码", 1020}, {u"日期", 1095},     {u"交款单位", 1680}, {u"收款科目", 825}, {u"承兑", 360},  {u"金额", 1845},
-    {u"转付单位", 1710}, {u"转付科目", 840}, {u"系付", 1410},     {u"备注", 1275},    {u"出纳", 810}, {u"登记日期", 1185}};
+core::GridCell receiptListDate(const common::StoredRow& row, int field)
+{
+    const QDate day = db::RowSet::toDateTime(row.value(field)).date();
+    return core::dateCell(day, core::dateText(day));
+}
 
+// The receipts as the list shows them. Every heading and the system's values (dates, amount,
+// accounts, the cashier) show whole; the remark keeps its designed width.
+const common::RecordTable<common::StoredRow>& receiptList()
+{
+    using Table = common::RecordTable<common::StoredRow>;
+    const auto whole = [](const char16_t* heading, int widthTwips, std::function<core::GridCell(const common::StoredRow&)> cell) {
+        Table::Column column = Table::laid(QString::fromUtf16(heading), widthTwips, std::move(cell));
+        column.fitted = true;
+        column.wholeHeading = true;
+        return column;
+    };
+    const auto date = [](int field) { return [field](const common::StoredRow& row) { return receiptListDate(row, field); }; };
+    static const Table table({
+        whole(u"票据号码", 1020, common::storedText(kListNumber)),
+        whole(u"日期", 1095, date(kListDate)),
+        whole(u"交款单位", 1680, common::storedText(kListPayerName)),
+        whole(u"收款科目", 825, common::storedText(kListPayerAccount)),
+        whole(u"承兑", 360,
+              [](const common::StoredRow& row) {
+                  return core::GridCell(db::RowSet::toText(row.value(kListHasBills)) == u"1" ? QStringLiteral("是")
+                                                                                             : QStringLiteral("否"));
+              }),
+        whole(u"金额", 1845,
+              [](const common::StoredRow& row) {
+                  const core::Money amount = core::storedAmount(row.value(kListAmount));
+                  return core::GridCell(QStringLiteral("￥") + amount.text(), QVariant::fromValue(amount));
+              }),
+        whole(u"转付单位", 1710, common::storedText(kListTransferName)),
+        whole(u"转付科目", 840, common::storedText(kListTransferAccount)),
+        whole(u"系付", 1410, common::storedText(kListXiFu)),
+        Table::laid(QStringLiteral("备注"), 1275, common::storedText(kListNote)),
+        whole(u"出纳", 810, common::storedText(kListUser)),
+        whole(u"登记日期", 1185, date(kListLoginDate)),
+    });
+    return table;
+}
+
+// clang-format off
 core::UCCommand* newReceiptPicker(QWidget* parent, const char* name)
 {
     auto* button = new core::UCCommand(parent);
@@ -250,38 +286,11 @@ QString frmSJDJ::mode() const
 void frmSJDJ::LoadReceiptList()
 {
     m_rows = ReceiptListStore(core::SharedConnection()).entryList();
-    constexpr int columns = 12;
     djSJ->setRedraw(false);
-    djSJ->clear();
-    djSJ->setCols(columns);
-    djSJ->setRows(1 + std::max(1, m_rows.recordCount()));
-    djSJ->setFixedRows(1);
-    djSJ->setFixedCols(0);
-    for (int c = 0; c < columns; ++c) {
-        djSJ->setTextMatrix(0, c, QString::fromUtf16(kReceiptListColumns[c].header));
-        djSJ->setColWidth(c, ui::twips(kReceiptListColumns[c].width));
-    }
-    for (int r = 0; r < m_rows.recordCount(); ++r) {
-        const auto text = [&](int f) { return core::GridCell(db::RowSet::toText(m_rows.valueAt(r, f))); };
-        const auto date = [&](int f) {
-            const QDate day = db::RowSet::toDateTime(m_rows.valueAt(r, f)).date();
-            return core::dateCell(day, core::dateText(day));
-        };
-        const core::Money amount = core::storedAmount(m_rows.valueAt(r, kListAmount));
-        core::setRowCells(*djSJ, r + 1,
-                          {text(kListNumber), date(kListDate), text(kListPayerName), text(kListPayerAccount),
-                           core::GridCell(text(kListHasBills).text == u"1" ? QStringLiteral("是") : QStringLiteral("否")),
-                           core::GridCell(QStringLiteral("￥") + amount.text(), QVariant::fromValue(amount)),
-                           text(kListTransferName), text(kListTransferAccount), text(kListXiFu), text(kListNote), text(kListUser),
-                           date(kListLoginDate)});
-    }
+    receiptList().lay(*djSJ);
+    receiptList().append(*djSJ, common::storedRows(m_rows), false);
+    common::keepBlankRow(*djSJ);
     djSJ->setRow(1);
-    // Every heading and the system's values (dates, amount, accounts, the cashier) show whole; the
-    // remark keeps its designed width.
-    for (int c = 0; c < columns; ++c) {
-        if (c != 9)
-            djSJ->fitColWidth(c);
-    }
     djSJ->setRedraw(true);
 }
 

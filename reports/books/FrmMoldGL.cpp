@@ -1,5 +1,6 @@
 #include "reports/books/FrmMoldGL.h"
 
+#include "common/lists/RecordTable.h"
 #include "common/widgets/KeyedTree.h"
 #include "common/widgets/TreePictures.h"
 #include "core/DisableCloseButton.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Messages.h"
 #include "reports/common/Prompts.h"
 #include "platform/ui/NamedWidget.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/common/ReportPaths.h"
 
@@ -36,6 +36,18 @@ namespace {
 
 const QString kRoot = QStringLiteral("K");
 const QString kRegisterFailed = QStringLiteral("报表模板册不存在或报表模板已存在，请检查核实。");
+
+// The templates of the books, the folder column the widest.
+const common::RecordTable<MoldRow>& moldTable()
+{
+    using Table = common::RecordTable<MoldRow>;
+    static const Table table({
+        Table::laid(QStringLiteral("模板册名称"), 1800, [](const MoldRow& r) { return core::GridCell(r.book); }),
+        Table::laid(QStringLiteral("模板册路径直"), 4800, [](const MoldRow& r) { return core::GridCell(r.folder); }),
+        Table::laid(QStringLiteral("模板名"), 1800, [](const MoldRow& r) { return core::GridCell(r.name); }),
+    });
+    return table;
+}
 
 QString bookPath(const QString& folder, const QString& book)
 {
@@ -61,12 +73,7 @@ FrmMoldGL::FrmMoldGL()
     moldTree->setHeaderHidden(true);
     moldTree->setPictures({common::TreePictures::root(), style()->standardIcon(QStyle::SP_FileIcon)});
     moldGrid = ui::named(new ui::FlexGrid, QStringLiteral("moldGrid"));
-    moldGrid->setCols(3);
-    moldGrid->setRows(1);
-    moldGrid->setFixedRows(1);
-    // The folder column the widest.
-    for (const auto& [col, width] : {std::pair{0, 1800}, std::pair{1, 4800}, std::pair{2, 1800}})
-        moldGrid->setColWidth(col, ui::twips(width));
+    moldTable().lay(*moldGrid);
 
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -153,12 +160,9 @@ bool FrmMoldGL::refused(const common::StoreResult& result)
 
 void FrmMoldGL::FillMoldGrid(const QVector<MoldRow>& rows)
 {
+    m_shown = rows;
     moldGrid->setRows(1);
-    moldGrid->setTextMatrix(0, 0, QStringLiteral("模板册名称"));
-    moldGrid->setTextMatrix(0, 1, QStringLiteral("模板册路径直"));
-    moldGrid->setTextMatrix(0, 2, QStringLiteral("模板名"));
-    for (const MoldRow& row : rows)
-        moldGrid->addItem(row.book + u'\t' + row.folder + u'\t' + row.name);
+    moldTable().append(*moldGrid, rows, false);
 }
 
 void FrmMoldGL::LoadMoldTree(int index)
@@ -200,10 +204,10 @@ void FrmMoldGL::moldTree_NodeClick(QTreeWidgetItem* node)
     const QString book = isBook ? node->text(0) : node->parent()->text(0);
     FillMoldGrid(store().ofBookName(book));
     if (!isBook)
-        for (int r = 1; r < moldGrid->rows(); ++r)
-            if (moldGrid->textMatrix(r, 0) == book && moldGrid->textMatrix(r, 2) == node->text(0)) {
-                moldGrid->setRow(r);
-                moldGrid->setRowSel(r);
+        for (int i = 0; i < m_shown.size(); ++i)
+            if (m_shown.at(i).book == book && m_shown.at(i).name == node->text(0)) {
+                moldGrid->setRow(i + 1);
+                moldGrid->setRowSel(i + 1);
                 break;
             }
 }

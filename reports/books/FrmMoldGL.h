@@ -70,6 +70,7 @@ private:
     std::unique_ptr<MoldStore> m_store;
     QFileSystemModel* m_folders;
     QVector<QTreeWidgetItem*> m_nodes; // in the order of adding: positions count from 1
+    QVector<MoldRow> m_shown;          // the grid's rows, from its second row on
 };
 
 } // namespace qm::reports

@@ -1,11 +1,11 @@
 #include "vouchers/query/FrmPzCXMain.h"
 
+#include "common/lists/RecordTable.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridPrint.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/common/FrmCerInputPrint.h"
 #include "vouchers/common/VoucherMessages.h"
@@ -29,6 +29,23 @@ const QString kUnauditedSheet = QStringLiteral("未审核凭证");
 
 // The stepping buttons in the cursor's order.
 constexpr const char* kNavigation[] = {"first", "previous", "next", "last"};
+
+// The printed list of unaudited vouchers by maker, headed in the middle and read from the left.
+const common::RecordTable<UnauditedMaker>& unauditedTable()
+{
+    using Table = common::RecordTable<UnauditedMaker>;
+    constexpr Qt::Alignment kLeft = Qt::AlignLeft;
+    static const Table table({
+        Table::laid(
+            QStringLiteral("操作员"), 1000, [](const UnauditedMaker& m) { return core::GridCell(m.maker); }, kLeft),
+        Table::laid(
+            QStringLiteral("支数"), 1000,
+            [](const UnauditedMaker& m) { return core::GridCell(QString::number(m.count), m.count); }, kLeft),
+        Table::laid(
+            QStringLiteral("凭证号"), 2000, [](const UnauditedMaker& m) { return core::GridCell(m.numbers); }, kLeft),
+    });
+    return table;
+}
 
 std::optional<VoucherCursor::Button> navigationOf(const QString& key)
 {
@@ -106,19 +123,9 @@ void FrmPzCXMain::Form_Load()
 
 void FrmPzCXMain::resetGrid()
 {
-    Grid->clear();
-    Grid->setCols(3);
+    unauditedTable().lay(*Grid, {.alignment = Qt::AlignCenter});
+    // An empty list prints its heading over one blank row.
     Grid->setRows(2);
-    Grid->setFixedCols(0);
-    Grid->setFixedRows(1);
-    const QString headings[] = {QStringLiteral("操作员"), QStringLiteral("支数"), QStringLiteral("凭证号")};
-    const int widths[] = {1000, 1000, 2000};
-    for (int c = 0; c < 3; ++c) {
-        Grid->setTextMatrix(0, c, headings[c]);
-        Grid->setColWidth(c, ui::twips(widths[c]));
-        Grid->setFixedAlignment(c, Qt::AlignCenter);
-        Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
 }
 
 void FrmPzCXMain::RefRecord()
@@ -226,12 +233,9 @@ void FrmPzCXMain::fillUnaudited()
 {
     resetGrid();
     const QVector<UnauditedMaker> makers = VoucherQueryStore::unauditedMakers(m_list);
-    for (const UnauditedMaker& m : makers) {
-        Grid->addItem(m.maker + QStringLiteral("\t\t") + m.numbers);
-        Grid->setCell(Grid->rows() - 1, 1, QString::number(m.count), m.count);
-    }
     if (!makers.isEmpty()) {
-        Grid->removeItem(1);
+        Grid->setRows(1);
+        unauditedTable().append(*Grid, makers, false);
         Grid->setRow(1);
     }
     core::PrintGridToExcel(kUnauditedSheet, *Grid);
