@@ -162,6 +162,16 @@ TEST_P(FrmMoldGLTest, RegisterAnExistingBookAndMakeANewOne)
         EXPECT_NO_THROW(back.worksheet(QStringLiteral("利润表")));
     }
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM mold WHERE 模板册名 = 'NEW.XLT'")), 2);
+
+    // A template's node lists its book and stands on the template's own row.
+    const QString newBook = QStringLiteral("K") + reports.toUpper() + QStringLiteral("/NEW.XLT");
+    for (const QString& name : {QStringLiteral("利润表"), QStringLiteral("资产表")}) {
+        SCOPED_TRACE(name.toStdString());
+        clickNode(*w.moldTree, w.moldTree->node(newBook + name));
+        ASSERT_EQ(w.moldGrid->rows(), 3);
+        EXPECT_EQ(w.moldGrid->textMatrix(w.moldGrid->row(), 2), name);
+        EXPECT_EQ(w.moldGrid->textMatrix(0, 1), QStringLiteral("模板册路径直"));
+    }
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(FrmMoldGLTest);
