@@ -48,6 +48,7 @@ vouchers::AutoVoucherLine autoLine(int row, const QString& code, const QString& 
 void defineAutoVouchers(db::Connection& c)
 {
     vouchers::AutoVoucherStore store(c, AutoVoucherKind::PeriodEnd);
+    db::Transaction plain(c, db::Transaction::WriteLock);
     for (int d = 0; d < kPlainDefinitions; ++d) {
         const QString number = QString::number(d + 1);
         store.add({number, QStringLiteral("结转%1").arg(number), gUserName});
@@ -55,12 +56,13 @@ void defineAutoVouchers(db::Connection& c)
         const QString qm = QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\")").arg(a);
         const QString qj = QStringLiteral("QJ(\"%1\", 1, 12, \"借\", \"金额\")").arg(b);
         const QString lj = QStringLiteral("LJ(\"%1\", 12, \"贷\", \"金额\")").arg(x);
-        store.writeLine(number, autoLine(0, a, QStringLiteral("借"), qm));
-        store.writeLine(number, autoLine(1, b, QStringLiteral("借"), qj));
-        store.writeLine(number, autoLine(2, x, QStringLiteral("借"), lj));
-        store.writeLine(number, autoLine(3, bench::firstCode((d + 3) % 12), QStringLiteral("贷"), qm + u'+' + qj));
-        store.writeLine(number, autoLine(4, bench::firstCode((d + 4) % 12), QStringLiteral("贷"), lj));
+        store.insertLine(number, autoLine(0, a, QStringLiteral("借"), qm));
+        store.insertLine(number, autoLine(1, b, QStringLiteral("借"), qj));
+        store.insertLine(number, autoLine(2, x, QStringLiteral("借"), lj));
+        store.insertLine(number, autoLine(3, bench::firstCode((d + 3) % 12), QStringLiteral("贷"), qm + u'+' + qj));
+        store.insertLine(number, autoLine(4, bench::firstCode((d + 4) % 12), QStringLiteral("贷"), lj));
     }
+    plain.commit();
     // The marked lines' account carries both dimensions; the same combinations on both sides keep
     // the voucher balanced.
     const QString leaf = bench::accountCodes().last();
@@ -78,12 +80,14 @@ void defineAutoVouchers(db::Connection& c)
                 {++row, leaf, project * 100 + dept, project, dept});
     lines.commit();
     store.add({kCombinedNumber, QStringLiteral("按项目部门结转"), gUserName});
-    store.writeLine(kCombinedNumber,
-                    autoLine(0, leaf + u'*', QStringLiteral("贷"),
-                             QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
-    store.writeLine(kCombinedNumber,
-                    autoLine(1, leaf + u'*', QStringLiteral("借"),
-                             QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
+    db::Transaction combined(c, db::Transaction::WriteLock);
+    store.insertLine(kCombinedNumber,
+                     autoLine(0, leaf + u'*', QStringLiteral("贷"),
+                              QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
+    store.insertLine(kCombinedNumber,
+                     autoLine(1, leaf + u'*', QStringLiteral("借"),
+                              QStringLiteral("QM(\"%1\", 12, \"借\", \"金额\", \"项目核算,部门核算\", \"<*>,<*>\")").arg(leaf)));
+    combined.commit();
 }
 
 struct AutoBooks {

@@ -24,15 +24,17 @@ db::StampQuery CompanyStore::stampQuery()
 
 std::optional<CompanyRecord> CompanyStore::read(db::Connection& set)
 {
-    const db::RowSet rs = set.query(QStringLiteral("SELECT ") + columns().join(QStringLiteral(", "))
-                                    + QStringLiteral(", ZZShuiLv FROM DWXX LIMIT 1"));
+    // The boxes and the stamp from one answer: a change landing between two reads would be in
+    // the stamp and not in the boxes, and the next save would write the old value back.
+    const db::StampQuery query = stampQuery();
+    const db::RowSet rs = set.query(query.sql, query.params);
     if (rs.eof())
         return std::nullopt;
     CompanyRecord r;
     for (const QString& c : columns())
         r.fields << rs.text(c).trimmed();
     r.vatRate = rs.isNull(QStringLiteral("ZZShuiLv")) ? QString() : core::plainNumberText(rs.number(QStringLiteral("ZZShuiLv")));
-    r.stamp = db::ReadStamp::of(set, {stampQuery()});
+    r.stamp = db::ReadStamp::ofAnswers({rs});
     return r;
 }
 

@@ -127,6 +127,19 @@ QList<db::StampQuery> draftQuery(int serial)
     return {{QStringLiteral("SELECT * FROM HuiPiao WHERE XH = ?"), {serial}}};
 }
 
+// Under the write lock: the draft the window read as `read` is still there in `state`, and no
+// other workstation changed it since the read. Every column the window shows is written back.
+common::StoreResult unchangedSince(db::Connection& connection, int serial, const db::ReadStamp& read, const QString& state)
+{
+    const db::RowSet now = connection.query(QStringLiteral("SELECT cState FROM HuiPiao WHERE XH = ?"), {serial});
+    if (now.eof())
+        return common::StoreResult::refused(QStringLiteral("当前记录的汇票 ") + QString::number(serial)
+                                            + QStringLiteral(" 已不存在, 不能进行保存!"));
+    if (now.text(QStringLiteral("cState")) != state)
+        return common::StoreResult::refused(QStringLiteral("当前汇票状态已改变,不能进行保存!"));
+    return common::refusedWhenMoved([&] { read.require(connection, draftQuery(serial), db::StaleRecord::defaultMessage()); });
+}
+
 QVariantList inquiryValues(const std::optional<DraftInquiry>& inquiry)
 {
     if (!inquiry)
@@ -219,16 +232,7 @@ common::StoreResult DraftRegisterStore::update(int serial, const db::ReadStamp& 
     QVariantList values = entryValues(entry, user, workDate);
     values << serial;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const db::RowSet now = m_connection.query(QStringLiteral("SELECT cState FROM HuiPiao WHERE XH = ?"), {serial});
-    if (now.eof())
-        return common::StoreResult::refused(QStringLiteral("当前记录的汇票 ") + QString::number(serial)
-                                            + QStringLiteral(" 已不存在, 不能进行保存!"));
-    if (now.text(QStringLiteral("cState")) != draft_state::kNotDue)
-        return common::StoreResult::refused(QStringLiteral("当前汇票状态已改变,不能进行保存!"));
-    // Every column is written back: another workstation's change since the read would be undone.
-    if (common::StoreResult unchanged =
-            common::refusedWhenMoved([&] { read.require(m_connection, draftQuery(serial), db::StaleRecord::defaultMessage()); });
-        !unchanged)
+    if (common::StoreResult unchanged = unchangedSince(m_connection, serial, read, draft_state::kNotDue); !unchanged)
         return unchanged;
     m_connection.execute(
         QStringLiteral("UPDATE HuiPiao SET HuiPiaoHM = ?, ChengDuiDW = ?, ShouDaoRQ = ?, ChuPiaoRQ = ?, BeiShuR = ?, "
@@ -239,7 +243,8 @@ common::StoreResult DraftRegisterStore::update(int serial, const db::ReadStamp& 
     return common::StoreResult::done();
 }
 
-WriteOutcome DraftRegisterStore::changeState(int serial, const DraftStateChange& change, const QString& shownState)
+common::StoreResult DraftRegisterStore::changeState(int serial, const db::ReadStamp& read, const DraftStateChange& change,
+                                                    const QString& shownState)
 {
     QString sides;
     QVariantList values = inquiryValues(change.inquiry);
@@ -253,20 +258,16 @@ WriteOutcome DraftRegisterStore::changeState(int serial, const DraftStateChange&
         sides = QStringLiteral(", ZuanZhangDW = ?, TianXianJE = NULL");
         values << change.transferee;
     }
-    values << change.handler << change.handled << serial << shownState;
+    values << change.handler << change.handled << serial;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const int written = m_connection.execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, "
-                                                            "HuiDianRQ = ?, KF = ?, cState = ?")
-                                                 + sides
-                                                 + QStringLiteral(", ChengBanR = ?, ChengBanRQ = ? WHERE XH = ? "
-                                                                  "AND cState = ?"),
-                                             values);
+    // The inquiry goes back as the fields show it, so the draft must be as they were filled.
+    if (common::StoreResult unchanged = unchangedSince(m_connection, serial, read, shownState); !unchanged)
+        return unchanged;
+    m_connection.execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, KF = ?, cState = ?")
+                             + sides + QStringLiteral(", ChengBanR = ?, ChengBanRQ = ? WHERE XH = ?"),
+                         values);
     tx.commit();
-    if (written > 0)
-        return WriteOutcome::Written;
-    return m_connection.query(QStringLiteral("SELECT XH FROM HuiPiao WHERE XH = ?"), {serial}).recordCount() == 0
-               ? WriteOutcome::Missing
-               : WriteOutcome::StateChanged;
+    return common::StoreResult::done();
 }
 
 DeleteRefusal DraftRegisterStore::deleteRefusal(int serial)

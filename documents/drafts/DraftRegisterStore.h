@@ -147,8 +147,11 @@ public:
     // is gone, no longer 未到期, or changed by another workstation since the read.
     common::StoreResult update(int serial, const db::ReadStamp& read, const DraftEntry& entry, const QString& user,
                                const QDate& workDate);
-    // Holds only while the draft's state is still `shownState`.
-    WriteOutcome changeState(int serial, const DraftStateChange& change, const QString& shownState);
+    // Writes the management window's change over the draft it read as `read`, whose state it
+    // showed as `shownState`: refused, nothing written, when the draft is gone, its state moved,
+    // or another workstation changed it since the read (its inquiry included, which this writes).
+    common::StoreResult changeState(int serial, const db::ReadStamp& read, const DraftStateChange& change,
+                                    const QString& shownState);
     // Why the draft may not be deleted: a voucher line names it, it is gone, or its state moved.
     DeleteRefusal deleteRefusal(int serial);
     // The same checks and the delete in one write-locked transaction; deletes nothing when refused,

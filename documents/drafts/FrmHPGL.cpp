@@ -141,6 +141,11 @@ void FrmHPGL::editCurrent()
     const int row = DraftGrids::pickedRow(*Grid, m_rowChosen, QStringLiteral("请选择你要编辑的记录!"), this);
     if (row == 0)
         return;
+    // The fields show the draft as stored now, which is what the save compares; the list may be older.
+    const std::optional<DraftRead> read = DraftRegisterStore(*gConn).read(Grid->cellAs<int>(row, DraftGrids::Serial).value_or(0));
+    m_read = read ? read->stamp : db::ReadStamp();
+    if (read)
+        DraftGrids::writeRegisterRow(*Grid, row, read->row);
     const QString state = Grid->textMatrix(row, DraftGrids::State);
     if (state != draft_state::kInTransit && state != draft_state::kNotDue
         && ui::message(QStringLiteral("此汇票已 ") + state + QStringLiteral(" 是否要更改?"), ui::Icon::Question,
@@ -211,13 +216,10 @@ void FrmHPGL::save()
             return managementRefusal(this, QStringLiteral("转让单位不能为空！"), ui::Icon::Exclamation, {});
         change.transferee = m_transferee;
     }
-    const QString serial = lblXH->text();
-    switch (DraftRegisterStore(*gConn).changeState(serial.toInt(), change, m_shownState)) {
-    case WriteOutcome::Missing:
-        return managementRefusal(this, QStringLiteral("当前记录的汇票 ") + serial + QStringLiteral(" 已不存在, 不能进行保存!"));
-    case WriteOutcome::StateChanged: return managementRefusal(this, QStringLiteral("当前汇票状态已改变,不能进行保存!"));
-    case WriteOutcome::Written: break;
-    }
+    if (const common::StoreResult saved =
+            DraftRegisterStore(*gConn).changeState(lblXH->text().toInt(), m_read, change, m_shownState);
+        !saved)
+        return managementRefusal(this, saved.message, saved.icon);
     refreshRow(m_row);
     browse();
 }

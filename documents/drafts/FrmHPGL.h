@@ -2,9 +2,10 @@
 
 // "汇票管理": what became of a registered draft (贴现, 解付, 转让, or back to 未到期), with the
 // bank's answer to an inquiry and who handled the change when. The save holds only while the
-// draft's state is still the one shown when the edit began.
+// draft is still as it was read when the edit began.
 
 #include "documents/common/EditBrowseWindow.h"
+#include "platform/db/ReadStamp.h"
 
 class QGroupBox;
 class QLabel;
@@ -47,6 +48,7 @@ private:
     bool m_rowChosen = false;
     int m_row = 0;
     QString m_shownState;
+    db::ReadStamp m_read; // the draft as the edit began on it
     QString m_pending;
     int m_transferee = 0;
 };

@@ -197,7 +197,7 @@ TEST_P(DraftRegisterStoreTest, StateChangesWriteTheirSideColumns)
     for (const auto& c : cases) {
         DraftStateChange change{
             c.state, inquiry, core::Money::fromText(c.discount), c.transferee, QStringLiteral("王五"), kDraftDay.addDays(3)};
-        ASSERT_EQ(store().changeState(serial, change, shown), WriteOutcome::Written) << c.name;
+        ASSERT_TRUE(store().changeState(serial, store().read(serial)->stamp, change, shown)) << c.name;
         shown = c.state;
         EXPECT_EQ(column(serial, QStringLiteral("cState")).toString(), c.state) << c.name;
         EXPECT_EQ(column(serial, QStringLiteral("TianXianJE")).isNull(), c.settled.isNull()) << c.name;
@@ -209,7 +209,8 @@ TEST_P(DraftRegisterStoreTest, StateChangesWriteTheirSideColumns)
     }
     // The state shown when the edit began no longer holds: nothing is written.
     DraftStateChange late{kNotDue, std::nullopt, {}, 0, QStringLiteral("赵六"), kDraftDay};
-    EXPECT_EQ(store().changeState(serial, late, kDiscounted), WriteOutcome::StateChanged);
+    EXPECT_EQ(store().changeState(serial, store().read(serial)->stamp, late, kDiscounted).message,
+              QStringLiteral("当前汇票状态已改变,不能进行保存!"));
     EXPECT_EQ(column(serial, QStringLiteral("ChengBanR")).toString(), QStringLiteral("王五"));
     EXPECT_FALSE(column(serial, QStringLiteral("ShouLiYH")).isNull());
 }

@@ -369,6 +369,47 @@ TEST_P(DraftWindowsTest, ManagementModesAndStateButtons)
               w.txtHXM->text());
 }
 
+// Another workstation records the bank's answer on a draft the management list shows: an edit
+// begun afterwards shows that answer, and a second answer recorded while the edit is open
+// refuses the save, which writes nothing and keeps the window editing.
+TEST_P(DraftWindowsTest, TheManagementSaveWritesNoInquiryOverOneRecordedElsewhere)
+{
+    const int serial = draft(QStringLiteral("HP-1"));
+    FrmHPGL& w = ui::form<FrmHPGL>();
+    w.show();
+    auto other = otherWorkstation();
+    const auto answerElsewhere = [&](const char* bank) {
+        qm::testing::locked(*other).execute(
+            QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, KF = 1 WHERE XH = ?"),
+            {QString::fromUtf8(bank), kWindowDay.addDays(1), kWindowDay.addDays(2), serial});
+    };
+    answerElsewhere("乙银行");
+    clickCell(*w.Grid, 1, 1);
+    w.TB_ButtonClick(QStringLiteral("edit"));
+    ASSERT_TRUE(w.editing());
+    EXPECT_EQ(w.fields->cbSLYH->currentText(), QStringLiteral("乙银行"));
+    EXPECT_TRUE(w.fields->cbKF->isChecked());
+
+    answerElsewhere("丙银行");
+    w.TB_ButtonClick(QStringLiteral("jf"));
+    dialogs.clearShown();
+    w.TB_ButtonClick(QStringLiteral("save"));
+    EXPECT_EQ(dialogs.texts(), QStringList{db::StaleRecord::defaultMessage()});
+    EXPECT_TRUE(w.editing());
+    EXPECT_EQ(text(QStringLiteral("SELECT ShouLiYH FROM HuiPiao")), QStringLiteral("丙银行"));
+    EXPECT_EQ(text(QStringLiteral("SELECT cState FROM HuiPiao")), kNotDue);
+
+    // Begun again, the edit reads the draft afresh and the payment goes through with its answer.
+    w.TB_ButtonClick(QStringLiteral("cancel"));
+    clickCell(*w.Grid, 1, 1);
+    w.TB_ButtonClick(QStringLiteral("edit"));
+    w.TB_ButtonClick(QStringLiteral("jf"));
+    w.TB_ButtonClick(QStringLiteral("save"));
+    EXPECT_FALSE(w.editing());
+    EXPECT_EQ(text(QStringLiteral("SELECT cState FROM HuiPiao")), kPaid);
+    EXPECT_EQ(text(QStringLiteral("SELECT ShouLiYH FROM HuiPiao")), QStringLiteral("丙银行"));
+}
+
 // A notice another workstation changed after the list showed it: the save and the delete tell it
 // moved, write nothing, and the edit keeps what was typed.
 TEST_P(DraftWindowsTest, ANoticeChangedElsewhereIsNeitherWrittenOverNorDeleted)

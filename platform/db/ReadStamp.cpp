@@ -30,9 +30,17 @@ QString valueText(const QVariant& value)
 
 ReadStamp ReadStamp::of(Connection& connection, const QList<StampQuery>& queries)
 {
+    QList<RowSet> answers;
+    answers.reserve(queries.size());
+    for (const StampQuery& query : queries)
+        answers.append(connection.query(query.sql, query.params));
+    return ofAnswers(answers);
+}
+
+ReadStamp ReadStamp::ofAnswers(const QList<RowSet>& answers)
+{
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const StampQuery& query : queries) {
-        const RowSet rs = connection.query(query.sql, query.params);
+    for (const RowSet& rs : answers) {
         QStringList rows;
         rows.reserve(rs.recordCount());
         for (int i = 0; i < rs.recordCount(); ++i) {

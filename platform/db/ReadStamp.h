@@ -21,6 +21,7 @@
 namespace qm::db {
 
 class Connection;
+class RowSet;
 
 struct StampQuery {
     QString sql;
@@ -33,6 +34,10 @@ public:
 
     // The rows the queries answer now.
     static ReadStamp of(Connection& connection, const QList<StampQuery>& queries);
+    // The rows the queries answered when the window read them, one answer a query in their
+    // order: the values shown and the stamp then come from one read, and no change can land
+    // between the two.
+    static ReadStamp ofAnswers(const QList<RowSet>& answers);
 
     // Under the write lock: the queries still answer what was read; db::StaleRecord with
     // `message` otherwise. An empty stamp (nothing was read) is never met.

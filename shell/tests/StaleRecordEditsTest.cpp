@@ -268,6 +268,21 @@ const std::vector<StaleCase>& staleCases()
          "SELECT JinE FROM HuiPiao WHERE XH = 1",
          150,
          kMoved},
+        {"draft management: a payment over the bank's answer",
+         {kDraft},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::DraftRegisterStore store(a);
+             const documents::DraftRead read = store.read(1).value();
+             meanwhile();
+             // The inquiry as the fields were filled: none yet.
+             const documents::DraftStateChange paid{documents::draft_state::kPaid, std::nullopt,      {}, 0,
+                                                    QStringLiteral("甲"),          QDate(2024, 3, 21)};
+             return store.changeState(1, read.stamp, paid, read.row.value(14)).message;
+         },
+         "UPDATE HuiPiao SET ShouLiYH = '乙银行', ShouLiRQ = '2024-03-06', HuiDianRQ = '2024-03-06', KF = 1 WHERE XH = 1",
+         "SELECT ShouLiYH FROM HuiPiao WHERE XH = 1",
+         QStringLiteral("乙银行"),
+         kMoved},
         {"acceptance bill: a new note over a new drawer",
          {kBill},
          [](db::Connection& a, const Meanwhile& meanwhile) {

@@ -33,14 +33,14 @@ QString AutoLineWriter::combinationArgument(const QString& code)
     return QStringLiteral("\"%1\",\"%2\"").arg(names.join(u','), values.join(u','));
 }
 
-AutoLineWriter::Result AutoLineWriter::save(const AutoLineEntry& entry, bool adding, bool expand)
+AutoLineWriter::Result AutoLineWriter::save(const AutoLineEntry& entry, const std::optional<AutoVoucherLine>& read, bool expand)
 {
     if (entry.summary.isEmpty())
         return {common::StoreResult::refused(QStringLiteral("摘要不能为空!"))};
     // A prefix of blanks alone would take in every account of the chart.
     if (entry.code.trimmed().isEmpty())
         return {common::StoreResult::refused(QStringLiteral("科目编码不能为空!"))};
-    return adding && expand ? expansion(entry) : single(entry, adding);
+    return !read && expand ? expansion(entry) : single(entry, read);
 }
 
 AutoLineWriter::Result AutoLineWriter::expansion(const AutoLineEntry& entry)
@@ -88,20 +88,16 @@ AutoLineWriter::Result AutoLineWriter::expansion(const AutoLineEntry& entry)
     return {common::StoreResult::done()};
 }
 
-AutoLineWriter::Result AutoLineWriter::single(const AutoLineEntry& entry, bool adding)
+AutoLineWriter::Result AutoLineWriter::single(const AutoLineEntry& entry, const std::optional<AutoVoucherLine>& read)
 {
     const QString code = entry.code.trimmed();
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.scalar(QStringLiteral("SELECT count(*) FROM Category WHERE Code = ?"), {code}).toInt() == 0)
         return {common::StoreResult::refused(QStringLiteral("您所选择的科目不存在!"))};
-    const bool exists = m_store.hasLine(m_number, entry.row);
-    if (adding && exists)
+    if (!read && m_store.hasLine(m_number, entry.row))
         return {
             common::StoreResult::refused(QStringLiteral("%1 凭证已经存在 %2 行!").arg(m_number).arg(entry.row), ui::Icon::None),
             true};
-    if (!adding && !exists)
-        return {common::StoreResult::refused(QStringLiteral("%1 凭证不存在 %2 行!").arg(m_number).arg(entry.row), ui::Icon::None),
-                true};
     AutoVoucherLine line;
     line.row = entry.row;
     line.summary = entry.summary;
@@ -120,7 +116,12 @@ AutoLineWriter::Result AutoLineWriter::single(const AutoLineEntry& entry, bool a
             if (it.key().toUpper() == field.toUpper())
                 line.items.insert(field, it.value().toInt());
     }
-    m_store.writeLine(m_number, line);
+    if (read) {
+        if (const common::StoreResult written = m_store.writeLine(m_number, *read, line); !written)
+            return {written, true};
+    } else {
+        m_store.insertLine(m_number, line);
+    }
     tx.commit();
     return {common::StoreResult::done()};
 }

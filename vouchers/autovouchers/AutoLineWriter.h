@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace qm::vouchers {
 
 // What the line editor holds when it saves a line.
@@ -30,8 +32,8 @@ class AutoLineWriter {
 public:
     static constexpr int kMaxExpandedLines = 10000;
 
-    // Written, or refused with its message; a refused write (the line taken or gone meanwhile)
-    // is told in a plain box, and the editor closes after it.
+    // Written, or refused with its message; a refused write (the line taken, gone or changed
+    // meanwhile) closes the editor after its message.
     struct Result {
         common::StoreResult result;
         bool closes = false;
@@ -44,7 +46,9 @@ public:
     {
     }
 
-    Result save(const AutoLineEntry& entry, bool adding, bool expand);
+    // Adds the entry (no `read`), expanded when asked, or writes it over the line the window read
+    // as `read`.
+    Result save(const AutoLineEntry& entry, const std::optional<AutoVoucherLine>& read, bool expand);
 
     // The dimension names of an account and as many "<*>" values, as two quoted arguments; empty
     // for an account without dimensions.
@@ -52,7 +56,7 @@ public:
 
 private:
     Result expansion(const AutoLineEntry& entry);
-    Result single(const AutoLineEntry& entry, bool adding);
+    Result single(const AutoLineEntry& entry, const std::optional<AutoVoucherLine>& read);
 
     db::Connection& m_connection;
     AutoVoucherStore m_store;

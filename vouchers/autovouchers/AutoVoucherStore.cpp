@@ -1,6 +1,7 @@
 #include "vouchers/autovouchers/AutoVoucherStore.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 #include "schema/DimensionRegistry.h"
 
@@ -82,12 +83,13 @@ QStringList AutoVoucherStore::itemFields()
     return fields;
 }
 
-QVector<AutoVoucherLine> AutoVoucherStore::lines(const QString& number)
+QVector<AutoVoucherLine> AutoVoucherStore::linesWhere(const QString& condition, const QVariantList& params)
 {
     const QStringList fields = itemFields();
     QVector<AutoVoucherLine> lines;
     for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT * FROM AutoCerChild WHERE pzlx = ? AND CerID = ? ORDER BY RowID"), {m_kind, number});
+             QStringLiteral("SELECT * FROM AutoCerChild WHERE pzlx = ? AND CerID = ? %1 ORDER BY RowID").arg(condition),
+             QVariantList{m_kind} + params);
          !rs.eof(); rs.moveNext()) {
         AutoVoucherLine l;
         l.row = rs.integer(QStringLiteral("RowID"));
@@ -106,6 +108,11 @@ QVector<AutoVoucherLine> AutoVoucherStore::lines(const QString& number)
     return lines;
 }
 
+QVector<AutoVoucherLine> AutoVoucherStore::lines(const QString& number)
+{
+    return linesWhere({}, {number});
+}
+
 bool AutoVoucherStore::hasLine(const QString& number, int row)
 {
     return m_connection
@@ -115,13 +122,23 @@ bool AutoVoucherStore::hasLine(const QString& number, int row)
            > 0;
 }
 
-void AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& line)
+common::StoreResult AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& read, const AutoVoucherLine& line)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // The line is rewritten whole by its number: a change of another workstation, or a line that
+    // took the number when lines were deleted or moved, would be written over.
+    const QVector<AutoVoucherLine> now = linesWhere(QStringLiteral("AND RowID = ?"), {number, read.row});
+    if (now.isEmpty())
+        return common::StoreResult::refused(QStringLiteral("%1 凭证不存在 %2 行!").arg(number).arg(read.row), ui::Icon::None);
+    if (!(now.constFirst() == read))
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
-                         {m_kind, number, line.row});
-    insertLine(number, line);
+                         {m_kind, number, read.row});
+    AutoVoucherLine written = line;
+    written.row = read.row;
+    insertLine(number, written);
     tx.commit();
+    return common::StoreResult::done();
 }
 
 void AutoVoucherStore::insertLine(const QString& number, const AutoVoucherLine& line)

@@ -38,6 +38,7 @@ struct AutoVoucherLine {
     QString quantity;
     QString price;
     QVariantMap items;
+    bool operator==(const AutoVoucherLine&) const = default;
 };
 
 // What an account of the chart asks of a definition line: a fixed side, quantities, and its
@@ -68,10 +69,13 @@ public:
 
     // By line number.
     QVector<AutoVoucherLine> lines(const QString& number);
-    // Writes a line at its number, replacing what stood there. An item missing from `items` is
-    // written -1, a null one NULL.
-    void writeLine(const QString& number, const AutoVoucherLine& line);
-    // Adds a line; a line already at its number fails (DbError).
+    // Writes `line` over the line the window read as `read`, at that line's number: refused,
+    // nothing written, when the definition no longer has a line of that number or the line there
+    // is no longer the one read (changed, or another line moved into its number). An item missing
+    // from `items` is written -1, a null one NULL.
+    common::StoreResult writeLine(const QString& number, const AutoVoucherLine& read, const AutoVoucherLine& line);
+    // Adds a line, in the caller's write-locked transaction; a line already at its number fails
+    // (DbError).
     void insertLine(const QString& number, const AutoVoucherLine& line);
     bool hasLine(const QString& number, int row);
     // Lines a and b exchange their numbers; false, and nothing changed, unless both exist.
@@ -90,6 +94,7 @@ public:
 
 private:
     QStringList itemFields();
+    QVector<AutoVoucherLine> linesWhere(const QString& condition, const QVariantList& params);
 
     db::Connection& m_connection;
     int m_kind;

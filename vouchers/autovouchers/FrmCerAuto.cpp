@@ -258,6 +258,7 @@ int FrmCerAuto::lineNumber(int gridRow) const
 
 void FrmCerAuto::layOutGrid()
 {
+    m_shown.clear();
     layOut(*Grid, lineTable(schema::DimensionRegistry(*gConn).dimensions(), {}));
 }
 
@@ -274,7 +275,8 @@ void FrmCerAuto::showLines()
     const LineTable table = lineTable(schema::DimensionRegistry(*gConn).dimensions(),
                                       [this](const QString& field, const QVariant& id) { return itemName(field, id); });
     layOut(*Grid, table);
-    const QVector<AutoVoucherLine> lines = store().lines(currentNumber());
+    m_shown = store().lines(currentNumber());
+    const QVector<AutoVoucherLine>& lines = m_shown;
     table.append(*Grid, lines, false);
     if (!lines.isEmpty()) {
         Grid->removeItem(1);
@@ -413,6 +415,7 @@ void FrmCerAuto::mnuEditRowch_Click()
         editor.addDimensionRow(Grid->textMatrix(0, c + 1), Grid->textMatrix(0, c), name, *id == 0 ? std::nullopt : id);
     }
     editor.setAddFalg(false);
+    editor.lineRead = m_shown.value(r - 1);
     ui::showModal(editor);
     if (ui::form<FrmCerAutoRow>().SaveFalg)
         showLines();
@@ -447,6 +450,10 @@ void FrmCerAuto::cmdMove_Click(int Index)
         const core::GridCell above{Grid->textMatrix(upper, c), Grid->cellValue(upper, c)};
         core::setGridCell(*Grid, upper, c, {Grid->textMatrix(lower, c), Grid->cellValue(lower, c)});
         core::setGridCell(*Grid, lower, c, above);
+    }
+    if (lower - 1 < m_shown.size()) {
+        std::swap(m_shown[upper - 1], m_shown[lower - 1]);
+        std::swap(m_shown[upper - 1].row, m_shown[lower - 1].row);
     }
     Grid->setRow(Index == 0 ? upper : lower);
     Grid->setFocus();

@@ -82,6 +82,7 @@ private:
     AutoVoucherStore store() const;
 
     bool m_filling = false;
+    QVector<AutoVoucherLine> m_shown; // the lines the grid shows, as read; an edit compares its line
 };
 
 } // namespace qm::vouchers

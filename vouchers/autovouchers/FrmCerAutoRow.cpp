@@ -264,7 +264,8 @@ void FrmCerAutoRow::Command1_Click(int Index)
     for (int r = 0; r < FZGrid->rows(); ++r)
         e.items.insert(FZGrid->textMatrix(r, 1), FZGrid->cellAs<int>(r, 3).value_or(0));
     const AutoLineWriter::Result result =
-        AutoLineWriter(*gConn, gAutoCerKind, definitionNumber).save(e, m_adding, m_adding && chToMXList->isChecked());
+        AutoLineWriter(*gConn, gAutoCerKind, definitionNumber)
+            .save(e, m_adding ? std::nullopt : std::optional(lineRead), m_adding && chToMXList->isChecked());
     if (result) {
         SaveFalg = true;
         hide();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vouchers/autovouchers/AutoVoucherStore.h"
+
 #include <QDialog>
 
 #include <array>
@@ -32,6 +34,8 @@ public:
     void setAddFalg(bool adding);
     bool AddFalg() const { return m_adding; }
     QString definitionNumber;
+    // Editing: the line as the definition window read it, which the save writes over.
+    AutoVoucherLine lineRead;
 
     void Form_Load();
     void UCCommand1_Click(int Index);

@@ -139,6 +139,7 @@ TemplateLine FrmCerTempRow::line() const
 
 void FrmCerTempRow::setLine(const TemplateLine& l)
 {
+    m_read = l;
     Text1[0]->setText(QString::number(l.RowID));
     Text1[1]->setText(l.Summary);
     Text1[2]->setText(l.ClassCode);
@@ -230,11 +231,14 @@ void FrmCerTempRow::save()
         return warn(QStringLiteral("科目编码不能为空!"));
     TemplateStore store(*gConn);
     const TemplateLine l = line();
-    const bool stored = AddFalg ? store.insertLine(TempID, l) : store.rewriteLine(TempID, l);
+    common::StoreResult stored;
+    if (!AddFalg)
+        stored = store.rewriteLine(TempID, m_read, l);
+    else if (!store.insertLine(TempID, l))
+        stored = common::StoreResult::refused(
+            TempID + QStringLiteral(" 模板已经存在 ") + Text1[0]->text() + QStringLiteral(" 行!"), ui::Icon::None);
     if (!stored) {
-        ui::message(TempID + (AddFalg ? QStringLiteral(" 模板已经存在 ") : QStringLiteral(" 模板不存在 ")) + Text1[0]->text()
-                        + QStringLiteral(" 行!"),
-                    ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        ui::message(stored.message, stored.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         hide();
         return;
     }

@@ -44,7 +44,8 @@ public:
     void Command1_Click(int Index);
 
     // The controls as a line and the reverse; the direction lock and the quantity flag are the
-    // enabled states of the options and of the quantity formula.
+    // enabled states of the options and of the quantity formula. The line set is the one an edit
+    // writes over, compared with the stored line when it is saved.
     TemplateLine line() const;
     void setLine(const TemplateLine& line);
 
@@ -64,6 +65,8 @@ private:
     void setDirectionLocked(bool locked);
     void setQuantityLine(bool on);
     void save();
+
+    TemplateLine m_read;
 };
 
 } // namespace qm::vouchers

@@ -1,5 +1,6 @@
 #include "vouchers/templates/TemplateStore.h"
 
+#include "platform/db/RecordWrite.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -49,6 +50,14 @@ bool templateFormulaNamesLine(const QString& formula, int rowID)
 QString storedTemplateText(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+// A line as it reads back once written: its texts trimmed.
+TemplateLine asStored(TemplateLine l)
+{
+    for (QString* text : {&l.Summary, &l.ClassCode, &l.Dir, &l.Money, &l.Quantity})
+        *text = text->trimmed();
+    return l;
 }
 
 QVariantList templateLineValues(const QString& number, const TemplateLine& l)
@@ -153,17 +162,25 @@ bool TemplateStore::insertLine(const QString& number, const TemplateLine& line)
     return true;
 }
 
-bool TemplateStore::rewriteLine(const QString& number, const TemplateLine& line)
+common::StoreResult TemplateStore::rewriteLine(const QString& number, const TemplateLine& read, const TemplateLine& line)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const auto written =
-        m_connection.execute(QStringLiteral("UPDATE CerTempChild SET Summary = ?, ClassCode = ?, DirLock = ?, Dir = ?, "
-                                            "Money = ?, IsQuantity = ?, Quantity = ?, DJ = ? "
-                                            "WHERE TempID = ? AND RowID = ?"),
-                             templateLineValues(number, line))
-        > 0;
+    // Every column is written back by the line's number: a change of another workstation, or a
+    // line that took the number when lines were deleted or moved, would be written over.
+    const std::optional<TemplateLine> now = findLine(number, read.RowID);
+    if (!now)
+        return common::StoreResult::refused(
+            number + QStringLiteral(" 模板不存在 ") + QString::number(read.RowID) + QStringLiteral(" 行!"), ui::Icon::None);
+    if (!(*now == asStored(read)))
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    TemplateLine written = line;
+    written.RowID = read.RowID;
+    m_connection.execute(QStringLiteral("UPDATE CerTempChild SET Summary = ?, ClassCode = ?, DirLock = ?, Dir = ?, "
+                                        "Money = ?, IsQuantity = ?, Quantity = ?, DJ = ? "
+                                        "WHERE TempID = ? AND RowID = ?"),
+                         templateLineValues(number, written));
     tx.commit();
-    return written;
+    return common::StoreResult::done();
 }
 
 template <class Rewrite>

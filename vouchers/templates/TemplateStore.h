@@ -4,6 +4,7 @@
 // numbered 0, 1, 2, ... without gaps, and their formulas refer to other lines by number (JRow n,
 // SRow n); deleting and moving lines keep both the numbering and those references right.
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 
 #include <QString>
@@ -40,6 +41,7 @@ struct TemplateLine {
     bool IsQuantity = false;
     QString Quantity;   // the quantity formula
     core::UnitPrice DJ; // the unit price
+    bool operator==(const TemplateLine&) const = default;
 };
 
 class TemplateStore {
@@ -63,8 +65,10 @@ public:
     std::optional<TemplateLine> findLine(const QString& number, int rowID);
     // False when the template already has a line of that number.
     bool insertLine(const QString& number, const TemplateLine& line);
-    // False when the template has no line of that number.
-    bool rewriteLine(const QString& number, const TemplateLine& line);
+    // Writes `line` over the line the window read as `read`, at that line's number: refused,
+    // nothing written, when the template no longer has a line of that number, or when the line
+    // there is no longer the one read (changed, or another line moved into its number).
+    common::StoreResult rewriteLine(const QString& number, const TemplateLine& read, const TemplateLine& line);
 
     // Deleting line `rowID`: the lines after it move up one number, and every reference of the
     // template follows its line. Refused while another line's formula refers to the line.

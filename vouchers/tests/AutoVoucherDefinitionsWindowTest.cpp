@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/db/Transaction.h"
+
 #include <gtest/gtest.h>
 
 namespace qm::vouchers {
@@ -31,6 +33,7 @@ protected:
     AutoVoucherStore store() { return AutoVoucherStore(db(), AutoVoucherKind::PeriodEnd); }
     void addLines(const QString& number, const QStringList& summaries)
     {
+        db::Transaction tx(db(), db::Transaction::WriteLock);
         for (int i = 0; i < summaries.size(); ++i) {
             AutoVoucherLine l;
             l.row = i;
@@ -39,8 +42,9 @@ protected:
             l.side = QStringLiteral("借");
             l.money = QStringLiteral("1");
             l.items = {{QStringLiteral("XMHS_ID"), i == 0 ? 12 : -1}};
-            store().writeLine(number, l);
+            store().insertLine(number, l);
         }
+        tx.commit();
     }
     // The name dialog answered as the user would: the fields typed, then 确定.
     static void answerName(const QString& number, const QString& description)

@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "platform/db/Transaction.h"
+
 #include <gtest/gtest.h>
 
 namespace qm::vouchers {
@@ -36,6 +38,7 @@ protected:
         AutoVoucherStore store(account(), AutoVoucherKind::PeriodEnd);
         store.add({number, QStringLiteral("结转"), QStringLiteral("张三")});
         int row = 0;
+        db::Transaction tx(account(), db::Transaction::WriteLock);
         for (const EngineLine& l : lines) {
             AutoVoucherLine line;
             line.row = row++;
@@ -43,8 +46,9 @@ protected:
             line.code = QString::fromUtf8(l.code);
             line.side = QString::fromUtf8(l.side);
             line.money = QString::fromUtf8(l.money);
-            store.writeLine(number, line);
+            store.insertLine(number, line);
         }
+        tx.commit();
     }
     AutoVoucherEngine::Outcome create(const QString& number, const QDate& date = QDate(2026, 6, 25), bool unposted = false)
     {

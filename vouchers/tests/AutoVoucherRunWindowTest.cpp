@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "platform/db/Transaction.h"
+
 #include <gtest/gtest.h>
 
 namespace qm::vouchers {
@@ -28,17 +30,19 @@ protected:
     {
         AutoVoucherStore store(db(), kind);
         store.add({number, QStringLiteral("说明") + number, users});
+        db::Transaction tx(db(), db::Transaction::WriteLock);
         AutoVoucherLine line;
         line.summary = QStringLiteral("结转");
         line.code = QStringLiteral("1001");
         line.side = QStringLiteral("借");
         line.money = debit;
-        store.writeLine(number, line);
+        store.insertLine(number, line);
         line.row = 1;
         line.code = QStringLiteral("5001");
         line.side = QStringLiteral("贷");
         line.money = credit;
-        store.writeLine(number, line);
+        store.insertLine(number, line);
+        tx.commit();
     }
     FrmCerCreate& window()
     {

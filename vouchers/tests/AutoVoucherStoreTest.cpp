@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include "platform/db/Transaction.h"
+
 #include <gtest/gtest.h>
 
 namespace qm::vouchers {
@@ -24,6 +26,7 @@ protected:
 
     void addLines(AutoVoucherStore s, const QString& number, const QStringList& summaries)
     {
+        db::Transaction tx(db(), db::Transaction::WriteLock);
         for (int i = 0; i < summaries.size(); ++i) {
             AutoVoucherLine l;
             l.row = i;
@@ -31,8 +34,9 @@ protected:
             l.code = QStringLiteral("1001");
             l.side = QStringLiteral("借");
             l.money = QStringLiteral("1");
-            s.writeLine(number, l);
+            s.insertLine(number, l);
         }
+        tx.commit();
     }
     static QStringList summaries(const QVector<AutoVoucherLine>& lines)
     {
@@ -100,7 +104,9 @@ TEST_P(AutoVoucherStoreTest, LinesKeepTheirItems)
     l.quantity = QStringLiteral("2");
     l.price = QStringLiteral("3");
     l.items = {{QStringLiteral("XMHS_ID"), 12}, {QStringLiteral("dimA"), 0}};
-    store().writeLine(QStringLiteral("1"), l);
+    db::Transaction tx(db(), db::Transaction::WriteLock);
+    store().insertLine(QStringLiteral("1"), l);
+    tx.commit();
     const QVector<AutoVoucherLine> lines = store().lines(QStringLiteral("1"));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].summary, QStringLiteral("计提折旧"));

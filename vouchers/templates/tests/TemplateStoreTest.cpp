@@ -1,10 +1,13 @@
 // The template store: numbering of lines, references that follow their lines, and the template
 // numbers, on both engines.
 
+#include "platform/db/RecordWrite.h"
 #include "vouchers/templates/TemplateStore.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qm::vouchers {
 namespace {
@@ -106,10 +109,11 @@ TEST_P(TemplateStoreTest, ThePadListsTheLinesWithoutAFormulaOfTheKind)
     TemplateStore store(db());
     ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
     addLines(QStringLiteral("T1"), {QString(), QStringLiteral("JRow0"), QString()});
-    TemplateLine quantity = *store.findLine(QStringLiteral("T1"), 2);
+    const TemplateLine read = *store.findLine(QStringLiteral("T1"), 2);
+    TemplateLine quantity = read;
     quantity.IsQuantity = true;
     quantity.Quantity = QStringLiteral("SRow0");
-    ASSERT_TRUE(store.rewriteLine(QStringLiteral("T1"), quantity));
+    ASSERT_TRUE(store.rewriteLine(QStringLiteral("T1"), read, quantity));
 
     QList<int> amounts, quantities;
     for (const TemplateLine& l : store.linesWithoutFormula(QStringLiteral("T1"), TemplateStore::Formula::Amount))
@@ -118,6 +122,87 @@ TEST_P(TemplateStoreTest, ThePadListsTheLinesWithoutAFormulaOfTheKind)
         quantities << l.RowID;
     EXPECT_EQ(amounts, QList<int>({0, 2}));
     EXPECT_EQ(quantities, QList<int>({0, 1}));
+}
+
+// The line editor's save, with the other workstation's change landing between the window's read
+// of the lines and the save: refused, and the template holds what the other one made of it.
+TEST_P(TemplateStoreTest, ALineEditRefusesALineMovedSinceTheWindowReadIt)
+{
+    const QString moved = db::StaleRecord::defaultMessage();
+    const struct {
+        const char* name;
+        int line; // the line A edits
+        std::function<void(TemplateStore&)> meanwhile;
+        QString refusal;
+        QStringList stands;
+    } cases[] = {
+        {"nothing changed meanwhile",
+         2,
+         [](TemplateStore&) {},
+         QString(),
+         {"0:行0:1001", "1:行1:1001", "2:A改:1001", "3:行3:1001"}},
+        {"its account changed",
+         2,
+         [](TemplateStore& b) {
+             TemplateLine l = *b.findLine(QStringLiteral("T1"), 2);
+             const TemplateLine read = l;
+             l.ClassCode = QStringLiteral("2202");
+             ASSERT_TRUE(b.rewriteLine(QStringLiteral("T1"), read, l));
+         },
+         moved,
+         {"0:行0:1001", "1:行1:1001", "2:行2:2202", "3:行3:1001"}},
+        {"an earlier line deleted, the lines renumbered",
+         2,
+         [](TemplateStore& b) { b.deleteLine(QStringLiteral("T1"), 1); },
+         moved,
+         {"0:行0:1001", "1:行2:1001", "2:行3:1001"}},
+        {"the lines exchanged",
+         2,
+         [](TemplateStore& b) { ASSERT_TRUE(b.exchangeLines(QStringLiteral("T1"), 2)); },
+         moved,
+         {"0:行0:1001", "1:行1:1001", "2:行3:1001", "3:行2:1001"}},
+        {"the line deleted",
+         3,
+         [](TemplateStore& b) { b.deleteLine(QStringLiteral("T1"), 3); },
+         QStringLiteral("T1 模板不存在 3 行!"),
+         {"0:行0:1001", "1:行1:1001", "2:行2:1001"}},
+    };
+    const auto other = otherWorkstation();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemplateStore store(db());
+        store.deleteTemplate(QStringLiteral("T1"));
+        ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
+        addLines(QStringLiteral("T1"), {QString(), QString(), QString(), QString()});
+        const TemplateLine read = store.lines(QStringLiteral("T1")).value(c.line);
+        TemplateStore b(*other);
+        c.meanwhile(b);
+        TemplateLine edited = read;
+        edited.Summary = QStringLiteral("A改");
+        EXPECT_EQ(store.rewriteLine(QStringLiteral("T1"), read, edited).message, c.refusal);
+        QStringList lines;
+        for (const TemplateLine& l : store.lines(QStringLiteral("T1")))
+            lines << QStringLiteral("%1:%2:%3").arg(l.RowID).arg(l.Summary, l.ClassCode);
+        EXPECT_EQ(lines, c.stands);
+        EXPECT_FALSE(db().writeLocked());
+    }
+}
+
+TEST_P(TemplateStoreTest, ALineEditedTwiceInOneWindowComparesTheLineAsItWasWritten)
+{
+    TemplateStore store(db());
+    ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
+    addLines(QStringLiteral("T1"), {QString()});
+    const TemplateLine read = store.lines(QStringLiteral("T1")).value(0);
+    TemplateLine typed = read;
+    typed.Summary = QStringLiteral("  收款 ");
+    typed.Money = QStringLiteral("100 ");
+    ASSERT_TRUE(store.rewriteLine(QStringLiteral("T1"), read, typed));
+    // The grid mirrors the editor's line as typed; the next save compares it as it was stored.
+    TemplateLine again = typed;
+    again.Money = QStringLiteral("200");
+    EXPECT_TRUE(store.rewriteLine(QStringLiteral("T1"), typed, again));
+    EXPECT_EQ(store.findLine(QStringLiteral("T1"), 0)->Money, QStringLiteral("200"));
 }
 
 QM_INSTANTIATE_ENGINES(TemplateStoreTest);
