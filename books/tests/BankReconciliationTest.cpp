@@ -17,6 +17,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/common/VoucherWriter.h"
 
 #include <QAction>
@@ -234,6 +235,9 @@ TEST_P(BankReconciliationTest, ATickOutlivesAnEditOfItsVouchersOtherLine)
 {
     line(QDate(2024, 3, 9), 5, QStringLiteral("1002-01"), 40, 0, {}, false);
     const int autoNum = m_autoNum;
+    // Voucher entry shows the voucher before the line is ticked: the tick is no change of what it
+    // showed, and its save keeps the tick.
+    const db::ReadStamp shown = vouchers::VoucherAsRead::of(db(), autoNum);
     FrmYHDZD& w = reconciliationOf(QStringLiteral("1002-01"));
     editMode(w);
     w.QYGrid->setRow(3);
@@ -245,7 +249,7 @@ TEST_P(BankReconciliationTest, ATickOutlivesAnEditOfItsVouchersOtherLine)
     d.ZhiDan = QStringLiteral("001[张三]");
     d.lines = {vouchers::testing::draftLine(QStringLiteral("1002-01"), 40, 0, QStringLiteral("摘要%1").arg(autoNum)),
                vouchers::testing::draftLine(QStringLiteral("9999"), 0, 40, QStringLiteral("对方改"))};
-    ASSERT_TRUE(vouchers::VoucherWriter(db()).edit(autoNum, d).written());
+    ASSERT_TRUE(vouchers::VoucherWriter(db()).edit(autoNum, d, shown).written());
     w.chkWDZ->click();
     EXPECT_EQ(w.QYGrid->textMatrix(3, ReconciliationGrids::BookState), QStringLiteral("√"));
     EXPECT_EQ(tickOfLine(autoNum), 1);

@@ -4,10 +4,13 @@
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ReadStamp.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/RowInserter.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "schema/DimensionRegistry.h"
+#include "vouchers/common/VoucherAsRead.h"
 
 #include <QSet>
 
@@ -61,7 +64,8 @@ const WriterMessages& WriterMessages::entry()
                                   QStringLiteral("无凭证分录明细，不能保存！"),
                                   QStringLiteral("该凭证已审核，不能编辑！"),
                                   QStringLiteral("该凭证已记账，不能编辑！"),
-                                  QStringLiteral("凭证找不到!")};
+                                  QStringLiteral("凭证找不到!"),
+                                  db::StaleRecord::defaultMessage()};
     return m;
 }
 
@@ -194,15 +198,23 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
     return result;
 }
 
-WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
+WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft, const db::ReadStamp& read)
 {
     WriteResult result;
     if (!(result.result = draftCheck(draft)))
         return result;
 
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    // The header is claimed first, only while the voucher is still unaudited and unposted: from
-    // here an audit or posting elsewhere waits for this save.
+    // The voucher must still be the one the window showed; one audited, posted or deleted since
+    // is told as such, any other change with the message of a moved record.
+    try {
+        read.require(m_connection, VoucherAsRead::queries(m_connection, autoNum), m_messages.moved);
+    } catch (const db::StaleRecord& moved) {
+        result.result = common::StoreResult::refused(stateRefusal(autoNum).value_or(moved.message()));
+        return result;
+    }
+    // The header is claimed only while the voucher is still unaudited and unposted: from here an
+    // audit or posting elsewhere waits for this save.
     const int claimed =
         m_connection.execute(QStringLiteral("UPDATE CerGather SET CerDate = ?, Enclosure = ?, ZhiDan = ? WHERE AutoNum = ? "
                                             "AND ShenHeFlag = 0 AND JiZhangFlag = 0"),
@@ -224,13 +236,22 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft)
     return result;
 }
 
-common::StoreResult VoucherWriter::claimRefusal(int autoNum)
+std::optional<QString> VoucherWriter::stateRefusal(int autoNum)
 {
     const db::RowSet rs =
         m_connection.query(QStringLiteral("SELECT ShenHeFlag, JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
-    return common::StoreResult::refused(rs.eof()                                 ? m_messages.gone
-                                        : rs.flag(QStringLiteral("JiZhangFlag")) ? m_messages.posted
-                                                                                 : m_messages.audited);
+    if (rs.eof())
+        return m_messages.gone;
+    if (rs.flag(QStringLiteral("JiZhangFlag")))
+        return m_messages.posted;
+    if (rs.flag(QStringLiteral("ShenHeFlag")))
+        return m_messages.audited;
+    return std::nullopt;
+}
+
+common::StoreResult VoucherWriter::claimRefusal(int autoNum)
+{
+    return common::StoreResult::refused(stateRefusal(autoNum).value_or(m_messages.audited));
 }
 
 WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)

@@ -17,6 +17,7 @@
 
 namespace qm::db {
 class Connection;
+class ReadStamp;
 class RowSet;
 } // namespace qm::db
 
@@ -32,6 +33,7 @@ struct WriterMessages {
     QString audited; // an edited voucher audited meanwhile
     QString posted;  // an edited voucher posted meanwhile
     QString gone;    // an edited voucher deleted meanwhile
+    QString moved;   // an edited voucher changed otherwise since the window read it
 
     static const WriterMessages& entry();
 };
@@ -83,11 +85,12 @@ public:
 
     WriteResult add(const VoucherDraft& draft);
     // Rewrites the header and lines of voucher `autoNum`, keeping its number; the draft's maker
-    // (the user who saves the edit) becomes the voucher's maker. Refused when the voucher was
-    // audited, posted or deleted since it was read. Lines that did not change keep their bank
-    // reconciliation mark; a draft line records the inquiry on its draft only when the voucher
-    // did not name that draft before.
-    WriteResult edit(int autoNum, const VoucherDraft& draft);
+    // (the user who saves the edit) becomes the voucher's maker. `read` is the voucher as the
+    // window read it (VoucherAsRead): refused, with nothing changed, when the voucher was audited,
+    // posted, deleted or changed in any other way since. Lines that did not change keep their
+    // bank reconciliation mark; a draft line records the inquiry on its draft only when the
+    // voucher did not name that draft before.
+    WriteResult edit(int autoNum, const VoucherDraft& draft, const db::ReadStamp& read);
     // Adds lines to voucher `autoNum` in one locked transaction: refused when the voucher was
     // audited, posted or deleted, when its month is closed, or when its debits and credits would
     // differ afterwards. The result names the voucher as stored.
@@ -146,6 +149,8 @@ private:
     };
 
     common::StoreResult draftCheck(const VoucherDraft& draft) const;
+    // Why voucher `autoNum` can't be changed now: deleted, posted or audited; none while it can.
+    std::optional<QString> stateRefusal(int autoNum);
     // The refusal of a voucher that could not be claimed for a change.
     common::StoreResult claimRefusal(int autoNum);
     QVector<StoredLine> storedLines(int autoNum);

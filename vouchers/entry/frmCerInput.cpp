@@ -11,6 +11,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/FrmCerInputJump.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/entry/EntryStore.h"
@@ -161,9 +162,14 @@ void frmCerInput::showCurrent()
 {
     if (!m_list.onRow())
         return;
+    const int autoNum = m_list.current().autoNum;
     try {
-        cer->SetDisplayCer(m_list.current().autoNum);
+        // Stamped before the sheet reads: a change landing in between refuses the edit's save
+        // rather than letting it write an older voucher back.
+        m_shown = VoucherAsRead::of(*gConn, autoNum);
+        cer->SetDisplayCer(autoNum);
     } catch (const std::exception& e) {
+        m_shown = {};
         unexpected(e, this);
     }
 }
@@ -270,7 +276,7 @@ bool frmCerInput::CerSave(const QString& SaveBZ)
         if (!adding)
             draft.ZhiDan = core::userStamp(gUserCode, gUserName);
         VoucherWriter writer(*gConn);
-        const WriteResult result = adding ? writer.add(draft) : writer.edit(m_list.current().autoNum, draft);
+        const WriteResult result = adding ? writer.add(draft) : writer.edit(m_list.current().autoNum, draft, m_shown);
         if (!result.written()) {
             exclaim(result.result.message, this);
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/ReadStamp.h"
 #include "vouchers/common/VoucherCursor.h"
 #include "vouchers/common/VoucherMonth.h"
 
@@ -79,6 +80,8 @@ private:
 
     VoucherMonth m_month;
     VoucherCursor m_list;
+    // The voucher on the sheet as it was read, which an edit's save compares under the lock.
+    db::ReadStamp m_shown;
     Mode m_mode = Mode::Browsing;
     QAction* m_save = nullptr; // the save button, whatever key the mode gives it
     bool m_listFailed = false; // the last read of the list failed, and was told

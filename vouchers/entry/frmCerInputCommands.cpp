@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include "platform/ui/KeyedToolBar.h"
 #include "vouchers/common/FrmCerInputPrint.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/entry/EntryStore.h"
 #include "vouchers/entry/VoucherDeletion.h"
@@ -93,13 +94,16 @@ void frmCerInput::editVoucher()
         return;
     }
     // The list may be older than the voucher: one audited, posted or deleted elsewhere since is
-    // refused before anything is typed, and the list is read again.
+    // refused before anything is typed, and the list is read again; one changed otherwise is
+    // shown again, so that the edit starts from the voucher as stored.
     try {
         if (const common::StoreResult editable = EntryStore(*gConn, m_month).editRefusal(v.autoNum); !editable) {
             exclaim(editable.message, this);
             refreshList();
             return;
         }
+        if (!(VoucherAsRead::of(*gConn, v.autoNum) == m_shown))
+            showCurrent();
     } catch (const std::exception& e) {
         unexpected(e, this);
         return;

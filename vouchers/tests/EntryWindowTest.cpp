@@ -3,6 +3,7 @@
 // rights, deleting, and the navigation over the month's list.
 
 #include "vouchers/entry/frmCerInput.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/testing/LockedWrites.h"
 #include "vouchers/sheet/PingZheng.h"
 #include "vouchers/tests/DeskFixture.h"
@@ -69,6 +70,15 @@ protected:
         return s.join(u' ') + QStringLiteral(" moves:") + moves;
     }
     static QString number(frmCerInput& w) { return w.cer->findChild<QLabel*>(QStringLiteral("LblPZH"))->text(); }
+    // Another workstation saves voucher 4's two lines of 100 as 150.
+    void otherSaves150()
+    {
+        const auto other = otherWorkstation();
+        qm::testing::locked(*other).execute(
+            QStringLiteral("UPDATE CerDetail SET Debit_fs = 150 WHERE AutoNum = 4 AND RowsCount = 1"));
+        qm::testing::locked(*other).execute(
+            QStringLiteral("UPDATE CerDetail SET Credit_fs = 150 WHERE AutoNum = 4 AND RowsCount = 2"));
+    }
 };
 
 TEST_P(EntryWindowTest, ToolbarFollowsBrowsingAddingAndEditing)
@@ -403,6 +413,50 @@ TEST_P(EntryWindowTest, EditOfAVoucherAuditedMeanwhileIsRefusedAndStaysOpen)
     w.button(QStringLiteral("edi_sav"))->trigger();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("该凭证已审核，不能编辑！"));
     EXPECT_EQ(w.mode(), frmCerInput::Mode::Editing);
+}
+
+// Two workstations on voucher 4: B saves 150 for 100 while A types a new summary. A's save is
+// refused with the moved record's message, and A's typed voucher stays on the sheet, still in
+// edit mode, while B's voucher stands; cancelling shows B's voucher.
+TEST_P(EntryWindowTest, EditOfAVoucherChangedMeanwhileIsRefusedAndKeepsWhatWasTyped)
+{
+    addSimpleVoucher(4, 4, QDate(2024, 3, 4));
+    frmCerInput& w = open();
+    auto* grid = w.cer->findChild<ui::FlexGrid*>(QStringLiteral("PZGrid"));
+    grid->setRow(2);
+    grid->setCol(0);
+    w.button(QStringLiteral("edi"))->trigger();
+    ASSERT_EQ(w.mode(), frmCerInput::Mode::Editing);
+    otherSaves150();
+    enter(w, QStringLiteral("甲改摘要"));
+    w.button(QStringLiteral("edi_sav"))->trigger();
+    EXPECT_EQ(dialogs->texts().last(), db::StaleRecord::defaultMessage());
+    EXPECT_EQ(w.mode(), frmCerInput::Mode::Editing);
+    EXPECT_EQ(w.cer->Summary(2), QStringLiteral("甲改摘要"));
+    EXPECT_EQ(w.cer->Credit(2), qm::testing::yuan(100));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT count(*) FROM CerDetail WHERE Summary = '收现' AND Debit_fs + Credit_fs = 150")).toInt(), 2);
+
+    w.button(QStringLiteral("can"))->trigger();
+    EXPECT_EQ(w.mode(), frmCerInput::Mode::Browsing);
+    EXPECT_EQ(w.cer->Summary(2), QStringLiteral("收现"));
+    EXPECT_EQ(w.cer->Credit(2), qm::testing::yuan(150));
+}
+
+// A voucher changed at another workstation after the sheet showed it is shown again when "编辑"
+// is pressed, and the edit starts from it.
+TEST_P(EntryWindowTest, EditStartsFromTheVoucherAsStoredNow)
+{
+    addSimpleVoucher(4, 4, QDate(2024, 3, 4));
+    frmCerInput& w = open();
+    ASSERT_EQ(w.cer->Debit(1), qm::testing::yuan(100));
+    otherSaves150();
+    w.button(QStringLiteral("edi"))->trigger();
+    ASSERT_EQ(w.mode(), frmCerInput::Mode::Editing);
+    EXPECT_EQ(w.cer->Debit(1), qm::testing::yuan(150));
+    w.button(QStringLiteral("edi_sav"))->trigger();
+    EXPECT_EQ(w.mode(), frmCerInput::Mode::Browsing) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT sum(Debit_fs) FROM CerDetail")).toDouble(), 150);
 }
 
 // Vouchers posted in another window leave the list when the window comes back, and one posted

@@ -3,6 +3,7 @@
 // reconciliation marks and take the editor as maker, refusals, and whole rollback on a failure.
 
 #include "vouchers/common/VoucherWriter.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "platform/testing/LockedWrites.h"
 #include "vouchers/tests/DeskFixture.h"
 
@@ -38,6 +39,11 @@ VoucherDraft draft(const QDate& date, double amount = 50)
 class VoucherWriterTest : public testing::DeskTest {
 protected:
     WriteResult add(const VoucherDraft& d) { return VoucherWriter(db()).add(d); }
+    // An edit of the voucher as it stands now, read as the entry window reads it.
+    WriteResult edit(int autoNum, const VoucherDraft& d)
+    {
+        return VoucherWriter(db()).edit(autoNum, d, VoucherAsRead::of(db(), autoNum));
+    }
     QString refusalOf(const VoucherDraft& d)
     {
         const WriteResult r = add(d);
@@ -276,7 +282,7 @@ TEST_P(VoucherWriterTest, EditKeepsNumberAndKeyAndRewritesDateEnclosureMakerAndL
     d.ZhiDan = QStringLiteral("001[张三]");
     d.lines.push_back(line(QStringLiteral("1001"), 5, 0));
     d.lines.push_back(line(QStringLiteral("5001"), 0, 5));
-    const WriteResult r = VoucherWriter(db()).edit(9, d);
+    const WriteResult r = edit(9, d);
     ASSERT_TRUE(r.written());
     EXPECT_EQ(r.cerID, 4);
     const db::RowSet h = db().query(QStringLiteral("SELECT * FROM CerGather WHERE AutoNum = 9"));
@@ -302,7 +308,7 @@ TEST_P(VoucherWriterTest, EditKeepsTheReconciliationMarkOfUnchangedLinesOnly)
     VoucherLineDraft changed = line(QStringLiteral("1002-01"), 25, 0, QStringLiteral("存款"));
     changed.YHRJZ = true;
     d.lines = {line(QStringLiteral("5001"), 0, 105, QStringLiteral("存款")), changed, kept};
-    ASSERT_TRUE(VoucherWriter(db()).edit(3, d).written());
+    ASSERT_TRUE(edit(3, d).written());
     db::RowSet rs = db().query(QStringLiteral("SELECT Debit_fs, YHDP FROM CerDetail WHERE AutoNum = 3 ORDER BY RowsCount"));
     QVector<int> marks;
     for (; !rs.eof(); rs.moveNext())
@@ -314,11 +320,10 @@ TEST_P(VoucherWriterTest, EditIsRefusedForVouchersAuditedPostedOrDeletedMeanwhil
 {
     addSimpleVoucher(1, 1, QDate(2024, 3, 3), 100, {{QStringLiteral("ShenHeFlag"), 1}});
     addSimpleVoucher(2, 2, QDate(2024, 3, 4), 100, {{QStringLiteral("ShenHeFlag"), 1}, {QStringLiteral("JiZhangFlag"), 1}});
-    VoucherWriter writer(db());
     const VoucherDraft d = draft(QDate(2024, 3, 20), 7);
-    EXPECT_EQ(writer.edit(1, d).result.message, QStringLiteral("该凭证已审核，不能编辑！"));
-    EXPECT_EQ(writer.edit(2, d).result.message, QStringLiteral("该凭证已记账，不能编辑！"));
-    EXPECT_EQ(writer.edit(3, d).result.message, QStringLiteral("凭证找不到!"));
+    EXPECT_EQ(edit(1, d).result.message, QStringLiteral("该凭证已审核，不能编辑！"));
+    EXPECT_EQ(edit(2, d).result.message, QStringLiteral("该凭证已记账，不能编辑！"));
+    EXPECT_EQ(edit(3, d).result.message, QStringLiteral("凭证找不到!"));
     EXPECT_EQ(value(QStringLiteral("SELECT sum(Debit_fs) FROM CerDetail")).toDouble(), 200);
     EXPECT_EQ(dateOf(1), QDate(2024, 3, 3));
 }
@@ -339,7 +344,7 @@ TEST_P(VoucherWriterTest, EditRecordsTheInquiryOnTheDraftOfADraftLine)
     d.lines[0].HP_HDRQ = QDate(2024, 3, 6);
     d.lines[1].HPGL = true; // no serial: the number is stored, no draft is touched
     d.lines[1].HPHM = QStringLiteral("HP-X");
-    ASSERT_TRUE(VoucherWriter(db()).edit(1, d).written());
+    ASSERT_TRUE(edit(1, d).written());
     const db::RowSet hp = db().query(QStringLiteral("SELECT * FROM HuiPiao"));
     EXPECT_EQ(hp.text(QStringLiteral("ShouLiYH")), QStringLiteral("工行"));
     EXPECT_EQ(hp.date(QStringLiteral("ShouLiRQ")), QDate(2024, 3, 4));
@@ -379,12 +384,12 @@ TEST_P(VoucherWriterTest, EditTouchesOnlyDraftsNewToTheVoucher)
     };
     VoucherDraft d = draft(QDate(2024, 3, 3));
     d.lines = {line(QStringLiteral("5001"), 0, 50), onDraft(first, QStringLiteral("HP-1"))};
-    ASSERT_TRUE(VoucherWriter(db()).edit(1, d).written());
+    ASSERT_TRUE(edit(1, d).written());
     EXPECT_EQ(state("HP-1"), QStringLiteral("已贴现"));
     EXPECT_EQ(value(QStringLiteral("SELECT ShouLiYH FROM HuiPiao WHERE HuiPiaoHM = 'HP-1'")).toString(), QStringLiteral("建行"));
 
     d.lines[1] = onDraft(second, QStringLiteral("HP-2"));
-    ASSERT_TRUE(VoucherWriter(db()).edit(1, d).written());
+    ASSERT_TRUE(edit(1, d).written());
     EXPECT_EQ(state("HP-1"), QStringLiteral("已贴现"));
     EXPECT_EQ(state("HP-2"), QStringLiteral("未到期"));
     EXPECT_EQ(value(QStringLiteral("SELECT ShouLiYH FROM HuiPiao WHERE HuiPiaoHM = 'HP-2'")).toString(), QStringLiteral("工行"));
