@@ -123,6 +123,7 @@ QString EntryControl::SHR() const
 
 void EntryControl::CancelEdit()
 {
+    refusedCell.clear();
     stopEntry();
     const QString code = tMbBh->text();
     tMbBh->setText(QString());

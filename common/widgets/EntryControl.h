@@ -6,6 +6,7 @@
 // connection and the cancel of an entry. Each control lays these out in its own band and owns the
 // rest: its rows, its editors, its pickers.
 
+#include "common/widgets/RefusedCell.h"
 #include "platform/ui/NamedWidget.h"
 
 #include <QDate>
@@ -130,6 +131,8 @@ protected:
     QDateEdit* DTPzdrq = nullptr;
     std::array<QLineEdit*, 3> txtRY{};
     std::array<QToolButton*, 2> FLMove{};
+    // The cell of either grid that refused what was typed into it, until it is put right.
+    RefusedCell refusedCell;
 
 private:
     EntryHost* m_host = nullptr;

@@ -22,10 +22,21 @@ void DocumentControlBase::MxGrid_LeaveCell()
     if (!m_editor->isPlaced())
         return;
     const int row = MxGrid->row();
+    const int col = MxGrid->col();
     const QString t = Text1->text();
     m_editor->hide();
-    if (row >= 1 && row <= m_lines.count())
-        commitCell(row, MxGrid->col(), t);
+    if (row < 1 || row > m_lines.count())
+        return;
+    try {
+        commitCell(row, col, t);
+    } catch (const core::MoneyError& refusal) {
+        // The line and the totals keep what they held; the cell shows what was typed, and the
+        // editor comes back to it.
+        refusedCell.refuse(*m_editor, row, col, t);
+        ui::showFailure(refusal, this);
+        return;
+    }
+    refusedCell.taken();
 }
 
 void DocumentControlBase::commitCell(int row, int col, const QString& t)
@@ -160,11 +171,7 @@ void DocumentControlBase::showCell(int row, LineField field)
     const int col = m_kind.columnOf(field);
     if (col < 0)
         return;
-    const core::GridCell& cell = m_lines.at(row).cell(field);
-    core::setGridCell(*MxGrid, row, col, cell);
-    // A number the control writes (a price to 7 places) shows whole, however narrow its column.
-    if (m_kind.columns[col].numeric)
-        ui::widenToFit(*MxGrid, col, cell.text);
+    core::setGridCell(*MxGrid, row, col, m_lines.at(row).cell(field));
 }
 
 // The grid shows every line as its cells are kept, a row a line.
@@ -174,6 +181,16 @@ void DocumentControlBase::paintLines()
     for (int n = 1; n <= m_lines.count(); ++n)
         for (int c = 0; c < static_cast<int>(m_kind.columns.size()); ++c)
             core::setGridCell(*MxGrid, n, c, m_lines.at(n).cell(m_kind.fieldAt(c)));
+}
+
+// The numbers of a document shown (a price to 7 places) show whole, however narrow their column:
+// the columns widen here, as the document is shown, and never while a line is entered, so that no
+// column moves under the user's typing.
+void DocumentControlBase::fitNumberColumns()
+{
+    for (int c = 0; c < static_cast<int>(m_kind.columns.size()); ++c)
+        if (m_kind.columns[c].numeric)
+            ui::widenToFit(*MxGrid, {c});
 }
 
 void DocumentControlBase::refreshTotals(TotalsForm form)

@@ -189,6 +189,7 @@ private:
     // The grid written from the lines: one cell, every row.
     void showCell(int row, LineField field);
     void paintLines();
+    void fitNumberColumns();
     // Sums the lines into the totals boxes (in the given forms) and HJ_sl and HJ_je.
     enum class TotalsForm { Keep, Plain, Cells, FourPlaces };
     void refreshTotals(TotalsForm form);

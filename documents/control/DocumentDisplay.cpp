@@ -67,6 +67,7 @@ DocumentLine* DocumentControlBase::currentLine()
 
 void DocumentControlBase::SetDisplayDanJu(int iAutoNum)
 {
+    refusedCell.clear();
     m_lines.cutToTemplate();
     paintLines();
     m_autoNum = 0;
@@ -82,6 +83,7 @@ void DocumentControlBase::SetDisplayDanJu(int iAutoNum)
     for (int k = 0; k < lines.size(); ++k)
         showLine(k + 1, lines[k]);
     paintLines();
+    fitNumberColumns();
     TxtHjSL->setText(m_hjSl.plainText());
     TxtHjJE->setText(m_hjJe.plainText());
     if (lines.isEmpty()) {
@@ -215,6 +217,7 @@ void DocumentControlBase::stopEntry()
     EditFlag = false;
     Text1->clear();
     m_editor->hide();
+    refusedCell.clear();
     ButtonCMD->hide();
 }
 

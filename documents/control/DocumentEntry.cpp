@@ -93,6 +93,7 @@ bool DocumentControlBase::EditDanju(bool Ena)
         MxGrid_LeaveCell();
         EditFlag = false;
         m_editor->hide();
+        refusedCell.clear();
         enableMoves(false);
         DTPzdrq->setEnabled(false);
         return true;
@@ -184,6 +185,9 @@ bool DocumentControlBase::askGridRow(ui::FlexGrid& grid, const QString& name, vo
 bool DocumentControlBase::Checkdanju()
 {
     MxGrid_LeaveCell();
+    // The check stops at a cell that refused what was typed, the editor back over it.
+    if (refusedCell.reopen())
+        return false;
     refreshTotals(TotalsForm::Keep);
     DocumentCheckHeader header{m_yj, m_yjBianhao, m_kc, m_ckmc, m_wldw, m_wldwmc, {}, DTPzdrq->date(), gWorkDate};
     for (int r = 1; r < PJHSGrid->rows(); ++r)

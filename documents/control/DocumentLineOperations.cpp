@@ -28,6 +28,8 @@ void DocumentControlBase::AddFL(bool isDZY)
         return;
     }
     MxGrid_LeaveCell();
+    if (refusedCell.reopen())
+        return;
     if (m_lines.count() == 0) {
         m_lines.resetLines(1);
         paintLines();
@@ -69,6 +71,8 @@ void DocumentControlBase::DelFL(bool isTS)
         return;
     }
     MxGrid_LeaveCell();
+    if (refusedCell.reopen())
+        return;
     const int row = MxGrid->row();
     if (isTS
         && ui::message(QStringLiteral("您真的要删除 第<%1>行 分录吗？").arg(row), ui::Icon::Question, ui::Buttons::YesNo,
@@ -106,6 +110,7 @@ void DocumentControlBase::exchangeLines(int a, int b)
 void DocumentControlBase::FLMove_Click(int Index)
 {
     m_editor->hide();
+    refusedCell.drop();
     const int row = MxGrid->row();
     const int last = m_lines.count();
     if (row < 1 || row > last)
@@ -146,6 +151,7 @@ void DocumentControlBase::cut_Click()
         return;
     copy_Click();
     m_editor->hide();
+    refusedCell.drop();
     const int r0 = std::max(1, std::min(MxGrid->row(), MxGrid->rowSel()));
     const int r1 = std::min(m_lines.count(), std::max(MxGrid->row(), MxGrid->rowSel()));
     const int c0 = std::min(MxGrid->col(), MxGrid->colSel());
@@ -169,6 +175,7 @@ void DocumentControlBase::paste_Click()
     if (!EditFlag || text.isEmpty() || top < 1)
         return;
     m_editor->hide();
+    refusedCell.drop();
     const ui::ClipSize size = ui::clipSize(text);
     const int left = MxGrid->col();
     const int right = std::min(left + size.cols - 1, m_kind.lastColumn());

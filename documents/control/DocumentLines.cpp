@@ -141,6 +141,23 @@ void DocumentLines::commit(int row, LineField field, const QString& text, Entry 
         line.cell(field) = text;
         return;
     }
+    // A typed number goes in whole or not at all: a value, an amount or a total beyond what holds
+    // it leaves the line as it was.
+    DocumentLine taken = line;
+    takeNumberField(taken, field, text, entry);
+    std::swap(line, taken);
+    if (entry == Entry::Pasted)
+        return;
+    try {
+        totals();
+    } catch (const core::MoneyError&) {
+        std::swap(line, taken);
+        throw;
+    }
+}
+
+void DocumentLines::takeNumberField(DocumentLine& line, LineField field, const QString& text, Entry entry)
+{
     core::GridCell& cell = line.cell(field);
     switch (field) {
     case LineField::SL: takeNumber(line.SL, cell, text, entry); break;

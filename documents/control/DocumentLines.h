@@ -53,7 +53,9 @@ public:
     // (the leading number, grouping commas dropped when pasted, halves to even at its places) and
     // its cell shows what is stored with every place of its column; a typed text that is no number
     // shows as typed, an empty pasted one shows nothing. A typed quantity, gain or loss, price or
-    // bonus price makes the amount their product, so that the line saved is the line seen.
+    // bonus price makes the amount their product, so that the line saved is the line seen. A
+    // typed number, amount or total beyond what holds it throws core::MoneyError, the line as it
+    // was.
     void commit(int row, LineField field, const QString& text, Entry entry);
     // Lays a block of pasted cells into the lines from line `top`, each row's cells into `fields`
     // from the left, every cell through the commit; lines are added to take every row. A cell a
@@ -66,6 +68,8 @@ public:
     static QString* textOf(DocumentLine& line, LineField field);
 
 private:
+    static void takeNumberField(DocumentLine& line, LineField field, const QString& text, Entry entry);
+
     int m_slots;
     QVector<DocumentLine> m_rows;
 };

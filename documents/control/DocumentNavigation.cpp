@@ -47,6 +47,8 @@ QString lineColumnOf(LineField f)
 
 void DocumentControlBase::MxGrid_Click()
 {
+    if (refusedCell.reopen())
+        return;
     const int row = MxGrid->row();
     if (row < 1 || row > m_lines.count() || !EditFlag || !Text1->isEnabled())
         return;
@@ -126,6 +128,7 @@ void DocumentControlBase::MxGrid_RowColChange()
 void DocumentControlBase::MxGrid_Scroll()
 {
     m_editor->hide();
+    refusedCell.drop();
 }
 
 void DocumentControlBase::MxGrid_MouseDown(int Button, int, int x, int y)

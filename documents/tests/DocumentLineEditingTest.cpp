@@ -7,6 +7,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QToolTip>
@@ -403,6 +404,115 @@ TEST_P(DocumentLineEditingTest, NumberCellsKeepTheValuesTheirLinesHold)
     bill.cut_Click();
     for (int col = 4; col <= 8; ++col)
         EXPECT_FALSE(grid().cellValue(1, col).isValid()) << col;
+}
+
+// A number that nothing of its line holds (an amount of 17 digits, a quantity whose amount no
+// amount holds) stays in its cell as typed, the editor over it with the text selected, whatever
+// key, click or command would have left it: the line keeps its amount and the totals theirs, so
+// that the next keys put it right. The cell used to be emptied and the editor moved on.
+TEST_P(DocumentLineEditingTest, ARefusedNumberStaysAsTypedWithTheEditorOverIt)
+{
+    const QString tooLarge = QStringLiteral("12345678901234567");
+    enter({QStringLiteral("甲")});
+    const struct {
+        const char* name;
+        int col;
+        QString typed;
+        std::function<void()> leave;
+    } cases[] = {
+        {"Enter", 8, tooLarge, [this] { QTest::keyClick(&editor(), Qt::Key_Return); }},
+        {"Right at the text's end", 8, tooLarge, [this] { QTest::keyClick(&editor(), Qt::Key_Right); }},
+        {"Left", 8, tooLarge, [this] { QTest::keyClick(&editor(), Qt::Key_Left); }},
+        {"Down on the last line", 8, tooLarge, [this] { QTest::keyClick(&editor(), Qt::Key_Down); }},
+        {"a click on another cell", 8, tooLarge, [this] { clickCell(grid(), 1, 2); }},
+        {"adding a line", 8, tooLarge, [this] { bill.AddFL(false); }},
+        {"deleting a line", 8, tooLarge, [this] { bill.DelFL(false); }},
+        {"the check before a save", 8, tooLarge, [this] { EXPECT_FALSE(bill.Checkdanju()); }},
+        {"a quantity whose amount no amount holds", 4, QStringLiteral("99999999999"), // at a price of 1000
+         [this] { QTest::keyClick(&editor(), Qt::Key_Return); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeInto(1, 4, QStringLiteral("1"));
+        typeInto(1, 6, QStringLiteral("1000"));
+        typeInto(1, 8, QStringLiteral("5"));
+        const core::Money total = core::Money::fromText(box("TxtHjJE").text());
+        grid().setRow(1);
+        grid().setCol(c.col);
+        bill.MxGrid_Click();
+        editor().setText(c.typed);
+        dialogs.clearShown();
+        c.leave();
+        ASSERT_EQ(dialogs.texts().size(), 1);
+        EXPECT_TRUE(dialogs.texts()[0].contains(QStringLiteral("超出范围"))) << dialogs.texts()[0].toStdString();
+        EXPECT_EQ(grid().row(), 1);
+        EXPECT_EQ(grid().col(), c.col);
+        EXPECT_TRUE(editor().isVisible());
+        EXPECT_EQ(editor().selectedText(), c.typed);
+        EXPECT_EQ(grid().textMatrix(1, c.col), c.typed) << "the cell shows what was typed";
+        EXPECT_EQ(bill.DetailCount(), 1);
+        EXPECT_EQ(bill.JinE(1).plainText(), QStringLiteral("5"));
+        EXPECT_TRUE(bill.SL(1) == core::Quantity::fromText(QStringLiteral("1")));
+        EXPECT_EQ(core::Money::fromText(box("TxtHjJE").text()), total);
+        // What comes next is typed into that cell.
+        QTest::keyClicks(&editor(), QStringLiteral("7"));
+        QTest::keyClick(&editor(), Qt::Key_Return);
+        EXPECT_EQ(grid().col(), c.col + 1);
+        EXPECT_EQ(c.col == 8 ? bill.JinE(1).plainText() : bill.SL(1).plainText(), QStringLiteral("7"));
+    }
+}
+
+// The editor that goes without a commit (a scroll) takes the refused text with it: the cell shows
+// its line's amount again.
+TEST_P(DocumentLineEditingTest, AScrollDropsARefusedNumber)
+{
+    enter({QStringLiteral("甲")});
+    typeInto(1, 8, QStringLiteral("5"));
+    const QString shown = grid().textMatrix(1, 8);
+    grid().setRow(1);
+    grid().setCol(8);
+    bill.MxGrid_Click();
+    editor().setText(QStringLiteral("12345678901234567"));
+    QTest::keyClick(&editor(), Qt::Key_Return);
+    ASSERT_TRUE(editor().isVisible());
+    bill.MxGrid_Scroll();
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(grid().textMatrix(1, 8), shown);
+    EXPECT_EQ(grid().cellAs<core::Money>(1, 8), bill.JinE(1));
+    clickCell(grid(), 1, 2);
+    EXPECT_EQ(grid().col(), 2) << "nothing comes back";
+}
+
+// The line grid is laid once: nothing typed, computed or looked up while a line is entered moves a
+// column (a price shown to its seven places used to widen 单价, moving every later column under
+// the user's mouse). A document shown widens the columns its numbers need.
+TEST_P(DocumentLineEditingTest, NoColumnMovesWhileALineIsEntered)
+{
+    enter({QStringLiteral("甲")});
+    const auto widths = [this] {
+        QVector<int> out;
+        for (int c = 0; c < grid().cols(); ++c)
+            out << grid().colWidth(c);
+        return out;
+    };
+    const QVector<int> laid = widths();
+    typeInto(1, 6, QStringLiteral("3850.12345678"));
+    typeInto(1, 4, QStringLiteral("123456.789"));
+    typeInto(1, 7, QStringLiteral("-1.5"));
+    EXPECT_EQ(grid().textMatrix(1, 6), QStringLiteral("3850.1234568"));
+    EXPECT_EQ(widths(), laid);
+
+    addDocument(true, 1, QStringLiteral("1001"), QStringLiteral("XS-1"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, DanJia, jine) "
+                       "VALUES (1, 1, '甲', 123456.789, 3850.1234568, 475319872.35)"));
+    bill.CancelEdit();
+    bill.SetDisplayDanJu(1);
+    ASSERT_EQ(bill.DetailCount(), 1);
+    const QFontMetrics metrics(grid().font());
+    for (const int col : {4, 6, 8})
+        EXPECT_LT(metrics.horizontalAdvance(grid().textMatrix(1, col)), grid().colWidth(col))
+            << grid().textMatrix(1, col).toStdString() << ": the numbers of a document shown show whole";
 }
 
 TEST_P(DocumentLineEditingTest, CutEmptiesTheLinesAndLowersTheTotals)

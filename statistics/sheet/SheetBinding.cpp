@@ -29,6 +29,7 @@ void SheetControlBase::bindTemplate()
     // so that nothing it holds reaches the new one.
     m_fixedEditor->hide();
     m_freeEditor->hide();
+    refusedCell.clear();
     initGroupingGrid(*BBFZGrid, {QStringLiteral("报表分组名称"), QStringLiteral("报表分组内容"), QStringLiteral("报表分组表")},
                      0.7);
     initGroupingGrid(*CBFZGrid, {QStringLiteral("明细分组名称"), QStringLiteral("明细分组内容"), QStringLiteral("明细分组表")},
@@ -96,6 +97,7 @@ void SheetControlBase::InitSheetGrids()
     DTPzdrq->setDate(gWorkDate.isValid() ? gWorkDate : QDate::currentDate());
     m_fixedEditor->hide();
     m_freeEditor->hide();
+    refusedCell.clear();
     if (layout.hasPart(SheetPart::Kind::Fixed))
         GdMxGrid->setRow(1);
     refreshTotals();

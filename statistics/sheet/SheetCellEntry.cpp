@@ -95,6 +95,8 @@ int SheetControlBase::currentRow(SheetPart::Kind kind) const
 // takes the column.
 void SheetControlBase::Grid_Click(SheetPart::Kind kind)
 {
+    if (refusedCell.reopen())
+        return;
     QLineEdit& editor = *editorOf(kind);
     editor.setMaxLength(kEditorLength);
     const int r = currentRow(kind);
@@ -174,11 +176,14 @@ void SheetControlBase::Grid_LeaveCell(SheetPart::Kind kind)
     try {
         model().commit(kind, r, c, text, &lookup);
     } catch (const core::MoneyError&) {
-        // The row keeps what it held; the message names the column the value was typed into.
+        // The row and the totals keep what they held; the cell shows what was typed, the editor
+        // comes back to it, and the message names the column the value was typed into.
+        refusedCell.refuse(cellEditorOf(kind), r, c, text);
         ui::message(cellFault(kind, r, c, text.trimmed()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok,
                     QStringLiteral("警告"), this);
         return;
     }
+    refusedCell.taken();
     paintRow(kind, r);
     refreshTotals();
 }
@@ -202,6 +207,7 @@ void SheetControlBase::Grid_EnterCell(SheetPart::Kind kind)
 void SheetControlBase::Grid_Scroll(SheetPart::Kind kind)
 {
     cellEditorOf(kind).hide();
+    refusedCell.drop();
 }
 
 void SheetControlBase::moveTo(SheetPart::Kind kind, int row, int col)

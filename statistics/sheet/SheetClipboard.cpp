@@ -30,6 +30,7 @@ void SheetControlBase::cut_Click(SheetPart::Kind kind)
         return;
     copy_Click(kind);
     cellEditorOf(kind).hide();
+    refusedCell.drop();
     const int r0 = std::max(1, std::min(grid.row(), grid.rowSel()));
     const int r1 = std::min(model().part(kind).lastRow(), std::max(grid.row(), grid.rowSel()));
     const int c0 = std::min(grid.col(), grid.colSel());
@@ -55,6 +56,7 @@ void SheetControlBase::paste_Click(SheetPart::Kind kind)
     if (model().layout().fromTemplate(kind) && top > model().part(kind).lastRow())
         return;
     cellEditorOf(kind).hide();
+    refusedCell.drop();
     PasteIndicatorLookup lookup(connection());
     const QVector<PasteFault> faults = model().paste(kind, top, left, ui::clipRows(text), &lookup);
     // The grid keeps the focus, so that entry goes on from the keyboard whether the paste went in

@@ -51,6 +51,7 @@ void SheetControlBase::SetDisplayBaoBiao(int iAutoNum)
     m_model = std::move(stored);
     m_fixedEditor->hide();
     m_freeEditor->hide();
+    refusedCell.clear();
     showSheet();
     // A loaded sheet stands on the first row of its upper grid, and where that grid carries the
     // row groupings they are that row's; the column moves so that the grid reports the cell

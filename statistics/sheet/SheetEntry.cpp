@@ -44,6 +44,7 @@ bool SheetControlBase::AddNewbaobiao(const QDate& BaoBiaoDate)
     m_model->header.date = BaoBiaoDate;
     m_fixedEditor->hide();
     m_freeEditor->hide();
+    refusedCell.clear();
     initGroupingLines();
     showSheet();
     DTPzdrq->setEnabled(true);
@@ -70,6 +71,7 @@ void SheetControlBase::EditBaoBiao(bool Ena)
         m.setStoredTotals(held);
         m_fixedEditor->hide();
         m_freeEditor->hide();
+        refusedCell.clear();
         enableMoves(false);
         DTPzdrq->setEnabled(false);
         return;
@@ -106,6 +108,7 @@ void SheetControlBase::stopEntry()
         editor->clear();
     m_fixedEditor->hide();
     m_freeEditor->hide();
+    refusedCell.clear();
 }
 
 // Empties the chosen items the grouping grids show.

@@ -29,6 +29,8 @@ std::optional<SheetPart::Kind> SheetControlBase::rowsPartForEdit()
         return std::nullopt;
     }
     Grid_LeaveCell(*kind);
+    if (refusedCell.reopen())
+        return std::nullopt;
     return kind;
 }
 
@@ -103,6 +105,8 @@ void SheetControlBase::FLMove_Click(int Index)
     if (!kind || !m_model)
         return;
     Grid_LeaveCell(*kind);
+    if (refusedCell.reopen())
+        return;
     ui::FlexGrid& grid = *gridOf(*kind);
     SheetPart& part = model().part(*kind);
     const int r = currentRow(*kind);
@@ -138,6 +142,9 @@ bool SheetControlBase::CheckBaoBiao()
 {
     for (const SheetPart::Kind kind : model().layout().parts())
         Grid_LeaveCell(kind);
+    // The check stops at a cell that refused what was typed, the editor back over it.
+    if (refusedCell.reopen())
+        return false;
     const std::optional<SheetCheckFailure> failure = SheetCheck::run(model(), DTPzdrq->date(), gWorkDate);
     if (!failure)
         return true;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace qm::statistics {
@@ -212,8 +213,13 @@ TEST_P(SheetControlEntryTest, TemplateRowsTakeValuesAndFlagsButNoNames)
     }
 }
 
-TEST_P(SheetControlEntryTest, AValueBeyondItsRangeNamesItsColumnAndChangesNothing)
+// A value beyond its column's range stays in its cell as typed, the editor over it with the text
+// selected, whatever key, click or command would have left it; the message names the column, and
+// the row and the totals keep what they held. The cell used to show the row's value again and the
+// editor moved on.
+TEST_P(SheetControlEntryTest, AValueBeyondItsRangeStaysAsTypedWithTheEditorOverIt)
 {
+    const QString tooLarge = QStringLiteral("99999999999999999999");
     for (const Layout kind : {Layout::Mixed, Layout::Free, Layout::Fixed}) {
         SCOPED_TRACE(nameOf(kind));
         start(kind);
@@ -224,13 +230,45 @@ TEST_P(SheetControlEntryTest, AValueBeyondItsRangeNamesItsColumnAndChangesNothin
         }
         openCell(rows, 1, 3);
         enter(editorName, QStringLiteral("5"));
+        const QStringList totalsBefore = totals();
+        const int lastRow = c->sheet().part(rows).lastRow();
+        const struct {
+            const char* name;
+            std::function<void()> leave;
+        } moves[] = {
+            {"Enter", [&] { QTest::keyClick(&editor(editorName), Qt::Key_Return); }},
+            {"Left", [&] { QTest::keyClick(&editor(editorName), Qt::Key_Left); }},
+            {"a click on another cell", [&] { openCell(rows, 1, 0); }},
+            {"adding a row", [&] { c->AddFL(false); }},
+            {"the check before a save", [&] { EXPECT_FALSE(c->CheckBaoBiao()); }},
+        };
+        for (const auto& m : moves) {
+            SCOPED_TRACE(m.name);
+            openCell(rows, 1, 3);
+            editor(editorName).setText(tooLarge);
+            dialogs.clearShown();
+            m.leave();
+            EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("第<1>行 本期数量不是有效数值或超出范围：") + tooLarge});
+            EXPECT_EQ(gridOf(rows).row(), 1);
+            EXPECT_EQ(gridOf(rows).col(), 3);
+            EXPECT_FALSE(editor(editorName).isHidden());
+            EXPECT_EQ(editor(editorName).selectedText(), tooLarge);
+            EXPECT_EQ(cellAt(rows, 1, 3), tooLarge) << "the cell shows what was typed";
+            EXPECT_EQ(c->sheet().part(rows).row(1).value(0).plainText(), QStringLiteral("5"));
+            EXPECT_EQ(c->sheet().part(rows).lastRow(), lastRow);
+            EXPECT_EQ(totals(), totalsBefore);
+        }
+        // What comes next is typed into that cell; a scroll then drops nothing.
+        QTest::keyClicks(&editor(editorName), QStringLiteral("7"));
+        QTest::keyClick(&editor(editorName), Qt::Key_Return);
+        EXPECT_EQ(c->sheet().part(rows).row(1).value(0).plainText(), QStringLiteral("7"));
+        EXPECT_EQ(cellAt(rows, 1, 3), QStringLiteral("7."));
+        // A refusal the editor leaves by a scroll goes with it: the cell shows the row's value again.
         openCell(rows, 1, 3);
-        enter(editorName, QStringLiteral("99999999999999999999"));
-        ASSERT_FALSE(dialogs.texts().isEmpty());
-        EXPECT_EQ(dialogs.texts().last(), QStringLiteral("第<1>行 本期数量不是有效数值或超出范围：99999999999999999999"));
-        const SheetRow& row = c->sheet().part(rows).row(1);
-        EXPECT_EQ(row.value(0).plainText(), QStringLiteral("5"));
-        EXPECT_EQ(cellAt(rows, 1, 3), QStringLiteral("5."));
+        editor(editorName).setText(tooLarge);
+        QTest::keyClick(&editor(editorName), Qt::Key_Return);
+        c->Grid_Scroll(rows);
+        EXPECT_EQ(cellAt(rows, 1, 3), QStringLiteral("7."));
     }
 }
 
