@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -335,6 +336,18 @@ QVariantList FlexGrid::rowContents(int row) const
     for (int c = 0; c < cols(); ++c)
         out << cellContent(row, c);
     return out;
+}
+
+QString FlexGrid::shownText(int row, int col) const
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= cols())
+        return {};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // The cell as the view hands it to its delegate: its size less the grid line.
+    const int line = showGrid() ? 1 : 0;
+    option.rect = QRect(0, 0, colWidth(col) - line, rowHeight(row) - line);
+    return m_delegate->shownText(option, model()->index(row, col));
 }
 
 void FlexGrid::fitColWidth(int col)

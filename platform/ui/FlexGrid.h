@@ -65,6 +65,8 @@ public:
     void setSelectionUnit(SelectionUnit unit);
 
     QString textMatrix(int row, int col) const;
+    // The text a cell shows as it is drawn: whole, or cut with "…" where its column is too narrow.
+    QString shownText(int row, int col) const;
     // Sets the text a cell shows; a value the cell kept goes with its old text.
     void setTextMatrix(int row, int col, const QString& text);
 

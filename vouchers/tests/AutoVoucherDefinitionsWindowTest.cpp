@@ -7,6 +7,7 @@
 #include "vouchers/tests/DeskFixture.h"
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QComboBox>
@@ -106,6 +107,25 @@ TEST_P(AutoVoucherDefinitionsWindowTest, DefinitionsAndTheirLines)
 
     w.CbTempAsk->setCurrentIndex(0);
     EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("1"));
+}
+
+// The line numbers of a long definition show whole in their column of 300 twips, which keeps its
+// width and heading: "10" to "17" used to show as "…".
+TEST_P(AutoVoucherDefinitionsWindowTest, TwoDigitLineNumbersShowWhole)
+{
+    store().add({QStringLiteral("1"), QStringLiteral("一"), QStringLiteral("张三")});
+    QStringList summaries;
+    for (int i = 0; i < 18; ++i)
+        summaries << QStringLiteral("行%1").arg(i);
+    addLines(QStringLiteral("1"), summaries);
+    gAutoCerID = QStringLiteral("1");
+    FrmCerAuto& w = ui::form<FrmCerAuto>();
+    ui::show(w);
+    ASSERT_EQ(w.lineRows(), 18);
+    EXPECT_EQ(w.Grid->colWidth(FrmCerAuto::ColRow), ui::twips(300));
+    EXPECT_EQ(w.Grid->textMatrix(0, FrmCerAuto::ColRow), QStringLiteral("序号"));
+    for (int r = 1; r < w.Grid->rows(); ++r)
+        EXPECT_EQ(w.Grid->shownText(r, FrmCerAuto::ColRow), w.Grid->textMatrix(r, FrmCerAuto::ColRow)) << r;
 }
 
 QM_INSTANTIATE_ENGINES(AutoVoucherDefinitionsWindowTest);

@@ -382,6 +382,41 @@ TEST_F(FlexGridTest, FitWidensAColumnToItsWidestTextOnly)
     EXPECT_EQ(grid->colWidth(0), 0);
 }
 
+// A text that the cell holds with a pixel to spare on either side shows whole however narrow its
+// column ("17" in a column of 300 twips); a wider one is cut with "…".
+TEST_F(FlexGridTest, AShortTextInANarrowColumnShowsWhole)
+{
+    const QFontMetrics metrics(grid->font());
+    const QString two = QStringLiteral("17");
+    const QString longer = QStringLiteral("1234567");
+    const int advance = metrics.horizontalAdvance(two);
+    const struct {
+        const char* name;
+        QString text;
+        int width;
+        bool whole;
+    } cases[] = {
+        {"room to spare", two, advance + 20, true},
+        {"a pixel on either side and the grid line", two, advance + 3, true},
+        {"wider than the cell", longer, metrics.horizontalAdvance(longer) - 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setColWidth(1, c.width);
+        grid->setTextMatrix(2, 1, c.text);
+        grid->setTextMatrix(0, 1, c.text); // a caption of the fixed band alike
+        for (const int row : {0, 2}) {
+            const QString shown = grid->shownText(row, 1);
+            if (c.whole) {
+                EXPECT_EQ(shown, c.text);
+            } else {
+                EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+            }
+        }
+        EXPECT_FALSE(host->grab().isNull());
+    }
+}
+
 TEST_F(FlexGridTest, FixedRowHeightsSizeTheCaptionBand)
 {
     // A cell's rectangle is its inside; the grid line below and right of it belongs to its row and column.
