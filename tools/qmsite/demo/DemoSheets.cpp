@@ -4,6 +4,7 @@
 #include "statistics/audit/SheetAuditStore.h"
 #include "statistics/entry/SheetStore.h"
 #include "statistics/sheet/IndicatorLookup.h"
+#include "statistics/sheet/SheetGroupingLines.h"
 #include "statistics/sheet/SheetTemplateReader.h"
 #include "statistics/types/TableTypeStore.h"
 
@@ -24,6 +25,18 @@ struct DemoSheetLine {
     QStringList values;
 };
 
+// The flag texts of the template's flag rows, each of the length its flag defines.
+const DemoSheetLine kFlagLines[] = {{u"产品等级", {QStringLiteral("01")}}, {u"能源类别", {QStringLiteral("DL01")}}};
+
+// The department every demo row is counted under, and the report category of every demo sheet.
+constexpr int kDemoDepartment = 1;
+constexpr int kDemoCategory = 1;
+
+QString itemName(db::Connection& connection, const QString& table, int id)
+{
+    return connection.scalar(QStringLiteral("SELECT Name FROM %1 WHERE ID = ?").arg(table), {id}).toString().trimmed();
+}
+
 std::optional<QString> typeCodeOf(statistics::TableTypeStore& types, const QString& bbbm)
 {
     for (const statistics::TableTypeNode& t : types.allTypes())
@@ -32,16 +45,37 @@ std::optional<QString> typeCodeOf(statistics::TableTypeStore& types, const QStri
     return std::nullopt;
 }
 
-// The template rows of the fixed part take the values of the line of their name.
+// The template rows of the fixed part take the values of the line of their name, its flag rows
+// their flag texts.
 void fillFixed(SheetModel& sheet, const QVector<DemoSheetLine>& lines)
 {
     statistics::SheetPart& fixed = sheet.part(Part::Fixed);
-    for (int r = 1; r <= fixed.lastRow(); ++r)
+    for (int r = 1; r <= fixed.lastRow(); ++r) {
+        const QString name = fixed.row(r).name;
         for (const DemoSheetLine& line : lines)
-            if (fixed.row(r).name == QString::fromUtf16(line.name))
+            if (name == QString::fromUtf16(line.name))
                 for (int k = 0; k < line.values.size(); ++k)
                     if (!line.values[k].isEmpty())
                         sheet.commit(Part::Fixed, r, SheetRow::kFirstValueColumn + k, line.values[k]);
+        for (const DemoSheetLine& flag : kFlagLines)
+            if (name == QString::fromUtf16(flag.name))
+                sheet.commit(Part::Fixed, r, SheetRow::kFlagColumn, flag.values.front());
+    }
+}
+
+// The sheet's report category and each row's department, as the grouping pickers choose them.
+void chooseGroupings(db::Connection& connection, SheetModel& sheet)
+{
+    using statistics::SheetGroupingLines;
+    if (!SheetGroupingLines::choose(sheet, SheetGroupingLines::kCategoryTable, kDemoCategory,
+                                    itemName(connection, QStringLiteral("BBLB_FZ"), kDemoCategory)))
+        throw std::runtime_error("a demo sheet carries no report category");
+    const QString department = itemName(connection, QStringLiteral("BM_FZ"), kDemoDepartment);
+    statistics::SheetPart& rows = sheet.part(sheet.layout().groupedPart());
+    for (int r = 1; r <= rows.lastRow(); ++r)
+        if (rows.carriesGroupings(rows.row(r))
+            && !SheetGroupingLines::choose(rows.row(r), QStringLiteral("BM_FZ"), kDemoDepartment, department))
+            throw std::runtime_error("a demo sheet row carries no department");
 }
 
 // The free part gets one row a line, the indicator looked up by its name as a paste finds it.
@@ -101,6 +135,7 @@ int addDemoSheets(db::Connection& connection, const QString& userStamp, const QD
             fillFixed(sheet, s.lines);
         else
             fillFree(connection, sheet, s.lines);
+        chooseGroupings(connection, sheet);
         if (const auto saved = store.addSave(sheet, statistics::SaveStrategy::forLayout(sheet.layout())); !saved)
             throw std::runtime_error(saved.result.message.toStdString());
         ++added;

@@ -3,13 +3,19 @@
 #include "accounts/opening/OpeningTrialBalance.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
+#include "core/SignInContext.h"
+#include "platform/db/RowSet.h"
 #include "schema/DimensionRegistry.h"
+#include "statistics/sheet/SheetCheck.h"
+#include "statistics/sheet/StoredSheetReader.h"
+#include "statistics/types/TableTypeStore.h"
 #include "tools/qmsite/demo/DemoAssets.h"
 #include "tools/qmsite/demo/DemoDimensions.h"
 #include "tools/qmsite/demo/DemoIndicators.h"
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
 #include "tools/qmsite/demo/DemoPartners.h"
 #include "tools/qmsite/demo/DemoReports.h"
+#include "tools/qmsite/demo/DemoSheets.h"
 #include "tools/qmsite/demo/DemoTableTypes.h"
 #include "tools/qmsite/demo/DemoTemplateBook.h"
 
@@ -118,6 +124,42 @@ TEST_P(DemoIndicatorsTest, TableTypesOfEveryLayoutWithTemplateRows)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = '1001-3' AND ZBID > 0")), 6);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE code = '1001-2'")), 0);
     EXPECT_EQ(addDemoTableTypes(db()), 0) << "a second run adds nothing";
+}
+
+// A demo sheet opened and saved unchanged passes every check of the save: the sheet's report
+// category, each row's department, each flag row's text of its flag's length.
+TEST_P(DemoIndicatorsTest, DemoSheetsPassTheChecksOfTheirSave)
+{
+    const QDate workDate(2024, 3, 15);
+    qm::gWorkDate = workDate;
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1"), {QDate(2024, 1, 1)});
+    addDemoDimensions(db());
+    addDemoIndicators(db());
+    addDemoTableTypes(db());
+    ASSERT_EQ(addDemoSheets(db(), QStringLiteral("demo[演示用户]"), workDate), 4);
+    qm::statistics::TableTypeStore types(db());
+    const qm::db::RowSet sheets = db().query(QStringLiteral("SELECT AutoNum, code FROM sldgjichubiaoMaster ORDER BY AutoNum"));
+    ASSERT_EQ(sheets.recordCount(), 4);
+    int flagRows = 0;
+    for (int i = 0; i < sheets.recordCount(); ++i) {
+        const std::optional<qm::statistics::TableTypeRecord> type =
+            types.find(qm::db::RowSet::toText(sheets.valueAt(i, 1)).trimmed());
+        ASSERT_TRUE(type);
+        const std::optional<qm::statistics::SheetModel> sheet =
+            qm::statistics::StoredSheetReader(db()).read(*type, sheets.valueAt(i, 0).toInt());
+        ASSERT_TRUE(sheet);
+        SCOPED_TRACE(sheet->header.number.toStdString());
+        const std::optional<qm::statistics::SheetCheckFailure> failure =
+            qm::statistics::SheetCheck::run(*sheet, sheet->header.date, workDate);
+        EXPECT_FALSE(failure) << failure->text.toStdString();
+        if (sheet->hasPart(qm::statistics::SheetPart::Kind::Fixed)) {
+            const qm::statistics::SheetPart& fixed = sheet->part(qm::statistics::SheetPart::Kind::Fixed);
+            for (int r = 1; r <= fixed.lastRow(); ++r)
+                if (fixed.row(r).active() && !fixed.row(r).indicator())
+                    ++flagRows;
+        }
+    }
+    EXPECT_GT(flagRows, 0) << "the demo's flags stand on its sheets";
 }
 
 TEST_P(DemoReportsTest, ReportGroupsInEveryAreaAndCodedUnits)
