@@ -228,11 +228,15 @@ void FrmMonthEnd::CloseMonth()
         return;
     }
     const int month = shownMonth();
+    // No month closed yet, and the month shown is not the book-opening month: the close ends
+    // here, without a word, and the window stays where it is.
+    if (!row.JieZhangM && row.JianZhangM != month)
+        return;
     // The row is compared once more inside the write: another workstation may close or reopen a
     // month between this read and it.
-    const bool expected = row.JieZhangM ? month - 1 == *row.JieZhangM : row.JianZhangM == month;
+    const bool follows = !row.JieZhangM || *row.JieZhangM == month - 1;
     const common::StoreResult closed =
-        expected ? PeriodControl(*gConn).closeMonth(month) : common::StoreResult::refused(PeriodControl::kWrongMonth);
+        follows ? PeriodControl(*gConn).closeMonth(month) : common::StoreResult::refused(PeriodControl::kWrongMonth);
     if (!closed) {
         ui::message(closed.message, closed.icon);
         return;

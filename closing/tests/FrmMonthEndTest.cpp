@@ -123,23 +123,50 @@ TEST_P(FrmMonthEndTest, FailedChecksKeepTheWizardOnStepTwo)
     EXPECT_EQ(w.step(), 2);
 }
 
+// The window shows 03 as the month to close; before 完成 another workstation closes or reopens a
+// month. Nothing is written; a month closed before makes the close say so, none closed any more
+// ends it without a word. The window stays at step 3 either way.
 TEST_P(FrmMonthEndTest, AMonthClosedElsewhereMeanwhileIsNotClosedAgain)
 {
-    for (const std::optional<int> lastClosed : {std::optional<int>(), std::optional<int>(2)}) {
-        SCOPED_TRACE(lastClosed ? "one closed before" : "none closed before");
-        setPeriod(QDate(2024, lastClosed ? 1 : 3, 1), lastClosed ? 1 : 3, lastClosed);
+    const struct {
+        const char* name;
+        int openingMonth;
+        std::optional<int> lastClosed;
+        const char* change; // by the other workstation
+        QVariant lastClosedAfter;
+        QStringList said;
+    } cases[] = {
+        {"none closed before, March closed meanwhile",
+         3,
+         std::nullopt,
+         "UPDATE JZOption SET JieZhangM = 3",
+         3,
+         {QStringLiteral("结账月份不正确!")}},
+        {"February closed before, March closed meanwhile",
+         1,
+         2,
+         "UPDATE JZOption SET JieZhangM = 3",
+         3,
+         {QStringLiteral("结账月份不正确!")}},
+        {"February closed before, every month reopened meanwhile", 1, 2, "UPDATE JZOption SET JieZhangM = NULL", QVariant(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPeriod(QDate(2024, c.openingMonth, 1), c.openingMonth, c.lastClosed);
         FrmMonthEnd& w = load();
         w.WizardCMD_Click(2);
         w.WizardCMD_Click(2);
         ASSERT_EQ(w.step(), 3);
         const std::unique_ptr<db::Connection> other = site().connect(accountName());
-        qm::testing::locked(*other).execute(QStringLiteral("UPDATE JZOption SET JieZhangM = 3"));
-        dialogs->clearShown();
+        qm::testing::locked(*other).execute(QString::fromLatin1(c.change));
         dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要结账吗?"));
+        dialogs->clearShown();
         w.WizardCMD_Click(3);
-        EXPECT_EQ(dialogs->texts().last(), QStringLiteral("结账月份不正确!"));
-        EXPECT_EQ(jieZhangM().toInt(), 3);
+        EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("您确认要结账吗?")} + c.said);
+        EXPECT_EQ(jieZhangM().isNull(), c.lastClosedAfter.isNull());
+        EXPECT_EQ(jieZhangM().toInt(), c.lastClosedAfter.toInt());
         EXPECT_TRUE(ui::isLoaded<FrmMonthEnd>());
+        EXPECT_EQ(w.step(), 3);
         ui::unload<FrmMonthEnd>();
     }
 }
