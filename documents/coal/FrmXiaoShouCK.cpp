@@ -7,6 +7,7 @@
 #include "core/DateText.h"
 #include "core/DisableCloseButton.h"
 #include "core/GridCells.h"
+#include "core/NumberText.h"
 #include "core/SignInContext.h"
 #include "core/UCCommand.h"
 #include "documents/coal/ClsXSPZ.h"
@@ -38,6 +39,8 @@
 #include <QVBoxLayout>
 
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 
 namespace qm::documents {
 
@@ -133,7 +136,7 @@ const ReportTable& reportTable()
             ReportTable::laid(
                 QStringLiteral("审核日期"), 1000, [audit](Report r) { return core::GridCell(audit(r, r.report.ShengheDate)); },
                 Qt::AlignLeft),
-            ReportTable::laid(QStringLiteral("附属费用"), 1500, text([](Report r) { return r.report.FSFY.text(); }),
+            ReportTable::laid(QStringLiteral("附属费用"), 1500, text([](Report r) { return r.report.FSFY.plainText(); }),
                               Qt::AlignCenter),
             ReportTable::laid(
                 QStringLiteral("附费结算"), 1000, [yesNo](Report r) { return core::GridCell(yesNo(r.report.FYJS)); },
@@ -154,21 +157,21 @@ const ReportTable& reportTable()
     return table;
 }
 
-// The platform's lenient number reading: the leading number, 0 for none.
-double leadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    int end = 0;
-    while (end < t.size() && (t[end].isDigit() || t[end] == u'.' || (end == 0 && (t[end] == u'-' || t[end] == u'+'))))
-        ++end;
-    bool ok = false;
-    const double value = t.left(end).toDouble(&ok);
-    return ok ? value : 0;
-}
-
+// An id the window keeps as a box's tag, read back as a number.
 int shortKey(const QString& text)
 {
-    return static_cast<int>(qRound(leadingNumber(text)));
+    return core::leadingWholeNumber(text);
+}
+
+// Whether a text reads as the number 0, as the platform reads a number; one too large for it is
+// no 0.
+bool readsZero(const QString& text)
+{
+    try {
+        return core::leadingNumber(text) == 0;
+    } catch (const std::overflow_error&) {
+        return false;
+    }
 }
 
 template <class W>
@@ -591,7 +594,7 @@ void FrmXiaoShouCK::edit()
     tMF->setProperty("tag", QString::number(r.JieSuanDW->ID));
     tXHFS->setText(r.CKFS->MingCheng);
     tXHFS->setProperty("tag", QString::number(r.CKFS->ID));
-    tFSFY->setText(r.FSFY.text());
+    tFSFY->setText(r.FSFY.plainText());
     m_shownFee = r.FSFY;
     m_shownFeeText = tFSFY->text();
     tJSPH->setText(r.JSPH);
@@ -615,8 +618,13 @@ bool FrmXiaoShouCK::headerComplete(const QString& partner, const QString& method
 
 bool FrmXiaoShouCK::fillReport(const QString& inspector)
 {
-    const double count = leadingNumber(tDJZS->text());
-    if (qRound(count) > kLargestCount || qRound(count) < -kLargestCount - 1) {
+    // The count is the box's number rounded; one beyond the 16 bits it is kept in is refused.
+    std::optional<double> count;
+    try {
+        count = core::leadingNumber(tDJZS->text());
+    } catch (const std::overflow_error&) {
+    }
+    if (!count || *count >= kLargestCount + 0.5 || *count <= -kLargestCount - 1.5) {
         warn(QStringLiteral("单据支数不正确"));
         return false;
     }
@@ -628,7 +636,7 @@ bool FrmXiaoShouCK::fillReport(const QString& inspector)
     r.JSPH = tJSPH->text();
     r.验票员工号 = inspector;
     r.YPDate = core::dateText(gWorkDate);
-    r.DJZS = qRound(count);
+    r.DJZS = qRound(*count);
     return true;
 }
 
@@ -708,7 +716,7 @@ void FrmXiaoShouCK::remove()
     clsWangChenDanXS& r = *m_report;
     if (!r.GetAtIt(number))
         return warn(QStringLiteral("您要删除的编号为[") + number + QStringLiteral("]的记录已经不存在"));
-    const bool settled = !r.JSCer.isEmpty() && leadingNumber(r.JSCer) != 0;
+    const bool settled = !r.JSCer.isEmpty() && !readsZero(r.JSCer);
     if (!r.CKCer.isEmpty() || settled || r.ShengHe)
         return warn(QStringLiteral("此销售单已进行过处理,不得删除!"));
     if (ui::message(QStringLiteral("你确认要删除吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No,

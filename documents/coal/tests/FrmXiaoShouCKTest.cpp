@@ -40,7 +40,7 @@ protected:
             .executeScript(QStringLiteral("INSERT INTO DBXS_CukuFinish (\"完成报告单号\", \"验票员工号\", CuKuFS, JSwldw, "
                                           "JSwldwID, JSPH, JSCerID, ShengHe, "
                                           "\"已经生成出库\", \"出库凭证\", \"单据支数\", FSFY) VALUES "
-                                          "('R1', 'E1', '销售出库', '华北电厂', 1, 'P1', NULL, 0, 0, '', 2, 5),"
+                                          "('R1', 'E1', '销售出库', '华北电厂', 1, 'P1', NULL, 0, 0, '', 2, 12345.5),"
                                           "('R2', 'E1', '销售出库', '华北电厂', 1, 'P2', NULL, 1, 0, '', 1, 0),"
                                           "('R3', 'E1', '销售出库', '华北电厂', 1, 'P3', NULL, 0, 1, 'CK9', 1, 0),"
                                           "('R4', 'E1', '销售出库', '华北电厂', 1, 'P4', '0', 0, 0, '', 1, 0)"));
@@ -197,6 +197,39 @@ TEST_P(XiaoShouCKTest, AddSaveChecks)
     EXPECT_FALSE(w->CKDB->isEnabled());
 }
 
+// 单据支数 is read as the platform reads a number (an exponent, blanks before it), rounded, and
+// refused beyond the 16 bits it is kept in, one too large for any number among them.
+TEST_P(XiaoShouCKTest, TheDocumentCountIsReadAsANumber)
+{
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {" 2", "保存失败"},
+        {"2.4件", "保存失败"},
+        {"3e4", "保存失败"},
+        {"4e4", "单据支数不正确"},
+        {"1e400", "单据支数不正确"},
+        {"-32768.4", "保存失败"},
+        {"-32768.5", "单据支数不正确"},
+    };
+    MessageRecorder messages;
+    auto w = window();
+    click(*w, QStringLiteral("Addnew"));
+    w->tMF->setText(QStringLiteral("华北电厂"));
+    w->tXHFS->setText(QStringLiteral("销售出库"));
+    w->tXHFS->setProperty("tag", QStringLiteral("2"));
+    w->tJSPH->setText(QStringLiteral("P9"));
+    w->Check2->setChecked(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.shown.clear();
+        w->tDJZS->setText(QString::fromLatin1(c.typed));
+        click(*w, QStringLiteral("AddSave"));
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.said)});
+    }
+}
+
 // 编辑: an empty list, a report gone, a processed report; an open one loads its header, and the
 // edit save wants a variety line first.
 TEST_P(XiaoShouCKTest, Edit)
@@ -223,6 +256,7 @@ TEST_P(XiaoShouCKTest, Edit)
     EXPECT_EQ(w->tMF->property("tag").toString(), QStringLiteral("1"));
     EXPECT_EQ(w->tJSPH->text(), QStringLiteral("P1"));
     EXPECT_EQ(w->tDJZS->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->tFSFY->text(), QStringLiteral("12345.5")) << "the fee as text, not grouped";
     ASSERT_TRUE(visible(*w, QStringLiteral("EditSave")));
     messages.shown.clear();
     click(*w, QStringLiteral("EditSave"));
