@@ -121,6 +121,7 @@ void PartnerRegisterTab::clearBoxes()
 {
     for (QLineEdit* box : Text1)
         box->clear();
+    m_shownId = 0;
 }
 
 bool PartnerRegisterTab::partnerRowCurrent() const
@@ -133,8 +134,10 @@ void PartnerRegisterTab::selectionRefresh()
     if (!partnerRowCurrent()) {
         clearBoxes();
     } else {
+        const int row = WldwList->row();
         for (int c = 0; c < 3; ++c)
-            Text1[c]->setText(WldwList->textMatrix(WldwList->row(), c));
+            Text1[c]->setText(WldwList->textMatrix(row, c));
+        m_shownId = WldwList->cellAs<int>(row, 0).value_or(0);
     }
     emit selectionShown();
 }
@@ -146,14 +149,15 @@ void PartnerRegisterTab::WldwList_Click()
 
 void PartnerRegisterTab::proposeCode()
 {
-    Text1[0]->setText(QString::number(PartnerRegister(*gConn).proposeCode()));
+    m_shownId = PartnerRegister(*gConn).proposeCode();
+    Text1[0]->setText(QString::number(m_shownId));
     Text1[1]->setFocus();
 }
 
 bool PartnerRegisterTab::startEdit()
 {
     if (partnerRowCurrent()) {
-        const std::optional<Partner> read = PartnerRegister(*gConn).partner(Text1[0]->text().toInt());
+        const std::optional<Partner> read = PartnerRegister(*gConn).partner(m_shownId);
         if (!read) {
             ui::message(QStringLiteral("此 ") + Text1[1]->text() + QStringLiteral(" 单位已经不存在，请退出以便刷新数据!"),
                         ui::Icon::Exclamation);
@@ -172,7 +176,8 @@ bool PartnerRegisterTab::startEdit()
 bool PartnerRegisterTab::save(bool adding)
 {
     PartnerRegister reg(*gConn);
-    const Partner partner{Text1[0]->text().toInt(), Text1[1]->text(), Text1[2]->text()};
+    // A new partner takes the code proposed for it, an edited one keeps the one it was read with.
+    const Partner partner{adding ? m_shownId : m_loaded.id, Text1[1]->text(), Text1[2]->text()};
     if (adding) {
         const common::StoreResult added = reg.add(partner);
         if (!added) {

@@ -44,7 +44,8 @@ public:
     ui::FlexGrid* WldwList = nullptr;
     QGroupBox* FPro = nullptr;
     std::array<QLineEdit*, 3> Text1{};
-    Partner m_loaded; // the partner being edited as it was read, what the save compares
+    Partner m_loaded;  // the partner being edited as it was read, what the save compares
+    int m_shownId = 0; // the partner the boxes show, or the code proposed for a new one
 
 signals:
     // The register changed: the partner list of the sub-account tab follows it.

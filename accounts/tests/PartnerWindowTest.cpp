@@ -105,6 +105,30 @@ TEST_P(PartnerWindowTest, RegisterAddsEditsAndRefusesAnEmptyName)
     EXPECT_FALSE(w.OpenPage->DwList->findItems(QStringLiteral("华东集团"), Qt::MatchExactly).isEmpty());
 }
 
+// The code box only shows the partner's code: what the edit reads and writes is the partner whose
+// row was chosen, and a new partner gets the code proposed for it, whatever the box says.
+TEST_P(PartnerWindowTest, TheRegisterKeepsThePartnersCodeBesideItsBox)
+{
+    frmWLDW& w = open();
+    clickCell(*w.RegisterPage->WldwList, 2, 1);
+    ASSERT_EQ(w.RegisterPage->Text1[1]->text(), QStringLiteral("华东公司"));
+    w.RegisterPage->Text1[0]->setText(QStringLiteral("2"));
+    press(w, common::MasterDataEditor::Edit);
+    EXPECT_EQ(w.RegisterPage->Text1[1]->text(), QStringLiteral("华东公司")) << "the partner chosen is read again";
+    w.RegisterPage->Text1[0]->setText(QStringLiteral("2"));
+    w.RegisterPage->Text1[1]->setText(QStringLiteral("华东集团"));
+    press(w, common::MasterDataEditor::Save);
+    EXPECT_EQ(text(QStringLiteral("SELECT Name FROM IDWldw WHERE ID = 1")), QStringLiteral("华东集团"));
+    EXPECT_EQ(text(QStringLiteral("SELECT Name FROM IDWldw WHERE ID = 2")), QStringLiteral("abc贸易"));
+
+    press(w, common::MasterDataEditor::Add);
+    w.RegisterPage->Text1[0]->setText(QStringLiteral("1"));
+    w.RegisterPage->Text1[1]->setText(QStringLiteral("南方公司"));
+    press(w, common::MasterDataEditor::Save);
+    EXPECT_EQ(text(QStringLiteral("SELECT Name FROM IDWldw WHERE ID = 3")), QStringLiteral("南方公司"));
+    EXPECT_EQ(w.RegisterPage->WldwList->cellAs<int>(3, 0), 3);
+}
+
 TEST_P(PartnerWindowTest, FindAttachDetachAndDeleteProbe)
 {
     frmWLDW& w = open();
