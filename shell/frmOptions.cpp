@@ -9,6 +9,7 @@
 #include "core/SiteOptions.h"
 #include "core/UCCommand.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/ActivationWatch.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
@@ -64,6 +65,10 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
 {
     buildWindow();
     core::DisableCloseButton(this);
+    // The boxes are filled afresh, with a new stamp of the company row, each time the user comes
+    // to the window from another one; its own message boxes and file dialog are no such return,
+    // so what was typed or browsed stays.
+    ui::ActivationWatch::install(*this, [this] { Form_Activate(); });
 }
 
 frmOptions::~frmOptions() = default;
@@ -236,14 +241,6 @@ QWidget* frmOptions::accountsTab()
     }
     row->addStretch();
     return page;
-}
-
-// The window reads the set afresh each time it is brought up, not on every activation: a message
-// box or file dialog of its own must not undo what the user typed.
-void frmOptions::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    Form_Activate();
 }
 
 void frmOptions::Form_Activate()
@@ -423,7 +420,7 @@ void frmOptions::fillCompany()
 }
 
 // Writes the company boxes over the row they were filled from; a row another workstation changed
-// meanwhile is refused, and the boxes keep what was typed until the window is opened again.
+// meanwhile is refused, and the boxes keep what was typed until the user comes back to the window.
 bool frmOptions::applyCompany()
 {
     if (!gConn || !m_company)

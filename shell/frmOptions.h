@@ -31,7 +31,8 @@ public:
     explicit frmOptions(QWidget* parent = nullptr);
     ~frmOptions() override;
 
-    // Fills the boxes from the set's company row, the program-wide values and the settings.
+    // Fills the boxes from the set's company row, the program-wide values and the settings: each
+    // time the window becomes the active one.
     void Form_Activate();
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -66,9 +67,6 @@ public:
 
 public slots:
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();

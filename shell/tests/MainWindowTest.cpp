@@ -12,6 +12,7 @@
 #include "documents/drafts/frmHpErr.h"
 #include "documents/settlement/SettlementEntryForm.h"
 #include "platform/db/DatabaseAdmin.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -36,7 +38,9 @@
 #include <QTabWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +389,109 @@ TEST_P(MainWindowTest, OptionsStoreTheSetsSettingsAndProveTheOutsideSource)
     EXPECT_EQ(appSetting(kSet, QStringLiteral("DataUser")), QString());
     EXPECT_EQ(gWBConnStr, QStringLiteral("driver={sql server};database=;uid=") + gUidPwd + QStringLiteral(";server=")
                               + folder.filePath(QStringLiteral("outside.db")));
+}
+
+namespace {
+
+// Message boxes and the file dialog as real modal windows: each takes the activation from the
+// window that opened it, which has it back once the box is dismissed, as under a window manager.
+// The file dialog chooses `file`.
+class RealBoxes final : public ui::MessageHandler {
+public:
+    explicit RealBoxes(QString file) : m_file(std::move(file)), m_previous(ui::setMessageHandler(this)) {}
+    ~RealBoxes() override { ui::setMessageHandler(m_previous); }
+    RealBoxes(const RealBoxes&) = delete;
+    RealBoxes& operator=(const RealBoxes&) = delete;
+
+    ui::Answer show(const ui::MessageRequest& request, QWidget* parent) override
+    {
+        shown << request.text;
+        dismissOnceActive(parent);
+        return ui::Answer::Ok;
+    }
+    QStringList chooseFiles(const ui::FileRequest&, QWidget* parent) override
+    {
+        dismissOnceActive(parent);
+        return {m_file};
+    }
+
+    QStringList shown;
+
+private:
+    static void dismissOnceActive(QWidget* parent)
+    {
+        QWidget* opener = parent ? parent->window() : QApplication::activeWindow();
+        QDialog box(opener);
+        box.setModal(true);
+        // Dismissed once the activation has moved to it, as a user can do no sooner.
+        QTimer::singleShot(0, &box, [&box] {
+            EXPECT_TRUE(QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }));
+            box.accept();
+        });
+        box.exec();
+        // The window manager hands the activation back to the opener before its command goes on.
+        if (opener) {
+            opener->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([opener] { return QApplication::activeWindow() == opener; }));
+        }
+    }
+
+    QString m_file;
+    ui::MessageHandler* m_previous;
+};
+
+} // namespace
+
+// The options window fills its boxes afresh, with a new stamp of the company row, each time the
+// user comes back to it from another window: an 应用 refused because another workstation changed
+// the company row goes through once the user has been away and back. Its own message boxes and
+// file dialog are no such return: what was typed and browsed stays.
+TEST_P(MainWindowTest, OptionsFillAfreshWhenTheUserComesBackFromAnotherWindow)
+{
+    signIn({QStringLiteral("选项")});
+    gWBObjString = QStringLiteral("Ferrowick.clsCostmer");
+    QTemporaryDir folder;
+    db::SiteSettings outsideSite;
+    outsideSite.engine = db::Engine::Sqlite;
+    outsideSite.dataFolder = folder.path();
+    db::DatabaseAdmin(site().serverConnectionString(), outsideSite).create(QStringLiteral("outside"));
+    const QString outside = folder.filePath(QStringLiteral("outside.db"));
+    saveAppSetting(kSet, QStringLiteral("DataType"), QStringLiteral("0"));
+    saveAppSetting(kSet, QStringLiteral("DataPath/Server"), outside);
+    saveAppSetting(kSet, QStringLiteral("def_SJHM_Len"), QStringLiteral("7"));
+    qm::testing::locked(account()).execute(QStringLiteral("UPDATE DWXX SET ShortName = '甲', Address = ''"));
+    MDIMain& m = load();
+    m.show();
+    frmOptions& o = ui::form<frmOptions>();
+    ui::show(o);
+    ASSERT_TRUE(QTest::qWaitFor([&o] { return QApplication::activeWindow() == &o; }));
+    EXPECT_EQ(o.Text2[1]->text(), QStringLiteral("甲"));
+
+    RealBoxes boxes(folder.filePath(QStringLiteral("chosen.mdb")));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE DWXX SET ShortName = '乙'"));
+    o.Text2[2]->setText(QStringLiteral("天津路1号"));
+    o.cmdApply_Click();
+    EXPECT_EQ(boxes.shown, QStringList{db::StaleRecord::defaultMessage()});
+    EXPECT_EQ(o.Text2[2]->text(), QStringLiteral("天津路1号")) << "the refusal's box is no return";
+    o.UCCommand1_Click();
+    EXPECT_EQ(o.Text1[1]->text(), folder.filePath(QStringLiteral("chosen.mdb"))) << "nor is the file dialog";
+    EXPECT_EQ(o.Text2[2]->text(), QStringLiteral("天津路1号"));
+
+    // Away to another window and back: the boxes show what is stored, and the next 应用 holds.
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&m] { return QApplication::activeWindow() == &m; }));
+    o.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&o] { return QApplication::activeWindow() == &o; }));
+    EXPECT_EQ(o.Text2[1]->text(), QStringLiteral("乙"));
+    EXPECT_EQ(o.Text2[2]->text(), QString());
+    EXPECT_EQ(o.Text1[1]->text(), outside);
+    o.Text2[2]->setText(QStringLiteral("天津路2号"));
+    boxes.shown.clear();
+    o.cmdApply_Click();
+    EXPECT_EQ(boxes.shown, QStringList{QStringLiteral("外部凭证数据源正常连接！")});
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT ShortName || Address FROM DWXX")).toString(),
+              QStringLiteral("乙天津路2号"));
+    ui::unload<frmOptions>();
 }
 
 // Both numbers are read back as 16-bit whole numbers; a larger one used to be stored and come back
