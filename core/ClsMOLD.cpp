@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/log/EventLog.h"
 
 namespace qm::core {
@@ -122,8 +123,9 @@ bool ClsMOLD::Modfiy()
     const int cls = cerClass();
     const QVariant key = rows().value(QStringLiteral("AutoNum"));
     db::Transaction tx(connection(), db::Transaction::WriteLock);
-    connection().execute(QStringLiteral("UPDATE jxcCerMoldName SET MoldName = ?, CerClass = ? WHERE AutoNum = ?"),
-                         {PingZM, cls, key});
+    db::RecordWrite(connection(), QStringLiteral("jxcCerMoldName"), {{QStringLiteral("AutoNum"), key}})
+        .expecting(currentRowAsRead({QStringLiteral("AutoNum")}))
+        .update({{QStringLiteral("MoldName"), PingZM}, {QStringLiteral("CerClass"), cls}});
     tx.commit();
     replaceCurrentRow({key, PingZM, cls});
     return true;

@@ -34,7 +34,9 @@ public:
     // Writes from the variables. False before any query has opened the row set.
     bool AddNew();
     bool Delete(); // the row of AutoNum
-    bool Modfiy(); // the current row
+    // The current row, while it still holds what was read; db::StaleRecord, writing nothing, when
+    // another workstation changed or deleted it since.
+    bool Modfiy();
 
 protected:
     void refresh() override;

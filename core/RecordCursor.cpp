@@ -120,6 +120,16 @@ void RecordCursor::appendRow(const QVector<QVariant>& row)
     rebuild(std::move(all), m_rows->recordCount());
 }
 
+db::Fields RecordCursor::currentRowAsRead(const QStringList& keys) const
+{
+    db::Fields read;
+    const QVector<QVariant>& row = m_rows->row(m_rows->position());
+    for (int c = 0; c < m_rows->fieldCount(); ++c)
+        if (!keys.contains(m_rows->fieldNames().at(c), Qt::CaseInsensitive))
+            read.append({m_rows->fieldNames().at(c), row.at(c)});
+    return read;
+}
+
 void RecordCursor::replaceCurrentRow(const QVector<QVariant>& row)
 {
     QVector<QVector<QVariant>> all;

@@ -3,6 +3,7 @@
 // The pattern of the small data classes: one row set, the fields of its current row copied into
 // public variables, moves, and keyed queries that tell whether any row was found.
 
+#include "platform/db/RecordWrite.h"
 #include "platform/db/RowSet.h"
 
 #include <QString>
@@ -61,6 +62,11 @@ protected:
     bool isOpen() const { return m_rows.has_value(); }
     bool onRow() const { return isOpen() && !m_rows->bof() && !m_rows->eof(); }
     const db::RowSet& rows() const { return *m_rows; }
+
+    // The current row's columns as they were read, all but `keys`: what a write of the row expects
+    // still to find (db::RecordWrite::expecting), so that another workstation's change since the
+    // read is refused rather than written over.
+    db::Fields currentRowAsRead(const QStringList& keys) const;
 
     // Keeps the row set in step with a write of the class itself.
     void appendRow(const QVector<QVariant>& row);

@@ -164,23 +164,24 @@ common::StoreResult CashFlowStore::checkDeleteName(int itemId, int id, const QSt
     return common::StoreResult::done();
 }
 
-common::StoreResult CashFlowStore::removeItem(int id)
+common::StoreResult CashFlowStore::removeItem(int id, const QString& text)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (m_connection.execute(QStringLiteral("DELETE FROM cashItemName WHERE cashItemID = ? AND NOT EXISTS "
-                                            "(SELECT 1 FROM cashrunoffName WHERE cashrunoffName.cashItemID = ?)"),
-                             {id, id})
-        == 0)
-        return common::StoreResult::refused(kHasNames);
+    if (common::StoreResult free = checkDeleteItem(id, text); !free)
+        return free;
+    m_connection.execute(QStringLiteral("DELETE FROM cashItemName WHERE cashItemID = ?"), {id});
     tx.commit();
     return common::StoreResult::done();
 }
 
-void CashFlowStore::removeName(int itemId, int id)
+common::StoreResult CashFlowStore::removeName(int itemId, int id, const QString& text)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (common::StoreResult free = checkDeleteName(itemId, id, text); !free)
+        return free;
     m_connection.execute(QStringLiteral("DELETE FROM cashrunoffName WHERE cashItemID = ? AND cashRunoffID = ?"), {itemId, id});
     tx.commit();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::accounts

@@ -214,13 +214,11 @@ void FrmCashrun::deleteClicked()
     }
     if (!confirm(QStringLiteral("您真的要删除 ") + text + QStringLiteral(" 吗？")))
         return;
-    if (ref.kind == Kind::Item) {
-        if (const common::StoreResult removed = m_store->removeItem(ref.itemId); !removed) {
-            ui::message(removed.message, removed.icon);
-            return;
-        }
-    } else {
-        m_store->removeName(ref.itemId, ref.nameId);
+    const common::StoreResult removed =
+        ref.kind == Kind::Item ? m_store->removeItem(ref.itemId, text) : m_store->removeName(ref.itemId, ref.nameId, text);
+    if (!removed) {
+        ui::message(removed.message, removed.icon);
+        return;
     }
     // The selection moves to the parent, and the buttons and the grid follow it.
     QTreeWidgetItem* parent = node->parent();

@@ -3,6 +3,7 @@
 #include "accounts/partners/CustomerDataComponent.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::accounts {
@@ -54,15 +55,18 @@ common::StoreResult PartnerTypes::remove(const QString& userLB)
     return common::StoreResult::done();
 }
 
-common::StoreResult PartnerTypes::save(const QString& oldUserLB, const PartnerType& type)
+common::StoreResult PartnerTypes::save(const PartnerType& read, const PartnerType& type)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const int written = m_connection.execute(
+    const std::optional<PartnerType> now = find(read.userLB);
+    if (!now)
+        return common::StoreResult::refused(QStringLiteral("此 ") + read.userLB.trimmed() + QStringLiteral(" 不存在"));
+    if (*now != read)
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    m_connection.execute(
         QStringLiteral("UPDATE InCostmer SET UserLB = ?, TablName = ?, FildName_ZJM = ?, FildName_MingCheng = ? "
                        "WHERE UserLB = ?"),
-        {value(type.userLB), value(type.table), value(type.codeField), value(type.nameField), value(oldUserLB)});
-    if (written == 0)
-        return common::StoreResult::refused(QStringLiteral("此 ") + oldUserLB.trimmed() + QStringLiteral(" 不存在"));
+        {value(type.userLB), value(type.table), value(type.codeField), value(type.nameField), value(read.userLB)});
     tx.commit();
     return common::StoreResult::done();
 }

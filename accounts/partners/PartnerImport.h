@@ -24,6 +24,8 @@ struct PartnerType {
     QString table;
     QString codeField;
     QString nameField;
+
+    bool operator==(const PartnerType&) const = default;
 };
 
 // A partner of the outside source.
@@ -42,7 +44,9 @@ public:
     // A row of empty texts, filled in by editing it; a second one is a duplicate row.
     void addEmpty();
     common::StoreResult remove(const QString& userLB);
-    common::StoreResult save(const QString& oldUserLB, const PartnerType& type);
+    // Writes `type` over the row `read` (as find() answered it when the edit began) while that row
+    // still holds what was read; refused, writing nothing, when it went or another user changed it.
+    common::StoreResult save(const PartnerType& read, const PartnerType& type);
 
     // The outside rows of a type through the component: codes trimmed and in upper case, names
     // trimmed. Nothing when the component gives nothing.

@@ -324,6 +324,13 @@ void PartnerImportTab::setTypeBoxes(int row)
         Text2[c]->setText(row >= 1 && row < WBdwLBGrid->rows() ? WBdwLBGrid->textMatrix(row, c) : QString());
 }
 
+void PartnerImportTab::setTypeBoxes(const PartnerType& type)
+{
+    const QString texts[] = {type.userLB, type.table, type.codeField, type.nameField};
+    for (int c = 0; c < 4; ++c)
+        Text2[c]->setText(texts[c]);
+}
+
 void PartnerImportTab::WBdwLBGrid_Click()
 {
     if (WBdwLBGrid->row() >= 1)
@@ -377,20 +384,26 @@ void PartnerImportTab::deleteType()
     emit stateChanged();
 }
 
+// The boxes show the type as stored now, not the grid's row: the save compares with it.
 bool PartnerImportTab::editType()
 {
     const int row = WBdwLBGrid->row();
     if (row < 1 || row >= WBdwLBGrid->rows())
         return false;
-    m_oldType = WBdwLBGrid->textMatrix(row, 0).trimmed();
-    setTypeBoxes(row);
+    const std::optional<PartnerType> read = PartnerTypes(*gConn).find(WBdwLBGrid->textMatrix(row, 0));
+    if (!read) {
+        ui::message(QStringLiteral("此类别已经不存在，请退出以便刷新数据！"), ui::Icon::Exclamation);
+        return false;
+    }
+    m_readType = *read;
+    setTypeBoxes(*read);
     return true;
 }
 
 void PartnerImportTab::saveType()
 {
     const PartnerType type{Text2[0]->text(), Text2[1]->text(), Text2[2]->text(), Text2[3]->text()};
-    const common::StoreResult saved = PartnerTypes(*gConn).save(m_oldType, type);
+    const common::StoreResult saved = PartnerTypes(*gConn).save(m_readType, type);
     if (!saved) {
         ui::message(saved.message, ui::Icon::Exclamation);
     } else {

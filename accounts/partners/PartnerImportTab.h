@@ -80,8 +80,10 @@ private:
     void findOutside(int from, bool fromButton);
     void importRows(bool run);
     void setTypeBoxes(int row);
+    void setTypeBoxes(const PartnerType& type);
 
-    QString m_oldType;
+    // The type being edited, as it was stored when the edit began.
+    PartnerType m_readType;
     std::unique_ptr<CustomerDataComponent> m_component;
 };
 

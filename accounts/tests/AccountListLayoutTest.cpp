@@ -42,17 +42,17 @@ TEST_P(AccountListLayoutTest, SavingKeepsCodeNameAndDetailShown)
 {
     AccountListLayout store(db());
     ASSERT_TRUE(store
-                    .save({{QStringLiteral("Code"), false},
-                           {QStringLiteral("Name"), false},
-                           {QStringLiteral("Detail"), false},
-                           {QStringLiteral("pathname"), true}})
+                    .save(layout(), {{QStringLiteral("Code"), false},
+                                     {QStringLiteral("Name"), false},
+                                     {QStringLiteral("Detail"), false},
+                                     {QStringLiteral("pathname"), true}})
                     .ok);
     EXPECT_EQ(fields(AccountListLayout::gridColumns(layout())), (QStringList{"Code", "Name", "PathName", "Detail"}));
-    // Saving without a change writes the same flags back.
+    // Saving without a change keeps the same flags.
     QMap<QString, bool> same;
     for (const ListColumn& c : layout())
         same.insert(c.field, c.shown);
-    ASSERT_TRUE(store.save(same).ok);
+    ASSERT_TRUE(store.save(layout(), same).ok);
     EXPECT_EQ(fields(AccountListLayout::gridColumns(layout())), (QStringList{"Code", "Name", "PathName", "Detail"}));
 }
 
@@ -62,9 +62,10 @@ TEST_P(AccountListLayoutTest, EmptyFlagsReadAsHiddenAndTitlesAreTrimmed)
     const QVector<ListColumn> columns = layout();
     EXPECT_FALSE(columns.at(2).shown);
     EXPECT_EQ(columns.at(1).title, QStringLiteral("名称"));
-    ASSERT_TRUE(AccountListLayout(db()).save({}).ok);
-    EXPECT_EQ(count(QStringLiteral("SELECT ZJM FROM CateListOption")), 0);
-    EXPECT_FALSE(db().query(QStringLiteral("SELECT ZJM FROM CateListOption")).isNull(QStringLiteral("ZJM")));
+    // Ticked and unticked again in the dialog, the flag is left as it stands.
+    ASSERT_TRUE(AccountListLayout(db()).save(columns, {}).ok);
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT ZJM FROM CateListOption")).isNull(QStringLiteral("ZJM")));
+    EXPECT_FALSE(layout().at(2).shown);
 }
 
 TEST_P(AccountListLayoutTest, AShownColumnWithoutTitleGivesWayToTheNext)
@@ -91,7 +92,7 @@ TEST_P(AccountListLayoutTest, WithoutARowNothingIsLaidOutOrSaved)
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateListOption"));
     AccountListLayout store(db());
     EXPECT_FALSE(store.load().has_value());
-    const common::StoreResult r = store.save({{QStringLiteral("Code"), true}});
+    const common::StoreResult r = store.save({}, {{QStringLiteral("Code"), true}});
     EXPECT_EQ(r.message, QStringLiteral("样式表无记录！"));
     EXPECT_EQ(r.icon, qm::ui::Icon::Exclamation);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateListOption")), 0);

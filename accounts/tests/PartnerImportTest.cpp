@@ -205,10 +205,10 @@ TEST_P(PartnerImportTest, PartnerTypesAreKeyedByTheirName)
     } catch (const db::DbError& e) {
         EXPECT_TRUE(isDuplicateRow(e)) << e.number();
     }
-    EXPECT_TRUE(
-        types.save(QString(), {QStringLiteral(" 供应商 "), QStringLiteral("GYS"), QStringLiteral("DM"), QStringLiteral("MC")}));
+    EXPECT_TRUE(types.save(types.find(QString()).value(),
+                           {QStringLiteral(" 供应商 "), QStringLiteral("GYS"), QStringLiteral("DM"), QStringLiteral("MC")}));
     EXPECT_EQ(collect(types.all(), &PartnerType::userLB), (QStringList{QStringLiteral("供应商"), QStringLiteral("客户")}));
-    EXPECT_EQ(types.save(QStringLiteral("无此类"), {}).message, QStringLiteral("此 无此类 不存在"));
+    EXPECT_EQ(types.save({QStringLiteral("无此类"), {}, {}, {}}, {}).message, QStringLiteral("此 无此类 不存在"));
     EXPECT_TRUE(types.remove(QStringLiteral("供应商")));
     EXPECT_EQ(types.remove(QStringLiteral("供应商")).message, QStringLiteral("此类别已经不存在，请退出以便刷新数据！"));
 }

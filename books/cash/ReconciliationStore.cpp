@@ -45,18 +45,41 @@ QVector<BookItem> ReconciliationStore::bookItems(const QString& code, bool outst
     return out;
 }
 
+namespace {
+
+const QString kStatementColumns = QStringLiteral("SELECT AutoNum, RQ, YHPiaoHao, Debit, Credit, YHDP FROM DBBankAccount ");
+
+StatementItem statementItemOf(const db::RowSet& rs)
+{
+    return {rs.integer(QStringLiteral("AutoNum")),
+            rs.date(QStringLiteral("RQ")),
+            rs.text(QStringLiteral("YHPiaoHao")).trimmed(),
+            core::storedAmount<Figure>(rs, QStringLiteral("Debit")),
+            core::storedAmount<Figure>(rs, QStringLiteral("Credit")),
+            rs.integer(QStringLiteral("YHDP")) == 1};
+}
+
+} // namespace
+
 QVector<StatementItem> ReconciliationStore::statementItems(const QString& code, bool outstandingOnly)
 {
-    QString sql = QStringLiteral("SELECT AutoNum, RQ, YHPiaoHao, Debit, Credit, YHDP FROM DBBankAccount WHERE CateCode = ?");
+    QString sql = kStatementColumns + QStringLiteral("WHERE CateCode = ?");
     if (outstandingOnly)
         sql += QStringLiteral(" AND coalesce(YHDP, 0) = 0");
     sql += QStringLiteral(" ORDER BY RQ, AutoNum");
     QVector<StatementItem> out;
     for (db::RowSet rs = m_connection.query(sql, {code}); !rs.eof(); rs.moveNext())
-        out.push_back({rs.integer(QStringLiteral("AutoNum")), rs.date(QStringLiteral("RQ")),
-                       rs.text(QStringLiteral("YHPiaoHao")).trimmed(), core::storedAmount<Figure>(rs, QStringLiteral("Debit")),
-                       core::storedAmount<Figure>(rs, QStringLiteral("Credit")), rs.integer(QStringLiteral("YHDP")) == 1});
+        out.push_back(statementItemOf(rs));
     return out;
+}
+
+std::optional<StatementItem> ReconciliationStore::statementItem(const QString& code, int autoNum)
+{
+    const db::RowSet rs =
+        m_connection.query(kStatementColumns + QStringLiteral("WHERE AutoNum = ? AND CateCode = ?"), {autoNum, code});
+    if (rs.eof())
+        return std::nullopt;
+    return statementItemOf(rs);
 }
 
 std::optional<bool> ReconciliationStore::toggleBookItem(const QString& code, int autoNum, int rowsCount)
@@ -94,16 +117,22 @@ int ReconciliationStore::addStatementItem(const QString& code, const QDate& date
     return written;
 }
 
-ReconciliationStore::ItemWrite ReconciliationStore::correctStatementItem(const QString& code, int autoNum,
+ReconciliationStore::ItemWrite ReconciliationStore::correctStatementItem(const QString& code, const StatementItem& read,
                                                                          const QString& billNumber, Figure debit, Figure credit)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const int written = m_connection.execute(
-        QStringLiteral("UPDATE DBBankAccount SET YHPiaoHao = ?, Debit = ?, Credit = ? WHERE ") + kOutstandingItemOf,
-        {billNumber.trimmed(), debit.toDouble(), credit.toDouble(), autoNum, code});
-    const ItemWrite result = written > 0 ? ItemWrite::Done : whyNotWritten(code, autoNum);
+    const std::optional<StatementItem> now = statementItem(code, read.autoNum);
+    if (!now)
+        return ItemWrite::Gone;
+    if (now->ticked)
+        return ItemWrite::Reconciled;
+    if (*now != read)
+        return ItemWrite::Moved;
+    m_connection.execute(QStringLiteral("UPDATE DBBankAccount SET YHPiaoHao = ?, Debit = ?, Credit = ? WHERE ")
+                             + kOutstandingItemOf,
+                         {billNumber.trimmed(), debit.toDouble(), credit.toDouble(), read.autoNum, code});
     tx.commit();
-    return result;
+    return ItemWrite::Done;
 }
 
 ReconciliationStore::ItemWrite ReconciliationStore::deleteStatementItem(const QString& code, int autoNum)

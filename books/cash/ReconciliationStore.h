@@ -7,7 +7,7 @@
 // and deleted here too. Every change finds its row again by key and by the account the window
 // shows, so a stale grid never touches another account's line; a correction or a delete also
 // requires the item to be outstanding in that same statement, since a ticked item has left the
-// entry window of every other workstation.
+// entry window of every other workstation, and a correction the item as its editor read it.
 
 #include "books/ledger/LedgerQuery.h"
 
@@ -41,6 +41,8 @@ struct StatementItem {
     Figure debit;
     Figure credit;
     bool ticked = false;
+
+    bool operator==(const StatementItem&) const = default;
 };
 
 class ReconciliationStore {
@@ -51,6 +53,8 @@ public:
     QVector<BookItem> bookItems(const QString& code, bool outstandingOnly);
     // By RQ, then as entered.
     QVector<StatementItem> statementItems(const QString& code, bool outstandingOnly);
+    // The account's item as stored now; none when it is gone or no longer the account's.
+    std::optional<StatementItem> statementItem(const QString& code, int autoNum);
 
     // The tick as stored after the toggle; none when the item is gone or no longer the account's.
     std::optional<bool> toggleBookItem(const QString& code, int autoNum, int rowsCount);
@@ -58,10 +62,12 @@ public:
 
     // The new item's key.
     int addStatementItem(const QString& code, const QDate& date, const QString& billNumber, Figure debit, Figure credit);
-    // Nothing is written when the account's item is gone or was reconciled (ticked) meanwhile;
-    // the result says which. A correction keeps the date and the account.
-    enum class ItemWrite { Done, Gone, Reconciled };
-    ItemWrite correctStatementItem(const QString& code, int autoNum, const QString& billNumber, Figure debit, Figure credit);
+    // Nothing is written when the account's item is gone or was reconciled (ticked) meanwhile,
+    // nor a correction over an item another workstation corrected since `read` (statementItem()
+    // when the edit began); the result says which. A correction keeps the date and the account.
+    enum class ItemWrite { Done, Gone, Reconciled, Moved };
+    ItemWrite correctStatementItem(const QString& code, const StatementItem& read, const QString& billNumber, Figure debit,
+                                   Figure credit);
     ItemWrite deleteStatementItem(const QString& code, int autoNum);
 
 private:

@@ -10,6 +10,7 @@
 #include "core/GridCells.h"
 #include "core/Money.h"
 #include "core/SignInContext.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -181,6 +182,7 @@ void frmYHDZDInput::addNew()
     m_mode = EntryMode::Add;
 }
 
+// The boxes show the item as stored now, and the correction compares with it.
 void frmYHDZDInput::editCurrent()
 {
     const int row = ReconciliationGrids::itemRow(*Grid);
@@ -188,12 +190,22 @@ void frmYHDZDInput::editCurrent()
         ui::message(QStringLiteral("请选择您要编辑的记录!"), ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
-    dtpRQ->setDate(core::cellDate(Grid->cellValue(row, ReconciliationGrids::BankDate)));
-    tYHPH->setText(Grid->textMatrix(row, ReconciliationGrids::BankBill));
-    // The amounts as plain numbers, from the values the row keeps rather than its grouped text.
-    const StatementItem item = ReconciliationGrids::bankItem(*Grid, row);
-    mDebit->setText(item.debit.plainText());
-    mCredit->setText(item.credit.plainText());
+    const std::optional<StatementItem> read =
+        ReconciliationStore(*gConn).statementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey));
+    if (!read) {
+        refused(QStringLiteral("你所编辑的记录已不存在!请退出重入"));
+        return;
+    }
+    if (read->ticked) {
+        refused(QStringLiteral("该记录已对账，不能编辑！请先在银行对账中取消对账。"));
+        return;
+    }
+    m_read = *read;
+    dtpRQ->setDate(read->date);
+    tYHPH->setText(read->billNumber);
+    // The amounts as plain numbers rather than grouped text.
+    mDebit->setText(read->debit.plainText());
+    mCredit->setText(read->credit.plainText());
     dtpRQ->setEnabled(false);
     enterState(true);
     m_mode = EntryMode::Edit;
@@ -247,13 +259,13 @@ void frmYHDZDInput::save()
     } else {
         const int row = ReconciliationGrids::itemRow(*Grid);
         const ReconciliationStore::ItemWrite written =
-            row == 0 ? ReconciliationStore::ItemWrite::Gone
-                     : store.correctStatementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey),
-                                                  bill, d, c);
+            row == 0 ? ReconciliationStore::ItemWrite::Gone : store.correctStatementItem(m_code, m_read, bill, d, c);
         if (written == ReconciliationStore::ItemWrite::Gone) {
             refused(QStringLiteral("你所编辑的记录已不存在!请退出重入"));
         } else if (written == ReconciliationStore::ItemWrite::Reconciled) {
             refused(QStringLiteral("该记录已对账，不能编辑！请先在银行对账中取消对账。"));
+        } else if (written == ReconciliationStore::ItemWrite::Moved) {
+            refused(db::StaleRecord::defaultMessage());
         } else {
             StatementItem item = ReconciliationGrids::bankItem(*Grid, row);
             item.billNumber = bill;

@@ -4,6 +4,7 @@
 // date) and deleted, and the balance reconciliation statement previewed from them, the balance
 // typed in QC and the outstanding voucher lines.
 
+#include "books/cash/ReconciliationStore.h"
 #include "core/Money.h"
 
 #include <QDialog>
@@ -62,6 +63,7 @@ private:
 
     QString m_code;
     EntryMode m_mode = EntryMode::Add;
+    StatementItem m_read; // the item being corrected, as stored when the edit began
     bool m_editing = false;
 };
 

@@ -43,7 +43,28 @@ std::optional<QVector<ListColumn>> ListLayout::load()
     return out;
 }
 
-StoreResult ListLayout::save(const QMap<QString, bool>& shown)
+namespace {
+
+bool tickedIn(const QMap<QString, bool>& shown, const QString& field)
+{
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        if (it.key().compare(field, Qt::CaseInsensitive) == 0 && it.value())
+            return true;
+    return false;
+}
+
+// The tick a column had when the dialog loaded; none for a column it did not show.
+std::optional<bool> loadedTick(const QVector<ListColumn>& read, const QString& field)
+{
+    for (const ListColumn& c : read)
+        if (c.field.compare(field, Qt::CaseInsensitive) == 0)
+            return c.shown;
+    return std::nullopt;
+}
+
+} // namespace
+
+StoreResult ListLayout::save(const QVector<ListColumn>& read, const QMap<QString, bool>& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const std::optional<QVector<ListColumn>> layout = load();
@@ -54,9 +75,10 @@ StoreResult ListLayout::save(const QMap<QString, bool>& shown)
     for (const ListColumn& c : *layout) {
         if (!schema::DimensionColumns::isValidField(c.optionColumn))
             continue;
-        bool on = isFixed(c.field);
-        for (auto it = shown.cbegin(); it != shown.cend() && !on; ++it)
-            on = it.key().compare(c.field, Qt::CaseInsensitive) == 0 && it.value();
+        const bool on = isFixed(c.field) || tickedIn(shown, c.field);
+        const std::optional<bool> loaded = loadedTick(read, c.field);
+        if (!isFixed(c.field) && (!loaded || *loaded == on))
+            continue;
         sets << db::quoteIdentifier(m_connection.engine(), c.optionColumn) + QStringLiteral(" = ?");
         values << (on ? 1 : 0);
     }

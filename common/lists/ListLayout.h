@@ -57,9 +57,11 @@ public:
 
     // Every triple in order; nullopt when the table has no row.
     std::optional<QVector<ListColumn>> load();
-    // Writes the show flags (by field; a field not named counts as hidden), Code, Name and Detail
-    // always on. Refused with kNoLayout when the table has no row.
-    StoreResult save(const QMap<QString, bool>& shown);
+    // Writes the show flags the user changed: each whose tick in `shown` (by field; a field not
+    // named counts as hidden) differs from its tick in `read`, the layout as the dialog loaded it.
+    // A flag left as it was loaded is not written, so that another workstation's change to it
+    // stands. Code, Name and Detail always on. Refused with kNoLayout when the table has no row.
+    StoreResult save(const QVector<ListColumn>& read, const QMap<QString, bool>& shown);
 
     // The grid columns a list lays out: one per shown triple, in order; a shown triple with an
     // empty title gives its column to the next shown one. At least one column.

@@ -39,6 +39,7 @@ void ListLayoutDialog::Form_Load()
         ui::message(ListLayout::kNoLayout, ui::Icon::Exclamation);
         return;
     }
+    m_read = *layout;
     for (const ListColumn& c : *layout) {
         auto* entry = new QListWidgetItem(c.title, CateFieldList);
         entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
@@ -55,7 +56,7 @@ void ListLayoutDialog::Form_Unload()
     QMap<QString, bool> shown;
     for (int i = 0; i < CateFieldList->count(); ++i)
         shown.insert(m_fields.value(i), CateFieldList->item(i)->checkState() == Qt::Checked);
-    const StoreResult r = ListLayout(core::SharedConnection(), m_source).save(shown);
+    const StoreResult r = ListLayout(core::SharedConnection(), m_source).save(m_read, shown);
     if (!r)
         ui::message(r.message, r.icon);
 }

@@ -10,8 +10,8 @@ class QListWidget;
 namespace qm::common {
 
 // The list layout dialog (设置): one ticked entry per column a list can show; each list derives
-// with its layout source. It has no buttons: closing it writes the ticks back, with the code, name
-// and detail columns always shown.
+// with its layout source. It has no buttons: closing it writes the ticks changed in it, with the
+// code, name and detail columns always shown.
 class ListLayoutDialog : public QDialog {
     Q_OBJECT
 public:
@@ -28,7 +28,8 @@ protected:
 
 private:
     ListLayoutSource m_source;
-    QStringList m_fields; // the column of each entry
+    QStringList m_fields;       // the column of each entry
+    QVector<ListColumn> m_read; // the layout as loaded: only the ticks changed since are saved
     bool m_saved = false;
 };
 

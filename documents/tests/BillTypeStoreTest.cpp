@@ -117,10 +117,10 @@ TEST_P(BillTypeStoreTest, ListLayoutForcesItsColumnsAndNamesOnlyRealColumns)
     EXPECT_FALSE(columns.at(3).shown); // ZJM Null reads as hidden
 
     ASSERT_TRUE(layout
-                    .save({{QStringLiteral("Code"), false},
-                           {QStringLiteral("Name"), false},
-                           {QStringLiteral("Detail"), false},
-                           {QStringLiteral("ZJM"), true}})
+                    .save(columns, {{QStringLiteral("Code"), false},
+                                    {QStringLiteral("Name"), false},
+                                    {QStringLiteral("Detail"), false},
+                                    {QStringLiteral("ZJM"), true}})
                     .ok);
     const QVector<common::ListColumn> shown = common::ListLayout::gridColumns(layout.load().value());
     QStringList shownFields;
@@ -138,7 +138,7 @@ TEST_P(BillTypeStoreTest, ListLayoutForcesItsColumnsAndNamesOnlyRealColumns)
 
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcrowListOption"));
     EXPECT_FALSE(layout.load());
-    EXPECT_EQ(layout.save({}).message, QStringLiteral("样式表无记录！"));
+    EXPECT_EQ(layout.save(columns, {}).message, QStringLiteral("样式表无记录！"));
 }
 
 TEST_P(BillTypeStoreTest, EntryBasisCandidatesAndAllRowsOrNone)

@@ -4,14 +4,20 @@
 
 #include "accounts/chart/AccountEditorStore.h"
 #include "accounts/chart/ChartStore.h"
+#include "accounts/chart/AccountListLayout.h"
 #include "accounts/dimensions/CashFlowStore.h"
+#include "accounts/dimensions/CashRunOffStore.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "accounts/dimensions/ProjectStore.h"
+#include "accounts/partners/PartnerImport.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "assets/register/AssetCardStore.h"
+#include "assets/register/AssetDisposalStore.h"
 #include "assets/setup/CategoryStore.h"
 #include "assets/setup/ChangeMethodStore.h"
+#include "books/cash/ReconciliationStore.h"
 #include "common/pickers/SummaryList.h"
+#include "core/ClsMOLD.h"
 #include "closing/rights/BillTypeRightsStore.h"
 #include "closing/rights/DimensionRightsStore.h"
 #include "documents/acceptance/AcceptanceQuery.h"
@@ -31,6 +37,7 @@
 #include "statistics/indicators/IndicatorStore.h"
 #include "statistics/templates/TemplateRowStore.h"
 #include "statistics/types/TableTypeStore.h"
+#include "vouchers/templates/ClsPZMB.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +128,36 @@ const char* const kBill =
 const char* const kCompany = "INSERT INTO DWXX (Name, ShortName, Address, FRDB, YZBM, LXDH, CZ, EMail, SH, BZ1, BZ2, "
                              "ZZShuiLv) VALUES ('甲公司', '甲', '', '', '', '', '', '', '', '', '', 0.13)";
 const char* const kSummary = "INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'TQXJ', '提取现金')";
+
+const char* const kPartnerType = "INSERT INTO InCostmer (UserLB, TablName, FildName_ZJM, FildName_MingCheng) "
+                                 "VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')";
+const char* const kLayout = "UPDATE CateListOption SET ZJM = 1, PathName = 0";
+const char* const kMold = "INSERT INTO jxcCerMoldName (MoldName, CerClass) VALUES ('旧模板', 1)";
+const char* const kMoldLine = "INSERT INTO jxcCerMold (AutoNum, XH, Show, CateCode, Credit, Debit, Quantity, DanJia, WLDW) "
+                              "VALUES (5, 1, '提现', '1001', '100', '', '', '', 0)";
+const char* const kStatementItem = "INSERT INTO DBBankAccount (CateCode, RQ, YHPiaoHao, Debit, Credit, YHDP) "
+                                   "VALUES ('1002', '2024-03-08', 'B1', 120.5, 0, 0)";
+const char* const kCashAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir, "
+                                 "cashrun_ID) VALUES ('1001', '1001', '库存现金', '库存现金', 1, 'KCXJ', 1, 1, 0, '借', 1)";
+const char* const kCashVoucher = "INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) "
+                                 "VALUES (1, 1, '2024-03-05', 1, 1)";
+const char* const kCashLine = "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs) "
+                              "VALUES (1, 1, '1001', '收货款', 100, 0)";
+const char* const kOtherCashName = "INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction, Lock) "
+                                   "VALUES (2, 1, '其他收款', 0, 0)";
+const char* const kDisposal = "INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) "
+                              "VALUES ('00000001', '2024-06-30', 41, '乙')";
+
+// A data class's write, which throws its refusal: the refusal's text, empty when it wrote.
+QString refusalOf(const std::function<void()>& write)
+{
+    try {
+        write();
+        return {};
+    } catch (const db::StaleRecord& moved) {
+        return moved.message();
+    }
+}
 
 // The summary list's row as the window shows it.
 common::SummaryRow shownSummary(db::Connection& a)
@@ -728,16 +765,125 @@ const std::vector<StaleCase>& staleCases()
          "SELECT Summary FROM IDSummary",
          QStringLiteral("提取备用金"),
          kMoved},
+        {"partner type: a new code field over a new table",
+         {kPartnerType},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::PartnerTypes types(a);
+             const accounts::PartnerType read = types.find(QStringLiteral("客户")).value();
+             meanwhile();
+             accounts::PartnerType typed = read;
+             typed.codeField = QStringLiteral("KHZJM");
+             return types.save(read, typed).message;
+         },
+         "UPDATE InCostmer SET TablName = 'KeHu2' WHERE UserLB = '客户'",
+         "SELECT TablName FROM InCostmer",
+         QStringLiteral("KeHu2"),
+         kMoved},
+        {"list layout: a column hidden in the dialog beside one shown meanwhile",
+         {kLayout},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::AccountListLayout layout(a);
+             const QVector<common::ListColumn> read = layout.load().value();
+             meanwhile();
+             QMap<QString, bool> ticks;
+             for (const common::ListColumn& c : read)
+                 ticks.insert(c.field, c.shown && c.field != u"ZJM");
+             return layout.save(read, ticks).message;
+         },
+         "UPDATE CateListOption SET PathName = 1",
+         "SELECT PathName + 10 * ZJM FROM CateListOption",
+         1,
+         QString()},
+        {"goods template name: a rename over a new class",
+         {kMold},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             core::ClsMOLD mold(a);
+             mold.GetAtIt_Name(QStringLiteral("旧模板"));
+             meanwhile();
+             mold.PingZM = QStringLiteral("新模板");
+             return refusalOf([&] { mold.Modfiy(); });
+         },
+         "UPDATE jxcCerMoldName SET CerClass = 2",
+         "SELECT MoldName FROM jxcCerMoldName WHERE CerClass = 2",
+         QStringLiteral("旧模板"),
+         kMoved},
+        {"goods template line: a summary over a new account",
+         {kMoldLine},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             vouchers::ClsPZMB line(a);
+             line.GetAtIt(5);
+             meanwhile();
+             line.ZY = QStringLiteral("取现");
+             return refusalOf([&] { line.Modfiy(); });
+         },
+         "UPDATE jxcCerMold SET CateCode = '1002'",
+         "SELECT CateCode FROM jxcCerMold WHERE Show = '提现'",
+         QStringLiteral("1002"),
+         kMoved},
+        {"statement item: a new bill number over a new amount",
+         {kStatementItem},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             books::ReconciliationStore store(a);
+             const books::StatementItem read = store.statementItems(QStringLiteral("1002"), true).value(0);
+             meanwhile();
+             const auto written =
+                 store.correctStatementItem(QStringLiteral("1002"), read, QStringLiteral("B1a"), read.debit, read.credit);
+             return written == books::ReconciliationStore::ItemWrite::Moved ? kMoved : QString();
+         },
+         "UPDATE DBBankAccount SET Debit = 130",
+         "SELECT CAST(Debit AS INTEGER) FROM DBBankAccount WHERE YHPiaoHao = 'B1'",
+         130,
+         kMoved},
+        {"cash-flow lines: a name over a name given meanwhile",
+         {kCashAccount, kCashVoucher, kCashLine, kCashItem, kCashName, kOtherCashName},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::CashRunOffStore store(a);
+             QVector<accounts::CashRunOffLine> lines = store.lines(2024, 3);
+             meanwhile();
+             lines[0].picked = 1;
+             const accounts::CashRunOffSaveResult saved = store.save(lines);
+             return saved.complete() ? QString() : saved.failureText();
+         },
+         "UPDATE CerDetail SET CashRun_ID = 2",
+         "SELECT CashRun_ID FROM CerDetail",
+         2,
+         accounts::CashRunOffSaveResult{0, 0, 1}.failureText()},
+        {"cash-flow name: a delete of a name a voucher line took while asked",
+         {kCashItem, kCashName},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::CashFlowStore store(a);
+             if (!store.checkDeleteName(1, 1, QStringLiteral("销售收款")))
+                 return QStringLiteral("refused before the question");
+             meanwhile();
+             return store.removeName(1, 1, QStringLiteral("销售收款")).message;
+         },
+         "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, CashRun_ID) VALUES (1, 1, '1001', 1)",
+         "SELECT count(*) FROM cashrunoffName",
+         1,
+         QStringLiteral("此现金流量项目已经使用,不能执行删除操作!")},
+        {"asset disposal: a redo over one redone meanwhile",
+         {kCard, kDisposal},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             assets::AssetDisposalStore store(a);
+             const std::optional<assets::AssetDisposal> asked = store.find(QStringLiteral("00000001"));
+             meanwhile();
+             return store.save(QStringLiteral("00000001"), QDate(2024, 7, 1), 42, QStringLiteral("甲"), asked).message;
+         },
+         "UPDATE GDZCjianshao SET JianShaoFF = 43",
+         "SELECT JianShaoFF FROM GDZCjianshao",
+         43,
+         assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
     };
     return cases;
 }
 
 // What the cases write, emptied before each.
-const char* const kTables[] = {"GDZCDJB",      "GDZCsybm",  "GDZChskm",        "jxcPingZhong",    "sldgZHiBiao", "Receipt",
-                               "DBck_ID",      "CerDetail", "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb",     "GDZCbddm",
-                               "IDWldw",       "XMHS_ID",   "jxcPiaojuLX",     "DeptDef",         "HPErrAsk",    "cashrunoffName",
-                               "cashItemName", "HuiPiao",   "PJlxQX",          "FzhsQX",          "Category",    "ChenDuiChild",
-                               "DWXX",         "IDSummary"};
+const char* const kTables[] = {
+    "GDZCDJB",     "GDZCsybm",        "GDZChskm",        "jxcPingZhong",   "sldgZHiBiao",  "Receipt",   "DBck_ID",
+    "CerDetail",   "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb",        "GDZCbddm",     "IDWldw",    "XMHS_ID",
+    "jxcPiaojuLX", "DeptDef",         "HPErrAsk",        "cashrunoffName", "cashItemName", "HuiPiao",   "PJlxQX",
+    "FzhsQX",      "Category",        "ChenDuiChild",    "DWXX",           "IDSummary",    "InCostmer", "jxcCerMoldName",
+    "jxcCerMold",  "DBBankAccount",   "CerGather",       "GDZCjianshao"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {};
 

@@ -4,6 +4,7 @@
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 #include "platform/log/EventLog.h"
 
@@ -150,12 +151,13 @@ bool ClsPZMB::Modfiy()
     const QVariant autoNum = rows().value(QStringLiteral("AutoNum"));
     const QVariant xh = rows().value(QStringLiteral("XH"));
     const QVector<QVariant> row = rowOfVariables(autoNum, xh);
-    QVariantList values(row.begin() + 2, row.end());
-    values << autoNum << xh;
-    connection().execute(QStringLiteral("UPDATE jxcCerMold SET Show = ?, CateCode = ?, Credit = ?, Debit = ?, "
-                                        "Quantity = ?, DanJia = ?, WLDW = ?, FZHS1 = ?, FZHSValue1 = ?, FZHS2 = ?, "
-                                        "FZHSValue2 = ?, FZHS3 = ?, FZHSValue3 = ? WHERE AutoNum = ? AND XH = ?"),
-                         values);
+    db::Fields assigned;
+    for (int c = 2; c < row.size(); ++c)
+        assigned.append({rows().fieldNames().at(c), row.at(c)});
+    db::RecordWrite(connection(), QStringLiteral("jxcCerMold"),
+                    {{QStringLiteral("AutoNum"), autoNum}, {QStringLiteral("XH"), xh}})
+        .expecting(currentRowAsRead({QStringLiteral("AutoNum"), QStringLiteral("XH")}))
+        .update(assigned);
     replaceCurrentRow(row);
     tx.commit();
     return true;

@@ -51,7 +51,9 @@ public:
     // Writes from the variables. False before any query has opened the row set.
     bool AddNew(); // the next line number of AutoNum, taken under the write lock
     bool Delete(); // the line AutoNum, iXH
-    bool Modfiy(); // the current row, all but its numbers
+    // The current row, all but its numbers, while it still holds what was read; db::StaleRecord,
+    // writing nothing, when another workstation changed or deleted it since.
+    bool Modfiy();
 
 protected:
     void refresh() override;
