@@ -2,6 +2,7 @@
 #include "platform/testing/LockedWrites.h"
 #include "brenvio/tests/CentralRows.h"
 #include "core/PasswordHash.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/testing/DbTest.h"
 
@@ -152,6 +153,17 @@ TEST_P(ClsMainTest, ChangeMMResults)
               QStringLiteral("2"));
     EXPECT_NE(cls().CheckUser(QStringLiteral("wang"), name, QStringLiteral("new 1"), ClsMain::kCentralSetName, qx, kjzg),
               QStringLiteral("2"));
+}
+
+// Another workstation, on its own connection, changes the user's password first: the old one no
+// longer changes it, and the other's stands.
+TEST_P(ClsMainTest, APasswordChangedOnAnotherWorkstationMeanwhileStands)
+{
+    addUser(central(), QStringLiteral("wang"), QStringLiteral("王"), QStringLiteral("old"));
+    const std::unique_ptr<db::Connection> other = site().connect(centralName());
+    EXPECT_EQ(ClsMain(link, other.get()).ChangeMM(QStringLiteral("wang"), QStringLiteral("old"), QStringLiteral("theirs")), 0);
+    EXPECT_EQ(cls().ChangeMM(QStringLiteral("wang"), QStringLiteral("old"), QStringLiteral("mine")), 2);
+    EXPECT_TRUE(core::PasswordHash::verify(storedHash(QStringLiteral("wang")), QStringLiteral("theirs")));
 }
 
 TEST_P(ClsMainTest, ZhangTaoListsTheSets)

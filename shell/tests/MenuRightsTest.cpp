@@ -173,4 +173,21 @@ TEST_P(MenuRightsTest, ChangePasswordNeedsTheOldOne)
     EXPECT_FALSE(rights.ChangePassword(QStringLiteral("new"), QStringLiteral("x")));
 }
 
+// Two workstations of one user, each with its own connection: the other changes the password while
+// this one's dialog is open, so the old password this one was given no longer changes it, and the
+// other's password stands.
+TEST_P(MenuRightsTest, APasswordChangedOnAnotherWorkstationMeanwhileStands)
+{
+    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
+                                           {kUser, core::PasswordHash::make(QStringLiteral("old"))});
+    clsSysLogin mine;
+    clsSysLogin theirs;
+    ASSERT_TRUE(theirs.ChangePassword(QStringLiteral("old"), QStringLiteral("theirs")));
+    EXPECT_FALSE(mine.ChangePassword(QStringLiteral("old"), QStringLiteral("mine")));
+    const QString stored = central().scalar(QStringLiteral("SELECT PassWord FROM S_Acc_User")).toString();
+    EXPECT_TRUE(core::PasswordHash::verify(stored, QStringLiteral("theirs")));
+    EXPECT_FALSE(core::PasswordHash::verify(stored, QStringLiteral("mine")));
+    EXPECT_FALSE(central().writeLocked());
+}
+
 QM_INSTANTIATE_ENGINES(MenuRightsTest);

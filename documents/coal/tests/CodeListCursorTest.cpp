@@ -124,7 +124,7 @@ TEST_P(CodeListTest, RenameOfAChangedEntryIsRefused)
 {
     clsJSFS settlement;
     ASSERT_TRUE(settlement.GetAtIt(2));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcJieSuanFS SET MingCheng = '转账' WHERE ID = 2"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcJieSuanFS SET MingCheng = '转账' WHERE ID = 2"));
     settlement.MingCheng = QStringLiteral("支票2");
     EXPECT_THROW(settlement.Modfiy(), db::DbError);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MingCheng FROM jxcJieSuanFS WHERE ID = 2")).toString(), QStringLiteral("转账"));
