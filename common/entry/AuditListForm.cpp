@@ -264,7 +264,7 @@ void AuditListForm::auditCurrent()
     CHKAuto->setChecked(false);
     CHKAuto_Click();
     const int at = *m_nav.current();
-    writing([&] { m_rows[at] = store().audit(*row, core::userStamp(gUserCode, gUserName), QDate::currentDate()); });
+    writing([&] { takeWritten(at, store().audit(*row, core::userStamp(gUserCode, gUserName), QDate::currentDate())); });
     showCurrent();
 }
 
@@ -282,8 +282,17 @@ void AuditListForm::cancelCurrent()
     if (!ask(u"您真的要取消审核吗？"))
         return;
     const int at = *m_nav.current();
-    writing([&] { m_rows[at] = store().cancel(*row); });
+    writing([&] { takeWritten(at, store().cancel(*row)); });
     showCurrent();
+}
+
+void AuditListForm::takeWritten(int at, const StoreValue<AuditRow>& written)
+{
+    if (!written) {
+        ui::message(written.result.message, written.result.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    m_rows[at] = written.value;
 }
 
 // ---- the batch -----------------------------------------------------------------------------------

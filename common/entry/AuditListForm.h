@@ -102,6 +102,9 @@ private:
     void jump();
     void auditCurrent();
     void cancelCurrent();
+    // The row a single audit or cancel wrote, taken into the list at `at`; a refusal is shown and
+    // the list keeps its row.
+    void takeWritten(int at, const StoreValue<AuditRow>& written);
     void batchCommand();
     int indexOfKey(int autoNum) const;
     enum class PassEnd { Declined, Failed, Done };

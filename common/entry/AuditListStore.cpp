@@ -2,7 +2,6 @@
 
 #include "common/entry/DocumentRights.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
 #include <QMap>
@@ -126,20 +125,20 @@ constexpr int kKeysAStatement = 500;
 
 } // namespace
 
-AuditRow AuditListStore::audit(const AuditRow& listed, const QString& stamp, const QDate& date)
+StoreValue<AuditRow> AuditListStore::audit(const AuditRow& listed, const QString& stamp, const QDate& date)
 {
     AuditRow to = auditedRow(listed, stamp, date);
     if (!write(listed, to))
-        throw db::DbError(kChangedMeanwhile, m_table.changedText);
-    return to;
+        return StoreValue<AuditRow>::refused(m_table.changedText);
+    return StoreValue<AuditRow>::done(std::move(to));
 }
 
-AuditRow AuditListStore::cancel(const AuditRow& listed)
+StoreValue<AuditRow> AuditListStore::cancel(const AuditRow& listed)
 {
     AuditRow to = cancelledRow(listed, false);
     if (!write(listed, to))
-        throw db::DbError(kChangedMeanwhile, m_table.changedText);
-    return to;
+        return StoreValue<AuditRow>::refused(m_table.changedText);
+    return StoreValue<AuditRow>::done(std::move(to));
 }
 
 // The rows `due` written as `change` makes them, in one transaction: rows listed alike go in one

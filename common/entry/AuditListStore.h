@@ -4,6 +4,7 @@
 // write only while the row still holds what the list read. The header table is a setting, so that
 // every family kept in the same shape (statistical sheets too) shares the reads and the writes.
 
+#include "common/lists/StoreResult.h"
 #include "core/SqlCondition.h"
 #include "core/DocumentPrintSource.h"
 
@@ -55,7 +56,7 @@ struct AuditTable {
     QString master;
     QString types;
     QString dateColumn;
-    // The description of a write that found its row changed by another user.
+    // The refusal of a write that found its row changed by another user.
     QString changedText;
 };
 
@@ -71,9 +72,6 @@ struct AuditPass {
 // them.
 class AuditListStore {
 public:
-    // The failure number of a write that found the row changed by another user.
-    static constexpr int kChangedMeanwhile = -2147217864;
-
     AuditListStore(db::Connection& connection, AuditTable table) : m_connection(connection), m_table(std::move(table)) {}
 
     // The rows meeting `where` (over the header "m" joined to its type "t"), by type code, date
@@ -81,10 +79,10 @@ public:
     QVector<AuditRow> read(const core::SqlCondition& where);
     QVector<AuditRow> read(const AuditListCondition& condition) { return read(condition.where()); }
     // The listed row marked audited by `stamp` on `date`; its row as written. A row changed
-    // meanwhile throws db::DbError kChangedMeanwhile and nothing is written.
-    AuditRow audit(const AuditRow& listed, const QString& stamp, const QDate& date);
+    // meanwhile is refused with the table's `changedText` and nothing is written.
+    StoreValue<AuditRow> audit(const AuditRow& listed, const QString& stamp, const QDate& date);
     // The mark taken off; the audit date stays.
-    AuditRow cancel(const AuditRow& listed);
+    StoreValue<AuditRow> cancel(const AuditRow& listed);
 
     // One transaction over the whole list. The batch audit writes the unaudited rows, the batch
     // cancel the audited ones and clears their date; rows changed meanwhile are skipped. A

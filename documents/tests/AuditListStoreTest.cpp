@@ -103,15 +103,15 @@ TEST_P(AuditListStoreTest, AuditAndCancelWriteTheMarkAndAgreeWithTheListReadAgai
     auditDoc(true, 1, "1001", "A1", QDate(2024, 3, 2), "U[用户]");
     grantAuditOf("1001", "U,");
     AuditListStore store(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales));
-    const AuditRow audited = store.audit(auditList().at(0), stamp, today);
+    const AuditRow audited = store.audit(auditList().at(0), stamp, today).value;
     EXPECT_EQ(auditColumns(1), QStringLiteral("1|U[用户]|2026-12-17"));
     EXPECT_EQ(auditList().at(0), audited);
 
-    const AuditRow cancelled = store.cancel(audited);
+    const AuditRow cancelled = store.cancel(audited).value;
     EXPECT_EQ(auditColumns(1), QStringLiteral("0|null|2026-12-17")) << "the single cancel leaves the date";
     EXPECT_EQ(auditList().at(0), cancelled);
     // The row as returned is what the next write expects to find.
-    store.audit(cancelled, stamp, today.addDays(1));
+    EXPECT_TRUE(store.audit(cancelled, stamp, today.addDays(1)));
     EXPECT_EQ(auditColumns(1), QStringLiteral("1|U[用户]|2026-12-18"));
 }
 
@@ -140,15 +140,9 @@ TEST_P(AuditListStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChanges
         const AuditRow listed = auditList().at(0);
         qm::testing::locked(*otherWorkstation()).execute(QString::fromUtf8(c.meanwhile) + QStringLiteral(" WHERE AutoNum = 1"));
         AuditListStore store(db(), SettlementAuditTable::ofSide(core::DocumentSide::Sales));
-        try {
-            if (c.audit)
-                store.audit(listed, stamp, today);
-            else
-                store.cancel(listed);
-            ADD_FAILURE() << "the write was not refused";
-        } catch (const db::DbError& e) {
-            EXPECT_EQ(e.number(), AuditListStore::kChangedMeanwhile);
-        }
+        const common::StoreValue<AuditRow> written = c.audit ? store.audit(listed, stamp, today) : store.cancel(listed);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.result.message, SettlementAuditTable::ofSide(core::DocumentSide::Sales).changedText);
         EXPECT_EQ(auditColumns(1), QString::fromUtf8(c.left));
     }
 }

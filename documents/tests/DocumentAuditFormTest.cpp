@@ -210,8 +210,7 @@ TEST_P(DocumentAuditFormTest, SingleAuditAndCancelWriteTheShownDocument)
     const AuditRow before = *f.currentRow();
     dialogs.clearShown();
     press(f, "sh");
-    ASSERT_EQ(dialogs.texts().size(), 1);
-    EXPECT_TRUE(dialogs.texts()[0].startsWith(QStringLiteral("错误: -2147217864 - "))) << dialogs.texts()[0].toStdString();
+    EXPECT_EQ(dialogs.texts(), QStringList{"该单据已被其他用户修改，请重新打开窗口。"});
     EXPECT_EQ(*f.currentRow(), before);
     EXPECT_EQ(marks(true, 2), QStringLiteral("1|N[乙]|") + today());
 }

@@ -221,14 +221,14 @@ TEST_P(SheetAuditFormTest, SingleAuditAndCancelWriteTheShownSheet)
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("当前报表未审核！"));
 
     // Another workstation saves the shown sheet (its maker becomes its auditor): the audit is
-    // refused with the failure's number and text, the list keeps its row and the sheet its mark.
+    // refused with its text, the list keeps its row and the sheet its mark.
     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
     qm::testing::locked(*other).execute(
         QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'M[甲]' WHERE AutoNum = 2"));
     const AuditRow before = *f.currentRow();
     dialogs.clearShown();
     press(f, "sh");
-    EXPECT_EQ(dialogs.texts(), QStringList{"错误-2147217864:该报表已被其他用户修改，请重新打开窗口。"});
+    EXPECT_EQ(dialogs.texts(), QStringList{"该报表已被其他用户修改，请重新打开窗口。"});
     EXPECT_EQ(*f.currentRow(), before);
     EXPECT_EQ(marks(2), QStringLiteral("1|M[甲]|") + today());
 }

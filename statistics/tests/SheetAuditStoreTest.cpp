@@ -96,15 +96,15 @@ TEST_P(SheetAuditStoreTest, AuditAndCancelWriteTheMarkOfOneSheet)
     sheet(1, "T1", "S1", QDate(2024, 3, 2));
     sheet(2, "T1", "S2", QDate(2024, 3, 3));
     SheetAuditStore store(db());
-    const AuditRow audited = store.audit(list().at(0), stamp, today);
+    const AuditRow audited = store.audit(list().at(0), stamp, today).value;
     EXPECT_EQ(marks(1), QStringLiteral("1|U[用户]|2026-12-17"));
     EXPECT_EQ(marks(2), QStringLiteral("0|null|null"));
     EXPECT_EQ(list().at(0), audited);
 
-    const AuditRow cancelled = store.cancel(audited);
+    const AuditRow cancelled = store.cancel(audited).value;
     EXPECT_EQ(marks(1), QStringLiteral("0|null|2026-12-17"));
     EXPECT_EQ(list().at(0), cancelled);
-    store.audit(cancelled, stamp, today.addDays(1));
+    EXPECT_TRUE(store.audit(cancelled, stamp, today.addDays(1)));
     EXPECT_EQ(marks(1), QStringLiteral("1|U[用户]|2026-12-18"));
 }
 
@@ -133,16 +133,9 @@ TEST_P(SheetAuditStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChange
             .execute(QStringLiteral("UPDATE sldgjichubiaoMaster ") + QString::fromUtf8(c.meanwhile)
                      + QStringLiteral(" WHERE AutoNum = 1"));
         SheetAuditStore store(db());
-        try {
-            if (c.audit)
-                store.audit(listed, stamp, today);
-            else
-                store.cancel(listed);
-            ADD_FAILURE() << "the write was not refused";
-        } catch (const db::DbError& e) {
-            EXPECT_EQ(e.number(), common::AuditListStore::kChangedMeanwhile);
-            EXPECT_EQ(e.description(), QStringLiteral("该报表已被其他用户修改，请重新打开窗口。"));
-        }
+        const common::StoreValue<AuditRow> written = c.audit ? store.audit(listed, stamp, today) : store.cancel(listed);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.result.message, QStringLiteral("该报表已被其他用户修改，请重新打开窗口。"));
         EXPECT_EQ(marks(1), QString::fromUtf8(c.left));
     }
 }
@@ -253,14 +246,12 @@ TEST_P(SheetAuditStoreTest, AnAuditWaitsForTheLockOfADeleteThatReadTheSheet)
                 try {
                     // A connection belongs to the thread that opens it.
                     auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-                    if (batch) {
+                    if (batch)
                         written = SheetAuditStore(*other).auditAll(listed, stamp, today).written;
-                    } else {
-                        SheetAuditStore(*other).audit(listed.first(), stamp, today);
-                        written = 1;
-                    }
-                } catch (const db::DbError& e) {
-                    written = e.number() == common::AuditListStore::kChangedMeanwhile ? 0 : -2;
+                    else
+                        written = SheetAuditStore(*other).audit(listed.first(), stamp, today) ? 1 : 0;
+                } catch (const db::DbError&) {
+                    written = -2;
                 }
             });
             // Give the audit time to reach the lock; the sheet must still read unaudited.
