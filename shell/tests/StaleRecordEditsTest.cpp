@@ -37,7 +37,9 @@
 #include "statistics/indicators/IndicatorStore.h"
 #include "statistics/templates/TemplateRowStore.h"
 #include "statistics/types/TableTypeStore.h"
+#include "vouchers/autovouchers/AutoVoucherStore.h"
 #include "vouchers/templates/ClsPZMB.h"
+#include "vouchers/templates/TemplateStore.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,9 @@ const char* const kOtherCashName = "INSERT INTO cashrunoffName (cashRunoffID, ca
                                    "VALUES (2, 1, '其他收款', 0, 0)";
 const char* const kDisposal = "INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) "
                               "VALUES ('00000001', '2024-06-30', 41, '乙')";
+
+const char* const kVoucherTemplate = "INSERT INTO CerTempFather (TempID, TempAsk) VALUES ('T1', '销售')";
+const char* const kAutoVoucher = "INSERT INTO AutoCerFather (pzLX, CerID, CerAsk, LoginUser) VALUES (0, '1', '计提', '张三')";
 
 // A data class's write, which throws its refusal: the refusal's text, empty when it wrote.
 QString refusalOf(const std::function<void()>& write)
@@ -873,17 +878,42 @@ const std::vector<StaleCase>& staleCases()
          "SELECT JianShaoFF FROM GDZCjianshao",
          43,
          assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
+        {"voucher template: a new number over a new description",
+         {kVoucherTemplate},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             vouchers::TemplateStore store(a);
+             const vouchers::TemplateHeader read = store.findTemplate(QStringLiteral("T1")).value();
+             meanwhile();
+             return store.renumber(read, QStringLiteral("T2"), read.TempAsk).message;
+         },
+         "UPDATE CerTempFather SET TempAsk = '销售收入'",
+         "SELECT TempAsk FROM CerTempFather WHERE TempID = 'T1'",
+         QStringLiteral("销售收入"),
+         kMoved},
+        {"automatic voucher: a new description over new users",
+         {kAutoVoucher},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             vouchers::AutoVoucherStore store(a, AutoVoucherKind::Routine);
+             const vouchers::AutoVoucherHeader read = store.definition(QStringLiteral("1")).value();
+             meanwhile();
+             return store.change(read, {read.number, QStringLiteral("计提折旧"), read.users}).message;
+         },
+         "UPDATE AutoCerFather SET LoginUser = '李四'",
+         "SELECT LoginUser FROM AutoCerFather",
+         QStringLiteral("李四"),
+         kMoved},
     };
     return cases;
 }
 
 // What the cases write, emptied before each.
 const char* const kTables[] = {
-    "GDZCDJB",     "GDZCsybm",        "GDZChskm",        "jxcPingZhong",   "sldgZHiBiao",  "Receipt",   "DBck_ID",
-    "CerDetail",   "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb",        "GDZCbddm",     "IDWldw",    "XMHS_ID",
-    "jxcPiaojuLX", "DeptDef",         "HPErrAsk",        "cashrunoffName", "cashItemName", "HuiPiao",   "PJlxQX",
-    "FzhsQX",      "Category",        "ChenDuiChild",    "DWXX",           "IDSummary",    "InCostmer", "jxcCerMoldName",
-    "jxcCerMold",  "DBBankAccount",   "CerGather",       "GDZCjianshao"};
+    "GDZCDJB",      "GDZCsybm",     "GDZChskm",        "jxcPingZhong",    "sldgZHiBiao",   "Receipt",
+    "DBck_ID",      "CerDetail",    "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb",       "GDZCbddm",
+    "IDWldw",       "XMHS_ID",      "jxcPiaojuLX",     "DeptDef",         "HPErrAsk",      "cashrunoffName",
+    "cashItemName", "HuiPiao",      "PJlxQX",          "FzhsQX",          "Category",      "ChenDuiChild",
+    "DWXX",         "IDSummary",    "InCostmer",       "jxcCerMoldName",  "jxcCerMold",    "DBBankAccount",
+    "CerGather",    "GDZCjianshao", "CerTempFather",   "CerTempChild",    "AutoCerFather", "AutoCerChild"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {};
 

@@ -48,14 +48,18 @@ common::StoreResult AutoVoucherStore::add(const AutoVoucherHeader& header)
     return common::StoreResult::done();
 }
 
-common::StoreResult AutoVoucherStore::change(const QString& oldNumber, const AutoVoucherHeader& header)
+common::StoreResult AutoVoucherStore::change(const AutoVoucherHeader& read, const AutoVoucherHeader& header)
 {
     const QString number = header.number.trimmed();
+    const QString oldNumber = read.number;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (number != oldNumber && definition(number))
         return common::StoreResult::refused(QStringLiteral("序号 < %1 > 已存在!").arg(number));
-    if (!definition(oldNumber))
+    const std::optional<AutoVoucherHeader> now = definition(oldNumber);
+    if (!now)
         return common::StoreResult::refused(QStringLiteral("序号 < %1 > 不存在!").arg(oldNumber));
+    if (*now != read)
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     m_connection.execute(
         QStringLiteral("UPDATE AutoCerFather SET CerID = ?, CerAsk = ?, LoginUser = ? WHERE pzLX = ? AND CerID = ?"),
         {number, header.description, header.users, m_kind, oldNumber});

@@ -323,20 +323,21 @@ void FrmCerAuto::mnuAddCerch_Click()
 
 void FrmCerAuto::mnuEditch_Click()
 {
-    auto& dialog = ui::form<frmCerAutoName>();
     const QString old = currentNumber();
-    if (const auto stored = store().definition(old)) {
-        dialog.Text1[0]->setText(stored->number);
-        dialog.Text1[1]->setText(stored->description);
-        dialog.Text1[2]->setText(stored->users);
-    } else {
-        dialog.Text1[0]->setText(old);
-        dialog.Text1[1]->setText(CbTempAsk->currentText());
+    // The dialog shows the definition as stored now, and the save compares with it.
+    const std::optional<AutoVoucherHeader> stored = store().definition(old);
+    if (!stored) {
+        warnDefinitions(QStringLiteral("序号 < %1 > 不存在!").arg(old), this);
+        return;
     }
+    auto& dialog = ui::form<frmCerAutoName>();
+    dialog.Text1[0]->setText(stored->number);
+    dialog.Text1[1]->setText(stored->description);
+    dialog.Text1[2]->setText(stored->users);
     ui::showModal(dialog);
     if (frmCerAutoName::SaveFlag) {
         const AutoVoucherHeader h{dialog.Text1[0]->text(), dialog.Text1[1]->text(), dialog.Text1[2]->text()};
-        const common::StoreResult changed = store().change(old, h);
+        const common::StoreResult changed = store().change(*stored, h);
         if (changed) {
             const int at = CbTempXH->currentIndex();
             m_filling = true;

@@ -246,9 +246,14 @@ void FrmCerTemplate::editTemplate()
 {
     const int position = CbTempXH->currentIndex();
     const QString selected = selectedNumber();
+    TemplateStore store(*gConn);
+    // The dialog shows the template as stored now, and the save compares with it.
+    const std::optional<TemplateHeader> read = store.findTemplate(selected);
+    if (!read)
+        return warn(QStringLiteral("序号 < %1 > 不存在!").arg(selected));
     auto& dialog = ui::form<FrmCerTempName>();
-    dialog.Text1[0]->setText(selected);
-    dialog.Text1[1]->setText(position >= 0 ? CbTempAsk->itemText(position) : QString());
+    dialog.Text1[0]->setText(read->TempID);
+    dialog.Text1[1]->setText(read->TempAsk);
     ui::showModal(dialog);
     const bool save = dialog.SaveFlag;
     const QString number = dialog.Text1[0]->text().trimmed();
@@ -256,16 +261,10 @@ void FrmCerTemplate::editTemplate()
     ui::unload(dialog);
     if (!save)
         return;
-    TemplateStore store(*gConn);
-    if (number != selected) {
-        const TemplateStore::Renumbered r = store.renumber(selected, number, description);
-        if (r == TemplateStore::Renumbered::NumberTaken)
-            return warn(QStringLiteral("凭证模板序号 < %1 > 已经存在!").arg(number));
-        if (r == TemplateStore::Renumbered::Missing)
-            return warn(QStringLiteral("序号 < %1 > 不存在!").arg(selected));
-    } else if (!store.describe(selected, description)) {
-        return warn(QStringLiteral("序号 < %1 > 不存在!").arg(selected));
-    }
+    const common::StoreResult written =
+        number != read->TempID ? store.renumber(*read, number, description) : store.describe(*read, description);
+    if (!written)
+        return warn(written.message);
     if (position < 0)
         return;
     CbTempXH->setItemText(position, number);

@@ -104,27 +104,38 @@ bool TemplateStore::createTemplate(const QString& number, const QString& descrip
     return true;
 }
 
-bool TemplateStore::describe(const QString& number, const QString& description)
+common::StoreResult TemplateStore::unchanged(const TemplateHeader& read)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const auto written =
-        m_connection.execute(QStringLiteral("UPDATE CerTempFather SET TempAsk = ? WHERE TempID = ?"), {description, number}) > 0;
-    tx.commit();
-    return written;
+    const std::optional<TemplateHeader> now = findTemplate(read.TempID);
+    if (!now)
+        return common::StoreResult::refused(QStringLiteral("序号 < %1 > 不存在!").arg(read.TempID));
+    if (*now != read)
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    return common::StoreResult::done();
 }
 
-TemplateStore::Renumbered TemplateStore::renumber(const QString& number, const QString& newNumber, const QString& description)
+common::StoreResult TemplateStore::describe(const TemplateHeader& read, const QString& description)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (common::StoreResult same = unchanged(read); !same)
+        return same;
+    m_connection.execute(QStringLiteral("UPDATE CerTempFather SET TempAsk = ? WHERE TempID = ?"), {description, read.TempID});
+    tx.commit();
+    return common::StoreResult::done();
+}
+
+common::StoreResult TemplateStore::renumber(const TemplateHeader& read, const QString& newNumber, const QString& description)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (findTemplate(newNumber))
-        return Renumbered::NumberTaken;
-    if (!findTemplate(number))
-        return Renumbered::Missing;
+        return common::StoreResult::refused(QStringLiteral("凭证模板序号 < %1 > 已经存在!").arg(newNumber));
+    if (common::StoreResult same = unchanged(read); !same)
+        return same;
     m_connection.execute(QStringLiteral("UPDATE CerTempFather SET TempID = ?, TempAsk = ? WHERE TempID = ?"),
-                         {newNumber, description, number});
-    m_connection.execute(QStringLiteral("UPDATE CerTempChild SET TempID = ? WHERE TempID = ?"), {newNumber, number});
+                         {newNumber, description, read.TempID});
+    m_connection.execute(QStringLiteral("UPDATE CerTempChild SET TempID = ? WHERE TempID = ?"), {newNumber, read.TempID});
     tx.commit();
-    return Renumbered::Done;
+    return common::StoreResult::done();
 }
 
 void TemplateStore::deleteTemplate(const QString& number)

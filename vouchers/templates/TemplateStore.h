@@ -28,6 +28,7 @@ struct TemplateAccountRules {
 struct TemplateHeader {
     QString TempID;
     QString TempAsk;
+    bool operator==(const TemplateHeader&) const = default;
 };
 
 // One line of a template as stored; texts trimmed.
@@ -53,11 +54,11 @@ public:
     std::optional<TemplateHeader> findTemplate(const QString& number);
     // False when the number is taken.
     bool createTemplate(const QString& number, const QString& description);
-    // False when the template is gone.
-    bool describe(const QString& number, const QString& description);
-    enum class Renumbered { Done, NumberTaken, Missing };
-    // The template and all its lines take the new number, in one transaction.
-    Renumbered renumber(const QString& number, const QString& newNumber, const QString& description);
+    // Each writes over the template `read` (as findTemplate() answered it when the edit began)
+    // while it still holds what was read; refused, nothing written, when it went, moved, or the
+    // new number is taken. A renumbered template takes all its lines along, in one transaction.
+    common::StoreResult describe(const TemplateHeader& read, const QString& description);
+    common::StoreResult renumber(const TemplateHeader& read, const QString& newNumber, const QString& description);
     void deleteTemplate(const QString& number);
 
     // The lines of a template, by number.
@@ -89,6 +90,8 @@ public:
     std::optional<TemplateAccountRules> accountRules(const QString& code);
 
 private:
+    // Under the lock: the template `read` is still stored as read.
+    common::StoreResult unchanged(const TemplateHeader& read);
     // Rewrites the formulas of every line of the template through `rewrite`.
     template <class Rewrite>
     void rewriteFormulas(const QString& number, Rewrite rewrite);

@@ -57,11 +57,18 @@ TEST_P(AutoVoucherStoreTest, OneNumberInTwoKinds)
     addLines(store(AutoVoucherKind::PeriodEnd), QStringLiteral("1"), {QStringLiteral("丙")});
     EXPECT_TRUE(store().add({QStringLiteral("2"), QStringLiteral("别的"), QStringLiteral("张三")}));
 
-    EXPECT_EQ(store().change(QStringLiteral("1"), {QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("y")}).message,
+    EXPECT_EQ(store()
+                  .change(store().definition(QStringLiteral("1")).value(),
+                          {QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("y")})
+                  .message,
               QStringLiteral("序号 < 2 > 已存在!"));
-    EXPECT_EQ(store().change(QStringLiteral("9"), {QStringLiteral("8"), QStringLiteral("x"), QStringLiteral("y")}).message,
+    EXPECT_EQ(store()
+                  .change({QStringLiteral("9"), QStringLiteral("x"), QStringLiteral("y")},
+                          {QStringLiteral("8"), QStringLiteral("x"), QStringLiteral("y")})
+                  .message,
               QStringLiteral("序号 < 9 > 不存在!"));
-    EXPECT_TRUE(store().change(QStringLiteral("1"), {QStringLiteral(" 5 "), QStringLiteral("计提改"), QStringLiteral("李四")}));
+    EXPECT_TRUE(store().change(store().definition(QStringLiteral("1")).value(),
+                               {QStringLiteral(" 5 "), QStringLiteral("计提改"), QStringLiteral("李四")}));
     EXPECT_TRUE(store().lines(QStringLiteral("1")).isEmpty());
     EXPECT_EQ(summaries(store().lines(QStringLiteral("5"))), (QStringList{QStringLiteral("0:甲"), QStringLiteral("1:乙")}));
     EXPECT_EQ(store().definition(QStringLiteral("5")),

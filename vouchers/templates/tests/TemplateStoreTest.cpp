@@ -88,12 +88,12 @@ TEST_P(TemplateStoreTest, TemplateNumbersStayUnique)
     addLines(QStringLiteral("T1"), {QString(), QStringLiteral("JRow0")});
 
     EXPECT_FALSE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("又一个")));
-    EXPECT_EQ(store.renumber(QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("x")),
-              TemplateStore::Renumbered::NumberTaken);
-    EXPECT_EQ(store.renumber(QStringLiteral("T9"), QStringLiteral("T8"), QStringLiteral("x")),
-              TemplateStore::Renumbered::Missing);
-    EXPECT_EQ(store.renumber(QStringLiteral("T1"), QStringLiteral("T3"), QStringLiteral("销售二")),
-              TemplateStore::Renumbered::Done);
+    const TemplateHeader t1 = store.findTemplate(QStringLiteral("T1")).value();
+    EXPECT_EQ(store.renumber(t1, QStringLiteral("T2"), QStringLiteral("x")).message,
+              QStringLiteral("凭证模板序号 < T2 > 已经存在!"));
+    EXPECT_EQ(store.renumber({QStringLiteral("T9"), QStringLiteral("x")}, QStringLiteral("T8"), QStringLiteral("x")).message,
+              QStringLiteral("序号 < T9 > 不存在!"));
+    EXPECT_TRUE(store.renumber(t1, QStringLiteral("T3"), QStringLiteral("销售二")));
     EXPECT_EQ(linesOf(QStringLiteral("T3")).size(), 2);
     EXPECT_TRUE(linesOf(QStringLiteral("T1")).isEmpty());
     EXPECT_EQ(store.findTemplate(QStringLiteral("T3"))->TempAsk, QStringLiteral("销售二"));
