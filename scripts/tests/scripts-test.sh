@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The run script's own parts: a new site records the engine it is made on, and the programs'
-# target builds no test or benchmark; the money, window and function length checks find what
-# they are meant to find. Argument: the build folder.
+# target builds no test or benchmark; the money, window, survey and function length checks find
+# what they are meant to find. Argument: the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
@@ -89,6 +89,58 @@ printf '%s\n' 'class SampleInline : public QWidget {' '    void f() { gConn->exe
 got=clean
 "$root/scripts/check-window-sql.py" "$work/tree" >/dev/null || got=flagged
 check "window check: an inline member of a window's header" "$got" flagged
+rm -rf "$work/tree"
+
+# The survey check: each line below, alone in a source file the survey of writes does not name, is
+# flagged or passes as its row says; in a file the survey names, or in a test, it always passes.
+mkdir -p "$work/tree/docs" "$work/tree/vouchers/tests" "$work/tree/schema"
+printf '%s\n' '| `vouchers/Named.cpp` | a store | why |' >"$work/tree/docs/compared-writes.md"
+while IFS='|' read -r expected line; do
+  for name in Unnamed Named tests/SampleTest; do
+    printf 'void f()\n{\n%s\n}\n' "$line" >"$work/tree/vouchers/$name.cpp"
+  done
+  got=clean
+  "$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
+  check "survey check: $line" "$got" "$expected"
+  rm "$work/tree/vouchers/Unnamed.cpp"
+  got=clean
+  "$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
+  check "survey check in a named file or a test: $line" "$got" clean
+done <<'ROWS'
+flagged|    m_db.execute(QStringLiteral("UPDATE T SET A = ? WHERE K = ?"), {a, k});
+flagged|    m_db.execute(QStringLiteral("DELETE FROM T WHERE K = ?"), {k});
+flagged|    m_db.execute(QStringLiteral("UPDATE %1 SET ").arg(table) + sets);
+flagged|    sql = QStringLiteral("INSERT INTO T (K) VALUES (?) ON CONFLICT DO NOTHING");
+flagged|    sql = QStringLiteral("INSERT OR REPLACE INTO T (K) VALUES (?)");
+flagged|    sql = QStringLiteral("REPLACE INTO T (K) VALUES (?)");
+flagged|    sql = QStringLiteral("TRUNCATE TABLE T");
+flagged|    const char* sql = R"(UPDATE T SET A = "x")";
+flagged|    db::RecordWrite(m_db, QStringLiteral("T"), key).expecting(read).update(values);
+flagged|    db::KeyedUpdate rows(m_db, QStringLiteral("T"), keys, expected, assigned);
+flagged|    for (const QString& s : db::emptyTables(engine, tables))
+clean|    rows = m_db.query(QStringLiteral("SELECT A FROM T WHERE K = ?"), {k});
+clean|    m_db.execute(QStringLiteral("INSERT INTO T (K) VALUES (?)"), {k});
+clean|    // UPDATE T SET A = 1 in a comment
+clean|    /* DELETE FROM T in a comment */
+clean|    host = ini.value(QStringLiteral("update/host")).toString();
+clean|    sql = QStringLiteral("SELECT replace(Name, ' ', '') FROM T");
+clean|    sql = QStringLiteral("CREATE TABLE T (K INTEGER REFERENCES P (K) ON DELETE CASCADE ON UPDATE CASCADE)");
+clean|    db::requireRow(m_db, QStringLiteral("T"), key, message);
+ROWS
+rm -f "$work/tree/vouchers/Named.cpp" "$work/tree/vouchers/tests/SampleTest.cpp"
+printf '%s\n' '# Writes' >"$work/tree/docs/compared-writes.md"
+printf '%s\n' 'DELETE FROM T;' >"$work/tree/schema/001_step.sql"
+got=clean
+"$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
+check "survey check: a schema step that deletes" "$got" flagged
+printf '%s\n' '-- DELETE FROM T; once' 'CREATE TABLE T (K INTEGER);' >"$work/tree/schema/001_step.sql"
+got=clean
+"$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
+check "survey check: a schema step that only creates" "$got" clean
+got=clean
+printf '%s\n' '| `vouchers/Gone.cpp` | a store | why |' >"$work/tree/docs/compared-writes.md"
+"$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
+check "survey check: the survey names a file that is gone" "$got" flagged
 rm -rf "$work/tree"
 
 # The function length check: each sample, the only source of a tree, is flagged or passes as its
