@@ -1,5 +1,6 @@
 #include "core/SignInContext.h"
 #include "platform/testing/LockedWrites.h"
+#include "common/tests/AuditFormChecks.h"
 #include "common/tests/AuditMarks.h"
 #include "platform/testing/EnabledStates.h"
 #include "platform/ui/FlexGrid.h"
@@ -31,11 +32,11 @@ namespace {
 using common::AuditRow;
 
 // The auditor "demo" (演示); mixed types T1 and T2.
-class SheetAuditFormTest : public testing::SheetControlTest {
+class SheetAuditFormTest : public common::testing::AuditFormChecks<testing::SheetControlTest> {
 protected:
     void SetUp() override
     {
-        SheetControlTest::SetUp();
+        AuditFormChecks::SetUp();
         addType(QStringLiteral("T1"), 3);
         addType(QStringLiteral("T2"), 3);
         frmjichuBBShengHe::iBaoBiaoBianhao = QStringLiteral("T1");
@@ -52,18 +53,23 @@ protected:
     }
     // "1|demo[演示]|<date>" of a sheet.
     QString marks(int key) { return common::testing::auditMarks(db(), QStringLiteral("sldgjichubiaoMaster"), key); }
-    static QString today() { return QDate::currentDate().toString(Qt::ISODate); }
     static frmjichuBBShengHe& open() { return ui::form<frmjichuBBShengHe>(); }
     static QString shown(frmjichuBBShengHe& f) { return box(*f.hhJCTJB1, "LblPiaojuH"); }
-    // The enabled states of MoveCMD(0) to (4) as "10101".
-    static QString moves(frmjichuBBShengHe& f) { return qm::testing::enabledStates(f.MoveCMD); }
-    // The enabled states of "sh", "qx", "bc" and "zd".
-    static QString commands(frmjichuBBShengHe& f)
-    {
-        return qm::testing::enabledStates({f.button(QStringLiteral("sh")), f.button(QStringLiteral("qx")),
-                                           f.button(QStringLiteral("bc")), f.button(QStringLiteral("zd"))});
-    }
     static void press(frmjichuBBShengHe& f, const char* key) { f.Toolbar_ButtonClick(QString::fromLatin1(key)); }
+    // The sheets of type T1.
+    common::testing::AuditFamily family()
+    {
+        return {QStringLiteral("报表"), QStringLiteral("sldgjichubiaoMaster"),
+                [this](int key, const QString& number, const QString& auditor) {
+                    const QByteArray by = auditor.toUtf8();
+                    sheet(key, "T1", number.toLatin1().constData(), auditor.isEmpty() ? nullptr : by.constData());
+                },
+                []() -> common::AuditListForm& { return open(); },
+                [](common::AuditListForm& f) { return shown(static_cast<frmjichuBBShengHe&>(f)); },
+                [](common::AuditListForm& f) { return static_cast<frmjichuBBShengHe&>(f).hhJCTJB1->SHR(); },
+                // "错误" + number + ":" + description, no blank between them.
+                QRegularExpression(QStringLiteral("^错误-?\\d+:(?=\\S).*refused"))};
+    }
     // Picks `number` in the jump dialog once it shows, and confirms.
     static void jumpTo(const QString& number)
     {
@@ -83,24 +89,9 @@ TEST_P(SheetAuditFormTest, StartsOnTheLastListedSheetOrWithEverythingOff)
 {
     {
         SCOPED_TRACE("empty list");
-        frmjichuBBShengHe& f = open();
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("基础报表审核"));
-        EXPECT_EQ(moves(f), QStringLiteral("00000"));
-        EXPECT_EQ(commands(f), QStringLiteral("0000"));
-        EXPECT_TRUE(f.Option1[0]->isChecked());
-        EXPECT_FALSE(f.CHKAuto->isChecked());
-        EXPECT_EQ(shown(f), QString());
-        press(f, "sh");
-        press(f, "qx");
-        f.CHKAuto->click();
-        EXPECT_EQ(commands(f), QStringLiteral("0001"));
-        press(f, "zd");
-        f.Option1[1]->click();
-        press(f, "zd");
-        f.MoveCMD_Click(0);
-        EXPECT_EQ(dialogs.texts(), (QStringList{"当前无可审核的报表！", "当前无可审核的报表！", "当前无报表可以审核！",
-                                                "当前无报表可以取消审核！"}));
-        ui::unload(f);
+        expectAnEmptyListTurnsEverythingOff(family());
+        EXPECT_EQ(open().windowTitle(), QStringLiteral("基础报表审核"));
+        ui::unload<frmjichuBBShengHe>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     {
@@ -136,32 +127,8 @@ TEST_P(SheetAuditFormTest, StartsOnTheLastListedSheetOrWithEverythingOff)
 
 TEST_P(SheetAuditFormTest, NavigationFollowsTheButtonTable)
 {
-    sheet(1, "T1", "S1");
-    sheet(2, "T1", "S2");
-    sheet(3, "T1", "S3");
+    expectNavigationFollowsTheButtonTable(family());
     frmjichuBBShengHe& f = open();
-    struct Step {
-        const char* name;
-        int button;
-        const char* shown;
-        const char* buttons;
-    };
-    const Step steps[] = {
-        {"previous from the last", 1, "S2", "11111"},
-        {"previous onto the first", 1, "S1", "00111"},
-        {"previous on the first stays", 1, "S1", "00111"},
-        {"next", 2, "S2", "11111"},
-        {"last", 3, "S3", "11001"},
-        {"next on the last stays", 2, "S3", "11001"},
-        {"first", 0, "S1", "00111"},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        f.MoveCMD[s.button]->click();
-        EXPECT_EQ(shown(f), QString::fromLatin1(s.shown));
-        EXPECT_EQ(f.currentRow()->number, QString::fromLatin1(s.shown));
-        EXPECT_EQ(moves(f), QString::fromLatin1(s.buttons));
-    }
     // SetBaoBiaoID looks for the key at the start of its text; 0 or none stands on the last sheet.
     struct Wanted {
         const char* id;
@@ -169,7 +136,7 @@ TEST_P(SheetAuditFormTest, NavigationFollowsTheButtonTable)
         const char* buttons;
     };
     const Wanted wanted[] = {
-        {"2", "S2", "11111"}, {"1 号", "S1", "11111"}, {"9", "S3", "11001"}, {"S1", "S3", "11001"}, {"0", "S3", "11001"}};
+        {"2", "N2", "11111"}, {"1 号", "N1", "11111"}, {"9", "N3", "11001"}, {"N1", "N3", "11001"}, {"0", "N3", "11001"}};
     for (const Wanted& w : wanted) {
         SCOPED_TRACE(w.id);
         f.MoveCMD[0]->click();
@@ -194,43 +161,7 @@ TEST_P(SheetAuditFormTest, AOneSheetListKeepsItsSheetOnEveryMove)
 
 TEST_P(SheetAuditFormTest, SingleAuditAndCancelWriteTheShownSheet)
 {
-    sheet(1, "T1", "S1");
-    sheet(2, "T1", "S2");
-    frmjichuBBShengHe& f = open();
-    f.CHKAuto->click();
-    ASSERT_TRUE(f.button(QStringLiteral("zd"))->isEnabled());
-
-    press(f, "sh");
-    EXPECT_FALSE(f.CHKAuto->isChecked());
-    EXPECT_FALSE(f.button(QStringLiteral("zd"))->isEnabled());
-    EXPECT_EQ(marks(2), QStringLiteral("1|demo[演示]|") + today());
-    EXPECT_EQ(marks(1), QStringLiteral("0|null|null"));
-    EXPECT_EQ(f.hhJCTJB1->SHR(), QStringLiteral("demo[演示]"));
-    press(f, "sh");
-    EXPECT_EQ(dialogs.texts(), QStringList{"当前报表已经审核！"});
-
-    dialogs.clearShown();
-    dialogs.answer(ui::Answer::No, QStringLiteral("您真的要取消审核吗？"));
-    press(f, "qx");
-    EXPECT_EQ(marks(2), QStringLiteral("1|demo[演示]|") + today());
-    dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要取消审核吗？"));
-    press(f, "qx");
-    EXPECT_EQ(marks(2), QStringLiteral("0|null|") + today()) << "the single cancel leaves the date";
-    EXPECT_EQ(f.hhJCTJB1->SHR(), QString());
-    press(f, "qx");
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("当前报表未审核！"));
-
-    // Another workstation saves the shown sheet (its maker becomes its auditor): the audit is
-    // refused with its text, the list keeps its row and the sheet its mark.
-    auto other = db::Connection::open(site().connectionString(accountName()), site().settings());
-    qm::testing::locked(*other).execute(
-        QStringLiteral("UPDATE sldgjichubiaoMaster SET ShengHe = 1, ShengHeRen = 'M[甲]' WHERE AutoNum = 2"));
-    const AuditRow before = *f.currentRow();
-    dialogs.clearShown();
-    press(f, "sh");
-    EXPECT_EQ(dialogs.texts(), QStringList{"该报表已被其他用户修改，请重新打开窗口。"});
-    EXPECT_EQ(*f.currentRow(), before);
-    EXPECT_EQ(marks(2), QStringLiteral("1|M[甲]|") + today());
+    expectSingleAuditAndCancelWriteTheShownRecord(family());
 }
 
 // The jump offers every type's sheets: the one chosen is shown and becomes the row the commands
@@ -268,81 +199,34 @@ TEST_P(SheetAuditFormTest, AJumpToAnotherTypesSheetListsThatTypeAndAuditsTheShee
     EXPECT_EQ(f.currentRow()->autoNum, 1);
 }
 
-TEST_P(SheetAuditFormTest, TheBatchAuditShowsTheLastSheetWithItsNewMark)
+// Unticked, the batch audit says what the sheets' window says and writes nothing.
+TEST_P(SheetAuditFormTest, AnUntickedBatchAuditWritesNothing)
 {
     sheet(1, "T1", "S1");
-    sheet(2, "T1", "S2", "demo[演示]");
-    sheet(3, "T1", "S3");
     frmjichuBBShengHe& f = open();
-    f.MoveCMD[0]->click();
     press(f, "zd");
     EXPECT_EQ(dialogs.texts(), QStringList{"审核中，有未审核通过的报表，请查看信息表!"});
-    EXPECT_EQ(marks(1), QStringLiteral("0|null|null")) << "unticked, nothing is written";
+    EXPECT_EQ(marks(1), QStringLiteral("0|null|null"));
+}
 
-    dialogs.clearShown();
-    f.CHKAuto->click();
-    press(f, "zd");
-    EXPECT_TRUE(dialogs.texts().isEmpty());
-    EXPECT_EQ(marks(1), QStringLiteral("1|demo[演示]|") + today());
-    EXPECT_EQ(marks(2), QStringLiteral("1|demo[演示]|2024-01-05"));
-    EXPECT_EQ(marks(3), QStringLiteral("1|demo[演示]|") + today());
-    EXPECT_EQ(shown(f), QStringLiteral("S3"));
-    EXPECT_EQ(f.hhJCTJB1->SHR(), QStringLiteral("demo[演示]"));
-    EXPECT_EQ(moves(f), QStringLiteral("00111")) << "the buttons keep their states";
-    EXPECT_TRUE(f.CHKAuto->isChecked());
+TEST_P(SheetAuditFormTest, TheBatchAuditShowsTheLastSheetWithItsNewMark)
+{
+    expectTheBatchAuditShowsTheLastRecordWithItsNewMark(family());
+}
+
+TEST_P(SheetAuditFormTest, ABatchSaysHowManySheetsAnotherUserChangedMeanwhile)
+{
+    expectABatchSaysHowManyRecordsAnotherUserChangedMeanwhile(family());
 }
 
 TEST_P(SheetAuditFormTest, TheBatchCancelAsksAndReportsAndClearsTheDates)
 {
-    sheet(1, "T1", "S1", "demo[演示]");
-    sheet(2, "T1", "S2");
-    sheet(3, "T1", "S3", "demo[演示]");
-    frmjichuBBShengHe& f = open();
-    f.CHKAuto->click();
-    f.Option1[1]->click();
-    const QString question = QStringLiteral("您真的要批量取消当前所选范围内报表的已审核状态吗？");
-    dialogs.answer(ui::Answer::No, question);
-    press(f, "zd");
-    EXPECT_EQ(dialogs.texts(), (QStringList{question, "所选择范围全部报表未做任何“取消审核”！"}));
-    EXPECT_EQ(marks(1), QStringLiteral("1|demo[演示]|2024-01-05"));
-
-    dialogs.clearShown();
-    dialogs.answer(ui::Answer::Yes, question);
-    press(f, "zd");
-    EXPECT_EQ(dialogs.texts(), (QStringList{question, "所选择范围全部报表已完成取消审核状态！"}));
-    EXPECT_EQ(marks(1), QStringLiteral("0|null|null"));
-    EXPECT_EQ(marks(3), QStringLiteral("0|null|null"));
-    EXPECT_EQ(shown(f), QStringLiteral("S3"));
-    EXPECT_EQ(f.hhJCTJB1->SHR(), QString());
+    expectTheBatchCancelAsksReportsAndClearsTheDates(family());
 }
 
-// A pass that fails part-way writes nothing, shows the failure and claims no completion.
 TEST_P(SheetAuditFormTest, AFailedBatchWritesNothingAndReportsNoCompletion)
 {
-    sheet(1, "T1", "S1", "demo[演示]");
-    sheet(2, "T1", "S2", "demo[演示]");
-    frmjichuBBShengHe& f = open();
-    if (engine() == db::Engine::Sqlite) {
-        qm::testing::locked(db()).execute(QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON sldgjichubiaoMaster "
-                                                         "WHEN NEW.AutoNum = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    } else {
-        qm::testing::locked(db()).execute(
-            QStringLiteral("CREATE FUNCTION refuse_cancel() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                           "END $$ LANGUAGE plpgsql"));
-        qm::testing::locked(db()).execute(
-            QStringLiteral("CREATE TRIGGER refuse_cancel BEFORE UPDATE ON sldgjichubiaoMaster FOR EACH ROW "
-                           "WHEN (NEW.AutoNum = 2) EXECUTE FUNCTION refuse_cancel()"));
-    }
-    f.CHKAuto->click();
-    f.Option1[1]->click();
-    dialogs.answer(ui::Answer::Yes);
-    press(f, "zd");
-    ASSERT_EQ(dialogs.texts().size(), 2);
-    // "错误" + number + ":" + description, no blank between them.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^错误-?\\d+:(?=\\S).*refused")).match(dialogs.texts()[1]).hasMatch())
-        << dialogs.texts()[1].toStdString();
-    EXPECT_EQ(marks(1), QStringLiteral("1|demo[演示]|2024-01-05"));
-    EXPECT_TRUE(f.rows()[0].audited());
+    expectAFailedBatchWritesNothingAndReportsNoCompletion(family());
 }
 
 // Whatever the layout of its type, a sheet is shown on the mixed control in its type's own layout.
