@@ -31,6 +31,14 @@ SqlCondition SqlCondition::inList(const QString& column, const QVariantList& val
     return {column + QStringLiteral(" IN (") + marks.join(u',') + u')', values};
 }
 
+QVector<SqlCondition> SqlCondition::inLists(const QString& column, const QVariantList& values, qsizetype each)
+{
+    QVector<SqlCondition> parts;
+    for (qsizetype from = 0; from < values.size(); from += each)
+        parts << inList(column, values.mid(from, each));
+    return parts;
+}
+
 SqlCondition SqlCondition::always()
 {
     return {QStringLiteral("1=1"), {}};

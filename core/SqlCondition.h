@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QVector>
 
 namespace qm::db {
 class Connection;
@@ -22,6 +23,10 @@ struct SqlCondition {
 
     // column IN (?, ?, ...); `values` must not be empty.
     static SqlCondition inList(const QString& column, const QVariantList& values);
+    // The same condition in parts of at most `each` values, for a long list read a part at a
+    // time: a statement binds a bounded number of values on either engine. None for no values.
+    static constexpr qsizetype kValuesAStatement = 500;
+    static QVector<SqlCondition> inLists(const QString& column, const QVariantList& values, qsizetype each = kValuesAStatement);
     static SqlCondition always();
     static SqlCondition never();
 };

@@ -1,11 +1,13 @@
 #include "sumcraft/AuxFilter.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "sumcraft/FilterLists.h"
 #include "sumcraft/FunErrors.h"
 #include "sumcraft/ItemResolver.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -26,8 +28,33 @@ qsizetype auxFieldPosition(const QStringList& fields, const QString& field)
 
 } // namespace
 
+void AuxFilter::readAhead(ItemResolver& resolver, const QVector<Lists>& lists)
+{
+    QStringList dimensions;
+    for (const Lists& l : lists)
+        for (const QString& name : FilterLists::ListItems(l.names))
+            dimensions << name.trimmed();
+    resolver.readColumnsAhead(dimensions);
+    QHash<QString, QStringList> items; // by column
+    for (const Lists& l : lists) {
+        const QStringList nameItems = FilterLists::ListItems(l.names);
+        const QStringList valueItems = FilterLists::ListItems(l.values);
+        for (qsizetype i = 0; i < nameItems.size(); ++i)
+            try {
+                const QString name = nameItems.at(i).trimmed();
+                if (const std::optional<QString> column = name.isEmpty() ? std::nullopt : resolver.AuxColumnOf(name))
+                    items[*column] << valueItems.value(i);
+            } catch (const db::DbError&) {
+                // the filter that names it meets the failure
+            }
+    }
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        resolver.readAhead(it.key(), it.value());
+}
+
 AuxFilter AuxFilter::build(ItemResolver& resolver, const QString& names, const QString& values)
 {
+    readAhead(resolver, {{names, values}});
     AuxFilter filter;
     const QStringList nameItems = FilterLists::ListItems(names);
     const QStringList valueItems = FilterLists::ListItems(values);

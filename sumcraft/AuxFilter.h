@@ -23,6 +23,13 @@ public:
     // Built-in names map to their columns, others to the Field of their FZHS row; unresolved and
     // empty names are skipped, keeping the pairing by position.
     static AuxFilter build(ItemResolver& resolver, const QString& names, const QString& values);
+    // Reads ahead what building the filters of these lists (names, values) resolves: the
+    // dimension names at once, then each dimension's item names at once.
+    struct Lists {
+        QString names;
+        QString values;
+    };
+    static void readAhead(ItemResolver& resolver, const QVector<Lists>& lists);
 
     bool isEmpty() const { return m_terms.isEmpty(); }
     // The condition on voucher lines of table alias `lines`; fails when no name was recognised.

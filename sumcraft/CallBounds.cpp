@@ -1,6 +1,7 @@
 #include "sumcraft/CallBounds.h"
 
 #include "platform/db/DbError.h"
+#include "sumcraft/FilterLists.h"
 
 namespace qm::sumcraft {
 
@@ -25,6 +26,24 @@ QString textFault(const QString& text)
 }
 
 } // namespace
+
+void CallBounds::checkCalls(const QVector<FunCall>& calls)
+{
+    // The name lists of the account members (JF, DF, MJ, MD) and of the period ones (GF, XF,
+    // GDB, ZYB), by their arguments' places.
+    qsizetype items = 0;
+    for (const FunCall& call : calls)
+        if (const qsizetype at = call.args.size() == 6 ? 3 : call.args.size() == 8 ? 5 : -1; at >= 0)
+            items += FilterLists::CountListItems(call.args.at(at).toString());
+    if (items > kMostFilterItems)
+        refuse(kBatchFault, QStringLiteral("筛选项 %1 个, 多于 %2 个").arg(items).arg(kMostFilterItems));
+}
+
+void CallBounds::checkVouchers(const QList<int>& autoNums)
+{
+    if (autoNums.size() > kMostVouchers)
+        refuse(kCallFault, QStringLiteral("凭证 %1 张, 多于 %2 张").arg(autoNums.size()).arg(kMostVouchers));
+}
 
 void CallBounds::checkText(const QString& text)
 {

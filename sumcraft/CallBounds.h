@@ -1,16 +1,20 @@
 #pragma once
 
+#include "sumcraft/client/FunCall.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace qm::sumcraft {
 
-// What one message to a ClsFun object may carry, checked before any of it runs: the server
-// answers its clients one message after the other, so that no message may keep it from the
-// others for long. A report's texts are codes, names and filter lists of a few pairs, its batches
-// some thousand calls; the bounds stand far above that. A message beyond them gets an error reply.
+// What one message to a ClsFun object may carry, checked before any of it runs, so that no
+// message asks the server for more work than it may do for one client. A report's texts are
+// codes, names and filter lists of a few pairs, its batches some thousand calls with a filter
+// pair or two each, an automatic-voucher run names the few vouchers of one definition; the bounds
+// stand far above that. A message beyond them gets an error reply.
 class CallBounds {
 public:
     // A comma list's positions are 16-bit.
@@ -20,6 +24,11 @@ public:
     // Calls in one batch (Answers), and arguments a call (the most any member takes).
     static constexpr qsizetype kMostCalls = 100'000;
     static constexpr qsizetype kMostArguments = 8;
+    // Filter pairs (the items of the name lists) of all the calls of one batch together: each
+    // costs its call work of its own, whether its texts repeat or not.
+    static constexpr qsizetype kMostFilterItems = 100'000;
+    // Voucher numbers of one ReadVouchers.
+    static constexpr qsizetype kMostVouchers = 100'000;
 
     // Throw DbError for a text beyond the bounds; other arguments pass.
     template <class... Args>
@@ -30,6 +39,9 @@ public:
     static void checkText(const QString& text);
     // A batch's calls, their arguments (`kinds`, one each) and each of its texts.
     static void checkBatch(const QList<int>& members, const QByteArray& kinds, const QStringList& texts);
+    // The filter pairs of a batch's calls.
+    static void checkCalls(const QVector<FunCall>& calls);
+    static void checkVouchers(const QList<int>& autoNums);
 
 private:
     static void checkArgument(const QString& text) { checkText(text); }

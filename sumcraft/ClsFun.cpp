@@ -6,6 +6,7 @@
 #include "platform/log/EventLog.h"
 #include "sumcraft/AccountBalances.h"
 #include "sumcraft/AccountMovements.h"
+#include "sumcraft/AuxFilter.h"
 #include "sumcraft/CodeLookups.h"
 #include "sumcraft/FilterLists.h"
 #include "sumcraft/FunErrors.h"
@@ -81,10 +82,17 @@ void ClsFun::ReadVouchers(const QList<int>& AutoNums)
     });
 }
 
+void ClsFun::endMessage()
+{
+    if (m_resolver)
+        m_resolver->forgetAhead();
+}
+
 template <class T, class Body>
 T ClsFun::trapped(const QString& tag, T failure, Body&& body)
 {
     m_lastError.clear();
+    const auto end = qScopeGuard([&] { endMessage(); });
     int number = db::DbError::kGenericFailure;
     QString description;
     try {
@@ -104,6 +112,7 @@ template <class Body>
 auto ClsFun::untrapped(Body&& body) -> decltype(body())
 {
     m_lastError.clear();
+    const auto end = qScopeGuard([&] { endMessage(); });
     try {
         return body();
     } catch (const error::NumberedError& e) {
@@ -331,31 +340,80 @@ QStringList ClsFun::itemColumns(const QSet<QString>& nameLists)
 
 QVector<std::optional<double>> ClsFun::Answers(const QVector<FunCall>& calls)
 {
-    m_lastError.clear();
+    const std::unique_ptr<Answering> run = startAnswers(calls);
+    run->answerOn([] { return false; });
+    return run->values();
+}
+
+std::unique_ptr<ClsFun::Answering> ClsFun::startAnswers(QVector<FunCall> calls)
+{
+    return std::unique_ptr<Answering>(new Answering(*this, std::move(calls)));
+}
+
+ClsFun::Answering::Answering(ClsFun& fun, QVector<FunCall> calls) : m_fun(fun), m_calls(std::move(calls))
+{
+    m_fun.m_lastError.clear();
+    m_values.reserve(m_calls.size());
     // Read one by one, a batch of calls would cost a read or more each: held, it costs a few.
-    const bool holdForTheBatch = !m_held && calls.size() > kUnheldCalls;
-    if (holdForTheBatch)
-        HoldReads();
-    const auto release = qScopeGuard([&] {
-        if (holdForTheBatch)
-            ReleaseReads();
-    });
+    m_heldForIt = !m_fun.m_held && m_calls.size() > kUnheldCalls;
+    if (m_heldForIt)
+        m_fun.HoldReads();
+    if (!m_fun.m_connection) {
+        m_readAheadTo = m_calls.size();
+        return;
+    }
     QSet<QString> accounts;
     QSet<QString> names;
-    for (const FunCall& call : calls)
+    for (const FunCall& call : std::as_const(m_calls))
         if (call.args.size() == 6) {
             accounts.insert(call.args.at(1).toString());
             names.insert(call.args.at(3).toString());
         }
-    if (m_connection && accounts.size() >= HeldReads::kSingleAccountReads) {
-        reads().expectManyAccounts();
-        reads().expectItemColumns(itemColumns(names));
+    QStringList dimensions;
+    for (const QString& list : std::as_const(names))
+        for (const QString& name : FilterLists::ListItems(list))
+            dimensions << name.trimmed();
+    m_fun.itemResolver().readColumnsAhead(dimensions);
+    if (accounts.size() >= HeldReads::kSingleAccountReads) {
+        m_fun.reads().expectManyAccounts();
+        m_fun.reads().expectItemColumns(m_fun.itemColumns(names));
     }
-    QVector<std::optional<double>> values;
-    values.reserve(calls.size());
-    for (const FunCall& call : calls)
-        values << answer(call);
-    return values;
+}
+
+ClsFun::Answering::~Answering()
+{
+    if (m_heldForIt)
+        m_fun.ReleaseReads();
+    m_fun.endMessage();
+}
+
+void ClsFun::Answering::readAhead()
+{
+    QVector<AuxFilter::Lists> lists;
+    QSet<QString> pairs;
+    qsizetype items = 0;
+    for (; m_readAheadTo < m_calls.size() && items < kItemsAhead; ++m_readAheadTo)
+        if (const QVariantList& a = m_calls.at(m_readAheadTo).args; a.size() == 6 && !a.at(3).toString().isEmpty()) {
+            const AuxFilter::Lists l{a.at(3).toString(), a.at(4).toString()};
+            if (const QString pair = l.names + QChar(0x1f) + l.values; !pairs.contains(pair)) {
+                pairs.insert(pair);
+                lists << l;
+                items += FilterLists::CountListItems(l.names);
+            }
+        }
+    AuxFilter::readAhead(m_fun.itemResolver(), lists);
+}
+
+bool ClsFun::Answering::answerOn(const std::function<bool()>& enough)
+{
+    while (m_values.size() < m_calls.size()) {
+        if (m_values.size() == m_readAheadTo)
+            readAhead();
+        m_values << m_fun.answer(m_calls.at(m_values.size()));
+        if (m_values.size() < m_calls.size() && enough())
+            return false;
+    }
+    return true;
 }
 
 } // namespace qm::sumcraft

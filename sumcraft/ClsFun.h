@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,34 @@ public:
     // than kUnheldCalls calls is answered with the reads held for it, whether held or not before.
     QVector<std::optional<double>> Answers(const QVector<FunCall>& calls);
     static constexpr qsizetype kUnheldCalls = 8;
+    // A batch answered a part at a time, so that the server may take other messages between the
+    // parts; Answers is one such run to its end. The item names of the calls' filters are read
+    // ahead some thousand at a time; what was held for the batch, and read ahead, goes with the
+    // run.
+    class Answering {
+    public:
+        ~Answering();
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+        // Answers the calls in order until every one is answered (true), or until `enough` says
+        // so after a call (false: the run goes on later).
+        bool answerOn(const std::function<bool()>& enough);
+        const QVector<std::optional<double>>& values() const { return m_values; }
+
+        static constexpr qsizetype kItemsAhead = 2'000;
+
+    private:
+        friend class ClsFun;
+        Answering(ClsFun& fun, QVector<FunCall> calls);
+        // Reads ahead the filter items of the calls from the next one on, kItemsAhead or more.
+        void readAhead();
+        ClsFun& m_fun;
+        QVector<FunCall> m_calls;
+        QVector<std::optional<double>> m_values;
+        bool m_heldForIt = false;
+        qsizetype m_readAheadTo = 0; // the calls before it read ahead
+    };
+    std::unique_ptr<Answering> startAnswers(QVector<FunCall> calls);
     // While held, the functions' reads are taken once and answered from memory (HeldReads): for a
     // client that asks a batch ahead and writes nothing meanwhile. OpenCon lets go of them.
     void HoldReads();
@@ -70,6 +99,8 @@ private:
     double periodValue(const QString& member, qint16 Year, qint16 Month, const QString& CateCode, const QString& measure,
                        const QString& item, const QString& names, const QString& values, bool flag);
     std::optional<double> answer(const FunCall& call);
+    // What one message read ahead goes at its end.
+    void endMessage();
 
     std::unique_ptr<db::Connection> m_connection;
     std::unique_ptr<ItemResolver> m_resolver;

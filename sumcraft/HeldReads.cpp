@@ -43,6 +43,59 @@ bool isBelow(const QString& key, const QString& code)
     return key.size() > code.size() && key.startsWith(code) && key.at(code.size()) == u'-';
 }
 
+// The codes that a line of account `code` adds up into: its own, and each above it (isBelow).
+QStringList codeAndAbove(const QString& code)
+{
+    QStringList codes{code};
+    for (qsizetype at = code.indexOf(u'-'); at >= 0; at = code.indexOf(u'-', at + 1))
+        codes << code.left(at);
+    return codes;
+}
+
+// A run of consecutive vouchers, from first to last: read as a range when long enough.
+struct Run {
+    int first;
+    int last;
+    bool isRange() const { return qint64(last) - first >= 2; }
+    qsizetype boundValues() const { return isRange() ? 4 : qsizetype(qint64(last) - first + 1); }
+};
+
+// The runs of a sorted list of distinct vouchers.
+QVector<Run> runsOf(const QList<int>& vouchers)
+{
+    QVector<Run> runs;
+    for (const int n : vouchers)
+        if (!runs.isEmpty() && qint64(runs.back().last) + 1 == n)
+            runs.back().last = n;
+        else
+            runs << Run{n, n};
+    return runs;
+}
+
+// The lines of a part of voucherParts: its runs as ranges (of the lines too, which a server
+// otherwise reads whole to join), the other vouchers by number.
+core::SqlCondition partCondition(const QList<int>& part)
+{
+    QStringList any;
+    QVariantList params;
+    QVariantList single;
+    for (const Run& run : runsOf(part)) {
+        if (!run.isRange()) {
+            for (int n = run.first; n <= run.last; ++n)
+                single << n;
+            continue;
+        }
+        any << QStringLiteral("(g.AutoNum BETWEEN ? AND ? AND d.AutoNum BETWEEN ? AND ?)");
+        params << run.first << run.last << run.first << run.last;
+    }
+    if (!single.isEmpty()) {
+        const core::SqlCondition numbered = core::SqlCondition::inList(QStringLiteral("g.AutoNum"), single);
+        any << numbered.sql;
+        params += numbered.params;
+    }
+    return {u'(' + any.join(QStringLiteral(" OR ")) + u')', params};
+}
+
 // Groups of one month, posting and items added into one group: the functions only add groups
 // up, and an account's groups narrowed to fewer items, or gathered from its sub-accounts, are
 // then as few as the months and items they hold, instead of as many as the read's rows. Groups
@@ -101,6 +154,11 @@ HeldReads::~HeldReads() = default;
 void HeldReads::release()
 {
     m_held = false;
+    forget();
+}
+
+void HeldReads::forget()
+{
     m_partConnections.clear();
     m_partsRefused = false;
     m_manyAccounts = false;
@@ -212,19 +270,51 @@ void HeldReads::addVouchers(const QList<int>& autoNums)
     QSet<QString> columnSets(m_groups.keyBegin(), m_groups.keyEnd());
     for (auto it = m_everyAccount.keyBegin(); it != m_everyAccount.keyEnd(); ++it)
         columnSets.insert(*it);
-    for (const QString& columnsKey : std::as_const(columnSets)) {
-        const QStringList columns = columnsKey.split(QChar(0x1f), Qt::SkipEmptyParts);
-        const auto every = m_everyAccount.find(columnsKey);
-        const auto held = m_groups.find(columnsKey);
-        for (CodedGroup& g : readGroups(columns, std::nullopt, autoNums)) {
-            // Each account held that the line's account is, or is below, adds it up too.
-            if (held != m_groups.end())
-                for (auto account = held->begin(); account != held->end(); ++account)
-                    if (g.code == account.key() || isBelow(g.code, account.key()))
-                        account->push_back(g.group);
-            if (every != m_everyAccount.end())
-                (*every)[g.code].push_back(std::move(g.group));
+    try {
+        for (const QList<int>& part : voucherParts(autoNums))
+            for (const QString& columnsKey : std::as_const(columnSets))
+                addGroups(columnsKey, part);
+    } catch (...) {
+        // Half taken in, the held sums would be wrong: the books are read anew instead, with the
+        // vouchers in them.
+        forget();
+        throw;
+    }
+}
+
+QVector<QList<int>> HeldReads::voucherParts(const QList<int>& autoNums)
+{
+    QList<int> vouchers = autoNums;
+    std::sort(vouchers.begin(), vouchers.end());
+    vouchers.erase(std::unique(vouchers.begin(), vouchers.end()), vouchers.end());
+    QVector<QList<int>> parts;
+    qsizetype bound = 0;
+    for (const Run& run : runsOf(vouchers)) {
+        const qsizetype values = run.boundValues();
+        if (parts.isEmpty() || bound + values > core::SqlCondition::kValuesAStatement) {
+            parts.emplace_back();
+            bound = 0;
         }
+        for (int n = run.first; n <= run.last; ++n)
+            parts.back() << n;
+        bound += values;
+    }
+    return parts;
+}
+
+void HeldReads::addGroups(const QString& columnsKey, const QList<int>& vouchers)
+{
+    const QStringList columns = columnsKey.split(QChar(0x1f), Qt::SkipEmptyParts);
+    const auto every = m_everyAccount.find(columnsKey);
+    const auto held = m_groups.find(columnsKey);
+    for (CodedGroup& g : readGroups(columns, std::nullopt, vouchers)) {
+        // Each account held that the line's account is, or is below, adds it up too.
+        if (held != m_groups.end())
+            for (const QString& code : codeAndAbove(g.code))
+                if (const auto account = held->find(code); account != held->end())
+                    account->push_back(g.group);
+        if (every != m_everyAccount.end())
+            (*every)[g.code].push_back(std::move(g.group));
     }
 }
 
@@ -371,7 +461,7 @@ QVector<HeldReads::CodedGroup> HeldReads::readGroups(const QStringList& columns,
     core::SqlCondition where = code ? core::SqlCondition(core::CodeCondition::codeAndBelow(QStringLiteral("d.ClassCate"), *code))
                                     : core::SqlCondition::always();
     if (!vouchers.isEmpty())
-        where &= core::SqlCondition::inList(QStringLiteral("g.AutoNum"), QVariantList(vouchers.cbegin(), vouchers.cend()));
+        where &= partCondition(vouchers);
     // A line without an item in a column passes no filter on it.
     for (const QString& c : columns)
         if (!itemless)

@@ -92,8 +92,14 @@ public:
                         const QVector<Equal>& equal = {});
 
     // The lines of vouchers the client wrote since they were read (AutoNums), taken into every
-    // grouped read held; statements are read anew. Nothing while not held.
+    // grouped read held, a part of voucherParts a read; statements are read anew. Nothing while
+    // not held. A read that fails lets go of everything read, so that the next calls read the
+    // books anew. A voucher named twice counts once.
     void addVouchers(const QList<int>& autoNums);
+    // The distinct vouchers of a list in parts, in order, each read at once: a run of consecutive
+    // numbers as a range, the others a few hundred a part. Parts taken in one after the other add
+    // up to the whole list taken in.
+    static QVector<QList<int>> voucherParts(const QList<int>& autoNums);
 
     // Accounts read one by one before every account's lines are read at once; a batch that
     // names more accounts than that has them read at once from its first.
@@ -112,6 +118,11 @@ private:
     };
     // Every account's groups by one set of columns, by the account's code.
     using EveryAccount = QMap<QString, QVector<LineGroup>>;
+
+    // Lets go of what was read, held or not.
+    void forget();
+    // The groups of these vouchers' lines by one set of columns, added to what is held by it.
+    void addGroups(const QString& columnsKey, const QList<int>& vouchers);
 
     // The groups of an account's lines (of every account's, by code, without one), of the
     // vouchers named only when some are; `itemless` keeps the lines without an item in a column.

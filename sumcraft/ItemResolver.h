@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 
 #include <optional>
 
@@ -20,9 +21,20 @@ namespace qm::sumcraft {
 // validated registry row. A name that no item has gives the list that matches nothing (ID 0,
 // code "0"); a name that several items share writes the "(核算重名)" line and fails; a tree that
 // loops fails. What a name resolved to is kept for the resolver's life (failures are not).
+// Resolved one by one, each name and each group's children cost a read; the names of one message
+// are read ahead instead, a few hundred a read (readAhead), and kept until the message ends.
 class ItemResolver {
 public:
     explicit ItemResolver(db::Connection& connection) : m_connection(connection) {}
+
+    // Reads at once what resolving these item names of `table` reads name by name: the rows each
+    // matches and, level by level, the children of the groups among them. A read that fails leaves
+    // the rest to the names' own reads, which meet the failure where the call needs them.
+    void readAhead(const QString& table, const QStringList& names);
+    // The same for the dimension names of AuxColumnOf: one read of the registry.
+    void readColumnsAhead(const QStringList& names);
+    // The message has ended: what was read ahead for it goes.
+    void forgetAhead() { m_ahead.clear(); }
 
     // The item column a dimension's name filters: the built-in ones', else the Field of its FZHS
     // row when that is a plain identifier; none for a name no dimension has.
@@ -38,6 +50,14 @@ public:
     QVariantList CollectIndicatorLeaves(int groupId);
 
 private:
+    // What was read ahead of one item table.
+    struct Ahead {
+        QHash<QString, QVector<int>> matches; // by name: the IDs of the items it names
+        QHash<int, QStringList> children;     // by ID: the children's names, as ExpandAuxChildren gives them
+    };
+    QVector<int> matchesOf(const QString& table, const QString& name);
+    void readMatches(const QString& table, const QStringList& names, Ahead& ahead);
+    void readChildren(const QString& table, const QVector<int>& ids, Ahead& ahead);
     QVariantList accountLeaves(const QString& path);
     QVariantList resolveIds(const QString& table, const QString& name, QSet<int>& seen);
     // The children's names of an item, or none when it counts as a leaf.
@@ -48,6 +68,7 @@ private:
     QHash<QString, std::optional<QString>> m_auxColumns;
     QHash<QString, QVariantList> m_auxIds;       // by table and name
     QHash<QString, QVariantList> m_accountCodes; // by path
+    QHash<QString, Ahead> m_ahead;               // by table, for the message
 };
 
 } // namespace qm::sumcraft

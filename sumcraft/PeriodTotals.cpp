@@ -4,6 +4,7 @@
 #include "core/StoredAmount.h"
 #include "sumcraft/Measure.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionColumns.h"
 #include "sumcraft/FilterLists.h"
@@ -194,15 +195,38 @@ std::optional<BuiltInFilter> PeriodTotals::filterOf(const QString& name)
     for (const BuiltInFilter& f : m_kind.builtIns)
         if (f.name == name)
             return f;
+    if (const auto known = m_filters.constFind(name); known != m_filters.cend())
+        return *known;
     // `registry` is the family's own: FZHS or FZBZ.
     const db::RowSet rs =
         m_reads.query(QStringLiteral("SELECT Field FROM %1 WHERE Name = ? ORDER BY ID").arg(m_kind.registry), {name});
-    if (rs.eof())
-        return std::nullopt;
-    const QString field = rs.text(QStringLiteral("Field")).trimmed();
-    if (!schema::DimensionColumns::isValidField(field))
-        return std::nullopt;
-    return BuiltInFilter{name, field, field, field, false};
+    const QString field = rs.eof() ? QString() : rs.text(QStringLiteral("Field")).trimmed();
+    const std::optional<BuiltInFilter> filter =
+        schema::DimensionColumns::isValidField(field)
+            ? std::optional<BuiltInFilter>(BuiltInFilter{name, field, field, field, false})
+            : std::nullopt;
+    m_filters.insert(name, filter);
+    return filter;
+}
+
+void PeriodTotals::readItemsAhead(const QStringList& nameItems, const QStringList& valueItems)
+{
+    QHash<QString, QStringList> items; // by item table
+    for (qsizetype i = 0; i < nameItems.size(); ++i) {
+        const QString name = nameItems.at(i).trimmed();
+        if (name.isEmpty())
+            continue;
+        std::optional<BuiltInFilter> f;
+        try {
+            f = filterOf(name);
+        } catch (const db::DbError&) {
+            break; // the filter meets its failure in its turn
+        }
+        if (f && !f->accountCodes)
+            items[f->itemTable] << valueItems.value(i);
+    }
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        m_resolver.readAhead(it.key(), it.value());
 }
 
 core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const QString& names, const QString& values)
@@ -211,6 +235,7 @@ core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const
     core::SqlCondition all;
     const QStringList nameItems = FilterLists::ListItems(names);
     const QStringList valueItems = FilterLists::ListItems(values);
+    readItemsAhead(nameItems, valueItems);
     for (qsizetype i = 0; i < nameItems.size(); ++i) {
         const QString name = nameItems.at(i).trimmed();
         if (name.isEmpty())

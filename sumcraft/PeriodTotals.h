@@ -3,7 +3,9 @@
 #include "sumcraft/Measure.h"
 #include "core/SqlCondition.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -70,10 +72,13 @@ private:
     // SumGoodsByAux and SumLedgerByFlag: the conditions of the filter names.
     core::SqlCondition filterConditions(const QString& CateCode, const QString& names, const QString& values);
     std::optional<BuiltInFilter> filterOf(const QString& name);
+    // Reads ahead the item names of the filters, as far as their names are known.
+    void readItemsAhead(const QStringList& nameItems, const QStringList& valueItems);
 
     HeldReads& m_reads;
     ItemResolver& m_resolver;
     const TotalsKind& m_kind;
+    QHash<QString, std::optional<BuiltInFilter>> m_filters; // by name, for the call
 };
 
 } // namespace qm::sumcraft

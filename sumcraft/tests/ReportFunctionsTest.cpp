@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -307,6 +308,15 @@ std::optional<double> oneByOne(ClsFun& fun, const sumcraft::FunCall& c)
     }
 }
 
+// Each call's answer is the one expected of it.
+void expectAnswers(const QVector<sumcraft::FunCall>& calls, const QVector<std::optional<double>>& answers,
+                   const QVector<std::optional<double>>& expected)
+{
+    ASSERT_EQ(answers.size(), calls.size());
+    for (qsizetype i = 0; i < calls.size(); ++i)
+        EXPECT_EQ(answers.at(i), expected.at(i)) << calls.at(i).key().replace(QChar(0x1f), u'|').toStdString();
+}
+
 // Every account and document member over months, accounts, both measures, dimension items of
 // every kind and the posted-only choice both ways.
 QVector<sumcraft::FunCall> everyKindOfCall()
@@ -355,11 +365,7 @@ TEST_P(ReportFunctionsTest, GroupedAnswersAreTheOneByOneAnswers)
     for (const sumcraft::FunCall& c : calls)
         expected << oneByOne(alone, c);
 
-    const auto compare = [&](const QVector<std::optional<double>>& answers) {
-        ASSERT_EQ(answers.size(), calls.size());
-        for (qsizetype i = 0; i < calls.size(); ++i)
-            EXPECT_EQ(answers.at(i), expected.at(i)) << calls.at(i).key().replace(QChar(0x1f), u'|').toStdString();
-    };
+    const auto compare = [&](const QVector<std::optional<double>>& answers) { expectAnswers(calls, answers, expected); };
     {
         SCOPED_TRACE("held, each account read alone");
         QVector<std::optional<double>> answers(calls.size());
@@ -523,6 +529,184 @@ TEST_P(ReportFunctionsTest, HeldReadsTakeInTheVouchersNamed)
         SCOPED_TRACE("voucher 8 named");
         expectAnswers(fresh());
     }
+}
+
+// A warehouse group one level of which is wider than a read ahead takes (分库: 1,200 leaves beside
+// 三号库), a loop in the departments (环甲 and 环乙 each the other's parent), and a cash-flow name
+// stored with blanks after it.
+void widenTheItemTrees(const std::function<void(const QString&)>& exec)
+{
+    QStringList warehouses;
+    for (int i = 0; i < 1'200; ++i)
+        warehouses << QStringLiteral("(%1, 11, '库%2')").arg(100 + i).arg(i);
+    exec(QStringLiteral("INSERT INTO DBck_ID (ID, PreItem, Name) VALUES ") + warehouses.join(u','));
+    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (2, 3, '环甲'), (3, 2, '环乙')"));
+    exec(QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) VALUES (5, 1, '经营收入  ')"));
+}
+
+// What resolving a name gives: its IDs, or the failure's number.
+QString resolved(sumcraft::ItemResolver& resolver, const QString& table, const QString& name)
+{
+    try {
+        QStringList ids;
+        for (const QVariant& id : resolver.ResolveAuxIds(table, name))
+            ids << id.toString();
+        return ids.join(u',');
+    } catch (const db::DbError& e) {
+        return QStringLiteral("failure %1").arg(e.number());
+    }
+}
+
+// Names read ahead at once (level by level, a few hundred a read) resolve as names read one by
+// one do, failures included; resolving them then reads nothing, so that a message sees its items
+// as they stood at its start. At the message's end what was read ahead goes; what resolved stays.
+TEST_P(ReportFunctionsTest, ItemsReadAheadResolveAsTheyDoOneByOne)
+{
+    widenTheItemTrees([this](const QString& sql) { exec(sql); });
+    struct Name {
+        const char* table;
+        QString name;
+    };
+    std::vector<Name> names = {
+        {"DBck_ID", "总库"},        {"DBck_ID", "分库"},          {"DBck_ID", "一号库"},
+        {"DBck_ID", "三号库"},      {"DBck_ID", "三号库 "},       {"DBck_ID", ""},
+        {"DBck_ID", "无此库"},      {"XMHS_ID", "项目A"},         {"XMHS_ID", "项目B"},
+        {"XMHS_ID", "重名"},        {"FZ_Dept", "销售部"},        {"FZ_Dept", "环甲"},
+        {"Cashrun_ID", "经营收入"}, {"Cashrun_ID", "经营收入  "}, {"cashrun_id", "经营收入"},
+    };
+    // A first level wider than one read too.
+    for (int i = 0; i < 600; ++i)
+        names.push_back({"DBck_ID", QStringLiteral("库%1").arg(i * 2)});
+    std::vector<QString> expected;
+    sumcraft::ItemResolver alone(account());
+    for (const Name& n : names)
+        expected.push_back(resolved(alone, QString::fromLatin1(n.table), n.name));
+    EXPECT_EQ(expected.at(1).count(u','), 1'200) << "分库's leaves";
+
+    sumcraft::ItemResolver ahead(account());
+    QHash<QString, QStringList> byTable;
+    for (const Name& n : names)
+        byTable[QString::fromLatin1(n.table)] << n.name;
+    for (auto it = byTable.cbegin(); it != byTable.cend(); ++it)
+        ahead.readAhead(it.key(), it.value());
+    for (const char* table : {"DBck_ID", "XMHS_ID", "FZ_Dept", "cashrunoffName"})
+        exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(resolved(ahead, QString::fromLatin1(names[i].table), names[i].name), expected[i])
+            << names[i].table << ' ' << names[i].name.toStdString();
+
+    ahead.forgetAhead();
+    EXPECT_EQ(resolved(ahead, "DBck_ID", "分库"), expected.at(1)) << "a resolved name is kept";
+    EXPECT_EQ(resolved(ahead, "XMHS_ID", "重名"), QStringLiteral("0")) << "a failure is read anew";
+}
+
+// A batch whose calls name more items than are read ahead at once, and more than one read takes,
+// answers as its calls made alone do: groups, leaves, names no item has, a duplicate name and a
+// looping tree among them, beside dimension names that no dimension has.
+TEST_P(ReportFunctionsTest, ABatchOfManyDistinctItemsAnswersAsItsCallsAlone)
+{
+    widenTheItemTrees([this](const QString& sql) { exec(sql); });
+    const QStringList warehouses{"总库", "分库", "一号库", "三号库", "库%1", "无此库%1"};
+    const QStringList projects{"项目A", "项目B", "项目%1", "重名"};
+    QVector<sumcraft::FunCall> calls{
+        sumcraft::FunCall::account("JF", 5, "1001", kAmount, "仓库核算", "总库", true),
+        sumcraft::FunCall::account("JF", 5, "1002", kAmount, "仓库核算", "分库", true),
+    };
+    for (int i = 0; i < 250; ++i) {
+        QStringList names{"仓库核算"};
+        QStringList values{warehouses.at(i % warehouses.size()).arg(i)};
+        for (int k = 0; k < 8; ++k) {
+            names << QStringLiteral("维%1_%2").arg(i).arg(k);
+            values << QStringLiteral("x");
+        }
+        names << (i % 3 ? QStringLiteral("项目核算") : QStringLiteral("部门核算"));
+        values << (i % 3 ? projects.at(i % projects.size()).arg(i) : (i % 2 ? QStringLiteral("环甲") : QStringLiteral("销售部")));
+        calls << sumcraft::FunCall::account(i % 2 ? "JF" : "DF", 4 + i % 2, i % 5 ? "1001" : "1002", kAmount, names.join(u','),
+                                            values.join(u','), i % 7 != 0);
+    }
+    QVector<std::optional<double>> expected;
+    {
+        ClsFun alone;
+        alone.OpenCon(conString());
+        for (const sumcraft::FunCall& c : calls)
+            expected << oneByOne(alone, c);
+    }
+    EXPECT_EQ(expected.at(0), 15);
+    EXPECT_EQ(expected.at(1), 6);
+    EXPECT_TRUE(std::count(expected.cbegin(), expected.cend(), std::nullopt) > 0) << "failures among them";
+    const std::vector<std::pair<const char*, std::function<QVector<std::optional<double>>()>>> askers = {
+        {"in process",
+         [&] {
+             ClsFun fun;
+             fun.OpenCon(conString());
+             return fun.Answers(calls);
+         }},
+        {"over the bus, answered in parts",
+         [&] {
+             SumcraftLink link;
+             link.OpenCon(conString());
+             return link.Answers(calls);
+         }},
+    };
+    for (const auto& [name, ask] : askers) {
+        SCOPED_TRACE(name);
+        expectAnswers(calls, ask(), expected);
+    }
+}
+
+// Many vouchers written while reads are held, named in one list (a run of consecutive numbers,
+// numbers apart, each named twice, and numbers of no voucher), are taken in a part at a time: the
+// answers are then those of a fresh object, in the server's own process and over the bus.
+TEST_P(ReportFunctionsTest, HeldReadsTakeInAListOfManyVouchersInParts)
+{
+    QVector<sumcraft::FunCall> calls;
+    for (const char* member : {"JF", "DF", "MJ"})
+        for (const char* code : {"1001", "1002", "2202"})
+            for (const auto& [names, values] : {std::pair<QString, QString>{}, {"仓库核算", "总库"}, {"项目核算", "项目A"}})
+                for (const int month : {0, 5, 6})
+                    calls << sumcraft::FunCall::account(QString::fromLatin1(member), month, QString::fromLatin1(code), kAmount,
+                                                        names, values, true);
+    const auto fresh = [&] {
+        ClsFun fun;
+        fun.OpenCon(conString());
+        return fun.Answers(calls);
+    };
+    const QVector<std::optional<double>> before = fresh();
+    ClsFun held;
+    held.OpenCon(conString());
+    held.HoldReads();
+    SumcraftLink link;
+    link.OpenCon(conString());
+    link.HoldReads();
+    ASSERT_EQ(held.Answers(calls), before);
+    ASSERT_EQ(link.Answers(calls), before);
+
+    QList<int> vouchers;
+    for (int n = 100; n < 400; ++n)
+        vouchers << n;
+    for (int n = 1'000; n <= 2'400; n += 2)
+        vouchers << n;
+    QStringList headers;
+    QVariantList dates;
+    QStringList lines;
+    for (const int n : std::as_const(vouchers)) {
+        headers << QStringLiteral("(%1, %1, ?, 1)").arg(n);
+        dates << QDate(2026, 5 + n % 2, 15);
+        lines << QStringLiteral("(%1, 1, '%2', %3, 0, 1, 1)").arg(n).arg(n % 3 ? "1001" : "1002-01").arg(n % 10 + 0.5);
+        lines << QStringLiteral("(%1, 2, '2202', 0, %2, NULL, NULL)").arg(n).arg(n % 10 + 0.5);
+    }
+    exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES ") + headers.join(u','), dates);
+    exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, xmhs_ID, DBck_ID) VALUES ")
+         + lines.join(u','));
+    QList<int> named = vouchers + vouchers;
+    named << 5'000 << 5'001;
+    std::reverse(named.begin(), named.end());
+    held.ReadVouchers(named);
+    link.ReadVouchers(named);
+    const QVector<std::optional<double>> after = fresh();
+    ASSERT_NE(after, before) << "the vouchers move the answers";
+    EXPECT_EQ(held.Answers(calls), after);
+    EXPECT_EQ(link.Answers(calls), after);
 }
 
 // Every account's lines read in parts of vouchers at once, each on a connection of its own: the

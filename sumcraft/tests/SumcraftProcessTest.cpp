@@ -13,6 +13,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QLabel>
 #include <QProcess>
 #include <QTest>
@@ -182,6 +184,10 @@ TEST_P(SumcraftProcessTest, MessagesBeyondTheBoundsAreRefused)
     const QString mostItems(CallBounds::kMostListItems - 1, u',');
     const QString megabyte(1 << 20, u',');
     const FunCall jf = FunCall::account("JF", 5, "1001", amount, {}, {}, true);
+    // The most pairs a list takes, each on the same project.
+    const FunCall mostPairs =
+        FunCall::account("JF", 5, "1001", amount, QStringList(CallBounds::kMostListItems, "项目核算").join(u','),
+                         QStringList(CallBounds::kMostListItems, "项目A").join(u','), true);
     // An Answers message as a client may send it, its parts as given.
     const auto rawAnswers = [&](int calls, const QByteArray& kinds) {
         QDBusMessage msg = QDBusMessage::createMethodCall(sumcraft::SumcraftBus::serviceName(), link.path(),
@@ -210,6 +216,15 @@ TEST_P(SumcraftProcessTest, MessagesBeyondTheBoundsAreRefused)
          },
          "成批调用有误: 文本长"},
         {"a batch of more arguments than its calls take", [&] { rawAnswers(2, QByteArray(17, 'n')); }, "参数 17 个"},
+        {"a batch of one filter item beyond",
+         [&] {
+             QVector<FunCall> calls(CallBounds::kMostFilterItems / CallBounds::kMostListItems, mostPairs);
+             calls << FunCall::period("GF", 2026, 4, "0001", amount, "无", QStringLiteral("项目核算"), {}, true);
+             link.Answers(calls);
+         },
+         "成批调用有误: 筛选项 100001 个, 多于 100000 个"},
+        {"one voucher number beyond", [&] { link.ReadVouchers(QList<int>(CallBounds::kMostVouchers + 1, 1)); },
+         "凭证 100001 张, 多于 100000 张"},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);
@@ -228,6 +243,51 @@ TEST_P(SumcraftProcessTest, MessagesBeyondTheBoundsAreRefused)
     ASSERT_EQ(answers.size(), CallBounds::kMostCalls);
     EXPECT_EQ(answers.front(), plain);
     EXPECT_EQ(answers.back(), plain);
+    const QVector<std::optional<double>> filtered =
+        link.Answers(QVector<FunCall>(CallBounds::kMostFilterItems / CallBounds::kMostListItems, mostPairs));
+    ASSERT_EQ(filtered.size(), CallBounds::kMostFilterItems / CallBounds::kMostListItems);
+    EXPECT_EQ(filtered.back(), link.JF(5, "1001", amount, "项目核算", "项目A"));
+    EXPECT_NO_THROW(link.ReadVouchers(QList<int>(CallBounds::kMostVouchers, 1)));
+}
+
+// A batch is answered a part at a time: another object's call, sent after it, is answered before
+// it, and a call of the batch's own object waits for it, answered after it in its turn.
+TEST_P(SumcraftProcessTest, ABatchLetsOtherObjectsInAndKeepsItsOwnCallsBehind)
+{
+    using sumcraft::FunCall;
+    SumcraftLink batching;
+    SumcraftLink other;
+    batching.OpenCon(conString());
+    other.OpenCon(conString());
+    const QString amount = QStringLiteral("金额");
+    const double plain = batching.JF(5, "1001", amount);
+    const auto asyncCall = [](const SumcraftLink& link, const QString& member, const QVariantList& arguments) {
+        QDBusMessage msg = QDBusMessage::createMethodCall(sumcraft::SumcraftBus::serviceName(), link.path(),
+                                                          sumcraft::SumcraftBus::objectInterface(), member);
+        msg.setArguments(arguments);
+        return QDBusConnection::sessionBus().asyncCall(msg, kServerWaitMs);
+    };
+    const QVariantList jf{QVariant::fromValue(qint16(5)), QStringLiteral("1001"), amount, QString(), QString(), true};
+    QStringList answered;
+    const auto watch = [&](const QDBusPendingCall& call, const QString& name) {
+        auto* watcher = new QDBusPendingCallWatcher(call);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [&answered, name, watcher] {
+            answered << name;
+            watcher->deleteLater();
+        });
+    };
+    const QDBusPendingCall batch = batching.sendAnswers(
+        QVector<FunCall>(sumcraft::CallBounds::kMostCalls, FunCall::account("JF", 5, "1001", amount, {}, {}, true)));
+    watch(batch, QStringLiteral("batch"));
+    const QDBusPendingCall another = asyncCall(other, QStringLiteral("CateName"), {QStringLiteral("1001")});
+    watch(another, QStringLiteral("another object"));
+    const QDBusPendingCall own = asyncCall(batching, QStringLiteral("JF"), jf);
+    watch(own, QStringLiteral("its own object"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 3; }, 4 * kServerWaitMs));
+    EXPECT_EQ(answered.join(QStringLiteral(", ")).toStdString(), "another object, batch, its own object");
+    EXPECT_EQ(QDBusPendingReply<QString>(another).value(), QStringLiteral("现金"));
+    EXPECT_EQ(QDBusPendingReply<double>(own).value(), plain);
+    EXPECT_EQ(batching.answersOf(batch, 1).front(), plain);
 }
 
 QM_INSTANTIATE_ENGINES(SumcraftProcessTest);
