@@ -7,6 +7,7 @@
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/entry/VoucherDeletion.h"
 
 namespace qm::assets {
@@ -550,7 +551,8 @@ TEST_P(DepreciationVoucherTest, DeletingTheVoucherLetsTheMonthRunAndVoucherAgain
     EXPECT_EQ(settled, (QStringList{QStringLiteral("99.99|5900.01|1|2024-05-15"), QStringLiteral("99.99|99.99|5900.01|1")}));
 
     // Deleted in voucher entry, with its depreciation: the card returns to before the run.
-    vouchers::VoucherDeletion deletion(db(), {first.autoNum, first.cerID, first.cerDate});
+    vouchers::VoucherDeletion deletion(
+        db(), {first.autoNum, first.cerID, first.cerDate, vouchers::VoucherAsRead::of(db(), first.autoNum)});
     ASSERT_TRUE(deletion.isDepreciationVoucher());
     ASSERT_EQ(deletion.execute(true), vouchers::VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(state(), QStringList{QStringLiteral("0.00|6000.00|0|2024-04-10")});

@@ -6,6 +6,7 @@
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/entry/VoucherDeletion.h"
 
 namespace qm::assets {
@@ -286,7 +287,7 @@ TEST_P(MovementVoucherTest, DeletingTheDisposalVoucherReturnsTheCardToTheRegiste
     ASSERT_TRUE(w.written());
     EXPECT_EQ(count(QStringLiteral("SELECT GDZCSUB FROM GDZCDJB")), 1);
 
-    vouchers::VoucherDeletion deletion(db(), {w.autoNum, w.cerID, w.cerDate});
+    vouchers::VoucherDeletion deletion(db(), {w.autoNum, w.cerID, w.cerDate, vouchers::VoucherAsRead::of(db(), w.autoNum)});
     ASSERT_EQ(deletion.execute(false), vouchers::VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(count(QStringLiteral("SELECT GDZCSUB FROM GDZCDJB")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCjianshao WHERE PingZhengHao IS NULL")), 1);

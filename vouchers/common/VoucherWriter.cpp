@@ -205,14 +205,9 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft, const db
         return result;
 
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    // The voucher must still be the one the window showed; one audited, posted or deleted since
-    // is told as such, any other change with the message of a moved record.
-    try {
-        read.require(m_connection, VoucherAsRead::queries(m_connection, autoNum), m_messages.moved);
-    } catch (const db::StaleRecord& moved) {
-        result.result = common::StoreResult::refused(stateRefusal(autoNum).value_or(moved.message()));
+    // The voucher must still be the one the window showed.
+    if (!(result.result = asRead(autoNum, read)))
         return result;
-    }
     // The header is claimed only while the voucher is still unaudited and unposted: from here an
     // audit or posting elsewhere waits for this save.
     const int claimed =
@@ -249,12 +244,24 @@ std::optional<QString> VoucherWriter::stateRefusal(int autoNum)
     return std::nullopt;
 }
 
+common::StoreResult VoucherWriter::asRead(int autoNum, const db::ReadStamp& read)
+{
+    // One audited, posted or deleted since is told as such, any other change with the message of
+    // a moved record.
+    try {
+        read.require(m_connection, VoucherAsRead::queries(m_connection, autoNum), m_messages.moved);
+    } catch (const db::StaleRecord& moved) {
+        return common::StoreResult::refused(stateRefusal(autoNum).value_or(moved.message()));
+    }
+    return common::StoreResult::done();
+}
+
 common::StoreResult VoucherWriter::claimRefusal(int autoNum)
 {
     return common::StoreResult::refused(stateRefusal(autoNum).value_or(m_messages.audited));
 }
 
-WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)
+WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more, const db::ReadStamp& written)
 {
     WriteResult result;
     if (more.lines.empty()) {
@@ -262,6 +269,10 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)
         return result;
     }
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Keys are given as the largest plus 1: the voucher written last may have been deleted and its
+    // key taken by another, which must not receive these lines.
+    if (!(result.result = asRead(autoNum, written)))
+        return result;
     // Claimed like an edit: an audit or posting elsewhere waits for this append.
     const int claimed =
         m_connection.execute(QStringLiteral("UPDATE CerGather SET Enclosure = coalesce(Enclosure, 0) + ? WHERE AutoNum = ? "
@@ -325,6 +336,7 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more)
         return result;
     }
     writeAppended(autoNum, lines);
+    result.stamp = VoucherAsRead::of(m_connection, autoNum);
     tx.commit();
     return result;
 }

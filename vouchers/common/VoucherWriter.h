@@ -2,6 +2,7 @@
 
 #include "common/lists/StoreResult.h"
 #include "core/PeriodGuard.h"
+#include "platform/db/ReadStamp.h"
 #include "platform/db/Statement.h"
 #include "vouchers/common/VoucherDraft.h"
 #include "vouchers/common/VoucherMonth.h"
@@ -17,7 +18,6 @@
 
 namespace qm::db {
 class Connection;
-class ReadStamp;
 class RowSet;
 } // namespace qm::db
 
@@ -33,7 +33,8 @@ struct WriterMessages {
     QString audited; // an edited voucher audited meanwhile
     QString posted;  // an edited voucher posted meanwhile
     QString gone;    // an edited voucher deleted meanwhile
-    QString moved;   // an edited voucher changed otherwise since the window read it
+    QString moved;   // an edited voucher changed otherwise since the window read it, or a voucher
+                     // appended to that is no longer as the window wrote it
 
     static const WriterMessages& entry();
 };
@@ -45,6 +46,9 @@ struct WriteResult {
     int autoNum = 0;
     int cerID = 0;
     QDate cerDate;
+    // The voucher as this write left it (VoucherAsRead), stamped in its transaction by append and
+    // by TemplateVoucher::add; empty otherwise. The next append to it compares it.
+    db::ReadStamp stamp;
 
     bool written() const { return result.ok; }
 };
@@ -91,10 +95,12 @@ public:
     // bank reconciliation mark; a draft line records the inquiry on its draft only when the
     // voucher did not name that draft before.
     WriteResult edit(int autoNum, const VoucherDraft& draft, const db::ReadStamp& read);
-    // Adds lines to voucher `autoNum` in one locked transaction: refused when the voucher was
-    // audited, posted or deleted, when its month is closed, or when its debits and credits would
-    // differ afterwards. The result names the voucher as stored.
-    WriteResult append(int autoNum, const VoucherAppend& more);
+    // Adds lines to voucher `autoNum` in one locked transaction: refused when the voucher is no
+    // longer `written` (VoucherAsRead, as the window's last write left it: audited, posted,
+    // deleted, changed, or its key taken by another voucher since), when its month is closed, or
+    // when its debits and credits would differ afterwards. The result names the voucher as
+    // stored, with its stamp as this append left it.
+    WriteResult append(int autoNum, const VoucherAppend& more, const db::ReadStamp& written);
 
     // Whether a new voucher may be dated `date`: refused when a voucher of its month is dated later.
     common::StoreResult laterDateCheck(const QDate& date);
@@ -151,6 +157,8 @@ private:
     common::StoreResult draftCheck(const VoucherDraft& draft) const;
     // Why voucher `autoNum` can't be changed now: deleted, posted or audited; none while it can.
     std::optional<QString> stateRefusal(int autoNum);
+    // Under the lock: voucher `autoNum` is still as `read` (VoucherAsRead); refused otherwise.
+    common::StoreResult asRead(int autoNum, const db::ReadStamp& read);
     // The refusal of a voucher that could not be claimed for a change.
     common::StoreResult claimRefusal(int autoNum);
     QVector<StoredLine> storedLines(int autoNum);

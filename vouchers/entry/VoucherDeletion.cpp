@@ -1,7 +1,9 @@
 #include "vouchers/entry/VoucherDeletion.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/posting/DepreciationUndo.h"
 
 #include <QSet>
@@ -118,11 +120,30 @@ QString VoucherDeletion::additionsMovedMessage()
     return QStringLiteral("本凭证相关的固定资产增加信息已被其他用户修改，请重新打开。");
 }
 
+VoucherDeletion::Outcome VoucherDeletion::movedOutcome()
+{
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT ShenHeFlag, JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {m_target.autoNum});
+    if (rs.eof())
+        return Outcome::Gone;
+    if (rs.flag(QStringLiteral("ShenHeFlag")) || rs.flag(QStringLiteral("JiZhangFlag")))
+        return Outcome::Audited;
+    return Outcome::Moved;
+}
+
 VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, const AssetAdditions& confirmed)
 {
     // Under the lock of the depreciation run and the asset vouchers, so that what the checks saw
     // holds until the commit.
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Only the voucher the window showed goes: one changed at another workstation since would
+    // take that change with it unseen.
+    try {
+        m_target.shown.require(m_connection, VoucherAsRead::queries(m_connection, m_target.autoNum),
+                               db::StaleRecord::defaultMessage());
+    } catch (const db::StaleRecord&) {
+        return movedOutcome();
+    }
     const DepreciationLink link = depreciationLink();
     m_later = link.later;
     m_disposed = link.disposed;
@@ -135,12 +156,8 @@ VoucherDeletion::Outcome VoucherDeletion::execute(bool undoDepreciation, const A
     if (m_connection.execute(QStringLiteral("DELETE FROM CerGather WHERE AutoNum = ? AND ShenHeFlag = 0 "
                                             "AND JiZhangFlag = 0"),
                              {m_target.autoNum})
-        == 0) {
-        const bool exists =
-            m_connection.scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE AutoNum = ?"), {m_target.autoNum}).toInt()
-            > 0;
-        return exists ? Outcome::Audited : Outcome::Gone;
-    }
+        == 0)
+        return movedOutcome();
     // Counted again here: a run since the question may have depreciated a card to be released,
     // which would then keep the stamp of a voucher that no longer exists. A refusal rolls the
     // header back.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/ReadStamp.h"
 #include "vouchers/common/VoucherStamp.h"
 
 #include <QDate>
@@ -12,11 +13,13 @@ class Connection;
 
 namespace qm::vouchers {
 
-// The voucher to delete: its key, number and date.
+// The voucher to delete: its key, number and date, and the voucher as the window showed it
+// (VoucherAsRead), which the delete compares under the lock.
 struct DeletionTarget {
     int autoNum = 0;
     int cerID = 0;
     QDate cerDate;
+    db::ReadStamp shown;
 };
 
 // The data work of deleting a voucher: the checks of its links to the fixed assets, and the
@@ -63,13 +66,12 @@ public:
     static QString depreciatedAdditionsMessage(); // the additions are all depreciated
     static QString additionsMovedMessage();       // they changed since the question
 
-    enum class Outcome { Deleted, Audited, Gone, LaterDepreciation, DisposedCards, DepreciatedAdditions, AdditionsMoved };
+    enum class Outcome { Deleted, Audited, Gone, Moved, LaterDepreciation, DisposedCards, DepreciatedAdditions, AdditionsMoved };
     // Deletes the voucher, releasing the asset additions `confirmed` (those the user agreed to
     // release, as counted then), unless under the lock: it was audited, posted or deleted
-    // meanwhile; later depreciation was written (laterFound() tells how much); a card of its
-    // depreciation has a disposal (disposedFound() names them); or its additions are all
-    // depreciated or are no longer those confirmed. Then nothing changes. DbError leaves
-    // everything rolled back.
+    // meanwhile; it changed otherwise since the window showed it (Moved); later depreciation was written (laterFound() tells how
+    // much); a card of its depreciation has a disposal (disposedFound() names them); or its additions are all depreciated or are
+    // no longer those confirmed. Then nothing changes. DbError leaves everything rolled back.
     Outcome execute(bool undoDepreciation, const AssetAdditions& confirmed);
     // A voucher that recorded no asset additions.
     Outcome execute(bool undoDepreciation) { return execute(undoDepreciation, AssetAdditions()); }
@@ -77,6 +79,8 @@ public:
     const QStringList& disposedFound() const { return m_disposed; }
 
 private:
+    // Why the voucher, no longer as shown, is left alone: audited or posted, deleted, or moved.
+    Outcome movedOutcome();
     bool hasDepreciationLine(const QString& voucherCondition, const QVariantList& params);
     // The month of each depreciation voucher counted by depreciationVouchersFrom().
     QVector<VoucherMonth> depreciationVoucherMonths();

@@ -5,6 +5,7 @@
 
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -215,7 +216,7 @@ void frmCerInput::deleteVoucher()
         return;
     bool undo = false;
     try {
-        VoucherDeletion deletion(*gConn, {v.autoNum, v.cerID, v.cerDate});
+        VoucherDeletion deletion(*gConn, {v.autoNum, v.cerID, v.cerDate, m_shown});
         const VoucherDeletion::DepreciationLink link = deletion.depreciationLink();
         if (link.later > 0) {
             exclaim(laterDepreciationMessage(link.later), this);
@@ -243,7 +244,7 @@ void frmCerInput::deleteVoucher()
 bool frmCerInput::DeleteCurrentVoucher(bool undoDepreciation)
 {
     const ListedVoucher v = m_list.current();
-    VoucherDeletion deletion(*gConn, {v.autoNum, v.cerID, v.cerDate});
+    VoucherDeletion deletion(*gConn, {v.autoNum, v.cerID, v.cerDate, m_shown});
     try {
         const VoucherDeletion::AssetAdditions additions = deletion.assetAdditions();
         if (additions.releasable > 0) {
@@ -258,6 +259,11 @@ bool frmCerInput::DeleteCurrentVoucher(bool undoDepreciation)
         case VoucherDeletion::Outcome::Deleted: break;
         case VoucherDeletion::Outcome::Audited: exclaim(QStringLiteral("该凭证已审核，不能删除！"), this); return false;
         case VoucherDeletion::Outcome::Gone: return false;
+        case VoucherDeletion::Outcome::Moved:
+            // The sheet then shows the voucher as it now stands.
+            exclaim(db::StaleRecord::defaultMessage(), this);
+            showCurrent();
+            return false;
         case VoucherDeletion::Outcome::LaterDepreciation:
             exclaim(laterDepreciationMessage(deletion.laterFound()), this);
             return false;

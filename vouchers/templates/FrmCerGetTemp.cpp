@@ -349,6 +349,7 @@ void FrmCerGetTemp::generateNew()
     ChkHBPZ->setEnabled(true);
     HBCerID = written.cerID;
     HBAutoNum = written.autoNum;
+    m_generated = written.stamp;
     reload();
 }
 
@@ -368,9 +369,10 @@ void FrmCerGetTemp::appendToLast()
     if (!checked)
         return warn(checked.message);
     const WriteResult written =
-        voucher.append(HBAutoNum, HBCerID, lines, core::leadingWholeNumber(TxtFJS->text()), ChkHZPZ->isChecked());
+        voucher.append(HBAutoNum, HBCerID, m_generated, lines, core::leadingWholeNumber(TxtFJS->text()), ChkHZPZ->isChecked());
     if (!written.written())
         return warn(written.result.message);
+    m_generated = written.stamp;
     ui::message(QStringLiteral("成功转入 < %1 > 号凭证!").arg(HBCerID), ui::Icon::Question, ui::Buttons::Ok, ui::Answer::Ok, {},
                 this);
     reload();

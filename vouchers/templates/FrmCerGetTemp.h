@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/ReadStamp.h"
 #include "vouchers/templates/TemplateGrid.h"
 
 #include <QWidget>
@@ -73,6 +74,7 @@ private:
     bool m_typing = false; // a key has typed into the current cell since it became current
     int HBCerID = 0;       // the voucher generated last: its number and key
     int HBAutoNum = 0;
+    db::ReadStamp m_generated; // that voucher as this window's last write left it
 };
 
 } // namespace qm::vouchers

@@ -1,8 +1,10 @@
 #include "vouchers/templates/TemplateVoucher.h"
 
 #include "core/NumberText.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/FlexGrid.h"
 #include "schema/DimensionRegistry.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/common/VoucherPickers.h"
 #include "vouchers/sheet/SheetAccount.h"
 #include "vouchers/templates/TemplateGrid.h"
@@ -37,6 +39,7 @@ WriterMessages TemplateVoucher::messages(int cerID)
     m.audited = QStringLiteral("< %1 > 号凭证已审核，不能转入!").arg(cerID);
     m.posted = QStringLiteral("< %1 > 号凭证已记账，不能转入!").arg(cerID);
     m.gone = QString::number(cerID) + QStringLiteral(" 凭证已不存在!");
+    m.moved = QStringLiteral("< %1 > 号凭证生成后已被修改或删除，不能转入!").arg(cerID);
     return m;
 }
 
@@ -149,10 +152,18 @@ WriteResult TemplateVoucher::add(const std::vector<FilledLine>& lines, const QDa
         d.RowsCount = l.gridRow; // a skipped line leaves its number free
         draft.lines.push_back(d);
     }
-    return VoucherWriter(m_connection, messages()).add(draft);
+    // Stamped before the commit, so that the stamp is of this voucher as written.
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    WriteResult written = VoucherWriter(m_connection, messages()).add(draft);
+    if (written.written()) {
+        written.stamp = VoucherAsRead::of(m_connection, written.autoNum);
+        tx.commit();
+    }
+    return written;
 }
 
-WriteResult TemplateVoucher::append(int autoNum, int cerID, const std::vector<FilledLine>& lines, int enclosure, bool merge)
+WriteResult TemplateVoucher::append(int autoNum, int cerID, const db::ReadStamp& written, const std::vector<FilledLine>& lines,
+                                    int enclosure, bool merge)
 {
     VoucherAppend more;
     more.Enclosure = enclosure;
@@ -160,7 +171,7 @@ WriteResult TemplateVoucher::append(int autoNum, int cerID, const std::vector<Fi
     for (const FilledLine& l : lines)
         if (l.written())
             more.lines.push_back({draftOf(l, l.summary), l.price});
-    return VoucherWriter(m_connection, messages(cerID)).append(autoNum, more);
+    return VoucherWriter(m_connection, messages(cerID)).append(autoNum, more, written);
 }
 
 } // namespace qm::vouchers

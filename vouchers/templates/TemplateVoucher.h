@@ -59,11 +59,14 @@ public:
     // voucher of the month. The writer repeats them under its lock.
     common::StoreResult newVoucherRefusal(const QDate& date, const QDate& workDate);
 
-    // A new voucher; `uniformSummary`, when not empty, is every line's summary.
+    // A new voucher; `uniformSummary`, when not empty, is every line's summary. The result carries
+    // the voucher's stamp as written, for a later append.
     WriteResult add(const std::vector<FilledLine>& lines, const QDate& date, int enclosure, const QString& uniformSummary,
                     const QString& maker);
-    // The lines appended to voucher `autoNum` (number `cerID`, for the messages).
-    WriteResult append(int autoNum, int cerID, const std::vector<FilledLine>& lines, int enclosure, bool merge);
+    // The lines appended to voucher `autoNum` (number `cerID`, for the messages), refused unless it
+    // is still as `written` (the stamp of the result of the last add or append to it).
+    WriteResult append(int autoNum, int cerID, const db::ReadStamp& written, const std::vector<FilledLine>& lines, int enclosure,
+                       bool merge);
 
     static WriterMessages messages(int cerID = 0);
 

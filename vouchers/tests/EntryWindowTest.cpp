@@ -516,6 +516,27 @@ TEST_P(EntryWindowTest, DeletingShowsTheNextVoucherAndReleasesTheNumber)
     EXPECT_EQ(w.NewCerID, 1);
 }
 
+// A voucher changed at another workstation after the sheet showed it is not deleted: the
+// delete is refused with the message of a moved record and the sheet shows the voucher as stored.
+TEST_P(EntryWindowTest, DeleteOfAVoucherChangedMeanwhileIsRefused)
+{
+    addSimpleVoucher(4, 4, QDate(2024, 3, 4));
+    frmCerInput& w = open();
+    ASSERT_EQ(w.cer->Debit(1), qm::testing::yuan(100));
+    otherSaves150();
+    dialogs->answer(ui::Answer::Yes);
+    w.button(QStringLiteral("del"))->trigger();
+    EXPECT_TRUE(dialogs->texts().contains(db::StaleRecord::defaultMessage())) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT sum(Debit_fs) + sum(Credit_fs) FROM CerDetail WHERE AutoNum = 4")).toDouble(), 300);
+    EXPECT_EQ(w.cer->Debit(1), qm::testing::yuan(150));
+
+    // Shown again, it goes.
+    dialogs->answer(ui::Answer::Yes);
+    w.button(QStringLiteral("del"))->trigger();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("删除凭证成功！"));
+    EXPECT_EQ(count(QStringLiteral("CerGather")), 0);
+}
+
 TEST_P(EntryWindowTest, DepreciationVoucherDeletionAsksBeforeUndoingTheMonth)
 {
     addAccount({QStringLiteral("5602"), QStringLiteral("管理费用"), {}});

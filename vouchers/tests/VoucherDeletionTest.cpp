@@ -4,9 +4,12 @@
 
 #include "vouchers/entry/VoucherDeletion.h"
 #include "platform/testing/LockedWrites.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace qm::vouchers {
 namespace {
@@ -59,7 +62,10 @@ protected:
             .arg(rs.integer(QStringLiteral("RZYiTiZJQJS")))
             .arg(rs.date(QStringLiteral("ZheJiuRQ")).toString(Qt::ISODate));
     }
-    VoucherDeletion deletion(int autoNum, int cerID, const QDate& date) { return VoucherDeletion(db(), {autoNum, cerID, date}); }
+    VoucherDeletion deletion(int autoNum, int cerID, const QDate& date)
+    {
+        return VoucherDeletion(db(), {autoNum, cerID, date, VoucherAsRead::of(db(), autoNum)});
+    }
 };
 
 TEST_P(VoucherDeletionTest, DeletingTheMonthsDepreciationVoucherPutsTheCardsBack)
@@ -448,6 +454,67 @@ TEST_P(VoucherDeletionTest, VoucherAuditedOrDeletedMeanwhileIsLeftAlone)
     EXPECT_EQ(deletion(8, 13, QDate(2024, 5, 9)).execute(false), VoucherDeletion::Outcome::Gone);
     EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT Flag FROM Receipt")).toInt(), 1);
+}
+
+// A shows voucher 4 and asks to delete it; B's change lands on its own connection before A's
+// delete: a voucher that is no longer the one shown stays as B left it, its receipt still claimed.
+TEST_P(VoucherDeletionTest, VoucherChangedSinceItWasShownIsNotDeleted)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> other; // B's change
+        VoucherDeletion::Outcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"an amount",
+         {"UPDATE CerDetail SET Debit_fs = 150 WHERE AutoNum = 4 AND RowsCount = 1",
+          "UPDATE CerDetail SET Credit_fs = 150 WHERE AutoNum = 4 AND RowsCount = 2"},
+         VoucherDeletion::Outcome::Moved},
+        {"a summary",
+         {"UPDATE CerDetail SET Summary = '乙改' WHERE AutoNum = 4 AND RowsCount = 2"},
+         VoucherDeletion::Outcome::Moved},
+        {"a line added",
+         {"INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs) "
+          "VALUES (4, 3, '1002', '乙加', 0, 0)"},
+         VoucherDeletion::Outcome::Moved},
+        {"the attachments", {"UPDATE CerGather SET Enclosure = 5 WHERE AutoNum = 4"}, VoucherDeletion::Outcome::Moved},
+        {"audited",
+         {"UPDATE CerGather SET ShenHeFlag = 1, ShenHe = '002[李四]' WHERE AutoNum = 4"},
+         VoucherDeletion::Outcome::Audited},
+        {"posted", {"UPDATE CerGather SET ShenHeFlag = 1, JiZhangFlag = 1 WHERE AutoNum = 4"}, VoucherDeletion::Outcome::Audited},
+        {"deleted",
+         {"DELETE FROM CerDetail WHERE AutoNum = 4", "DELETE FROM CerGather WHERE AutoNum = 4"},
+         VoucherDeletion::Outcome::Gone},
+        {"nothing", {}, VoucherDeletion::Outcome::Deleted},
+    };
+    const auto whole = [this] {
+        return db::ReadStamp::of(db(), {{QStringLiteral("SELECT * FROM CerGather"), {}},
+                                        {QStringLiteral("SELECT * FROM CerDetail"), {}},
+                                        {QStringLiteral("SELECT * FROM Receipt"), {}}});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"Receipt", "CerDetail", "CerGather"})
+            qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        addSimpleVoucher(4, 4, QDate(2024, 5, 4));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, Flag, CerHM) VALUES ('R1', 1, '202405-4')"));
+
+        VoucherDeletion d = deletion(4, 4, QDate(2024, 5, 4));
+        {
+            const auto other = otherWorkstation();
+            for (const char* sql : c.other)
+                qm::testing::locked(*other).execute(QString::fromUtf8(sql));
+        }
+        const db::ReadStamp afterB = whole();
+        EXPECT_EQ(d.execute(false), c.outcome);
+        EXPECT_FALSE(db().writeLocked());
+        if (c.outcome == VoucherDeletion::Outcome::Deleted) {
+            EXPECT_EQ(count(QStringLiteral("CerDetail")), 0);
+            EXPECT_EQ(value(QStringLiteral("SELECT Flag FROM Receipt")).toInt(), 0);
+        } else {
+            EXPECT_TRUE(whole() == afterB) << "the refused delete changed something";
+        }
+    }
 }
 
 QM_INSTANTIATE_ENGINES(VoucherDeletionTest);

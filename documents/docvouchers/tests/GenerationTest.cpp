@@ -3,6 +3,7 @@
 #include "documents/docvouchers/SourceMarks.h"
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
 #include "platform/db/DbError.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/entry/VoucherDeletion.h"
 
 #include <QDate>
@@ -361,7 +362,8 @@ TEST_P(GenerationTest, DeletingAVoucherReleasesItsClaims)
     ASSERT_TRUE(waitingMarks.outsidePending);
 
     for (const GenerationResult& r : {waitingMarks, done})
-        EXPECT_EQ(vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false),
+        EXPECT_EQ(vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate, vouchers::VoucherAsRead::of(db(), r.autoNum)})
+                      .execute(false),
                   vouchers::VoucherDeletion::Outcome::Deleted);
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM WBPZClaim")), 0);
     EXPECT_EQ(DocumentVoucherStore(db()).replayClaims(link(), context().setName), 0);

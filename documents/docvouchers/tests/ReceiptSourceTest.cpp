@@ -1,5 +1,6 @@
 #include "documents/docvouchers/tests/DocumentVoucherFixture.h"
 #include "platform/testing/LockedWrites.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/entry/VoucherDeletion.h"
 
 #include <QDate>
@@ -69,7 +70,7 @@ TEST_P(ReceiptSourceTest, VoucheredReceiptsAreMarkedAndReleasedByDeletingTheVouc
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE Flag = 1 AND CerHM = '202403-1'")), 2);
     EXPECT_TRUE(receipts().lines().isEmpty());
 
-    vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate}).execute(false);
+    vouchers::VoucherDeletion(db(), {r.autoNum, r.cerID, r.cerDate, vouchers::VoucherAsRead::of(db(), r.autoNum)}).execute(false);
     EXPECT_EQ(number(db(), QStringLiteral("SELECT count(*) FROM Receipt WHERE Flag = 0 AND CerHM = ''")), 2);
     EXPECT_EQ(receipts().lines().size(), 4);
 }

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace qm::vouchers {
 namespace {
@@ -31,6 +32,13 @@ protected:
     WriteResult add(const std::vector<FilledLine>& lines, const QDate& date, const QString& summary = {})
     {
         return TemplateVoucher(db()).add(lines, date, 2, summary, kTemplateMaker);
+    }
+    // A first voucher of 100, the only one.
+    WriteResult onlyVoucher()
+    {
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
+        return add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
     }
     static std::vector<FilledLine> balanced(const QString& amount)
     {
@@ -179,14 +187,15 @@ TEST_P(TemplateVoucherTest, AppendingMergesAndNetsBelowZero)
     // A credit of 30 on the debit line's account and summary nets it to 70; the other side alike.
     std::vector<FilledLine> run = {filled(1, QStringLiteral("1001"), QStringLiteral("贷"), QStringLiteral("30.00")),
                                    filled(2, QStringLiteral("5001"), QStringLiteral("借"), QStringLiteral("30.00"))};
-    ASSERT_TRUE(voucher.append(first.autoNum, first.cerID, run, 3, true).written());
+    const WriteResult appended = voucher.append(first.autoNum, first.cerID, first.stamp, run, 3, true);
+    ASSERT_TRUE(appended.written());
     EXPECT_EQ(linesOf(first.autoNum),
               QStringList({QStringLiteral("1 1001 收现 70 0 0 0 0"), QStringLiteral("2 5001 收现 0 70 0 0 0")}));
     run = {filled(1, QStringLiteral("1001"), QStringLiteral("贷"), QStringLiteral("120.00")),
            filled(2, QStringLiteral("5001"), QStringLiteral("借"), QStringLiteral("120.00")),
            filled(3, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("5.00"), QStringLiteral("另一摘要")),
            filled(4, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("5.00"), QStringLiteral("另一摘要"))};
-    ASSERT_TRUE(voucher.append(first.autoNum, first.cerID, run, 0, true).written());
+    ASSERT_TRUE(voucher.append(first.autoNum, first.cerID, appended.stamp, run, 0, true).written());
     EXPECT_EQ(linesOf(first.autoNum),
               QStringList({QStringLiteral("1 1001 收现 -50 0 0 0 0"), QStringLiteral("2 5001 收现 0 -50 0 0 0"),
                            QStringLiteral("3 1001 另一摘要 5 0 0 0 0"), QStringLiteral("4 5001 另一摘要 0 5 0 0 0")}));
@@ -197,7 +206,9 @@ TEST_P(TemplateVoucherTest, AppendingWithoutMergingNumbersAfterTheLastLine)
 {
     const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
     ASSERT_TRUE(first.written());
-    ASSERT_TRUE(TemplateVoucher(db()).append(first.autoNum, first.cerID, balanced(QStringLiteral("8.00")), 1, false).written());
+    ASSERT_TRUE(TemplateVoucher(db())
+                    .append(first.autoNum, first.cerID, first.stamp, balanced(QStringLiteral("8.00")), 1, false)
+                    .written());
     EXPECT_EQ(linesOf(first.autoNum).size(), 4);
     EXPECT_TRUE(linesOf(first.autoNum).last().startsWith(QStringLiteral("4 5001 收现 0 8")));
 }
@@ -217,9 +228,7 @@ TEST_P(TemplateVoucherTest, AppendingIsRefusedForAVoucherThatMayNoLongerChange)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
-        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
-        const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
+        const WriteResult first = onlyVoucher();
         ASSERT_TRUE(first.written());
         if (!row.sql.isEmpty())
             qm::testing::locked(db()).execute(row.sql);
@@ -227,9 +236,58 @@ TEST_P(TemplateVoucherTest, AppendingIsRefusedForAVoucherThatMayNoLongerChange)
             row.sql.isEmpty()
                 ? std::vector<FilledLine>{filled(1, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("10.00"))}
                 : balanced(QStringLiteral("10.00"));
-        EXPECT_EQ(TemplateVoucher(db()).append(first.autoNum, first.cerID, run, 4, false).result.message, row.refusal);
+        EXPECT_EQ(TemplateVoucher(db()).append(first.autoNum, first.cerID, first.stamp, run, 4, false).result.message,
+                  row.refusal);
         EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
         EXPECT_EQ(value(QStringLiteral("SELECT coalesce(max(Enclosure), 2) FROM CerGather")).toInt(), 2);
+    }
+}
+
+// A wrote voucher 1 and appends to it; B's change lands on its own connection in between. Lines
+// go only into the voucher A wrote: one deleted and its key taken by B's new voucher, or changed
+// since, is refused with nothing changed.
+TEST_P(TemplateVoucherTest, AppendingGoesOnlyIntoTheVoucherTheWindowWrote)
+{
+    struct Row {
+        const char* name;
+        std::vector<const char*> other; // B's change
+        bool newVoucher;                // then B adds a voucher, which takes the freed key
+        QString refusal;                // empty: the append goes through
+    };
+    const QString moved = QStringLiteral("< 1 > 号凭证生成后已被修改或删除，不能转入!");
+    const std::vector<Row> rows = {
+        {"deleted and its key taken", {"DELETE FROM CerDetail", "DELETE FROM CerGather"}, true, moved},
+        {"an amount changed",
+         {"UPDATE CerDetail SET Debit_fs = 150 WHERE RowsCount = 1", "UPDATE CerDetail SET Credit_fs = 150 WHERE RowsCount = 2"},
+         false,
+         moved},
+        {"nothing", {}, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const WriteResult first = onlyVoucher();
+        ASSERT_TRUE(first.written());
+        {
+            const auto other = otherWorkstation();
+            for (const char* sql : row.other)
+                qm::testing::locked(*other).execute(QString::fromUtf8(sql));
+            if (row.newVoucher) {
+                const WriteResult b =
+                    TemplateVoucher(*other).add(balanced(QStringLiteral("7.00")), QDate(2024, 3, 21), 0, {}, kTemplateMaker);
+                ASSERT_EQ(b.autoNum, first.autoNum) << "B's voucher takes the freed key";
+            }
+        }
+        const QStringList before = linesOf(first.autoNum);
+        const WriteResult appended =
+            TemplateVoucher(db()).append(first.autoNum, first.cerID, first.stamp, balanced(QStringLiteral("10.00")), 4, false);
+        EXPECT_FALSE(db().writeLocked());
+        EXPECT_EQ(appended.result.message, row.refusal);
+        if (row.refusal.isEmpty()) {
+            EXPECT_EQ(linesOf(first.autoNum).size(), 4);
+        } else {
+            EXPECT_EQ(linesOf(first.autoNum), before);
+            EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather")).toInt(), row.newVoucher ? 0 : 2);
+        }
     }
 }
 
@@ -238,7 +296,9 @@ TEST_P(TemplateVoucherTest, AppendingChecksThePeriodOfTheVouchersDate)
     const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
     ASSERT_TRUE(first.written());
     setPeriod(QDate(2024, 1, 1), 1, 3);
-    EXPECT_EQ(TemplateVoucher(db()).append(first.autoNum, first.cerID, balanced(QStringLiteral("1.00")), 0, false).result.message,
+    EXPECT_EQ(TemplateVoucher(db())
+                  .append(first.autoNum, first.cerID, first.stamp, balanced(QStringLiteral("1.00")), 0, false)
+                  .result.message,
               QStringLiteral("3 月份已经结帐!"));
     EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
 }
