@@ -7,7 +7,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace qm::ui {
 
@@ -21,29 +24,53 @@ QString plainCaption(QString text)
     return text.remove(mnemonic);
 }
 
-// The window's own close command: its toolbar's "clo" or a button that leaves it, as the window
-// shows them now (a window busy with an entry has them disabled).
-bool runOwnCloseCommand(QWidget& window)
+// The window's own close command: its toolbar's "clo", or the first of its commands that leave it
+// (关闭, 退出, 取消, 返回) as the window shows them now. A window busy with an entry shows that
+// command disabled, and then nothing runs: a later caption is not looked for, since that button
+// (a panel's 取消) gives up the entry rather than leaving the window. A toolbar's 取消 gives up an
+// entry too; only a button's 取消 leaves a dialog. A toolbar's buttons are its actions, and check
+// and option boxes are no commands.
+QObject* ownCloseCommand(QWidget& window)
 {
     static const QStringList leave = {QStringLiteral("关闭"), QStringLiteral("退出"), QStringLiteral("取消"),
                                       QStringLiteral("返回")};
     const QList<QAction*> actions = window.findChildren<QAction*>();
     const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
     for (const QString& caption : leave) {
-        // A toolbar's 取消 gives up an entry; only a button's 取消 leaves a dialog.
         for (QAction* a : actions)
-            if (caption != leave.at(2) && a->isEnabled() && a->isVisible() && !a->associatedObjects().isEmpty()
-                && (plainCaption(a->text()) == caption || (caption == leave.first() && a->objectName() == u"clo"))) {
-                a->trigger();
-                return true;
-            }
-        for (QAbstractButton* b : buttons)
-            if (b->window() == &window && b->isVisible() && b->isEnabled() && plainCaption(b->text()) == caption) {
-                b->click();
-                return true;
-            }
+            if (caption != leave.at(2) && a->isVisible() && !a->associatedObjects().isEmpty()
+                && (plainCaption(a->text()) == caption || (caption == leave.first() && a->objectName() == u"clo")))
+                return a;
+        for (QAbstractButton* b : buttons) {
+            const auto* tool = qobject_cast<QToolButton*>(b);
+            if (b->window() == &window && b->isVisible() && !b->isCheckable() && !(tool && tool->defaultAction())
+                && plainCaption(b->text()) == caption)
+                return b;
+        }
     }
-    return false;
+    return nullptr;
+}
+
+// An action can be pressed where a toolbar or menu that shows it is enabled too (a window busy
+// with a panel disables its whole toolbar).
+bool pressable(const QAction& action)
+{
+    if (!action.isEnabled())
+        return false;
+    const QList<QObject*> shownIn = action.associatedObjects();
+    return std::any_of(shownIn.cbegin(), shownIn.cend(), [](const QObject* o) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        return w && w->isEnabled();
+    });
+}
+
+void runOwnCloseCommand(QWidget& window)
+{
+    QObject* command = ownCloseCommand(window);
+    if (auto* action = qobject_cast<QAction*>(command); action && pressable(*action))
+        action->trigger();
+    else if (auto* button = qobject_cast<QAbstractButton*>(command); button && button->isEnabled())
+        button->click();
 }
 
 // The user's closes run the window's own close command; closes from the program pass. A top-level

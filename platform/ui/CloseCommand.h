@@ -9,8 +9,9 @@ namespace qm::ui {
 // loaded: no close button on the title bar, no Close item (nor the separator above it) in an MDI
 // sub-window's system menu. A close asked by the window system (title bar, Alt+F4) of a window
 // of its own runs the window's own close command (its "clo" button, or its 关闭/退出/取消/返回
-// button) instead; in an MDI frame it is ignored. The window closes only through its own buttons
-// (close(), hide(), accept() from code).
+// button) instead, and nothing while that command is disabled (an entry being typed); in an MDI
+// frame it is ignored. The window closes only through its own buttons (close(), hide(), accept()
+// from code).
 // Calling it again does nothing more.
 void removeCloseCommand(QWidget& window);
 bool closeCommandRemoved(const QWidget& window);

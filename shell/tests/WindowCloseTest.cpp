@@ -3,14 +3,18 @@
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/ui/CloseCommand.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/FrmBack.h"
 #include "shell/MDIMain.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -23,6 +27,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 using namespace qm;
@@ -43,6 +48,12 @@ struct Step {
     // Whether the walk by the title bar's × checks this window. The picker dialogs and 选项 close by
     // × and Alt+F4 in the running program, but not from this test's close event (cause not found).
     bool closeBox = true;
+    // The command that starts an entry in the window (its edit state), and the question the
+    // window asks before it gives an entry up, where it asks one; whether the entry is typed into
+    // a grid rather than a box.
+    const char* entry = nullptr;
+    const char* question = nullptr;
+    bool inGrid = false;
 };
 
 struct Row {
@@ -106,19 +117,31 @@ QString plainCaption(QString text)
     return text;
 }
 
-bool pressCommand(QWidget& window, const QString& caption)
+// The command of that caption the window shows enabled now, on a toolbar or a button.
+QObject* enabledCommand(QWidget& window, const QString& caption)
 {
     for (QAction* a : window.findChildren<QAction*>())
-        if (a->isVisible() && a->isEnabled() && plainCaption(a->text()) == caption) {
-            a->trigger();
-            return true;
-        }
+        if (a->isVisible() && a->isEnabled() && plainCaption(a->text()) == caption)
+            return a;
     for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && plainCaption(b->text()) == caption) {
-            b->click();
-            return true;
-        }
-    return false;
+        if (b->isVisible() && b->isEnabled() && plainCaption(b->text()) == caption)
+            return b;
+    return nullptr;
+}
+
+bool pressable(QWidget& window, const QString& caption)
+{
+    return enabledCommand(window, caption) != nullptr;
+}
+
+bool pressCommand(QWidget& window, const QString& caption)
+{
+    QObject* command = enabledCommand(window, caption);
+    if (auto* action = qobject_cast<QAction*>(command))
+        action->trigger();
+    else if (auto* button = qobject_cast<QAbstractButton*>(command))
+        button->click();
+    return command != nullptr;
 }
 
 // The title bar's ×: an MDI frame closes itself, a window of its own hears it from the window system.
@@ -153,13 +176,86 @@ bool inFrame(const QWidget& window)
 }
 
 // How a walk leaves each window: through the command of its step, or through the title bar's ×
-// where the window is one of its own (which then ends the row).
-enum class Leave { ByCommand, ByCloseBox };
+// where the window is one of its own (which then ends the row); or through its command after an
+// entry was started in it and × and Alt+F4 were pressed.
+enum class Leave { ByCommand, ByCloseBox, AfterClosingAnEntry };
 
-// The checks of one step on a window that is up. Returns false when the row ends here.
-bool checkStep(QWidget& window, const Step& step, Leave leave)
+// The box an entry is typed into: the one that has the focus, or the first that can be typed; none
+// where the entry is typed into a grid.
+QLineEdit* entryBox(QWidget& window)
+{
+    const auto typable = [&window](QLineEdit* box) {
+        return box && window.isAncestorOf(box) && box->isVisible() && box->isEnabled() && !box->isReadOnly()
+               && !qobject_cast<QAbstractSpinBox*>(box->parentWidget()) && !qobject_cast<QComboBox*>(box->parentWidget());
+    };
+    if (auto* focus = qobject_cast<QLineEdit*>(window.focusWidget()); typable(focus))
+        return focus;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>())
+        if (typable(box))
+            return box;
+    return nullptr;
+}
+
+// An entry is typed, then the user presses × and Alt+F4 (the frame's × in the work area): the
+// entry stays as typed, in its edit state, after the window's question where it asks one (No).
+void checkEntryKept(QWidget& window, const Step& step, qm::testing::ScriptedDialogs& dialogs)
 {
     const QPointer<QWidget> w(&window);
+    // A list that offers its commands once it is clicked (常用摘要) is clicked first.
+    if (auto* list = window.findChild<ui::FlexGrid*>(); list && !pressable(window, QString::fromUtf8(step.entry)))
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->viewport()->mapFrom(list, list->cellRect(list->rows() - 1, 0).center()));
+    ASSERT_TRUE(pressCommand(window, QString::fromUtf8(step.entry))) << "no command " << step.entry;
+    QCoreApplication::processEvents();
+    QPointer<QLineEdit> box;
+    QString typed;
+    if (!step.inGrid) {
+        box = entryBox(window);
+        ASSERT_TRUE(box) << "no box to type in";
+        box->setFocus();
+        box->selectAll();
+        // Digits, which number and amount boxes take as well.
+        QTest::keyClicks(box, QStringLiteral("1003"));
+        typed = box->text();
+        ASSERT_TRUE(typed.contains(QStringLiteral("1003"))) << box->objectName().toStdString();
+    }
+    // Alt+F4 in the work area is the main window's, which asks about every entry when it ends.
+    const bool altF4 = !inFrame(window);
+    for (const char* close : {"×", "Alt+F4"}) {
+        SCOPED_TRACE(close);
+        if (std::string_view(close) == "Alt+F4" && !altF4)
+            continue;
+        if (step.question)
+            dialogs.answer(ui::Answer::No, QString::fromUtf8(step.question));
+        if (std::string_view(close) == "×") {
+            pressCloseBox(window);
+        } else {
+            QWidget* focus = window.focusWidget();
+            QTest::keyClick(focus ? focus : &window, Qt::Key_F4, Qt::AltModifier);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(stillShown(w)) << "the entry went with the window";
+        EXPECT_TRUE(pressable(window, QStringLiteral("保存"))) << "the edit state ended";
+        if (step.inGrid)
+            continue;
+        const QLineEdit* kept = box.data();
+        ASSERT_NE(kept, nullptr);
+        EXPECT_TRUE(kept->isVisible());
+        EXPECT_EQ(kept->text(), typed);
+    }
+    EXPECT_EQ(dialogs.pendingSteps(), 0u);
+}
+
+// The checks of one step on a window that is up. Returns false when the row ends here.
+bool checkStep(QWidget& window, const Step& step, Leave leave, qm::testing::ScriptedDialogs& dialogs)
+{
+    const QPointer<QWidget> w(&window);
+    if (leave == Leave::AfterClosingAnEntry && step.entry) {
+        checkEntryKept(window, step, dialogs);
+        if (!stillShown(w) || !pressCommand(window, QStringLiteral("取消")))
+            return false;
+        QCoreApplication::processEvents();
+    }
     // A window of its own keeps the size it opened with: a resizable one had the window system's
     // grip band under its bottom edge.
     if (!inFrame(window)) {
@@ -200,7 +296,7 @@ bool checkStep(QWidget& window, const Step& step, Leave leave)
 // after it has returned.
 class RowWalk {
 public:
-    RowWalk(const Row& row, Leave leave) : m_row(row), m_leave(leave)
+    RowWalk(const Row& row, Leave leave, qm::testing::ScriptedDialogs& dialogs) : m_row(row), m_leave(leave), m_dialogs(dialogs)
     {
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { onModal(); });
@@ -217,7 +313,7 @@ public:
             SCOPED_TRACE(step.window);
             QWidget* window = shownWindow(QString::fromLatin1(step.window));
             ASSERT_NE(window, nullptr) << "not opened";
-            if (!checkStep(*window, step, m_leave))
+            if (!checkStep(*window, step, m_leave, m_dialogs))
                 return;
         }
     }
@@ -234,13 +330,14 @@ private:
         m_busy = true;
         ++m_next;
         SCOPED_TRACE(step.window);
-        if (!checkStep(*modal, step, m_leave))
+        if (!checkStep(*modal, step, m_leave, m_dialogs))
             m_next = m_row.steps.size();
         m_busy = false;
     }
 
     const Row& m_row;
     Leave m_leave;
+    qm::testing::ScriptedDialogs& m_dialogs;
     QTimer m_timer;
     std::size_t m_next = 0;
     bool m_busy = false;
@@ -293,6 +390,39 @@ const std::vector<Row>& rows()
     return table;
 }
 
+// Every window with an edit state, the command that starts an entry in it marked on its step.
+const std::vector<Row>& entryRows()
+{
+    static const std::vector<Row> table{
+        {"往来单位", listBar("CW", 1, 2), {{.window = "frmWLDW", .command = "关闭", .entry = "增加"}}},
+        {"常用摘要",
+         listBar("CW", 1, 4),
+         {{.window = "FrmSummary", .command = "关闭", .esc = Esc::IsItsCancelButton, .entry = "增加"}}},
+        {"项目核算", listBar("CW", 2, 2), {{.window = "FrmXMDA", .command = "关闭", .entry = "增加"}}},
+        {"仓库管理", listBar("CW", 2, 3), {{.window = "FrmFZHSGL", .command = "关闭", .entry = "增加"}}},
+        {"现金流量分配",
+         listBar("CW", 3, 6),
+         {{"FrmCashRunOffMonth", "确定", Esc::DoesNothing, false},
+          {.window = "FrmCashRunOff",
+           .command = "关闭",
+           .entry = "编辑",
+           .question = "中有尚未保存的内容，确实要放弃吗？",
+           .inGrid = true}}},
+        {"银行对账单",
+         listBar("CW", 6, 4),
+         {{"FrmYHCateSelect", "确定", Esc::IsItsCancelButton}, {.window = "frmYHDZDInput", .command = "关闭", .entry = "增加"}}},
+        {"汇票登记", listBar("CW", 6, 5), {{.window = "FrmHPDJ", .command = "关闭", .entry = "增加"}}},
+        {"收据领用", listBar("CW", 8, 1), {{.window = "FrmShouJvAdd", .command = "关闭", .entry = "增加"}}},
+        {"收据登记", listBar("CW", 8, 2), {{.window = "frmSJDJ", .command = "关闭", .entry = "增加"}}},
+        {"资产类别", listBar("CW", 9, 1), {{.window = "FrmGDZClb", .command = "关闭", .entry = "增加"}}},
+        {"变动方式", listBar("CW", 9, 2), {{.window = "FrmGDZCbdfs", .command = "关闭", .entry = "增加"}}},
+        {"品种管理", listBar("YW", 1, 2), {{.window = "FrmjxcPingZhong", .command = "关闭", .entry = "增加"}}},
+        {"统计指标", listBar("TZ", 1, 2), {{.window = "FrmsldgzhibiaoGL", .command = "关闭", .entry = "增加"}}},
+        {"报表类别", listBar("TZ", 2, 1), {{.window = "FrmFZHSGL", .command = "关闭", .entry = "增加"}}},
+    };
+    return table;
+}
+
 class WindowCloseTest : public test::DemoMainWindowTest {
 protected:
     void SetUp() override { setUpDemo(true); }
@@ -309,7 +439,7 @@ TEST_P(WindowCloseTest, EveryWindowOfTheMainWindowClosesThroughItsOwnCommand)
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
         qm::testing::ScriptedDialogs dialogs;
-        RowWalk(row, Leave::ByCommand).run(*m_main);
+        RowWalk(row, Leave::ByCommand, dialogs).run(*m_main);
         ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
         test::deleteUnloaded();
     }
@@ -323,7 +453,21 @@ TEST_P(WindowCloseTest, TheCloseBoxOfAWindowOfItsOwnRunsItsCloseCommand)
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
         qm::testing::ScriptedDialogs dialogs;
-        RowWalk(row, Leave::ByCloseBox).run(*m_main);
+        RowWalk(row, Leave::ByCloseBox, dialogs).run(*m_main);
+        ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
+        test::deleteUnloaded();
+    }
+}
+
+// × and Alt+F4 in 银行对账单, 汇票登记 and 收据登记 gave up the entry being typed through the
+// toolbar's 取消: an entry stays until it is saved or given up with 取消.
+TEST_P(WindowCloseTest, AnEntryBeingTypedOutlastsTheCloseBox)
+{
+    qm::testing::ModalWatchdog watchdog(std::chrono::seconds(10));
+    for (const Row& row : entryRows()) {
+        SCOPED_TRACE(row.name);
+        qm::testing::ScriptedDialogs dialogs;
+        RowWalk(row, Leave::AfterClosingAnEntry, dialogs).run(*m_main);
         ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
         test::deleteUnloaded();
     }
