@@ -26,12 +26,13 @@ void applyPickerLook(QWidget& window)
     window.setAutoFillBackground(true);
 }
 
-PickerDialog::PickerDialog(QWidget* parent) : QDialog(parent)
+PickerDialog::PickerDialog(QWidget* parent, CloseBox closeBox) : QDialog(parent)
 {
     applyPickerLook(*this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    core::DisableCloseButton(this);
+    if (closeBox == CloseBox::Removed)
+        core::DisableCloseButton(this);
 }
 
 int PickerDialog::virtualKey(const QKeyEvent& event)

@@ -11,7 +11,8 @@ class FlexGrid;
 namespace qm::common {
 
 // The common frame of the modal pickers and small dialogs of the chart: their look (background
-// 188/204/255, 新宋体 9), no Close command on the title bar, and one place where the keys and
+// 188/204/255, 新宋体 9), no Close command on the title bar (unless the dialog keeps its close
+// box, which then closes it without a question), and one place where the keys and
 // double clicks of their list control (a tree or a grid) reach the picker's rules. Key codes are
 // the keyboard's virtual-key codes ("A" 65, "0" 48, numeric pad 96-105, Enter 13, Esc 27, F3 114),
 // the codes the pickers' rules are written in.
@@ -26,7 +27,8 @@ public:
     static int virtualKey(const QKeyEvent& event);
 
 protected:
-    explicit PickerDialog(QWidget* parent = nullptr);
+    enum class CloseBox { Removed, Kept };
+    explicit PickerDialog(QWidget* parent = nullptr, CloseBox closeBox = CloseBox::Removed);
 
     // Lays the window out at a fixed size given in twips, centred on its owner.
     void setDesignSize(int widthTwips, int heightTwips);
@@ -46,7 +48,8 @@ protected:
     // Esc anywhere else in the window: what the picker's Esc rule says, nothing by default.
     void reject() override;
     void showEvent(QShowEvent* event) override;
-    // Closes come from the program only (unloading): the window goes without a question.
+    // Closes come from the program (unloading) and a kept close box: the window goes without a
+    // question.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

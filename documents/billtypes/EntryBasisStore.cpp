@@ -61,22 +61,22 @@ QVector<BasisCandidate> EntryBasisStore::candidates(int classId)
     return leafTypes(candidateClasses(classId));
 }
 
-StoreResult EntryBasisStore::save(int classId, const QVector<EntryBasisRow>& read, const QVector<EntryBasisRow>& rows)
+bool EntryBasisStore::consistent(const EntryBasisRow& row)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    // Another workstation's setting since the read would be written over.
-    if (this->rows(classId) != read)
-        return StoreResult::refused(db::StaleRecord::defaultMessage());
+    const bool none = row.basisCode.trimmed().isEmpty() && row.basisName.trimmed().isEmpty();
+    const bool both = !row.basisCode.trimmed().isEmpty() && !row.basisName.trimmed().isEmpty();
+    return (row.mark == EntryBasisRow::Cleared && none) || (row.mark == EntryBasisRow::Ticked && both)
+           || row.mark == EntryBasisRow::None;
+}
+
+StoreResult EntryBasisStore::checkBases(int classId, const QVector<EntryBasisRow>& rows)
+{
     const QVector<BasisCandidate> leaves = candidates(classId);
     const auto isCandidate = [&leaves](const QString& code) {
         return std::any_of(leaves.cbegin(), leaves.cend(), [&code](const BasisCandidate& c) { return c.code == code; });
     };
     for (const EntryBasisRow& r : rows) {
-        const bool none = r.basisCode.trimmed().isEmpty() && r.basisName.trimmed().isEmpty();
-        const bool both = !r.basisCode.trimmed().isEmpty() && !r.basisName.trimmed().isEmpty();
-        if ((r.mark == EntryBasisRow::Cleared && !none) || (r.mark == EntryBasisRow::Ticked && !both))
-            return StoreResult::refused(kMismatch);
-        if (r.mark != EntryBasisRow::Ticked)
+        if (r.mark != EntryBasisRow::Ticked || !consistent(r))
             continue;
         if (r.basisCode.trimmed() == r.code.trimmed())
             return StoreResult::refused(kSameType);
@@ -84,7 +84,24 @@ StoreResult EntryBasisStore::save(int classId, const QVector<EntryBasisRow>& rea
         if (!isCandidate(r.basisCode.trimmed()))
             return StoreResult::refused(kMismatch);
     }
+    return StoreResult::done();
+}
+
+StoreResult EntryBasisStore::save(int classId, const QVector<EntryBasisRow>& read, const QVector<EntryBasisRow>& rows,
+                                  QVector<EntryBasisRow>* stored)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Another workstation's setting since the read would be written over.
+    if (this->rows(classId) != read)
+        return StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (const StoreResult bases = checkBases(classId, rows); !bases)
+        return bases;
+    StoreResult result = StoreResult::done();
     for (const EntryBasisRow& r : rows) {
+        if (!consistent(r)) {
+            result = StoreResult::refused(kMismatch);
+            break;
+        }
         if (r.mark == EntryBasisRow::None)
             continue;
         const bool ticked = r.mark == EntryBasisRow::Ticked;
@@ -92,8 +109,10 @@ StoreResult EntryBasisStore::save(int classId, const QVector<EntryBasisRow>& rea
                              {ticked ? 1 : 0, ticked ? r.basisCode.trimmed() : QString(),
                               ticked ? r.basisName.trimmed() : QString(), r.code.trimmed()});
     }
+    if (stored)
+        *stored = this->rows(classId);
     tx.commit();
-    return StoreResult::done();
+    return result;
 }
 
 } // namespace qm::documents

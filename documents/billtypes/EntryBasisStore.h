@@ -1,7 +1,7 @@
 #pragma once
 
 // The data work of the entry-basis settings (FrmMRpiaoju): the leaf types of one class with
-// their basis, the candidate basis types, and the save of every row in one transaction.
+// their basis, the candidate basis types, and the save of the rows in one transaction.
 
 #include "common/lists/StoreResult.h"
 
@@ -47,13 +47,19 @@ public:
     QVector<EntryBasisRow> rows(int classId);
     QVector<BasisCandidate> candidates(int classId);
 
-    // Checks every row first (its mark against its basis, the basis a leaf of the candidate
-    // classes and not the type itself), then writes them all in one transaction; a refusal
-    // writes nothing. Every row is written back: the class must still list what the window read
-    // as `read`, or the save is refused with db::StaleRecord's text.
-    StoreResult save(int classId, const QVector<EntryBasisRow>& read, const QVector<EntryBasisRow>& rows);
+    // Writes the rows in order. First, nothing written, the save is refused when the class no
+    // longer lists what the window read as `read` (db::StaleRecord's text), or when a ticked row's
+    // basis is no leaf of the candidate classes or is the type itself. Then the rows are written
+    // up to the first whose mark disagrees with its basis, which stops the save (kMismatch): the
+    // rows above it stay written, it and those below it are not. `stored`, where given, gets the
+    // class as stored then, which the next save compares.
+    StoreResult save(int classId, const QVector<EntryBasisRow>& read, const QVector<EntryBasisRow>& rows,
+                     QVector<EntryBasisRow>* stored = nullptr);
 
 private:
+    // A mark agrees with its basis: "√" with a code and a name, "×" with neither.
+    static bool consistent(const EntryBasisRow& row);
+    StoreResult checkBases(int classId, const QVector<EntryBasisRow>& rows);
     QVector<BasisCandidate> leafTypes(const QVector<int>& classes);
 
     db::Connection& m_connection;

@@ -5,6 +5,7 @@
 #include "documents/billtypes/FrmPiaojuLX.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -65,7 +66,7 @@ const BasisTable& basisTable()
 
 } // namespace
 
-FrmMRpiaoju::FrmMRpiaoju()
+FrmMRpiaoju::FrmMRpiaoju() : PickerDialog(nullptr, CloseBox::Kept)
 {
     setObjectName(QStringLiteral("FrmMRpiaoju"));
     setWindowTitle(QStringLiteral("出(入)库、收(付)录入依据设置"));
@@ -155,22 +156,24 @@ void FrmMRpiaoju::piaojuLX_Click(int Index)
         Combox->addItem(c.entry());
 }
 
-void FrmMRpiaoju::placeOver(QWidget& editor)
+void FrmMRpiaoju::placeOver(QWidget& editor, const QRect& cell)
 {
     // The grid tells the cell's place in its own frame; the editors stand in its viewport.
-    const QRect cell = DJGrid->cellRect(DJGrid->row(), DJGrid->col());
     editor.setGeometry(QRect(DJGrid->viewport()->mapFrom(DJGrid, cell.topLeft()), cell.size()));
     editor.show();
     editor.raise();
     editor.setFocus();
 }
 
+// The check box stands inside its cell, clear of the cell's left part and top line.
 void FrmMRpiaoju::DJGrid_RowColChange()
 {
     if (DJGrid->row() <= 0 || DJGrid->col() != MarkColumn)
         return;
     Check1->setChecked(rowAt(DJGrid->row()).mark == EntryBasisRow::Ticked);
-    placeOver(*Check1);
+    const QRect cell = DJGrid->cellRect(DJGrid->row(), DJGrid->col());
+    placeOver(*Check1, QRect(cell.left() + ui::twips(200), cell.top() + ui::twips(10), cell.width() - ui::twips(210),
+                             cell.height() - ui::twips(10)));
 }
 
 void FrmMRpiaoju::DJGrid_EnterCell()
@@ -183,43 +186,68 @@ void FrmMRpiaoju::DJGrid_EnterCell()
     const EntryBasisRow& shown = rowAt(row);
     Combox->setEditText(shown.basisCode.trimmed().isEmpty() ? QString() : shown.basisCode + u' ' + shown.basisName);
     Combox_Change();
-    placeOver(*Combox);
+    placeOver(*Combox, DJGrid->cellRect(row, BasisCodeColumn));
 }
 
 void FrmMRpiaoju::DJGrid_LeaveCell()
 {
-    const int row = DJGrid->row();
-    if (row <= 0)
+    if (DJGrid->row() <= 0)
         return;
-    EntryBasisRow& edited = rowAt(row);
     if (DJGrid->col() == MarkColumn && Check1->isVisible()) {
-        edited.mark = Check1->isChecked() ? EntryBasisRow::Ticked : EntryBasisRow::Cleared;
+        commitMark();
         Check1->hide();
-        if (!Check1->isChecked())
-            edited.basisCode = edited.basisName = QString();
-        return basisTable().write(*DJGrid, row, edited);
-    }
-    if (DJGrid->col() != BasisCodeColumn || !Combox->isVisible()) {
+    } else if (DJGrid->col() != BasisCodeColumn || !Combox->isVisible() || commitBasis()) {
         Combox->hide();
-        return;
     }
+}
+
+// The check box's state into the current row's mark; an unticked row loses its basis.
+void FrmMRpiaoju::commitMark()
+{
+    const int row = DJGrid->row();
+    EntryBasisRow& edited = rowAt(row);
+    edited.mark = Check1->isChecked() ? EntryBasisRow::Ticked : EntryBasisRow::Cleared;
+    if (!Check1->isChecked())
+        edited.basisCode = edited.basisName = QString();
+    basisTable().write(*DJGrid, row, edited);
+}
+
+// The drop-down's choice into the current row's basis; false when it is refused (no choice, or
+// the row's own type), the drop-down staying open.
+bool FrmMRpiaoju::commitBasis()
+{
+    const int row = DJGrid->row();
+    EntryBasisRow& edited = rowAt(row);
     const QString text = Combox->currentText();
     const qsizetype blank = text.indexOf(u' ');
     if (blank < 0 || text.trimmed().isEmpty()) {
         ui::message(QStringLiteral("已选中行订单编码和名称不能为空！"), ui::Icon::Exclamation);
-        return;
+        return false;
     }
     const QString code = text.left(blank);
     if (code == edited.code.trimmed()) {
         edited.basisCode = edited.basisName = QString();
         basisTable().write(*DJGrid, row, edited);
         ui::message(EntryBasisStore::kSameType, ui::Icon::Exclamation);
-        return;
+        return false;
     }
     edited.basisCode = code;
     edited.basisName = text.mid(blank + 1);
     basisTable().write(*DJGrid, row, edited);
-    Combox->hide();
+    return true;
+}
+
+// What the open check box or drop-down holds, taken into its cell as leaving the cell takes it
+// (the editor stays open over the cell); false when the drop-down's choice is refused.
+bool FrmMRpiaoju::commitOpenEditor()
+{
+    if (DJGrid->row() <= 0)
+        return true;
+    if (DJGrid->col() == MarkColumn && Check1->isVisible())
+        commitMark();
+    else if (DJGrid->col() == BasisCodeColumn && Combox->isVisible())
+        return commitBasis();
+    return true;
 }
 
 // An empty choice shows the first candidate.
@@ -243,9 +271,11 @@ void FrmMRpiaoju::Command1_Click(int Index)
         ui::unload(*this);
         return;
     }
-    if (m_option < 0)
+    // A choice still open in its editor is saved with the rest.
+    if (m_option < 0 || !commitOpenEditor())
         return;
-    const StoreResult r = m_store->save(m_option + 1, m_read, m_rows);
+    // A refused row leaves the rows above it written: the next save compares them as stored now.
+    const StoreResult r = m_store->save(m_option + 1, m_read, m_rows, &m_read);
     if (!r.ok) {
         ui::message(r.message, r.icon);
         return;

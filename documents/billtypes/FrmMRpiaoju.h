@@ -19,7 +19,8 @@ namespace qm::documents {
 
 // The entry-basis settings (出(入)库、收(付)录入依据设置): for every leaf type of one class, whether
 // its documents are entered against a basis document and of which bill type. The manager opens it
-// from "edit" on a class node and leaves the class in its TreeSelect.
+// from "edit" on a class node and leaves the class in its TreeSelect. Its close box closes it as
+// 关闭 does, without a question.
 class FrmMRpiaoju : public common::PickerDialog {
     Q_OBJECT
 public:
@@ -50,7 +51,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void placeOver(QWidget& editor);
+    void placeOver(QWidget& editor, const QRect& cell);
+    void commitMark();
+    bool commitBasis();
+    bool commitOpenEditor();
     // The row a grid row shows; the edits change it and show it again, and the save takes them.
     EntryBasisRow& rowAt(int gridRow);
 

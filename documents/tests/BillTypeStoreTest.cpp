@@ -3,6 +3,7 @@
 #include "documents/billtypes/BillTypeStore.h"
 #include "documents/billtypes/EntryBasisStore.h"
 #include "documents/tests/DocumentsFixture.h"
+#include "platform/db/RecordWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ TEST_P(BillTypeStoreTest, ListLayoutForcesItsColumnsAndNamesOnlyRealColumns)
     EXPECT_EQ(layout.save(columns, {}).message, QStringLiteral("样式表无记录！"));
 }
 
-TEST_P(BillTypeStoreTest, EntryBasisCandidatesAndAllRowsOrNone)
+TEST_P(BillTypeStoreTest, EntryBasisCandidatesAndRowsWrittenUpToAMismatch)
 {
     addType(QStringLiteral("3001"), QStringLiteral("收款"));
     addType(QStringLiteral("2001"), QStringLiteral("采购"));
@@ -159,25 +160,54 @@ TEST_P(BillTypeStoreTest, EntryBasisCandidatesAndAllRowsOrNone)
     EXPECT_EQ(codes(store.candidates(5)), codes(store.candidates(2)));
     EXPECT_EQ(store.candidates(1).first().entry(), QStringLiteral("1001-1-1 门市"));
 
+    const auto ticked = [](EntryBasisRow row, const QString& code, const QString& name) {
+        row.mark = EntryBasisRow::Ticked;
+        row.basisCode = code;
+        row.basisName = name;
+        return row;
+    };
+    const auto basisOf = [this](const QString& code) {
+        return text(QStringLiteral("SELECT DDcode FROM jxcPiaojuLX WHERE Code = ?"), {code});
+    };
     const QVector<EntryBasisRow> read = store.rows(1);
+    ASSERT_EQ(read.size(), 12); // the leaves 1001-2 .. 1001-12 and 1001-1-1
     QVector<EntryBasisRow> rows = read;
-    ASSERT_EQ(rows.size(), 12); // the leaves 1001-2 .. 1001-12 and 1001-1-1
-    rows[0].mark = EntryBasisRow::Ticked;
-    rows[0].basisCode = QStringLiteral("3001");
-    rows[0].basisName = QStringLiteral("收款");
-    rows[5].mark = EntryBasisRow::Ticked; // no basis: the whole save is refused
-    EXPECT_EQ(store.save(1, read, rows).message, EntryBasisStore::kMismatch);
-    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcPiaojuLX WHERE DDlr = 1")), 0);
-    rows[5].basisCode = QStringLiteral("2001"); // a basis of the other side
-    rows[5].basisName = QStringLiteral("采购");
-    EXPECT_FALSE(store.save(1, read, rows).ok);
-    rows[5].basisCode = rows[5].code;
-    EXPECT_EQ(store.save(1, read, rows).message, EntryBasisStore::kSameType);
+    rows[0] = ticked(rows[0], QStringLiteral("3001"), QStringLiteral("收款"));
+    rows[9] = ticked(rows[9], QStringLiteral("3001"), QStringLiteral("收款"));
+
+    // A basis that is no candidate, or the type itself, refuses the save before any row is written.
+    const struct {
+        const char* name;
+        const char* code;
+        const char* basisName;
+        QString message;
+    } bases[] = {
+        {"a basis of the other side", "2001", "采购", EntryBasisStore::kMismatch},
+        {"the type itself", nullptr, "子6", EntryBasisStore::kSameType},
+    };
+    for (const auto& b : bases) {
+        SCOPED_TRACE(b.name);
+        QVector<EntryBasisRow> refused = rows;
+        const QString code = b.code ? QString::fromUtf8(b.code) : refused[5].code;
+        refused[5] = ticked(refused[5], code, QString::fromUtf8(b.basisName));
+        QVector<EntryBasisRow> stored;
+        EXPECT_EQ(store.save(1, read, refused, &stored).message, b.message);
+        EXPECT_EQ(store.rows(1), read);
+        EXPECT_TRUE(stored.isEmpty());
+    }
+
+    // A row ticked without a basis stops the save there: the rows above it are written.
+    rows[5].mark = EntryBasisRow::Ticked;
+    QVector<EntryBasisRow> stored;
+    EXPECT_EQ(store.save(1, read, rows, &stored).message, EntryBasisStore::kMismatch);
+    EXPECT_EQ(basisOf(rows[0].code), QStringLiteral("3001"));
+    EXPECT_EQ(basisOf(rows[9].code), QString());
+    EXPECT_EQ(stored, store.rows(1));
+    // The next save compares what is stored now.
+    EXPECT_EQ(store.save(1, read, rows).message, db::StaleRecord::defaultMessage());
     rows[5].mark = EntryBasisRow::Cleared;
-    rows[5].basisCode.clear();
-    rows[5].basisName.clear();
-    ASSERT_TRUE(store.save(1, read, rows).ok);
-    EXPECT_EQ(text(QStringLiteral("SELECT DDcode FROM jxcPiaojuLX WHERE DDlr = 1")), QStringLiteral("3001"));
+    ASSERT_TRUE(store.save(1, stored, rows).ok);
+    EXPECT_EQ(basisOf(rows[9].code), QStringLiteral("3001"));
     EXPECT_EQ(store.rows(1).at(0).mark, EntryBasisRow::Ticked);
 }
 

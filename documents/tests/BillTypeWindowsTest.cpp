@@ -5,10 +5,13 @@
 #include "documents/billtypes/FrmPiaojuLXChild.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 
+#include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
 
 namespace qm::documents {
@@ -249,13 +253,123 @@ TEST_P(BillTypeWindowsTest, EntryBasisMarkIsTickedByAClick)
         clickCell(*w.DJGrid, 1, 0);
         EXPECT_EQ(w.DJGrid->col(), 0);
         EXPECT_TRUE(w.Check1->isVisible());
-        EXPECT_EQ(w.Check1->parentWidget()->mapTo(w.DJGrid, w.Check1->geometry().topLeft()), w.DJGrid->cellRect(1, 0).topLeft());
+        // Inside the cell: 200 twips from its left, 10 below its top, 10 short of its right.
+        const QRect cell = w.DJGrid->cellRect(1, 0);
+        const QRect inset(cell.left() + ui::twips(200), cell.top() + ui::twips(10), cell.width() - ui::twips(210),
+                          cell.height() - ui::twips(10));
+        EXPECT_EQ(QRect(w.Check1->parentWidget()->mapTo(w.DJGrid, w.Check1->geometry().topLeft()), w.Check1->size()), inset);
         w.Check1->setChecked(true);
         clickCell(*w.DJGrid, 1, 1);
         EXPECT_EQ(w.DJGrid->textMatrix(1, 0), QStringLiteral("√"));
         w.Command1[1]->click();
     });
     press(m, "edit");
+}
+
+// 保存 with the check box or the list still open over its cell reported success and stored the
+// row as it was: what the open editor holds is saved, with the checks of leaving its cell.
+TEST_P(BillTypeWindowsTest, EntryBasisSavesWhatItsOpenEditorHolds)
+{
+    addType(QStringLiteral("1001-2"), QStringLiteral("订单"));
+    addType(QStringLiteral("1001-3"), QStringLiteral("批发"));
+    const QString success = QStringLiteral("销售单据设置保存成功！");
+    const struct {
+        const char* name;
+        bool tickedBefore;
+        std::function<void(FrmMRpiaoju&)> edit;
+        QString says;
+        const char* storedBasis; // of 1001-1
+    } cases[] = {
+        {"a mark unticked, its box open", true, [](FrmMRpiaoju& w) { w.Check1->setChecked(false); }, success, ""},
+        {"a mark ticked without a basis, its box open", false, [](FrmMRpiaoju& w) { w.Check1->setChecked(true); },
+         EntryBasisStore::kMismatch, ""},
+        {"a basis chosen, its list open", true,
+         [](FrmMRpiaoju& w) {
+             w.DJGrid->setCol(3);
+             w.Combox->setCurrentIndex(2);
+         },
+         success, "1001-3"},
+        {"the row's own type chosen, its list open", true,
+         [](FrmMRpiaoju& w) {
+             w.DJGrid->setCol(3);
+             w.Combox->setCurrentIndex(0);
+         },
+         EntryBasisStore::kSameType, "1001-2"},
+    };
+    FrmPiaojuLX& m = open();
+    clickNode(*m.RowTree, m.RowTree->node("K1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(
+            c.tickedBefore
+                ? QStringLiteral("UPDATE jxcPiaojuLX SET DDlr = 1, DDcode = '1001-2', DDName = '订单' WHERE Code = '1001-1'")
+                : QStringLiteral("UPDATE jxcPiaojuLX SET DDlr = 0, DDcode = '', DDName = '' WHERE Code = '1001-1'"));
+        dialogs.clearShown();
+        whenShown<FrmMRpiaoju>([&c](FrmMRpiaoju& w) {
+            w.DJGrid->setRow(1);
+            w.DJGrid->setCol(0);
+            c.edit(w);
+            w.Command1[0]->click();
+            w.Command1[1]->click();
+        });
+        press(m, "edit");
+        EXPECT_EQ(dialogs.texts(), QStringList{c.says});
+        EXPECT_EQ(text(QStringLiteral("SELECT DDcode FROM jxcPiaojuLX WHERE Code = '1001-1'")), QString::fromUtf8(c.storedBasis));
+        EXPECT_EQ(number(QStringLiteral("SELECT DDlr FROM jxcPiaojuLX WHERE Code = '1001-1'")), *c.storedBasis ? 1 : 0);
+    }
+}
+
+// A row whose mark and basis disagree stops the save there, the rows above it written; the next
+// save, once the row is put right, is not refused for what the first one wrote.
+TEST_P(BillTypeWindowsTest, EntryBasisWritesTheRowsAboveAMismatch)
+{
+    addType(QStringLiteral("1001-2"), QStringLiteral("订单"));
+    FrmPiaojuLX& m = open();
+    clickNode(*m.RowTree, m.RowTree->node("K1"));
+    whenShown<FrmMRpiaoju>([this](FrmMRpiaoju& w) {
+        w.DJGrid->setRow(1);
+        w.DJGrid->setCol(0);
+        w.Check1->setChecked(true);
+        w.DJGrid->setCol(3);
+        w.Combox->setCurrentIndex(1); // 1001-2 订单
+        w.DJGrid->setRow(2);
+        w.DJGrid->setCol(0);
+        w.Check1->setChecked(true); // no basis
+        w.DJGrid->setCol(1);
+        w.Command1[0]->click();
+        EXPECT_EQ(dialogs.texts(), QStringList{EntryBasisStore::kMismatch});
+        EXPECT_EQ(text(QStringLiteral("SELECT DDcode FROM jxcPiaojuLX WHERE Code = '1001-1'")), QStringLiteral("1001-2"));
+        EXPECT_EQ(number(QStringLiteral("SELECT DDlr FROM jxcPiaojuLX WHERE Code = '1001-2'")), 0);
+        w.DJGrid->setCol(0);
+        w.Check1->setChecked(false);
+        w.DJGrid->setCol(1);
+        dialogs.clearShown();
+        w.Command1[0]->click();
+        EXPECT_EQ(dialogs.texts(), QStringList{"销售单据设置保存成功！"});
+        w.Command1[1]->click();
+    });
+    press(m, "edit");
+}
+
+// The window's close box closes it as 关闭 does, without asking about what was not saved.
+TEST_P(BillTypeWindowsTest, EntryBasisClosesByItsCloseBox)
+{
+    FrmPiaojuLX& m = open();
+    clickNode(*m.RowTree, m.RowTree->node("K1"));
+    whenShown<FrmMRpiaoju>([](FrmMRpiaoju& w) {
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(ui::closeCommandRemoved(w));
+        w.DJGrid->setRow(1);
+        w.DJGrid->setCol(0);
+        w.Check1->setChecked(true);
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::sendEvent(&w, &close);
+        EXPECT_FALSE(w.isVisible());
+    });
+    press(m, "edit");
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    EXPECT_EQ(number(QStringLiteral("SELECT DDlr FROM jxcPiaojuLX WHERE Code = '1001-1'")), 0);
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(BillTypeWindowsTest);
