@@ -127,12 +127,13 @@ bool DateBox::stepSection(bool next)
     return true;
 }
 
+// Tab and Shift+Tab leave the box at once, as they leave every other box (the date box of the
+// toolkit walks its sections first); the sections are reached with the arrow keys and the
+// separators.
 bool DateBox::focusNextPrevChild(bool next)
 {
     const UserEdit editing(m_userEdit);
-    if (namesNoDay(text()) && stepSection(next))
-        return true;
-    return QDateEdit::focusNextPrevChild(next);
+    return QAbstractSpinBox::focusNextPrevChild(next);
 }
 
 void DateBox::mousePressEvent(QMouseEvent* event)
@@ -151,6 +152,14 @@ void DateBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         m_dayDigits.clear();
         refuseLater();
+        return;
+    }
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (arrow && event->modifiers().testFlag(Qt::ControlModifier)) {
+        // Ctrl and an arrow step to the next section, as Tab did; they stay in the box.
+        event->accept();
+        m_dayDigits.clear();
+        stepSection(event->key() == Qt::Key_Right);
         return;
     }
     const bool printable = typed.size() == 1 && typed.at(0).isPrint();

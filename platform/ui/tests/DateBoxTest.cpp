@@ -23,8 +23,10 @@ protected:
     DateBoxTest()
     {
         auto* layout = new QVBoxLayout(&window);
+        previous = new QLineEdit(&window);
         box = dateBox(&window, QStringLiteral("dtpDQRQ"));
         next = new QLineEdit(&window);
+        layout->addWidget(previous);
         layout->addWidget(box);
         layout->addWidget(next);
         window.show();
@@ -45,6 +47,7 @@ protected:
 
     testing::MessageRecorder messages;
     QWidget window;
+    QLineEdit* previous = nullptr;
     QDateEdit* box = nullptr;
     QLineEdit* next = nullptr;
 };
@@ -138,11 +141,63 @@ TEST_F(DateBoxTest, ADayTypedIntoItsSectionIsJudgedWithTheWholeDate)
     box->setFocus(Qt::TabFocusReason);
     box->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(box, QStringLiteral("31"));
-    QTest::keyClick(box, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier);
     QTest::keyClicks(box, QStringLiteral("03"));
     EXPECT_EQ(box->date(), QDate(2026, 3, 31));
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// Tab walked the year, the month and the day before it left the box: Tab and Shift+Tab leave
+// it from any section, and the arrow keys and the separators still reach every section.
+TEST_F(DateBoxTest, TabLeavesTheBoxFromAnySection)
+{
+    const struct {
+        const char* name;
+        QDateTimeEdit::Section section;
+        bool back;
+    } cases[] = {
+        {"Tab from the year", QDateTimeEdit::YearSection, false},
+        {"Tab from the month", QDateTimeEdit::MonthSection, false},
+        {"Tab from the day", QDateTimeEdit::DaySection, false},
+        {"Shift+Tab from the year", QDateTimeEdit::YearSection, true},
+        {"Shift+Tab from the day", QDateTimeEdit::DaySection, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setDate(QDate(2026, 3, 15));
+        box->setFocus(Qt::TabFocusReason);
+        box->setSelectedSection(c.section);
+        QTest::keyClick(box, Qt::Key_Tab, c.back ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(c.back ? previous->hasFocus() : next->hasFocus());
+        EXPECT_EQ(box->date(), QDate(2026, 3, 15));
+    }
+
+    // In the box Ctrl and an arrow step from section to section, an arrow alone moves the cursor
+    // into the next one (where Up and Down step its value), and a separator typed moves on.
+    box->setDate(QDate(2026, 3, 15));
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(box->currentSection(), QDateTimeEdit::MonthSection);
+    QTest::keyClicks(box, QStringLiteral("4"));
+    QTest::keyClick(box, Qt::Key_Minus);
+    EXPECT_EQ(box->currentSection(), QDateTimeEdit::DaySection);
+    QTest::keyClicks(box, QStringLiteral("20"));
+    QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier); // stays in the first section
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->currentSection(), QDateTimeEdit::YearSection);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_EQ(box->currentSection(), QDateTimeEdit::MonthSection);
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->date(), QDate(2026, 5, 20));
+    EXPECT_TRUE(next->hasFocus());
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
