@@ -155,6 +155,7 @@ void FrmSummary::Form_Load()
     core::limitToColumns(core::SharedConnection(), QStringLiteral("IDSummary"), {{Text1[1], "Summary"}, {Text1[2], "ZJM"}});
     const QVector<SummaryRow> rows = summaries().rows();
     summaryTable().append(*Grid, rows, false);
+    holdHeading();
     if (!rows.isEmpty())
         Grid->setRow(1);
     Grid->setRedraw(true);
@@ -162,6 +163,15 @@ void FrmSummary::Form_Load()
     button(QStringLiteral("edi"))->setEnabled(false);
     if (maintenance())
         button(QStringLiteral("add"))->setEnabled(false);
+}
+
+// The heading is a fixed row over summaries; over an empty list it is a row like the others, its
+// texts centred all the same.
+void FrmSummary::holdHeading()
+{
+    Grid->setFixedRows(Grid->rows() > 1 ? 1 : 0);
+    for (int c = 0; c < Grid->cols(); ++c)
+        Grid->setCellAlignment(0, c, Qt::AlignCenter);
 }
 
 void FrmSummary::showEvent(QShowEvent* event)
@@ -342,6 +352,7 @@ void FrmSummary::saveNew(const QString& name)
     }
     Text1[0]->setText(QString::number(*number));
     summaryTable().append(*Grid, {{*number, Text1[2]->text(), name}}, false);
+    holdHeading();
 }
 
 void FrmSummary::saveEdit(const QString& name)

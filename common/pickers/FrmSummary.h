@@ -65,6 +65,7 @@ protected:
 
 private:
     void buildGrid();
+    void holdHeading();
     void buildFrame();
     void choose();
     void openPanel(const QString& caption);

@@ -198,6 +198,36 @@ TEST_P(SummaryTest, EmptyListChoosesNothing)
     EXPECT_FALSE(w.Selected);
 }
 
+// The empty list showed its heading as a fixed row: it is one only over summaries, and over the
+// first summary added.
+TEST_P(SummaryTest, TheHeadingIsAFixedRowOnlyOverSummaries)
+{
+    const struct {
+        const char* name;
+        bool summaries;
+        int fixedRows;
+    } cases[] = {{"an empty list", false, 0}, {"a list of summaries", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.summaries)
+            addSummaries();
+        common::FrmSummary& w = open(true);
+        EXPECT_EQ(w.Grid->fixedRows(), c.fixedRows);
+        EXPECT_EQ(w.Grid->textMatrix(0, 2), QStringLiteral("名  称"));
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(w.Grid->effectiveAlignment(0, col) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << col;
+        ui::unload(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM IDSummary"));
+    common::FrmSummary& w = open(true);
+    w.Grid_Click();
+    w.ToolBar_ButtonClick(QStringLiteral("add"));
+    save(w, QStringLiteral("提现"), QStringLiteral("TX"));
+    EXPECT_EQ(w.Grid->rows(), 2);
+    EXPECT_EQ(w.Grid->fixedRows(), 1);
+}
+
 QM_INSTANTIATE_ENGINES(SummaryTest);
 
 } // namespace
