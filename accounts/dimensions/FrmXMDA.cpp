@@ -404,7 +404,10 @@ void FrmXMDA::CMDkh_Click(int Index)
         }
         if (confirm(QStringLiteral("您真的要把 科目 [") + node->text(0) + QStringLiteral("] 从项目 [") + parent->text(0)
                     + QStringLiteral("]中移除吗?"))) {
-            m_store->detach(id, code);
+            if (const common::StoreResult detached = m_store->detach(id, code, node->text(0), parent->text(0)); !detached) {
+                ui::message(detached.message, detached.icon);
+                return;
+            }
             XMCate->removeNode(common::KeyedTree::key(node));
         }
         setTabButtons(false, false);

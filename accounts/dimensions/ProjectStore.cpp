@@ -162,13 +162,16 @@ common::StoreResult ProjectStore::checkDetach(int id, const QString& code, const
     return common::StoreResult::done();
 }
 
-void ProjectStore::detach(int id, const QString& code)
+common::StoreResult ProjectStore::detach(int id, const QString& code, const QString& accountText, const QString& projectText)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (common::StoreResult free = checkDetach(id, code, accountText, projectText); !free)
+        return free;
     m_connection.execute(QStringLiteral("DELETE FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {id, code});
     if (!exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ?"), {id}))
         m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Lock = 0 WHERE ID = ?"), {id});
     tx.commit();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::accounts

@@ -66,7 +66,9 @@ public:
     // Whether the account may be detached: refused when the pair is gone, or vouchers or
     // automatic vouchers book the project on the account.
     common::StoreResult checkDetach(int id, const QString& code, const QString& accountText, const QString& projectText);
-    void detach(int id, const QString& code);
+    // Detaches after the confirmation, the checks run again under the lock: a voucher booked on
+    // the pair meanwhile keeps the account attached (refused).
+    common::StoreResult detach(int id, const QString& code, const QString& accountText, const QString& projectText);
 
     static const QString kGone; // "此项目已经不存在,将刷新数据!"
 

@@ -68,9 +68,9 @@ TEST_P(ProjectStoreTest, AttachLocksDetachChecksVoucherUseAndTheLastDetachUnlock
         << "a line on a sub-account books the account too";
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
 
-    store.detach(1, QStringLiteral("5001"));
+    EXPECT_TRUE(store.detach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")));
     EXPECT_EQ(lockOf(1), 1) << "one account is still attached";
-    store.detach(1, QStringLiteral("5001-1"));
+    EXPECT_TRUE(store.detach(1, QStringLiteral("5001-1"), QStringLiteral("直接材料"), QStringLiteral("一号楼")));
     EXPECT_EQ(lockOf(1), 0);
     EXPECT_EQ(store.checkDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")).message,
               QStringLiteral("此科目 [生产成本] 已在项目 [一号楼] 中不存在！"));

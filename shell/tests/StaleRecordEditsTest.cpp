@@ -150,6 +150,7 @@ const char* const kOtherCashName = "INSERT INTO cashrunoffName (cashRunoffID, ca
 const char* const kDisposal = "INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) "
                               "VALUES ('00000001', '2024-06-30', 41, '乙')";
 
+const char* const kProjectAccount = "INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (1, '5001', 0)";
 const char* const kVoucherTemplate = "INSERT INTO CerTempFather (TempID, TempAsk) VALUES ('T1', '销售')";
 const char* const kAutoVoucher = "INSERT INTO AutoCerFather (pzLX, CerID, CerAsk, LoginUser) VALUES (0, '1', '计提', '张三')";
 
@@ -902,18 +903,31 @@ const std::vector<StaleCase>& staleCases()
          "SELECT LoginUser FROM AutoCerFather",
          QStringLiteral("李四"),
          kMoved},
+        {"project account: a detach of an account a voucher booked on the project while asked",
+         {kProject, kProjectAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::ProjectStore store(a);
+             if (!store.checkDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")))
+                 return QStringLiteral("refused before the question");
+             meanwhile();
+             return store.detach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")).message;
+         },
+         "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '5001', 1)",
+         "SELECT count(*) FROM ItemCate",
+         1,
+         QStringLiteral("此科目 [生产成本] 在项目 [一号楼] 中已经在凭证中使用,不能移除!")},
     };
     return cases;
 }
 
 // What the cases write, emptied before each.
 const char* const kTables[] = {
-    "GDZCDJB",      "GDZCsybm",     "GDZChskm",        "jxcPingZhong",    "sldgZHiBiao",   "Receipt",
-    "DBck_ID",      "CerDetail",    "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb",       "GDZCbddm",
-    "IDWldw",       "XMHS_ID",      "jxcPiaojuLX",     "DeptDef",         "HPErrAsk",      "cashrunoffName",
-    "cashItemName", "HuiPiao",      "PJlxQX",          "FzhsQX",          "Category",      "ChenDuiChild",
-    "DWXX",         "IDSummary",    "InCostmer",       "jxcCerMoldName",  "jxcCerMold",    "DBBankAccount",
-    "CerGather",    "GDZCjianshao", "CerTempFather",   "CerTempChild",    "AutoCerFather", "AutoCerChild"};
+    "GDZCDJB",      "GDZCsybm",        "GDZChskm",        "jxcPingZhong",   "sldgZHiBiao",   "Receipt",      "DBck_ID",
+    "CerDetail",    "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb",        "GDZCbddm",      "IDWldw",       "XMHS_ID",
+    "jxcPiaojuLX",  "DeptDef",         "HPErrAsk",        "cashrunoffName", "cashItemName",  "HuiPiao",      "PJlxQX",
+    "FzhsQX",       "Category",        "ChenDuiChild",    "DWXX",           "IDSummary",     "InCostmer",    "jxcCerMoldName",
+    "jxcCerMold",   "DBBankAccount",   "CerGather",       "GDZCjianshao",   "CerTempFather", "CerTempChild", "AutoCerFather",
+    "AutoCerChild", "ItemCate"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {};
 
