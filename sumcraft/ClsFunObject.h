@@ -18,10 +18,10 @@ namespace qm::sumcraft {
 // the adaptor generated from the interface description (client/Sumcraft.ClsFun.xml), which calls
 // the members below. A failure of an untrapped member goes back as an error reply with its number
 // and description.
-// The server has one thread for all its objects. A batch (Answers) is answered a part of at most
-// kSliceMs at a time, and between the parts the server takes the messages of every other object:
-// no client waits for another's batch. The object's own messages wait for the batch and are
-// answered after it, in their order.
+// The server has one thread for all its objects. A batch (Answers), and a list of vouchers
+// (ReadVouchers), are worked on a part of at most kSliceMs at a time, and between the parts the
+// server takes the messages of every other object: no client waits for another's batch. The
+// object's own messages wait for the batch and are answered after it, in their order.
 class ClsFunObject : public QObject, protected QDBusContext {
     Q_OBJECT
 public:

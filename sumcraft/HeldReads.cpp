@@ -57,6 +57,7 @@ struct Run {
     int first;
     int last;
     bool isRange() const { return qint64(last) - first >= 2; }
+    // The values it binds: the bounds on both tables, or its numbers.
     qsizetype boundValues() const { return isRange() ? 4 : qsizetype(qint64(last) - first + 1); }
 };
 
@@ -72,10 +73,15 @@ QVector<Run> runsOf(const QList<int>& vouchers)
     return runs;
 }
 
-// The lines of a part of voucherParts: its runs as ranges (of the lines too, which a server
-// otherwise reads whole to join), the other vouchers by number.
+// The lines of a part of voucherParts: its runs as ranges, the other vouchers by number within
+// the range they span. The ranges bound the lines too, which a server otherwise reads whole to
+// join.
 core::SqlCondition partCondition(const QList<int>& part)
 {
+    const auto range = [](int first, int last) {
+        return core::SqlCondition{QStringLiteral("g.AutoNum BETWEEN ? AND ? AND d.AutoNum BETWEEN ? AND ?"),
+                                  {first, last, first, last}};
+    };
     QStringList any;
     QVariantList params;
     QVariantList single;
@@ -85,12 +91,14 @@ core::SqlCondition partCondition(const QList<int>& part)
                 single << n;
             continue;
         }
-        any << QStringLiteral("(g.AutoNum BETWEEN ? AND ? AND d.AutoNum BETWEEN ? AND ?)");
-        params << run.first << run.last << run.first << run.last;
+        const core::SqlCondition r = range(run.first, run.last);
+        any << u'(' + r.sql + u')';
+        params += r.params;
     }
     if (!single.isEmpty()) {
-        const core::SqlCondition numbered = core::SqlCondition::inList(QStringLiteral("g.AutoNum"), single);
-        any << numbered.sql;
+        const core::SqlCondition numbered = range(single.constFirst().toInt(), single.constLast().toInt())
+                                            && core::SqlCondition::inList(QStringLiteral("g.AutoNum"), single);
+        any << u'(' + numbered.sql + u')';
         params += numbered.params;
     }
     return {u'(' + any.join(QStringLiteral(" OR ")) + u')', params};
