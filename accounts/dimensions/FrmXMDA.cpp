@@ -319,12 +319,12 @@ void FrmXMDA::deleteClicked()
     case ProjectStore::DeleteCheck::Free:
         if (!confirm(QStringLiteral("您真的要删除 ") + name + QStringLiteral(" 吗?")))
             break;
-        if (!m_store->remove(id)) {
-            // Locked, booked or deleted on another workstation since the question was asked.
-            if (m_store->checkDelete(id, name, refusals) == ProjectStore::DeleteCheck::Gone)
-                Form_Load();
+        // Locked, booked or deleted on another workstation since the question was asked.
+        if (refusals = m_store->remove(id, name); !refusals.isEmpty()) {
             for (const QString& refusal : refusals)
                 warn(refusal);
+            if (refusals.contains(ProjectStore::kGone))
+                Form_Load();
             break;
         }
         if (XMGrid->rows() == 2)

@@ -119,16 +119,21 @@ ProjectStore::DeleteCheck ProjectStore::checkDelete(int id, const QString& name,
 
 // The checks are repeated in the delete itself: a voucher booked on another workstation since the
 // question was asked keeps the project.
-bool ProjectStore::remove(int id)
+QStringList ProjectStore::remove(int id, const QString& name)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const bool removed = m_connection.execute(QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ? AND coalesce(Lock, 0) <> 1 "
-                                                             "AND NOT EXISTS (SELECT 1 FROM CerDetail WHERE xmhs_ID = ?) "
-                                                             "AND NOT EXISTS (SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ?)"),
-                                              {id, id, id})
-                         > 0;
+    QStringList refusals;
+    switch (checkDelete(id, name, refusals)) {
+    case DeleteCheck::Gone: return {kGone};
+    case DeleteCheck::Refused: return refusals;
+    case DeleteCheck::Free: break;
+    }
+    m_connection.execute(QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ? AND coalesce(Lock, 0) <> 1 "
+                                        "AND NOT EXISTS (SELECT 1 FROM CerDetail WHERE xmhs_ID = ?) "
+                                        "AND NOT EXISTS (SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ?)"),
+                         {id, id, id});
     tx.commit();
-    return removed;
+    return {};
 }
 
 common::StoreResult ProjectStore::attach(int id, const QString& code, const QString& accountText, const QString& projectText)

@@ -58,8 +58,9 @@ public:
     // Deletion: none when the project is gone (the window reloads), else its refusals in order.
     enum class DeleteCheck { Gone, Refused, Free };
     DeleteCheck checkDelete(int id, const QString& name, QStringList& refusals);
-    // False when the project was locked or booked meanwhile (or is gone): nothing deleted.
-    bool remove(int id);
+    // The checks of checkDelete again and the delete, under one write lock: every refusal in
+    // order (kGone for a project gone meanwhile), nothing deleted then; none when it went.
+    QStringList remove(int id, const QString& name);
 
     // Refused when the account is attached to the project already.
     common::StoreResult attach(int id, const QString& code, const QString& accountText, const QString& projectText);

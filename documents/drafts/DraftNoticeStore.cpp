@@ -37,15 +37,15 @@ QVector<DraftNotice> DraftNoticeStore::notices()
     return noticesOf(m_connection.query(kNoticeColumns + QStringLiteral(" ORDER BY HPHM")));
 }
 
-bool DraftNoticeStore::add(const DraftNotice& notice)
+common::StoreResult DraftNoticeStore::add(const DraftNotice& notice)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (m_connection.query(QStringLiteral("SELECT HPHM FROM HPErrAsk WHERE HPHM = ?"), {notice.number}).recordCount() > 0)
-        return false;
+        return common::StoreResult::refused(QStringLiteral("票据号码已存在!"));
     m_connection.execute(QStringLiteral("INSERT INTO HPErrAsk (HPHM, HPJE, LoginUser, LoginDate) VALUES (?, ?, ?, ?)"),
                          {notice.number, notice.amount.toDouble(), notice.user, notice.date});
     tx.commit();
-    return true;
+    return common::StoreResult::done();
 }
 
 common::StoreResult DraftNoticeStore::change(const DraftNotice& read, const DraftNotice& notice)

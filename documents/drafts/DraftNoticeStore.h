@@ -33,8 +33,8 @@ public:
 
     // Every notice, by number.
     QVector<DraftNotice> notices();
-    // False, writing nothing, when the number is listed already.
-    bool add(const DraftNotice& notice);
+    // Refused, writing nothing, when the number is listed already.
+    common::StoreResult add(const DraftNotice& notice);
     // The amount and the stamp of the notice the window read as `read`; refused with
     // db::StaleRecord's text, writing nothing, when the stored notice no longer holds what was read.
     common::StoreResult change(const DraftNotice& read, const DraftNotice& notice);

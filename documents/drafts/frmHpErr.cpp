@@ -151,14 +151,10 @@ void frmHpErr::save()
     }
     DraftNoticeStore store(*gConn);
     const DraftNotice notice{number, amount, gUserName, gWorkDate};
-    if (pending() == EditBrowseFrame::Pending::Add) {
-        if (!store.add(notice)) {
-            ui::message(QStringLiteral("票据号码已存在!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
-            return;
-        }
-    } else if (const common::StoreResult changed = store.change(m_loaded, notice); !changed) {
-        return refuseNotice(changed, this);
-    }
+    if (const common::StoreResult saved =
+            pending() == EditBrowseFrame::Pending::Add ? store.add(notice) : store.change(m_loaded, notice);
+        !saved)
+        return refuseNotice(saved, this);
     readList();
     browse();
 }

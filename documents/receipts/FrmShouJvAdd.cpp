@@ -287,7 +287,8 @@ void FrmShouJvAdd::deleteBook()
         QStringLiteral("是否删除") + Grid->textMatrix(r, 1) + u'-' + Grid->textMatrix(r, 2) + QStringLiteral("号？");
     if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) != ui::Answer::Yes)
         return;
-    if (ReceiptBookStore(core::SharedConnection()).remove(selectedBook())) {
+    // A book in use stays, and nothing more is said.
+    if (const common::StoreResult removed = ReceiptBookStore(core::SharedConnection()).remove(selectedBook()); removed) {
         GridRef();
         LoadBooks(false);
     }

@@ -188,6 +188,8 @@ void FrmTuiKuan::Form_Load()
     LoadRefundList();
     dtpSJRQ->setDate(gWorkDate);
     m_outside = std::make_unique<clsShouKuan>();
+    if (const common::StoreResult opened = m_outside->opened(); !opened)
+        refuse(opened);
 }
 
 void FrmTuiKuan::InitRefundGrid(const db::RowSet& refunds)
@@ -265,20 +267,14 @@ void FrmTuiKuan::removeCurrent()
         return;
     const QString number = Grid->textMatrix(Grid->row(), 0);
     RefundStore store(core::SharedConnection());
-    const auto refused = [&](RefundStore::Stored state) {
-        return warnIf(state == RefundStore::Stored::Missing, QStringLiteral("当前退款已不存在！"))
-               || warnIf(state == RefundStore::Stored::Vouchered, QStringLiteral("当前退款已做凭证，不得删除！"));
-    };
-    if (refused(store.stateOf(number)))
-        return;
+    if (const common::StoreResult free = RefundStore::deletable(store.stateOf(number)); !free)
+        return refuse(free);
     if (ui::message(QStringLiteral("是否删除当前退款？"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
     // The delete itself requires the refund without a voucher: one vouchered meanwhile stays.
-    if (!store.remove(number)) {
-        refused(store.stateOf(number));
-        return;
-    }
+    if (const common::StoreResult removed = store.remove(number); !removed)
+        return refuse(removed);
     if (Grid->rows() == 2)
         InitRefundGrid(db::RowSet());
     else

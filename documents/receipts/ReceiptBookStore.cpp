@@ -76,13 +76,13 @@ common::StoreResult ReceiptBookStore::issue(const QVector<ReceiptBookRange>& boo
     return common::StoreResult::done();
 }
 
-bool ReceiptBookStore::remove(int book)
+common::StoreResult ReceiptBookStore::remove(int book)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const bool removed =
-        m_connection.execute(QStringLiteral("DELETE FROM ShouJvGL WHERE ID = ? AND NextHM = KaiShiHM"), {book}) == 1;
+    if (m_connection.execute(QStringLiteral("DELETE FROM ShouJvGL WHERE ID = ? AND NextHM = KaiShiHM"), {book}) != 1)
+        return common::StoreResult::refused({});
     tx.commit();
-    return removed;
+    return common::StoreResult::done();
 }
 
 void ReceiptBookStore::markReturned(int book, const QString& user, const QDate& businessDate)

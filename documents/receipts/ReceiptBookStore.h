@@ -40,8 +40,9 @@ public:
     // Issues the books in one write-locked transaction: all of them, or none, refused with
     // "票号有重复的", when one of them is issued in the year already.
     common::StoreResult issue(const QVector<ReceiptBookRange>& books, const QString& user, const QDate& businessDate);
-    // Deletes the book while none of its numbers is used; false when it is in use.
-    bool remove(int book);
+    // Deletes the book while none of its numbers is used; refused, without a text (the list shows
+    // the book still there, and nothing more is said), when it is in use or gone.
+    common::StoreResult remove(int book);
     // Records the return of this book, and of no other.
     void markReturned(int book, const QString& user, const QDate& businessDate);
     // One line per number of the book, a receipt's line where one holds the number: as the list

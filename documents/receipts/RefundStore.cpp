@@ -83,15 +83,27 @@ RefundStore::Stored RefundStore::stateOf(const QString& number)
     return db::RowSet::toText(rs.valueAt(0, 0)).isEmpty() ? Stored::Deletable : Stored::Vouchered;
 }
 
-bool RefundStore::remove(const QString& number)
+common::StoreResult RefundStore::deletable(Stored state)
+{
+    switch (state) {
+    case Stored::Missing: return common::StoreResult::refused(QStringLiteral("当前退款已不存在！"));
+    case Stored::Vouchered: return common::StoreResult::refused(QStringLiteral("当前退款已做凭证，不得删除！"));
+    case Stored::Deletable: break;
+    }
+    return common::StoreResult::done();
+}
+
+common::StoreResult RefundStore::remove(const QString& number)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const bool removed = m_connection.execute(QStringLiteral("DELETE FROM Receipt WHERE PJHM = ? AND KuanXiangLB = 2 "
-                                                             "AND (CerHM IS NULL OR CerHM = '')"),
-                                              {number})
-                         == 1;
+    // Asked again under the lock: a voucher written meanwhile keeps the refund.
+    if (common::StoreResult free = deletable(stateOf(number)); !free)
+        return free;
+    m_connection.execute(QStringLiteral("DELETE FROM Receipt WHERE PJHM = ? AND KuanXiangLB = 2 "
+                                        "AND (CerHM IS NULL OR CerHM = '')"),
+                         {number});
     tx.commit();
-    return removed;
+    return common::StoreResult::done();
 }
 
 } // namespace qm::documents

@@ -52,8 +52,11 @@ public:
     // refusal of nextNumber.
     common::StoreValue<QString> registerRefund(const RefundRecord& refund, const ReceiptStamp& stamp);
     Stored stateOf(const QString& number);
-    // Deletes a refund without a voucher reference; false when it is gone or vouchered meanwhile.
-    bool remove(const QString& number);
+    // Done for a refund that may be deleted; else refused with the warning its state gives.
+    static common::StoreResult deletable(Stored state);
+    // Deletes a refund without a voucher reference; refused with the window's warning, nothing
+    // deleted, when it is gone or vouchered meanwhile.
+    common::StoreResult remove(const QString& number);
 
 private:
     db::Connection& m_connection;

@@ -3,7 +3,6 @@
 #include "core/StoredAmount.h"
 #include "core/OutsideOperations.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/Messages.h"
 
 #include <exception>
 
@@ -54,13 +53,17 @@ clsShouKuan::clsShouKuan(const QString& connectionString)
     try {
         m_connection = core::openOutsideOperations(connectionString);
     } catch (const std::exception&) {
-        // Reported here only: no event-log line, and every read finds nothing from now on.
+        // Told by opened() only: no event-log line, and every read finds nothing from now on.
         m_connection.reset();
-        ui::message(QStringLiteral("外部业务数据库连接错误"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok);
     }
 }
 
 clsShouKuan::~clsShouKuan() = default;
+
+common::StoreResult clsShouKuan::opened() const
+{
+    return m_connection ? common::StoreResult::done() : common::StoreResult::refused(QStringLiteral("外部业务数据库连接错误"));
+}
 
 bool clsShouKuan::lookUp(const QString& key, const QString& sql, Fill fill)
 {

@@ -2,9 +2,11 @@
 
 // The outside operations database's money received from buyers (DBReceiveMoney) and the
 // completion reports drawing on it, read only, over a connection of the instance's own. A
-// database that can't be reached is reported once, when the instance is made; from then on the
-// look-ups find nothing and the cash sum is 0. A buyer's ID there is the partner's IDWldw.ID.
+// database that can't be reached is told once, by the window that made the instance (opened());
+// from then on the look-ups find nothing and the cash sum is 0. A buyer's ID there is the
+// partner's IDWldw.ID.
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "core/RecordCursor.h"
 
@@ -25,6 +27,9 @@ public:
     clsShouKuan();
     explicit clsShouKuan(const QString& connectionString);
     ~clsShouKuan() override;
+
+    // Refused with "外部业务数据库连接错误" when the database could not be reached.
+    common::StoreResult opened() const;
 
     // Filled by GetAtIt and MoveNext / MoveLast.
     core::Money XianKuan;

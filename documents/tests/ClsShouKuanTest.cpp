@@ -151,8 +151,8 @@ TEST_P(ClsShouKuanTest, CashOfABuyerReplacesTheOpenLookUp)
 }
 
 // Through data/System.ini and the sign-in's credentials; a database that can't be reached is
-// reported once, writes no event-log line, and every read finds nothing.
-TEST_P(ClsShouKuanTest, ReachedThroughSystemIniOrReportedOnce)
+// told by opened() for the window to show, writes no event-log line, and every read finds nothing.
+TEST_P(ClsShouKuanTest, ReachedThroughSystemIniOrToldUnreachable)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -164,7 +164,7 @@ TEST_P(ClsShouKuanTest, ReachedThroughSystemIniOrReportedOnce)
     testing::writeOutsideSystemIni(folder.path(), site(), site().uniqueName(QStringLiteral("nowhere")));
     qm::testing::EventLogRecorder log;
     clsShouKuan unreachable;
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("外部业务数据库连接错误")});
+    EXPECT_EQ(unreachable.opened().message, QStringLiteral("外部业务数据库连接错误"));
     EXPECT_EQ(unreachable.GetAtIt_XianKuan(1), Money());
     EXPECT_FALSE(unreachable.GetAtIt(QStringLiteral("WC1")));
     EXPECT_FALSE(unreachable.GetAtIt_WCDH(QStringLiteral("WC1")));
@@ -172,7 +172,7 @@ TEST_P(ClsShouKuanTest, ReachedThroughSystemIniOrReportedOnce)
     unreachable.MoveNext();
     EXPECT_TRUE(unreachable.Bof());
     EXPECT_TRUE(unreachable.Eof());
-    EXPECT_EQ(messages.texts().size(), 1) << "shown once";
+    EXPECT_TRUE(messages.texts().isEmpty()) << "the window that made it tells it";
     EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join(u'|').toStdString();
 }
 

@@ -325,8 +325,10 @@ TEST_P(DraftRegisterStoreTest, NoticesAreUniqueByNumber)
     DraftNoticeStore notices(db());
     EXPECT_TRUE(
         notices.add({QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("10")), QStringLiteral("张三"), kDraftDay}));
-    EXPECT_FALSE(
-        notices.add({QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("20")), QStringLiteral("李四"), kDraftDay}));
+    EXPECT_EQ(
+        notices.add({QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("20")), QStringLiteral("李四"), kDraftDay})
+            .message,
+        QStringLiteral("票据号码已存在!"));
     EXPECT_TRUE(notices.change(notices.notices().at(0), {QStringLiteral("HP-1"), core::Money::fromText(QStringLiteral("30")),
                                                          QStringLiteral("李四"), kDraftDay.addDays(1)}));
     ASSERT_EQ(notices.notices().size(), 1);

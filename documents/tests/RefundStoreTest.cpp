@@ -124,7 +124,9 @@ TEST_P(RefundStoreTest, RefundableAmount)
     EXPECT_EQ(store.confirmedBalance(1) - outside.GetAtIt_XianKuan(1), Money::fromText(QStringLiteral("2799.55")));
     clsShouKuan unreachable(site().connectionString(site().uniqueName(QStringLiteral("nowhere"))));
     EXPECT_EQ(store.confirmedBalance(1) - unreachable.GetAtIt_XianKuan(1), Money::fromText(QStringLiteral("4000.05")));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("外部业务数据库连接错误")});
+    EXPECT_TRUE(outside.opened());
+    EXPECT_EQ(unreachable.opened().message, QStringLiteral("外部业务数据库连接错误"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << "the window that made it tells it";
 }
 
 // A refund is deleted while it has no voucher, confirmed or not; a vouchered one, a receipt and a
@@ -139,8 +141,8 @@ TEST_P(RefundStoreTest, DeleteRequiresARefundWithoutVoucher)
     EXPECT_EQ(store.stateOf(QStringLiteral("TK24030002")), RefundStore::Stored::Vouchered);
     EXPECT_EQ(store.stateOf(QStringLiteral("0000101")), RefundStore::Stored::Missing);
     EXPECT_TRUE(store.remove(QStringLiteral("TK24030001")));
-    EXPECT_FALSE(store.remove(QStringLiteral("TK24030002")));
-    EXPECT_FALSE(store.remove(QStringLiteral("0000101")));
+    EXPECT_EQ(store.remove(QStringLiteral("TK24030002")).message, QStringLiteral("当前退款已做凭证，不得删除！"));
+    EXPECT_EQ(store.remove(QStringLiteral("0000101")).message, QStringLiteral("当前退款已不存在！"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 2);
 }
 

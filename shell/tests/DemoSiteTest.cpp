@@ -515,9 +515,8 @@ TEST_P(DemoSiteTest, TheRefundLookupReachesTheDemoOperationsDatabase)
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
     const qm::testing::CurrentSite current(site.settings());
-    qm::testing::ScriptedDialogs dialogs;
     documents::clsShouKuan outside(core::clsCon().WBYWConection(QStringLiteral("demo;pwd=")));
-    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(outside.opened()) << outside.opened().message.toStdString();
     EXPECT_EQ(outside.GetAtIt_XianKuan(1), core::Money());
 }
 

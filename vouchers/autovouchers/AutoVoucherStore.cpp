@@ -9,6 +9,11 @@ namespace qm::vouchers {
 
 namespace {
 
+QString linesGone(const QString& number)
+{
+    return number + QStringLiteral(" 模板明细不存在!");
+}
+
 AutoVoucherHeader headerOf(const db::RowSet& rs)
 {
     return AutoVoucherHeader{rs.text(QStringLiteral("CerID")).trimmed(), rs.text(QStringLiteral("CerAsk")).trimmed(),
@@ -167,20 +172,20 @@ void AutoVoucherStore::insertLine(const QString& number, const AutoVoucherLine& 
                          values);
 }
 
-bool AutoVoucherStore::swapLines(const QString& number, int a, int b)
+common::StoreResult AutoVoucherStore::swapLines(const QString& number, int a, int b)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID IN (?, ?) ORDER BY RowID"),
         {m_kind, number, a, b});
     if (a == b || rs.recordCount() < 2)
-        return false;
+        return common::StoreResult::refused(linesGone(number));
     const QString move = QStringLiteral("UPDATE AutoCerChild SET RowID = ? WHERE pzlx = ? AND CerID = ? AND RowID = ?");
     m_connection.execute(move, {-1, m_kind, number, a});
     m_connection.execute(move, {a, m_kind, number, b});
     m_connection.execute(move, {b, m_kind, number, -1});
     tx.commit();
-    return true;
+    return common::StoreResult::done();
 }
 
 common::StoreResult AutoVoucherStore::deleteLine(const QString& number, int n)
@@ -190,7 +195,7 @@ common::StoreResult AutoVoucherStore::deleteLine(const QString& number, int n)
         QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID >= ? ORDER BY RowID"),
         {m_kind, number, n});
     if (later.recordCount() == 0)
-        return common::StoreResult::refused(number + QStringLiteral(" 模板明细不存在!"));
+        return common::StoreResult::refused(linesGone(number));
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
                          {m_kind, number, n});
     // Upwards in line order, so that no two lines ever share a number.

@@ -79,8 +79,8 @@ public:
     // (DbError).
     void insertLine(const QString& number, const AutoVoucherLine& line);
     bool hasLine(const QString& number, int row);
-    // Lines a and b exchange their numbers; false, and nothing changed, unless both exist.
-    bool swapLines(const QString& number, int a, int b);
+    // Lines a and b exchange their numbers; refused, nothing changed, unless both exist.
+    common::StoreResult swapLines(const QString& number, int a, int b);
     // Deletes line n and moves the later lines up by one; refused with the warning when no line
     // from n on exists.
     common::StoreResult deleteLine(const QString& number, int n);

@@ -445,7 +445,11 @@ void FrmCerAuto::cmdMove_Click(int Index)
         return;
     const int upper = Index == 0 ? current - 1 : current;
     const int lower = upper + 1;
-    store().swapLines(currentNumber(), lineNumber(upper), lineNumber(lower));
+    if (const common::StoreResult swapped = store().swapLines(currentNumber(), lineNumber(upper), lineNumber(lower)); !swapped) {
+        // The lines moved or went meanwhile: the grid shows them as they stand.
+        warnDefinitions(swapped.message, this);
+        return showLines();
+    }
     // The contents change places; the number column keeps ascending.
     for (int c = ColSummary; c < Grid->cols(); ++c) {
         const core::GridCell above{Grid->textMatrix(upper, c), Grid->cellValue(upper, c)};

@@ -3,7 +3,6 @@
 #include "core/GridCells.h"
 #include "core/NumberText.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Messages.h"
 #include "vouchers/formula/Formula.h"
 #include "vouchers/formula/FormulaLexer.h"
 #include "vouchers/templates/TemplateGrid.h"
@@ -23,9 +22,9 @@ std::optional<formula::LineReference> firstTemplateReference(const QString& text
     return std::nullopt;
 }
 
-void warnAtTemplateRow(int row, const QString& tail, QWidget* parent)
+QString atTemplateRow(int row, const QString& tail)
 {
-    ui::message(QStringLiteral("第 %1 行 ").arg(row) + tail, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+    return QStringLiteral("第 %1 行 ").arg(row) + tail;
 }
 
 } // namespace
@@ -65,8 +64,8 @@ bool FillInCalculation::testFormula(int row, int column)
         const bool amount = kind == Kind::Amount;
         const int target = ref->line ? FindLineRow(*ref->line) : -1;
         if (target < 0) {
-            warnAtTemplateRow(row, amount ? QStringLiteral("公式指定行号金额错误!") : QStringLiteral("公式指定行号数量错误!"),
-                              m_parent);
+            m_refusals << atTemplateRow(row, amount ? QStringLiteral("公式指定行号金额错误!")
+                                                    : QStringLiteral("公式指定行号数量错误!"));
             held = false;
             continue;
         }
@@ -74,9 +73,8 @@ bool FillInCalculation::testFormula(int row, int column)
         if (g.textMatrix(target, targetColumn).isEmpty())
             g.setTextMatrix(target, targetColumn, QStringLiteral("0"));
         if (!templateCellIsNumber(g.textMatrix(target, targetColumn))) {
-            warnAtTemplateRow(
-                row, amount ? QStringLiteral("公式所指定行包含的金额值错误!") : QStringLiteral("公式所指定行包含的数量值错误!"),
-                m_parent);
+            m_refusals << atTemplateRow(row, amount ? QStringLiteral("公式所指定行包含的金额值错误!")
+                                                    : QStringLiteral("公式所指定行包含的数量值错误!"));
             held = false;
         }
     }
@@ -133,9 +131,10 @@ bool FillInCalculation::evaluateRow(int row, TemplateTotals& totals)
     return true;
 }
 
-std::optional<TemplateTotals> FillInCalculation::CalculateFormulas(const QString& uniformSummary)
+TemplateCalculation FillInCalculation::CalculateFormulas(const QString& uniformSummary)
 {
     ui::FlexGrid& g = m_grid.grid();
+    m_refusals.clear();
     bool held = true;
     for (int r = 1; r < g.rows(); ++r) {
         if (!g.textMatrix(r, tcol::Summary).isEmpty() && !uniformSummary.isEmpty())
@@ -143,7 +142,7 @@ std::optional<TemplateTotals> FillInCalculation::CalculateFormulas(const QString
         held = referencesHold(r) && held;
     }
     if (!held)
-        return std::nullopt;
+        return {std::nullopt, m_refusals};
 
     TemplateTotals totals;
     bool computed = true;
@@ -155,11 +154,9 @@ std::optional<TemplateTotals> FillInCalculation::CalculateFormulas(const QString
     } catch (const std::overflow_error&) {
         computed = false;
     }
-    if (!computed) {
-        ui::message(QStringLiteral("解析公式错误!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, m_parent);
-        return std::nullopt;
-    }
-    return totals;
+    if (!computed)
+        return {std::nullopt, {QStringLiteral("解析公式错误!")}};
+    return {totals, {}};
 }
 
 } // namespace qm::vouchers

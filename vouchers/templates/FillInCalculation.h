@@ -7,10 +7,9 @@
 #include "core/Money.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
-
-class QWidget;
 
 namespace qm::vouchers {
 
@@ -21,13 +20,18 @@ struct TemplateTotals {
     core::Money credit;
 };
 
+// What a computation gave: the totals when every line was computed; else none, with the warnings
+// that stopped it in the order they were met, which the window shows one by one.
+struct TemplateCalculation {
+    std::optional<TemplateTotals> totals;
+    QStringList refusals;
+};
+
 class FillInCalculation {
 public:
-    // `parent` carries the messages.
-    FillInCalculation(TemplateGrid& grid, QWidget* parent) : m_grid(grid), m_parent(parent) {}
+    explicit FillInCalculation(TemplateGrid& grid) : m_grid(grid) {}
 
-    // The totals when every line was computed; nothing after a failure (already reported).
-    std::optional<TemplateTotals> CalculateFormulas(const QString& uniformSummary);
+    TemplateCalculation CalculateFormulas(const QString& uniformSummary);
     // The first data row whose 序号 cell reads as `line`; -1 when none does.
     int FindLineRow(int line) const;
     // Whether some line's amount reads as a number other than 0.
@@ -42,7 +46,7 @@ private:
     std::optional<QString> evaluate(const QString& formula) const;
 
     TemplateGrid& m_grid;
-    QWidget* m_parent;
+    QStringList m_refusals; // of the computation under way
 };
 
 } // namespace qm::vouchers

@@ -294,8 +294,11 @@ void FrmCerGetTemp::calculate()
 {
     if (m_lines->isEmpty())
         return warn(QStringLiteral("无明细!"));
-    FillInCalculation calculation(*m_lines, this);
-    const std::optional<TemplateTotals> totals = calculation.CalculateFormulas(TxtZY->text());
+    FillInCalculation calculation(*m_lines);
+    const TemplateCalculation computed = calculation.CalculateFormulas(TxtZY->text());
+    for (const QString& refusal : computed.refusals)
+        warn(refusal);
+    const std::optional<TemplateTotals>& totals = computed.totals;
     setCalculated(totals.has_value());
     lblDebitSum->setText(totals ? totals->debit.text() : QStringLiteral("0.00"));
     lblCreditSum->setText(totals ? totals->credit.text() : QStringLiteral("0.00"));

@@ -231,12 +231,7 @@ void FrmCerTempRow::save()
         return warn(QStringLiteral("科目编码不能为空!"));
     TemplateStore store(*gConn);
     const TemplateLine l = line();
-    common::StoreResult stored;
-    if (!AddFalg)
-        stored = store.rewriteLine(TempID, m_read, l);
-    else if (!store.insertLine(TempID, l))
-        stored = common::StoreResult::refused(
-            TempID + QStringLiteral(" 模板已经存在 ") + Text1[0]->text() + QStringLiteral(" 行!"), ui::Icon::None);
+    const common::StoreResult stored = AddFalg ? store.insertLine(TempID, l) : store.rewriteLine(TempID, m_read, l);
     if (!stored) {
         ui::message(stored.message, stored.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         hide();

@@ -226,9 +226,11 @@ void FrmCerTemplate::addTemplate()
     if (dialog.SaveFlag) {
         const QString number = dialog.Text1[0]->text().trimmed();
         const QString description = dialog.Text1[1]->text();
-        if (CbTempXH->findText(number, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0
-            || !TemplateStore(*gConn).createTemplate(number, description)) {
-            warn(QStringLiteral("序号 < %1 > 已经存在!").arg(number));
+        const common::StoreResult created = CbTempXH->findText(number, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0
+                                                ? common::StoreResult::refused(TemplateStore::numberTakenText(number))
+                                                : TemplateStore(*gConn).createTemplate(number, description);
+        if (!created) {
+            warn(created.message);
         } else {
             {
                 const QSignalBlocker a(CbTempXH), b(CbTempAsk);
@@ -350,11 +352,8 @@ void FrmCerTemplate::deleteLine()
         != ui::Answer::Yes)
         return;
     const QString tempID = selectedNumber();
-    const TemplateStore::LineDeletion done = TemplateStore(*gConn).deleteLine(tempID, number);
-    if (done.outcome == TemplateStore::LineDeletion::Outcome::Missing)
-        return warn(tempID + QStringLiteral(" 模板明细已不存在!"));
-    if (done.outcome == TemplateStore::LineDeletion::Outcome::Referenced)
-        return warn(QStringLiteral("第 %1 行公式引用此行，不能删除!").arg(done.referencingLine));
+    if (const common::StoreResult deleted = TemplateStore(*gConn).deleteLine(tempID, number); !deleted)
+        return warn(deleted.message);
     // The lines after it took new numbers and their references followed: shown afresh.
     loadLines();
     if (!m_lines->isEmpty())
@@ -368,7 +367,9 @@ void FrmCerTemplate::cmdMove_Click(int Index)
     if (lines < 2 || row < 1 || (Index == 0 && row == 1) || (Index == 1 && row == lines))
         return;
     const int upper = Index == 0 ? row - 1 : row; // the grid row of the upper line of the pair
-    const bool moved = TemplateStore(*gConn).exchangeLines(selectedNumber(), m_lines->lineAt(upper).RowID);
+    const common::StoreResult moved = TemplateStore(*gConn).exchangeLines(selectedNumber(), m_lines->lineAt(upper).RowID);
+    if (!moved)
+        warn(moved.message);
     loadLines();
     if (moved)
         Grid->setRow(Index == 0 ? row - 1 : row + 1);

@@ -74,6 +74,16 @@ QVariantList templateLineValues(const QString& number, const TemplateLine& l)
             l.RowID};
 }
 
+QString templateGone(const QString& number)
+{
+    return QStringLiteral("序号 < %1 > 不存在!").arg(number);
+}
+
+QString templateLinesGone(const QString& number)
+{
+    return number + QStringLiteral(" 模板明细已不存在!");
+}
+
 } // namespace
 
 QVector<TemplateHeader> TemplateStore::templates()
@@ -94,21 +104,21 @@ std::optional<TemplateHeader> TemplateStore::findTemplate(const QString& number)
     return TemplateHeader{rs.text(QStringLiteral("TempID")).trimmed(), rs.text(QStringLiteral("TempAsk")).trimmed()};
 }
 
-bool TemplateStore::createTemplate(const QString& number, const QString& description)
+common::StoreResult TemplateStore::createTemplate(const QString& number, const QString& description)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (findTemplate(number))
-        return false;
+        return common::StoreResult::refused(numberTakenText(number));
     m_connection.execute(QStringLiteral("INSERT INTO CerTempFather (TempID, TempAsk) VALUES (?, ?)"), {number, description});
     tx.commit();
-    return true;
+    return common::StoreResult::done();
 }
 
 common::StoreResult TemplateStore::unchanged(const TemplateHeader& read)
 {
     const std::optional<TemplateHeader> now = findTemplate(read.TempID);
     if (!now)
-        return common::StoreResult::refused(QStringLiteral("序号 < %1 > 不存在!").arg(read.TempID));
+        return common::StoreResult::refused(templateGone(read.TempID));
     if (*now != read)
         return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     return common::StoreResult::done();
@@ -161,16 +171,17 @@ std::optional<TemplateLine> TemplateStore::findLine(const QString& number, int r
     return templateLineOf(rs);
 }
 
-bool TemplateStore::insertLine(const QString& number, const TemplateLine& line)
+common::StoreResult TemplateStore::insertLine(const QString& number, const TemplateLine& line)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (findLine(number, line.RowID))
-        return false;
+        return common::StoreResult::refused(
+            number + QStringLiteral(" 模板已经存在 ") + QString::number(line.RowID) + QStringLiteral(" 行!"), ui::Icon::None);
     m_connection.execute(QStringLiteral("INSERT INTO CerTempChild (Summary, ClassCode, DirLock, Dir, Money, IsQuantity, "
                                         "Quantity, DJ, TempID, RowID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          templateLineValues(number, line));
     tx.commit();
-    return true;
+    return common::StoreResult::done();
 }
 
 common::StoreResult TemplateStore::rewriteLine(const QString& number, const TemplateLine& read, const TemplateLine& line)
@@ -206,21 +217,15 @@ void TemplateStore::rewriteFormulas(const QString& number, Rewrite rewrite)
     }
 }
 
-TemplateStore::LineDeletion TemplateStore::deleteLine(const QString& number, int rowID)
+common::StoreResult TemplateStore::deleteLine(const QString& number, int rowID)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const QVector<TemplateLine> all = lines(number);
-    LineDeletion result;
-    if (std::none_of(all.begin(), all.end(), [rowID](const TemplateLine& l) { return l.RowID == rowID; })) {
-        result.outcome = LineDeletion::Outcome::Missing;
-        return result;
-    }
+    if (std::none_of(all.begin(), all.end(), [rowID](const TemplateLine& l) { return l.RowID == rowID; }))
+        return common::StoreResult::refused(templateLinesGone(number));
     for (const TemplateLine& l : all) {
-        if (l.RowID != rowID && (templateFormulaNamesLine(l.Money, rowID) || templateFormulaNamesLine(l.Quantity, rowID))) {
-            result.outcome = LineDeletion::Outcome::Referenced;
-            result.referencingLine = l.RowID;
-            return result;
-        }
+        if (l.RowID != rowID && (templateFormulaNamesLine(l.Money, rowID) || templateFormulaNamesLine(l.Quantity, rowID)))
+            return common::StoreResult::refused(QStringLiteral("第 %1 行公式引用此行，不能删除!").arg(l.RowID));
     }
     m_connection.execute(QStringLiteral("DELETE FROM CerTempChild WHERE TempID = ? AND RowID = ?"), {number, rowID});
     // Upwards: each number taken has just been freed.
@@ -230,10 +235,10 @@ TemplateStore::LineDeletion TemplateStore::deleteLine(const QString& number, int
                                  {l.RowID - 1, number, l.RowID});
     rewriteFormulas(number, [rowID](const QString& f) { return formula::FormulaTools::afterLineDeleted(f, rowID); });
     tx.commit();
-    return result;
+    return common::StoreResult::done();
 }
 
-bool TemplateStore::exchangeLines(const QString& number, int rowID)
+common::StoreResult TemplateStore::exchangeLines(const QString& number, int rowID)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const int found = m_connection
@@ -242,7 +247,7 @@ bool TemplateStore::exchangeLines(const QString& number, int rowID)
                                   {number, rowID, rowID + 1})
                           .toInt();
     if (found < 2)
-        return false;
+        return common::StoreResult::refused(templateLinesGone(number));
     const QString move = QStringLiteral("UPDATE CerTempChild SET RowID = ? WHERE TempID = ? AND RowID = ?");
     m_connection.execute(move, {-1, number, rowID});
     m_connection.execute(move, {rowID, number, rowID + 1});
@@ -250,7 +255,7 @@ bool TemplateStore::exchangeLines(const QString& number, int rowID)
     rewriteFormulas(number,
                     [rowID](const QString& f) { return formula::FormulaTools::afterLinesExchanged(f, rowID, rowID + 1); });
     tx.commit();
-    return true;
+    return common::StoreResult::done();
 }
 
 QVector<TemplateLine> TemplateStore::linesWithoutFormula(const QString& number, Formula kind)

@@ -52,8 +52,9 @@ public:
     // Every template, by number.
     QVector<TemplateHeader> templates();
     std::optional<TemplateHeader> findTemplate(const QString& number);
-    // False when the number is taken.
-    bool createTemplate(const QString& number, const QString& description);
+    // Each write below is refused with the warning the window shows, nothing written.
+    // Refused when the number is taken.
+    common::StoreResult createTemplate(const QString& number, const QString& description);
     // Each writes over the template `read` (as findTemplate() answered it when the edit began)
     // while it still holds what was read; refused, nothing written, when it went, moved, or the
     // new number is taken. A renumbered template takes all its lines along, in one transaction.
@@ -64,23 +65,22 @@ public:
     // The lines of a template, by number.
     QVector<TemplateLine> lines(const QString& number);
     std::optional<TemplateLine> findLine(const QString& number, int rowID);
-    // False when the template already has a line of that number.
-    bool insertLine(const QString& number, const TemplateLine& line);
+    // Refused (no icon) when the template already has a line of that number.
+    common::StoreResult insertLine(const QString& number, const TemplateLine& line);
     // Writes `line` over the line the window read as `read`, at that line's number: refused,
     // nothing written, when the template no longer has a line of that number, or when the line
     // there is no longer the one read (changed, or another line moved into its number).
     common::StoreResult rewriteLine(const QString& number, const TemplateLine& read, const TemplateLine& line);
 
     // Deleting line `rowID`: the lines after it move up one number, and every reference of the
-    // template follows its line. Refused while another line's formula refers to the line.
-    struct LineDeletion {
-        enum class Outcome { Done, Missing, Referenced } outcome = Outcome::Done;
-        int referencingLine = -1; // Referenced: the first line whose formula names it
-    };
-    LineDeletion deleteLine(const QString& number, int rowID);
-    // Lines `rowID` and `rowID` + 1 exchange their numbers, and the references follow. False (and
-    // nothing changed) when the template does not hold both.
-    bool exchangeLines(const QString& number, int rowID);
+    // template follows its line. Refused when the line is gone, and while another line's formula
+    // refers to it.
+    common::StoreResult deleteLine(const QString& number, int rowID);
+    // Lines `rowID` and `rowID` + 1 exchange their numbers, and the references follow; refused,
+    // nothing changed, when the template no longer holds both.
+    common::StoreResult exchangeLines(const QString& number, int rowID);
+
+    static QString numberTakenText(const QString& number) { return QStringLiteral("序号 < %1 > 已经存在!").arg(number); }
 
     // The lines whose amount (or quantity) formula is empty: the ones a reference may name.
     enum class Formula { Amount, Quantity };

@@ -17,6 +17,8 @@
 
 #include "platform/db/Transaction.h"
 
+#include "platform/testing/LockedWrites.h"
+
 #include <gtest/gtest.h>
 
 namespace qm::vouchers {
@@ -107,6 +109,21 @@ TEST_P(AutoVoucherDefinitionsWindowTest, DefinitionsAndTheirLines)
 
     w.CbTempAsk->setCurrentIndex(0);
     EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("1"));
+}
+
+// A line another workstation deleted after the window showed it: the move is refused with its
+// message, and the grid shows the lines as they stand.
+TEST_P(AutoVoucherDefinitionsWindowTest, AMoveOfALineGoneElsewhereIsRefused)
+{
+    store().add({QStringLiteral("2"), QStringLiteral("二"), QStringLiteral("张三")});
+    addLines(QStringLiteral("2"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    FrmCerAuto& w = ui::form<FrmCerAuto>();
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("DELETE FROM AutoCerChild WHERE RowID = 2"));
+    w.Grid->setRow(2);
+    w.cmdMove_Click(1);
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("2 模板明细不存在!"));
+    EXPECT_EQ(column(w.Grid, FrmCerAuto::ColSummary), (QStringList{"a", "b"}));
+    EXPECT_EQ(column(w.Grid, FrmCerAuto::ColRow), (QStringList{"0", "1"}));
 }
 
 // The line numbers of a long definition show whole in their column of 300 twips, which keeps its

@@ -94,7 +94,7 @@ TEST_P(AutoVoucherStoreTest, DeletingAndSwappingLines)
     EXPECT_TRUE(store().swapLines(QStringLiteral("1"), 1, 2));
     EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))),
               (QStringList{QStringLiteral("0:b"), QStringLiteral("1:d"), QStringLiteral("2:c")}));
-    EXPECT_FALSE(store().swapLines(QStringLiteral("1"), 2, 3)) << "line 3 is gone";
+    EXPECT_EQ(store().swapLines(QStringLiteral("1"), 2, 3).message, QStringLiteral("1 模板明细不存在!")) << "line 3 is gone";
     EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))),
               (QStringList{QStringLiteral("0:b"), QStringLiteral("1:d"), QStringLiteral("2:c")}));
 }

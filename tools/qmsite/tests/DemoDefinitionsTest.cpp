@@ -122,11 +122,8 @@ TEST_P(DemoDefinitionsTest, TheDemoTemplatesVoucherPassesItsAudit)
     lines.layOut({});
     lines.fill(stored, true);
     grid.setTextMatrix(1, vouchers::tcol::Amount, QStringLiteral("2000"));
-    {
-        qm::testing::ScriptedDialogs dialogs;
-        ASSERT_TRUE(vouchers::FillInCalculation(lines, nullptr).CalculateFormulas({}))
-            << dialogs.texts().join(u'|').toStdString();
-    }
+    const vouchers::TemplateCalculation computed = vouchers::FillInCalculation(lines).CalculateFormulas({});
+    ASSERT_TRUE(computed.totals) << computed.refusals.join(u'|').toStdString();
     std::vector<vouchers::FilledLine> filled = vouchers::filledLines(lines);
     vouchers::TemplateVoucher voucher(*gConn);
     CashFlowPicker picker;

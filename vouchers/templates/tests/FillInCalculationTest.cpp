@@ -115,7 +115,8 @@ TEST_P(FillInCalculationTest, ComputesInGridOrder)
     lines.fill(stored, true);
 
     qm::testing::MessageRecorder messages;
-    const std::optional<TemplateTotals> totals = FillInCalculation(lines, nullptr).CalculateFormulas(QString());
+    const TemplateCalculation computed = FillInCalculation(lines).CalculateFormulas(QString());
+    const std::optional<TemplateTotals>& totals = computed.totals;
 
     QStringList amounts, quantities;
     for (int r = 1; r < grid.rows(); ++r) {
@@ -126,7 +127,8 @@ TEST_P(FillInCalculationTest, ComputesInGridOrder)
     if (!c.quantitiesAfter.isEmpty()) {
         EXPECT_EQ(quantities, c.quantitiesAfter);
     }
-    EXPECT_EQ(messages.texts(), c.messages);
+    EXPECT_EQ(computed.refusals, c.messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << "the window shows the warnings";
     ASSERT_EQ(totals.has_value(), !c.debit.isEmpty());
     if (totals) {
         EXPECT_EQ(totals->debit.text(), c.debit);
@@ -156,8 +158,7 @@ TEST(FillInGridTest, AUniformSummaryReplacesOnlyTheSummariesThatAreThere)
     b.RowID = 1;
     b.Summary.clear();
     lines.fill({a, b}, true);
-    qm::testing::MessageRecorder messages;
-    ASSERT_TRUE(FillInCalculation(lines, nullptr).CalculateFormulas(QStringLiteral("统一")));
+    ASSERT_TRUE(FillInCalculation(lines).CalculateFormulas(QStringLiteral("统一")).totals);
     EXPECT_EQ(grid.textMatrix(1, tcol::Summary), QStringLiteral("统一"));
     EXPECT_EQ(grid.textMatrix(2, tcol::Summary), QString());
     // Loading locks every line's side.
@@ -187,8 +188,7 @@ TEST(FillInGridTest, ComputedLinesKeepTheFiguresTheVoucherIsMadeOf)
     tax.Quantity.clear();
     lines.fill({stock, tax}, true);
     EXPECT_EQ(grid.cellValue(1, tcol::Amount), QVariant()) << "a formula keeps none";
-    qm::testing::MessageRecorder messages;
-    ASSERT_TRUE(FillInCalculation(lines, nullptr).CalculateFormulas(QString()));
+    ASSERT_TRUE(FillInCalculation(lines).CalculateFormulas(QString()).totals);
 
     EXPECT_EQ(grid.cellAs<core::Money>(1, tcol::Amount), core::Money::fromUnits(20000));
     EXPECT_EQ(grid.cellAs<core::Quantity>(1, tcol::Quantity), core::Quantity::fromUnits(25000));

@@ -42,8 +42,7 @@ TEST_P(TemplateStoreTest, DeletingALineMovesTheLaterLinesAndTheirReferencesUp)
     ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
     addLines(QStringLiteral("T1"), {QString(), QString(), QString(), QString(), QStringLiteral("JRow3*2+jrow0")});
 
-    const auto done = store.deleteLine(QStringLiteral("T1"), 1);
-    EXPECT_EQ(done.outcome, TemplateStore::LineDeletion::Outcome::Done);
+    EXPECT_TRUE(store.deleteLine(QStringLiteral("T1"), 1));
     EXPECT_EQ(linesOf(QStringLiteral("T1")), QStringList({QStringLiteral("0:行0:"), QStringLiteral("1:行2:"),
                                                           QStringLiteral("2:行3:"), QStringLiteral("3:行4:JRow2*2+jrow0")}));
 }
@@ -54,12 +53,10 @@ TEST_P(TemplateStoreTest, ALineThatAFormulaNamesIsNotDeleted)
     ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
     addLines(QStringLiteral("T1"), {QString(), QStringLiteral("JRow1"), QStringLiteral("SRow0*2")});
 
-    const auto refused = store.deleteLine(QStringLiteral("T1"), 0);
-    EXPECT_EQ(refused.outcome, TemplateStore::LineDeletion::Outcome::Referenced);
-    EXPECT_EQ(refused.referencingLine, 2);
+    EXPECT_EQ(store.deleteLine(QStringLiteral("T1"), 0).message, QStringLiteral("第 2 行公式引用此行，不能删除!"));
     // A line that names only itself goes.
-    EXPECT_EQ(store.deleteLine(QStringLiteral("T1"), 1).outcome, TemplateStore::LineDeletion::Outcome::Done);
-    EXPECT_EQ(store.deleteLine(QStringLiteral("T1"), 7).outcome, TemplateStore::LineDeletion::Outcome::Missing);
+    EXPECT_TRUE(store.deleteLine(QStringLiteral("T1"), 1));
+    EXPECT_EQ(store.deleteLine(QStringLiteral("T1"), 7).message, QStringLiteral("T1 模板明细已不存在!"));
     EXPECT_EQ(linesOf(QStringLiteral("T1")), QStringList({QStringLiteral("0:行0:"), QStringLiteral("1:行2:SRow0*2")}));
 }
 
@@ -76,7 +73,7 @@ TEST_P(TemplateStoreTest, TwoSwapsRestoreTheOrderAndTheReferencesFollow)
     ASSERT_TRUE(store.exchangeLines(QStringLiteral("T1"), 0));
     EXPECT_EQ(linesOf(QStringLiteral("T1")), before);
     // The last line has no neighbour below: nothing changes.
-    EXPECT_FALSE(store.exchangeLines(QStringLiteral("T1"), 2));
+    EXPECT_EQ(store.exchangeLines(QStringLiteral("T1"), 2).message, QStringLiteral("T1 模板明细已不存在!"));
     EXPECT_EQ(linesOf(QStringLiteral("T1")), before);
 }
 
@@ -87,7 +84,8 @@ TEST_P(TemplateStoreTest, TemplateNumbersStayUnique)
     ASSERT_TRUE(store.createTemplate(QStringLiteral("T2"), QStringLiteral("采购")));
     addLines(QStringLiteral("T1"), {QString(), QStringLiteral("JRow0")});
 
-    EXPECT_FALSE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("又一个")));
+    EXPECT_EQ(store.createTemplate(QStringLiteral("T1"), QStringLiteral("又一个")).message,
+              QStringLiteral("序号 < T1 > 已经存在!"));
     const TemplateHeader t1 = store.findTemplate(QStringLiteral("T1")).value();
     EXPECT_EQ(store.renumber(t1, QStringLiteral("T2"), QStringLiteral("x")).message,
               QStringLiteral("凭证模板序号 < T2 > 已经存在!"));

@@ -27,6 +27,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/db/RecordWrite.h"
+#include "platform/testing/LockedWrites.h"
+
 #include <gtest/gtest.h>
 
 namespace qm::vouchers {
@@ -295,6 +298,32 @@ TEST_P(TemplateWindowsTest, TheMaintenanceWindowsLineCommands)
     EXPECT_TRUE(TemplateStore(db()).lines(QStringLiteral("T1")).isEmpty());
     w.deleteTemplate();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请选择模板后、再删除！"));
+}
+
+// Another workstation changes a line the maintenance window shows, then deletes one: the line
+// editor's save and the move are refused with their messages, and neither writes anything.
+TEST_P(TemplateWindowsTest, ALineChangedOrGoneElsewhereIsNeitherWrittenOverNorMoved)
+{
+    FrmCerTemplate& w = ui::form<FrmCerTemplate>();
+    const auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE CerTempChild SET ClassCode = '5001' WHERE RowID = 3"));
+    w.Grid->setRow(4);
+    QTimer::singleShot(0, [] {
+        FrmCerTempRow& editor = ui::form<FrmCerTempRow>();
+        editor.Text1[1]->setText(QStringLiteral("甲改"));
+        editor.Command1_Click(0);
+    });
+    w.editLine();
+    EXPECT_EQ(dialogs->texts().last(), db::StaleRecord::defaultMessage());
+    EXPECT_EQ(w.Grid->textMatrix(4, tcol::Summary), QStringLiteral("销售")) << "the grid row stays as it was";
+    EXPECT_EQ(TemplateStore(db()).findLine(QStringLiteral("T1"), 3)->ClassCode, QStringLiteral("5001"));
+
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM CerTempChild WHERE RowID = 3"));
+    w.Grid->setRow(3);
+    w.cmdMove_Click(1);
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("T1 模板明细已不存在!"));
+    EXPECT_EQ(w.Grid->rows(), 4) << "the lines as they stand";
+    EXPECT_EQ(TemplateStore(db()).findLine(QStringLiteral("T1"), 2)->Quantity, QStringLiteral("2"));
 }
 
 // A first template stayed unselected after it was made, and 增行 then silently did nothing.
