@@ -52,6 +52,14 @@ void removeLeftovers()
 
 } // namespace
 
+bool OfficeProcess::profileMayBeInUse(const QString& folder)
+{
+    const QFileInfo profile(folder);
+    if (!profile.isDir())
+        return false;
+    return !profile.fileName().startsWith(QLatin1String("quillmark-office-")) || !programGone(profile.fileName());
+}
+
 OfficeProcess::OfficeProcess(QString programFolder, bool headless)
     : m_programFolder(std::move(programFolder)), m_headless(headless)
 {

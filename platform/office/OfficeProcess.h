@@ -35,6 +35,10 @@ public:
     // LibreOffice asks to be started again after it has filled a new profile.
     bool askedForRestart() const;
 
+    // Whether an office may still run on the profile in that folder: one that is there, unless
+    // it is one of ours whose program has ended.
+    static bool profileMayBeInUse(const QString& folder);
+
 private:
     QString m_programFolder;
     bool m_headless;

@@ -4,6 +4,7 @@
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/office/DocumentLock.h"
 #include "reports/common/ReportDefStore.h"
 
 #include <QCoreApplication>
@@ -170,6 +171,11 @@ StoreResult ReportMoldStore::CheckOutTemplateBook(const QString& book, const For
         if (!row)
             return StoreResult::done();
         if (isFree(row->holder) || isMine(row->holder)) {
+            // The user's own work in an office (another program of his, the book open there):
+            // the stored copy would pull the file from under it.
+            if (office::DocumentLock(path.value).isHeld())
+                return StoreResult::refused(QStringLiteral("模板册名<") + book
+                                            + QStringLiteral(">正在 LibreOffice 中打开，请先在那里保存并关闭它，再重新操作。"));
             if (!moveLock(book, row->holder, m_user))
                 return StoreResult::refused(QStringLiteral("报表模板正在被其他用户编辑，请稍后重试。"));
             try {

@@ -178,6 +178,54 @@ TEST_P(FrmReportBooksTest, EditAndSaveWithYesAndNo)
     }
 }
 
+// The user's own second program has the book open in its office: a check-out by Edit or 填表
+// says so and leaves the local file, the lock and the window as they were; once the book is
+// closed there, the check-out writes the stored copy over the local file again.
+TEST_P(FrmReportBooksTest, ACheckOutOfABookOpenInAnOfficeSaysSoAndWritesNothing)
+{
+    storedBook(me);
+    const struct {
+        const char* name;
+        ReportMode mode;
+        std::function<void(FrmReport&)> checkOut;
+    } cases[] = {
+        {"Edit", ReportMode::Design, [](FrmReport& w) { w.ToolBar_ButtonClick(QStringLiteral("Edit")); }},
+        {"填表", ReportMode::Generate,
+         [](FrmReport& w) { w.ToolBar_ButtonMenuClick(QStringLiteral("Print"), QStringLiteral("full")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(account()).execute(QStringLiteral("UPDATE ReportMold SET ModiUser = ?"), {me});
+        changeLocalBook();
+        const QByteArray local = localBytes();
+        ASSERT_NE(local, storedBytes());
+        FrmReport& w = openAt(QStringLiteral("资产表"), c.mode);
+        {
+            office::Application secondProgram;
+            office::Workbook filling = secondProgram.openWorkbookForEditing(book);
+            filling.worksheet(QStringLiteral("资产表")).range(QStringLiteral("C3")).setValue(7.0);
+            c.checkOut(w);
+            EXPECT_EQ(lastMessage(), QStringLiteral("模板册名<") + book
+                                         + QStringLiteral(">正在 LibreOffice 中打开，请先在那里保存并关闭它，再重新操作。"));
+            EXPECT_EQ(localBytes(), local);
+            EXPECT_EQ(lock().toString(), me);
+            EXPECT_TRUE(w.CashrunTree->isEnabled());
+            EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+        }
+        dialogs.clearShown();
+        if (c.mode == ReportMode::Design) {
+            w.ToolBar_ButtonClick(QStringLiteral("Edit"));
+            EXPECT_EQ(localBytes(), storedBytes()) << "checked out again once the book is closed";
+            EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+            dialogs.answer(ui::Answer::No, QStringLiteral("您要保存最新的更改吗？"));
+            w.ToolBar_ButtonClick(QStringLiteral("Save"));
+            EXPECT_EQ(lock().toString(), QStringLiteral(" "));
+        }
+        ASSERT_TRUE(ui::unload(w));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A report removed by another workstation during the edit: Save says so and ends the edit as No
 // would, the lock freed and nothing stored.
 TEST_P(FrmReportBooksTest, SaveOfAReportRemovedElsewhereEndsTheEdit)
