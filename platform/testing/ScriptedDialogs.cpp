@@ -115,6 +115,9 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::take(Step::Kind kind, cons
 ui::Answer ScriptedDialogs::show(const ui::MessageRequest& request, QWidget*)
 {
     m_messages.push_back(request);
+    // What the shown box would do, before the user answers it.
+    if (request.whenShown)
+        request.whenShown();
     if (request.buttons == ui::Buttons::Ok)
         return ui::Answer::Ok;
     const auto step = take(Step::Answer, QStringLiteral("the question \"%1\"").arg(request.text));

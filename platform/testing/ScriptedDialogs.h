@@ -17,6 +17,7 @@ namespace qm::testing {
 // step. A question or dialog that the script does not answer, or answers with a step of another
 // kind, fails the running test and gets the box's default answer (a dialog: cancelled), so a test
 // never waits on a window that nobody will close. Steps left unused when it goes fail the test too.
+// What a request runs once its box is shown (whenShown) runs before the answer.
 // The program's printer returns to what it was when the handler goes.
 class ScriptedDialogs final : public ui::MessageHandler {
 public:

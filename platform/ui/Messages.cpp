@@ -1,6 +1,7 @@
 #include "platform/ui/Messages.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -9,6 +10,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <utility>
 
 namespace qm::ui {
 
@@ -58,6 +62,30 @@ Answer fromButton(int b)
     }
 }
 
+// Runs a request's whenShown once the window manager has put the box up: at the box's first
+// activation, which comes after the box and the windows raised with it are stacked. Earlier, a
+// window brought forward would end up under them again.
+class ShownWatch final : public QObject {
+public:
+    ShownWatch(QMessageBox& box, std::function<void()> whenShown) : m_whenShown(std::move(whenShown))
+    {
+        if (m_whenShown)
+            box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && m_whenShown) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, std::exchange(m_whenShown, {}));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_whenShown;
+};
+
 class DialogHandler : public MessageHandler {
 public:
     Answer show(const MessageRequest& r, QWidget* parent) override
@@ -68,6 +96,7 @@ public:
         box.setIcon(boxIcon(r.icon));
         box.setStandardButtons(boxButtons(r.buttons));
         box.setDefaultButton(toButton(r.defaultAnswer));
+        ShownWatch watch(box, r.whenShown);
         return fromButton(box.exec());
     }
 };
@@ -164,7 +193,14 @@ void setApplicationTitle(const QString& title)
 
 Answer message(const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer, const QString& caption, QWidget* parent)
 {
-    return g_handler->show({text, caption.isEmpty() ? g_title : caption, icon, buttons, defaultAnswer}, parent);
+    return message(MessageRequest{text, caption, icon, buttons, defaultAnswer, {}}, parent);
+}
+
+Answer message(MessageRequest request, QWidget* parent)
+{
+    if (request.caption.isEmpty())
+        request.caption = g_title;
+    return g_handler->show(request, parent);
 }
 
 QStringList chooseFiles(const FileRequest& request, QWidget* parent)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -21,6 +22,10 @@ struct MessageRequest {
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     Answer defaultAnswer = Answer::Ok;
+    // Runs once the box is on the screen, for a question the user answers after working in
+    // another program's window: that window is brought back over the box and the windows the
+    // window manager raised with it. A handler that answers without showing a box runs it first.
+    std::function<void()> whenShown;
 };
 
 // A file to open or to save, asked the way the windows' common dialog asked it.
@@ -84,6 +89,8 @@ void setApplicationTitle(const QString& title);
 
 Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok, Answer defaultAnswer = Answer::Ok,
                const QString& caption = {}, QWidget* parent = nullptr);
+// The same for a request made whole; an empty caption is the application title.
+Answer message(MessageRequest request, QWidget* parent = nullptr);
 
 // The request's initialFolder, when empty or gone, becomes the folder of the last file chosen, else
 // the user's documents folder.

@@ -256,7 +256,13 @@ void DefinitionPage::fillByHand()
         CheckInTemplateBook(false, row->book, row->book);
         return;
     }
-    const bool keep = confirmed(QStringLiteral("您要保存最新填表数据吗？"), this);
+    // The user fills the sheet while the question waits: the book comes back over the windows
+    // raised with the question's box.
+    ui::MessageRequest question{
+        QStringLiteral("您要保存最新填表数据吗？"), {}, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, [&excel] {
+            excel.raiseBook();
+        }};
+    const bool keep = ui::message(std::move(question), this) == ui::Answer::Yes;
     excel.ResetExcel(false);
     CheckInTemplateBook(keep, row->book, row->book);
     endEdit();

@@ -81,4 +81,15 @@ bool ReportOffice::showBook(const QString& local, const QString& sheet, const Fa
     }
 }
 
+void ReportOffice::raiseBook()
+{
+    if (!xlBook || !xlBook->isOpen())
+        return;
+    try {
+        xlBook->bringToFront();
+    } catch (const office::OfficeError&) {
+        // closed in the office meanwhile: nothing to bring forward
+    }
+}
+
 } // namespace qm::reports

@@ -37,6 +37,9 @@ public:
     // window can be shown) or `failure` was called.
     using Failure = std::function<void(const office::OfficeError&)>;
     bool showBook(const QString& local, const QString& sheet, const Failure& failure);
+    // Brings the shown book in front again, over a question asked while the user works in it;
+    // nothing once the user has closed it.
+    void raiseBook();
     // The template books and earlier periods' workbooks the runs read, held from one run to the
     // next (hidden, read-only) and let go when the office ends without a new start.
     OpenedBooks& heldBooks();

@@ -55,6 +55,21 @@ TEST(ScriptedDialogs, AnswersQuestionsInScriptOrder)
     EXPECT_EQ(dialogs.messages()[0].defaultAnswer, Answer::No);
 }
 
+// A scripted answer comes after what the shown box would run, for questions and notices alike.
+TEST(ScriptedDialogs, RunWhatTheRequestRunsOnceShownBeforeAnswering)
+{
+    ScriptedDialogs dialogs;
+    QStringList order;
+    dialogs.answer(Answer::Yes);
+    const auto shown = [&](const char* what) { return [&order, what] { order << QString::fromLatin1(what); }; };
+    MessageRequest question{"fill?", {}, Icon::Question, Buttons::YesNo, Answer::No, shown("question")};
+    MessageRequest notice{"filled", {}, Icon::None, Buttons::Ok, Answer::Ok, shown("notice")};
+    EXPECT_EQ(message(question), Answer::Yes);
+    EXPECT_EQ(message(notice), Answer::Ok);
+    EXPECT_EQ(order, (QStringList{"question", "notice"}));
+    EXPECT_EQ(dialogs.messages().at(0).caption, QStringLiteral("Tessaloon"));
+}
+
 TEST(ScriptedDialogs, UnansweredQuestionFailsAndGetsTheDefault)
 {
     ScriptedDialogs dialogs;
@@ -199,6 +214,32 @@ TEST_F(DefaultDialogs, MessageBoxCarriesIconButtonsDefaultAndCaption)
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(defaultButton, QMessageBox::No);
+}
+
+// A question answered after work in another window: what the request runs once its box is up
+// runs once, while the box is shown, and the box still waits for the answer.
+TEST_F(DefaultDialogs, MessageBoxRunsWhatTheRequestRunsOnceItIsShown)
+{
+    int runs = 0;
+    bool boxShown = false;
+    QWidget elsewhere;
+    MessageRequest request{QStringLiteral("您要保存最新填表数据吗？"), {}, Icon::Question, Buttons::YesNo, Answer::No, [&] {
+                               ++runs;
+                               auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                               boxShown = box != nullptr && box->isVisible();
+                               // The user works elsewhere and comes back to the box: nothing runs twice.
+                               QTimer::singleShot(0, [box, &elsewhere] {
+                                   elsewhere.show();
+                                   elsewhere.activateWindow();
+                                   QTimer::singleShot(0, [box] {
+                                       box->activateWindow();
+                                       QTimer::singleShot(0, [box] { box->button(QMessageBox::Yes)->click(); });
+                                   });
+                               });
+                           }};
+    EXPECT_EQ(message(request), Answer::Yes);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(boxShown);
 }
 
 TEST_F(DefaultDialogs, InputBoxTakesThePromptAndReturnsTheText)
