@@ -16,9 +16,9 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev qt6-pdf-dev qt6-translations-l10n
   # databases: embedded SQLite (also linked for SQL functions) and the PostgreSQL server
   libsqlite3-dev postgresql-15 postgresql-client-15 libpq-dev
-  # spreadsheets through LibreOffice UNO (either office will do); pdfunite joins the pages of a
-  # printout printed to PDF
-  "libreoffice-calc-nogui|libreoffice-calc" libreoffice-dev libreoffice-dev-common poppler-utils
+  # spreadsheets through LibreOffice UNO (either office will do), its Chinese language pack (the
+  # office's windows and dialogs speak Chinese); pdfunite joins the pages of a printout printed to PDF
+  "libreoffice-calc-nogui|libreoffice-calc" libreoffice-l10n-zh-cn libreoffice-dev libreoffice-dev-common poppler-utils
   # pinyin initials, archives, hashing
   libicu-dev libarchive-dev libsodium-dev
   # tests and benchmarks

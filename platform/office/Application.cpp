@@ -9,6 +9,7 @@
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XFrames.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/io/IOException.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
@@ -55,6 +56,23 @@ Reference<css::lang::XComponent> load(OfficeSession& session, const rtl::OUStrin
         properties({{"Hidden", Any(true)},
                     {"AsTemplate", Any(asTemplate)},
                     {"MacroExecutionMode", Any(css::document::MacroExecMode::NEVER_EXECUTE)}}));
+}
+
+// The office's windows that show no document: its Start Center, which takes the place of a book
+// the user closed in the office (the last one shown), and would stay on the screen when the
+// program is done with the office.
+void closeStartCenter(OfficeSession& session)
+{
+    const Reference<css::frame::XFrames> frames = session.connection().desktop()->getFrames();
+    std::vector<Reference<css::frame::XFrame>> empty;
+    for (sal_Int32 i = 0; i < frames->getCount(); ++i) {
+        Reference<css::frame::XFrame> frame(frames->getByIndex(i), UNO_QUERY);
+        const Reference<css::frame::XController> controller = frame.is() ? frame->getController() : nullptr;
+        if (frame.is() && (!controller.is() || !controller->getModel().is()))
+            empty.push_back(frame);
+    }
+    for (const Reference<css::frame::XFrame>& frame : empty)
+        Reference<css::util::XCloseable>(frame, UNO_QUERY_THROW)->close(true);
 }
 
 } // namespace
@@ -171,6 +189,10 @@ void Application::quit()
     for (const auto& book : d->books)
         book->close();
     d->books.clear();
+    // An application whose books were shown leaves no office window behind; an office that has
+    // gone meanwhile is not started again for that.
+    if (d->visible && d->session.processId() != 0)
+        guarded(QStringLiteral("关闭 LibreOffice 窗口"), [&] { closeStartCenter(d->session); });
 }
 
 } // namespace qm::office

@@ -50,6 +50,26 @@ void removeLeftovers()
             QFile::remove(pipes.filePath(name));
 }
 
+// The office speaks the program's language: its menus and its own dialogs are Chinese wherever
+// its Chinese language pack is installed (without it the office falls back to English). A book
+// the user saves in the office keeps its own (Excel) format without a question whose other
+// answer would save the work into another file, which the program never reads. A new profile
+// takes these from the user's settings file that it finds there.
+void writeProfileSettings(const QString& profile)
+{
+    const QString folder = QDir(profile).filePath(QStringLiteral("user"));
+    QFile settings(QDir(folder).filePath(QStringLiteral("registrymodifications.xcu")));
+    if (!QDir().mkpath(folder) || !settings.open(QIODevice::WriteOnly))
+        throw OfficeError(OfficeError::kCannotStart,
+                          QStringLiteral("无法写入 LibreOffice 的配置文件：%1").arg(settings.fileName()));
+    settings.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Linguistic/General"><prop oor:name="UILocale" oor:op="fuse"><value>zh-CN</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Save/Document"><prop oor:name="WarnAlienFormat" oor:op="fuse"><value>false</value></prop></item>
+</oor:items>
+)");
+}
+
 } // namespace
 
 bool OfficeProcess::profileMayBeInUse(const QString& folder)
@@ -82,6 +102,7 @@ void OfficeProcess::start()
         if (!m_profile->isValid())
             throw OfficeError(OfficeError::kCannotStart,
                               QStringLiteral("无法建立 LibreOffice 的临时配置文件夹：%1").arg(m_profile->errorString()));
+        writeProfileSettings(m_profile->path());
     }
     m_pipeName = QStringLiteral("quillmark-office-%1-%2").arg(::getpid()).arg(++g_started);
 

@@ -1,6 +1,11 @@
 #include "OfficeTest.h"
 
+#include "platform/office/OfficeConnection.h"
 #include "platform/office/OfficeSession.h"
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -38,6 +43,25 @@ bool waitUntilEnded(qint64 pid)
 }
 
 class OfficeSessionTest : public OfficeTest {};
+
+// A setting of the running office, as its configuration holds it.
+css::uno::Any officeSetting(const char* node, const char* name)
+{
+    using namespace qm::office::uno;
+    const OfficeConnection& office = OfficeSession::shared().connection();
+    const Reference<css::lang::XMultiServiceFactory> settings(
+        office.context()->getValueByName(rtl::OUString("/singletons/com.sun.star.configuration.theDefaultProvider")),
+        UNO_QUERY_THROW);
+    css::beans::PropertyValue path;
+    path.Name = rtl::OUString("nodepath");
+    path.Value <<= rtl::OUString::createFromAscii(node);
+    Sequence<Any> arguments(1);
+    arguments.getArray()[0] <<= path;
+    const Reference<css::container::XNameAccess> access(
+        settings->createInstanceWithArguments(rtl::OUString("com.sun.star.configuration.ConfigurationAccess"), arguments),
+        UNO_QUERY_THROW);
+    return access->getByName(rtl::OUString::createFromAscii(name));
+}
 
 } // namespace
 
@@ -91,4 +115,16 @@ TEST(OfficeSession, NoOfficeOutlivesItsProgram)
     }
     ASSERT_EQ(killedProfiles.size(), 1); // only the killed program's was left when it ended
     EXPECT_TRUE(QDir::temp().entryList(killedProfiles, QDir::Dirs).isEmpty()) << killedProfiles.join(u' ').toStdString();
+}
+
+// The office speaks Chinese, as the program does, and a book saved in it keeps its Excel format
+// without asking.
+TEST_F(OfficeSessionTest, TheOfficeSpeaksChineseAndKeepsABooksFormat)
+{
+    rtl::OUString language;
+    officeSetting("/org.openoffice.Office.Linguistic/General", "UILocale") >>= language;
+    EXPECT_EQ(qm::office::uno::toQ(language), QStringLiteral("zh-CN"));
+    bool warns = true;
+    officeSetting("/org.openoffice.Office.Common/Save/Document", "WarnAlienFormat") >>= warns;
+    EXPECT_FALSE(warns);
 }

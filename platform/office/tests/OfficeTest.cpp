@@ -8,8 +8,11 @@
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/DispatchHelper.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/frame/XDispatchProvider.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XFrames.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/XCell.hpp>
@@ -93,6 +96,28 @@ bool isActiveWindow(const Workbook& book)
     const Reference<css::frame::XFrame> frame =
         Reference<css::frame::XModel>(book.data()->open(), UNO_QUERY_THROW)->getCurrentController()->getFrame();
     return OfficeSession::shared().connection().desktop()->getActiveFrame() == frame;
+}
+
+void closeInTheOffice(const Workbook& book)
+{
+    const Reference<css::frame::XFrame> frame =
+        Reference<css::frame::XModel>(book.data()->open(), UNO_QUERY_THROW)->getCurrentController()->getFrame();
+    const OfficeConnection& office = OfficeSession::shared().connection();
+    css::frame::DispatchHelper::create(office.context())
+        ->executeDispatch(Reference<css::frame::XDispatchProvider>(frame, UNO_QUERY_THROW), rtl::OUString(".uno:CloseDoc"),
+                          rtl::OUString(), 0, {});
+}
+
+int windowsWithoutDocument()
+{
+    const Reference<css::frame::XFrames> frames = OfficeSession::shared().connection().desktop()->getFrames();
+    int count = 0;
+    for (sal_Int32 i = 0; i < frames->getCount(); ++i) {
+        const Reference<css::frame::XFrame> frame(frames->getByIndex(i), UNO_QUERY_THROW);
+        const Reference<css::frame::XController> controller = frame->getController();
+        count += !controller.is() || !controller->getModel().is() ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace qm::office::testing

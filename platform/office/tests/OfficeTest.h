@@ -41,6 +41,10 @@ int borderWidth(const Range& cell, Edge edge);
 int openDocumentCount();
 // Whether the workbook's window is the one the office has active.
 bool isActiveWindow(const Workbook& book);
+// The user closes the workbook in the office (its window's close command).
+void closeInTheOffice(const Workbook& book);
+// The office's windows that show no document (its Start Center).
+int windowsWithoutDocument();
 
 #define EXPECT_OFFICE_ERROR(statement, expectedNumber)                                                                           \
     do {                                                                                                                         \

@@ -8,9 +8,11 @@
 #include <QFileInfo>
 
 using namespace qm::office;
+using qm::office::testing::closeInTheOffice;
 using qm::office::testing::isActiveWindow;
 using qm::office::testing::OfficeTest;
 using qm::office::testing::openDocumentCount;
+using qm::office::testing::windowsWithoutDocument;
 
 namespace {
 
@@ -250,4 +252,30 @@ TEST_F(WorkbookTest, ABookBroughtToTheFrontIsTheOfficesActiveWindow)
     EXPECT_TRUE(isActiveWindow(second));
     first.close();
     EXPECT_OFFICE_ERROR(first.bringToFront(), OfficeError::kApplicationDefined);
+}
+
+// The user closes the shown book in the office, whose Start Center takes its window: ending the
+// application leaves no office window behind. An application that showed nothing leaves the
+// office's windows alone.
+TEST_F(WorkbookTest, EndingAShownApplicationClosesTheOfficesStartCenter)
+{
+    const QString path = tempPath(QStringLiteral("月报.fods"));
+    ASSERT_TRUE(QFile::copy(samplePath(), path));
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        Application filling;
+        Application other;
+        filling.setVisible(shown);
+        Workbook book = filling.openWorkbookForEditing(path);
+        Workbook kept = other.openWorkbook(samplePath());
+        closeInTheOffice(book);
+        const int left = windowsWithoutDocument();
+        EXPECT_GE(left, 1) << "the office's Start Center";
+        filling.quit();
+        EXPECT_EQ(windowsWithoutDocument(), shown ? 0 : left);
+        EXPECT_TRUE(kept.isOpen()) << "another application's book stays";
+        other.quit();
+        filling.setVisible(true);
+        filling.quit();
+    }
 }
