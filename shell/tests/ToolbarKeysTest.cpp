@@ -8,11 +8,13 @@
 #include "books/BookProcedures.h"
 #include "books/cash/DailyFundsProcedure.h"
 #include "closing/ClosingProcedures.h"
+#include "platform/office/OfficeSession.h"
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListBar.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PdfPreview.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/FrmBack.h"
 #include "shell/MDIMain.h"
@@ -26,6 +28,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -82,6 +85,41 @@ public:
 
 private:
     ui::MessageHandler* m_previous;
+};
+
+// Counts what goes out on paper or to the screen: the sheets the office prints, previews or
+// exports (into a folder of its own rather than onto a printer) and the previews shown. Where
+// the office is reachable a print or preview key puts something out; where it is not, the key
+// says why, which the answers count.
+class CountingOutput final : public ui::PreviewHandler {
+public:
+    CountingOutput() : m_previous(ui::setPreviewHandler(this))
+    {
+        office::OfficeSession& office = office::OfficeSession::shared();
+        office.setPrintFolder(m_folder.path());
+        office.setOutputWatcher([this](const office::Worksheet&) { ++count; });
+    }
+    ~CountingOutput() override
+    {
+        office::OfficeSession& office = office::OfficeSession::shared();
+        office.setOutputWatcher({});
+        office.setPrintFolder({});
+        ui::setPreviewHandler(m_previous);
+    }
+    CountingOutput(const CountingOutput&) = delete;
+    CountingOutput& operator=(const CountingOutput&) = delete;
+
+    bool show(const ui::PreviewRequest&, QWidget*) override
+    {
+        ++count;
+        return true;
+    }
+
+    int count = 0;
+
+private:
+    QTemporaryDir m_folder;
+    ui::PreviewHandler* m_previous;
 };
 
 // The window a guarded pointer holds while it is still shown; nullptr once it is gone or hidden.
@@ -177,9 +215,9 @@ const QuietKey kQuietKeys[] = {
     {"FrmCerAuto", "delRow", "no definition of the kind, so no line to delete"},
     {"FrmZhongZhangMain", "detail", "the first row is no account's row"},
     {"FrmMingXiMain", "pingzheng", "the first row is the opening balance, no voucher's"},
-    {"FrmXMDA", "print", "prints straight on the program's printer; this test has neither printer nor office"},
-    {"FrmCashrun", "print", "prints straight on the program's printer; this test has neither printer nor office"},
-    {"FrmPzCXMain", "print", "prints straight on the program's printer; this test has neither printer nor office"},
+    {"FrmXMDA", "print", "prints straight on the program's printer; this test has no printer"},
+    {"FrmCashrun", "print", "prints straight on the program's printer; this test has no printer"},
+    {"FrmPzCXMain", "print", "prints straight on the program's printer; this test has no printer"},
 };
 
 bool mayStayQuiet(const QString& window, const QString& key)
@@ -194,7 +232,8 @@ bool mayStayQuiet(const QString& window, const QString& key)
 // item's click: a timer finds them. A window that a key opens is counted and shut again.
 class KeyWalk {
 public:
-    KeyWalk(MDIMain& main, CountingAnswers& answers) : m_main(main), m_answers(answers)
+    KeyWalk(MDIMain& main, CountingAnswers& answers, const CountingOutput& output)
+        : m_main(main), m_answers(answers), m_output(output)
     {
         m_visitor.setInterval(20);
         QObject::connect(&m_visitor, &QTimer::timeout, [this] { visitModal(); });
@@ -312,6 +351,7 @@ private:
             const QStringList windowsBefore = shownWindows();
             const int asked = m_answers.asked;
             const int opened = m_openedByKey;
+            const int output = m_output.count;
             // A key with a menu shows its menu, which a trigger from code does not.
             const bool menu = key->menu() && !key->menu()->isEmpty();
             m_pressing = true;
@@ -322,7 +362,7 @@ private:
             m_pressed = nullptr;
             QWidget* after = shownOrNull(w);
             const bool happened = menu || after == nullptr || m_answers.asked != asked || m_openedByKey != opened
-                                  || shownWindows() != windowsBefore || looks(*after) != before;
+                                  || m_output.count != output || shownWindows() != windowsBefore || looks(*after) != before;
             EXPECT_TRUE(happened || mayStayQuiet(name, keyNames[i])) << "the key did nothing a user can see";
         }
     }
@@ -342,6 +382,7 @@ private:
 
     MDIMain& m_main;
     CountingAnswers& m_answers;
+    const CountingOutput& m_output;
     QTimer m_visitor;
     QTimer m_closer;
     std::function<void()> m_open;
@@ -372,7 +413,8 @@ TEST_P(ToolbarKeysTest, EveryToolbarKeyOfTheBookkeepingWindowsDoesSomething)
     // A modal window stays up while all its keys are pressed, printing ones among them.
     qm::testing::ModalWatchdog watchdog(std::chrono::seconds(180));
     CountingAnswers answers;
-    KeyWalk walk(*m_main, answers);
+    CountingOutput output;
+    KeyWalk walk(*m_main, answers, output);
     // The bookkeeping groups, from 基础设置 to 账簿查询. The groups after them (cash, drafts,
     // receipts, the business area) want the data-link component and states of their own first.
     for (const QString& area : {QStringLiteral("CW")}) {
