@@ -1,6 +1,6 @@
 // Database layer throughput: inserts in one transaction, as the writers of many rows make them
 // (db::RowInserter, a statement for a run of rows: one statement a row costs a round trip to a
-// server), and a grouped query, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server,
+// server), a grouped query, and reads of one row by its key, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server,
 // as for the tests).
 
 #include "platform/db/Connection.h"
@@ -69,6 +69,23 @@ void groupedQuery(benchmark::State& state, db::Engine engine)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Reads of one row by its key, bound and written out, as a window's lookups make them: each text
+// is checked before it runs and the session after, on a server, so their cost shows here.
+void keyedReads(benchmark::State& state, db::Engine engine)
+{
+    Fixture f(engine);
+    f.insert(1000);
+    bench::analyzeOnServer(*f.conn);
+    const int reads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int i = 1; i <= reads; ++i) {
+            benchmark::DoNotOptimize(f.conn->scalar(QStringLiteral("SELECT Code FROM Line WHERE ID = ?"), {i}));
+            benchmark::DoNotOptimize(f.conn->scalar(QStringLiteral("SELECT Amount FROM Line WHERE ID = %1").arg(i)));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * reads);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -78,8 +95,12 @@ int main(int argc, char** argv)
         const std::string e = db::engineName(engine).toStdString();
         benchmark::RegisterBenchmark(("insert/" + e).c_str(), insertRows, engine)->Arg(1000)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("grouped/" + e).c_str(), groupedQuery, engine)->Arg(10000)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("keyedReads/" + e).c_str(), keyedReads, engine)->Arg(1000)->Unit(benchmark::kMillisecond);
     }
-    qm::bench::runBenchmarks(&argc, argv,
-                             [](const QString&, const QString& argument) { return argument + QStringLiteral(" rows"); });
+    qm::bench::runBenchmarks(&argc, argv, [](const QString& work, const QString& argument) {
+        if (work == QLatin1String("keyedReads"))
+            return QStringLiteral("%1 reads").arg(2 * argument.toInt());
+        return argument + QStringLiteral(" rows");
+    });
     return 0;
 }

@@ -85,7 +85,7 @@ db::RowSet ReadOnlyQuery::run(db::Connection& connection, const QString& sql)
     db::Transaction tx(connection, db::Transaction::WriteLock);
     nullSecretsInTransactionToBeRolledBack(connection);
     // A transaction may turn read-only after it has written.
-    connection.execute(QStringLiteral("SET TRANSACTION READ ONLY"));
+    tx.readOnlyFromHere();
     return connection.query(statementText(sql));
 }
 

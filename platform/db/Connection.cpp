@@ -1,10 +1,12 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/ConnectionString.h"
+#include "platform/db/ControlStatement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlFunctionRegistry.h"
+#include "platform/db/ServerSessionGuard.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/SqliteWriteGuard.h"
 #include "platform/db/StatementCache.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -105,6 +108,13 @@ sqlite3* sqliteHandle(const QSqlDatabase& db)
 bool unlockedWriteRefused(Engine engine, const QSqlError& error)
 {
     return engine == Engine::Sqlite ? SqliteWriteGuard::refused(error) : error.nativeErrorCode() == QLatin1String("25006");
+}
+
+// Qt's SQLite driver compiles one statement of a text and refuses a text with more after it, as
+// SQLite's misuse; the message SQLite has for it then is "not an error".
+bool severalStatements(const QSqlError& error)
+{
+    return error.nativeErrorCode() == QString::number(SQLITE_MISUSE);
 }
 
 DbError unlockedWrite(const QString& sql)
@@ -225,6 +235,7 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString, co
         conn->setCommandTimeout(kDefaultCommandTimeout);
     } else {
         conn->m_statements = std::make_unique<StatementCache>();
+        conn->m_sessionGuard = std::make_unique<ServerSessionGuard>(conn->database().driver());
     }
     return conn;
 }
@@ -233,6 +244,7 @@ Connection::~Connection()
 {
     m_statements.reset();
     m_writeGuard.reset();
+    m_sessionGuard.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_qtName, false);
         if (db.isOpen()) {
@@ -307,6 +319,10 @@ DbError Connection::failure(const QSqlError& error, const QString& sql) const
     DbError e = DbError::fromSql(error);
     if (lostWith(error))
         return DbError(e.number(), QStringLiteral("与数据库的连接已断开，请检查网络和数据库服务后重新登录。"));
+    if (m_writeGuard && SqliteWriteGuard::refused(error) && m_writeGuard->refusedControl())
+        return ControlStatement::refusal(ControlStatement::Kind::Control, sql);
+    if (m_engine == Engine::Sqlite && severalStatements(error))
+        return ControlStatement::refusal(ControlStatement::Kind::Several, sql);
     if (unlockedWriteRefused(m_engine, error))
         return unlockedWrite(sql);
     if (m_engine == Engine::Sqlite && sqliteBusy(error))
@@ -334,14 +350,46 @@ void Connection::plain(const QString& sql)
 {
     if (m_statements && changesSchema(sql))
         m_statements->clear();
+    const QScopedValueRollback own(m_ownStatement, true);
     QSqlQuery q(database());
     if (!q.exec(sql))
         throw failure(q.lastError(), sql);
 }
 
+void Connection::refuseControl(const QString& sql) const
+{
+    if (!m_sessionGuard)
+        return;
+    const ControlStatement::Kind kind = ControlStatement::of(sql);
+    if (kind != ControlStatement::Kind::Plain)
+        throw ControlStatement::refusal(kind, sql);
+}
+
+// A transaction begun by the text is rolled back; one the text ended is gone, and the connection
+// counts none open. The settings go back before the refusal is thrown.
+void Connection::holdSession(const QString& sql)
+{
+    if (!m_sessionGuard)
+        return;
+    const ServerSessionGuard::Transaction transaction = m_sessionGuard->transaction(m_depth);
+    if (transaction == ServerSessionGuard::Transaction::BegunOutside)
+        plain(QStringLiteral("ROLLBACK"));
+    if (transaction == ServerSessionGuard::Transaction::EndedInside) {
+        m_depth = 0;
+        m_lockedAt = 0;
+        m_readWrite = false;
+    }
+    const QStringList back = m_sessionGuard->settingsBack(m_unlockedScopes > 0);
+    for (const QString& setting : back)
+        plain(setting);
+    if (transaction != ServerSessionGuard::Transaction::AsExpected || !back.isEmpty())
+        throw ControlStatement::refusal(ControlStatement::Kind::Control, sql);
+}
+
 template <typename Bind, typename Read>
 auto Connection::run(const QString& sql, bool hasParams, Bind bind, Read read)
 {
+    refuseControl(sql);
     if (hasParams && m_statements)
         return runPrepared(sql, bind, read);
     if (m_statements && changesSchema(sql))
@@ -363,6 +411,7 @@ auto Connection::run(const QString& sql, bool hasParams, Bind bind, Read read)
         }
         if (q.lastError().isValid())
             throw failure(q.lastError(), sql);
+        holdSession(sql);
     }
     return result;
 }
@@ -380,7 +429,16 @@ auto Connection::runPrepared(const QString& sql, Bind bind, Read read)
         bind(*q);
         if (q->exec()) {
             auto result = read(*q);
+            // The rows a read left unread, and the server's report of what changed with them.
+            while (q->nextResult()) {
+            }
+            const QSqlError late = q->lastError();
             q->finish();
+            if (late.isValid()) {
+                m_statements->forget(sql);
+                throw failure(late, sql);
+            }
+            holdSession(sql);
             return result;
         }
         error = q->lastError();
@@ -481,6 +539,7 @@ void Connection::commitWith(const Statements& statements)
         return;
     }
     const auto [sql, params] = oneStatement(statements);
+    refuseControl(sql);
     QSqlQuery q(database());
     // A failed write leaves its transaction aborted and the COMMIT unrun, to the caller's
     // rollback; a failed COMMIT is told as a failed commit() would be.
@@ -491,6 +550,9 @@ void Connection::commitWith(const Statements& statements)
     m_depth = 0;
     m_lockedAt = 0;
     m_readWrite = false;
+    while (q.nextResult()) {
+    }
+    holdSession(sql);
 }
 
 RowSet Connection::query(const QString& sql, const QVariantList& params)
@@ -511,7 +573,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 void Connection::executeScript(const QString& script)
 {
     for (const QString& statement : splitSqlScript(script))
-        plain(statement);
+        execute(statement);
 }
 
 RowSet Connection::call(const QString& procedure, ProcParams& params)
@@ -576,12 +638,23 @@ void Connection::begin(bool writeLock)
 RowSet Connection::beginWith(bool writeLock, const QString& sql, const QVariantList& params)
 {
     if (m_depth == 0 && writeLock && m_engine == Engine::Postgresql) {
+        refuseControl(sql);
         QSqlQuery q = lockAndBegin(withValues(sql, params));
-        if (q.nextResult())
-            return readAll(q);
-        const DbError e = failure(q.lastError(), sql);
-        endFailedBegin();
-        throw e;
+        if (!q.nextResult()) {
+            const DbError e = failure(q.lastError(), sql);
+            endFailedBegin();
+            throw e;
+        }
+        RowSet rows = readAll(q);
+        try {
+            while (q.nextResult()) {
+            }
+            holdSession(sql);
+        } catch (const DbError&) {
+            endFailedBegin();
+            throw;
+        }
+        return rows;
     }
     begin(writeLock);
     try {
@@ -743,6 +816,13 @@ QString Connection::withValues(const QString& sql, const QVariantList& params) c
     if (next != params.size())
         throw DbError(DbError::kGenericFailure, QStringLiteral("语句的参数与值不相符: ") + sql);
     return out;
+}
+
+void Connection::readOnlyFromHere()
+{
+    if (m_engine != Engine::Postgresql || m_depth == 0)
+        throw DbError(DbError::kGenericFailure, QStringLiteral("only a server's open transaction turns read-only"));
+    plain(QStringLiteral("SET TRANSACTION READ ONLY"));
 }
 
 void Connection::commit()

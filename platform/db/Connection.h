@@ -18,6 +18,7 @@
 namespace qm::db {
 
 class DbError;
+class ServerSessionGuard;
 class SqliteWriteGuard;
 class StatementCache;
 class UnlockedWrites;
@@ -31,6 +32,9 @@ using ProcParams = QVector<ProcParam>;
 // text (a server session is read-only but in a locked transaction; SQLite's authorizer denies
 // the change), and the refusal is thrown as DbError::kUnlockedWrite. Rows of the connection's own
 // temporary tables are written freely; the UnlockedWrites scope is the one reviewed exception.
+// Transactions are Transaction's alone: a text that begins, ends or changes one, or changes the
+// session's read-only setting, is refused as DbError::kTransactionControl, and a text of several
+// statements as DbError::kSeveralStatements, on both engines, under the lock as outside it.
 class Connection {
 public:
     static constexpr int kDefaultCommandTimeout = 30;
@@ -78,7 +82,8 @@ public:
     RowSet query(const QString& sql, const QVariantMap& params);
     // The first column of the first row; null when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
-    // Several statements separated by ";" (DDL files). Runs them in order, stops at a failure.
+    // Several statements separated by ";" (DDL files). Runs them in order, each as execute()
+    // would, and stops at a failure.
     void executeScript(const QString& script);
 
     // A server-side procedure registered by name (see ProcedureRegistry), run on this connection.
@@ -101,11 +106,17 @@ public:
     QString exportSnapshot();
     void commit();
     void rollback();
+    // A server's open transaction refuses every write from here to its end, though it wrote
+    // before. SQLite has no such mode of a transaction.
+    void readOnlyFromHere();
     int transactionDepth() const { return m_depth; }
     // Inside a write-locked transaction (or a step of one).
     bool writeLocked() const { return m_lockedAt > 0; }
     // Under the write lock or in an UnlockedWrites scope: what the engine lets the connection write.
     bool writesAllowed() const { return m_lockedAt > 0 || m_unlockedScopes > 0; }
+    // Running a statement of its own (a transaction's BEGIN, COMMIT, savepoints, its settings):
+    // SQLite's authorizer lets transaction control through only then.
+    bool runningOwnStatement() const { return m_ownStatement; }
 
     QSqlDatabase database() const;
     // SQLite: the statements compiled from here read the columns `hidden` names as null, however
@@ -121,7 +132,13 @@ private:
     auto run(const QString& sql, bool hasParams, Bind bind, Read read);
     template <typename Bind, typename Read>
     auto runPrepared(const QString& sql, Bind bind, Read read);
+    // A statement of the connection's own, never a caller's text.
     void plain(const QString& sql);
+    // A caller's text: refused before it runs when a server would read transaction control or
+    // several statements in it (SQLite's compiler tells both itself); after it ran, the session
+    // put back and the text refused when it changed what its words did not show.
+    void refuseControl(const QString& sql) const;
+    void holdSession(const QString& sql);
     QString withValues(const QString& sql, const QVariantList& params) const;
     void endFailedBegin() noexcept;
     QSqlQuery lockAndBegin(const QString& after);
@@ -151,10 +168,13 @@ private:
     int m_unlockedScopes = 0;
     // PostgreSQL only: the open transaction began (or was made) read-write.
     bool m_readWrite = false;
+    bool m_ownStatement = false;
     // SQLite only: the authorizer that refuses unlocked writes.
     std::unique_ptr<SqliteWriteGuard> m_writeGuard;
     // PostgreSQL only: the bound statements prepared on this connection.
     std::unique_ptr<StatementCache> m_statements;
+    // PostgreSQL only: the session's transaction and reported settings after a caller's text.
+    std::unique_ptr<ServerSessionGuard> m_sessionGuard;
 };
 
 } // namespace qm::db

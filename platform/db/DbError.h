@@ -24,6 +24,11 @@ public:
     // A write outside the write lock, refused by the engine (a read-only server transaction,
     // SQLite's authorizer): a fault of the program, never of the user's input.
     static constexpr int kUnlockedWrite = 50001;
+    // A text that begins, ends or changes a transaction, or changes the session's read-only
+    // setting (transactions are Transaction's alone), and a text of several statements: refused
+    // before the engine runs them, faults of the program as an unlocked write is.
+    static constexpr int kTransactionControl = 50002;
+    static constexpr int kSeveralStatements = 50003;
     // A read or write of a record that is not there (deleted, or a cursor past its last row): the
     // number the windows have always shown for it, whatever text goes with it.
     static constexpr int kNoCurrentRecord = 3021;

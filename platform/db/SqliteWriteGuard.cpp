@@ -69,6 +69,18 @@ bool changesSchema(int action)
     }
 }
 
+// A statement of the connection is being run: what SQLite compiles now is its own work inside
+// that statement (VACUUM runs its BEGIN so), never a caller's text, which the connection compiles
+// and runs to its end in one call.
+bool statementRunning(sqlite3* handle)
+{
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(handle, nullptr); statement != nullptr;
+         statement = sqlite3_next_stmt(handle, statement))
+        if (sqlite3_stmt_busy(statement))
+            return true;
+    return false;
+}
+
 } // namespace
 
 SqliteWriteGuard::SqliteWriteGuard(sqlite3* handle, const Connection& connection) : m_handle(handle), m_connection(connection)
@@ -85,23 +97,33 @@ SqliteWriteGuard::~SqliteWriteGuard()
 
 int SqliteWriteGuard::authorize(void* data, int action, const char* first, const char* second, const char* database, const char*)
 {
-    const auto* guard = static_cast<const SqliteWriteGuard*>(data);
+    auto* guard = static_cast<SqliteWriteGuard*>(data);
     if (action == SQLITE_READ)
         return guard->m_hidden && first && second && guard->m_hidden(QString::fromUtf8(first), QString::fromUtf8(second))
                    ? SQLITE_IGNORE
                    : SQLITE_OK;
+    if (action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT) {
+        if (guard->m_connection.runningOwnStatement() || statementRunning(guard->m_handle))
+            return SQLITE_OK;
+        guard->m_refusedControl = true;
+        return SQLITE_DENY;
+    }
     if (guard->m_connection.writesAllowed())
         return SQLITE_OK;
+    int verdict = SQLITE_OK;
     switch (action) {
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
-    case SQLITE_DELETE: return temporary(database) || schemaTable(first) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_PRAGMA: return writingPragma(first, second) && !temporary(database) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_DELETE: verdict = temporary(database) || schemaTable(first) ? SQLITE_OK : SQLITE_DENY; break;
+    case SQLITE_PRAGMA: verdict = writingPragma(first, second) && !temporary(database) ? SQLITE_DENY : SQLITE_OK; break;
     default:
         // Temporary tables' schema too: the server refuses those changes as well outside a
         // read-write transaction, and a statement behaves alike on both engines.
-        return changesSchema(action) ? SQLITE_DENY : SQLITE_OK;
+        verdict = changesSchema(action) ? SQLITE_DENY : SQLITE_OK;
     }
+    if (verdict == SQLITE_DENY)
+        guard->m_refusedControl = false;
+    return verdict;
 }
 
 bool SqliteWriteGuard::refused(const QSqlError& error)

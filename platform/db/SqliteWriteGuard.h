@@ -6,6 +6,8 @@
 // tables stay writable. SQLite asks while it compiles a statement, so no text slips past it: a
 // comment, a quoted or schema-qualified name, a trigger's body are all seen as what they write.
 // SQLite keeps one authorizer per connection: the reads a caller hides go through this one too.
+// It also denies, under the lock as outside it, a transaction's BEGIN, COMMIT, ROLLBACK and
+// savepoints in any text but the connection's own statements: transactions are Transaction's.
 
 #include <QSqlError>
 #include <QString>
@@ -36,6 +38,8 @@ public:
 
     // The error of a statement the guard refused.
     static bool refused(const QSqlError& error);
+    // The guard's last refusal was of transaction control, not of a write.
+    bool refusedControl() const { return m_refusedControl; }
 
 private:
     static int authorize(void* guard, int action, const char* first, const char* second, const char* database,
@@ -44,6 +48,7 @@ private:
     sqlite3* m_handle;
     const Connection& m_connection;
     HiddenColumns m_hidden;
+    bool m_refusedControl = false;
 };
 
 } // namespace qm::db

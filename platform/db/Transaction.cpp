@@ -42,6 +42,11 @@ void Transaction::commit()
     m_open = false; // a failed commit stays open and is rolled back on leaving the scope
 }
 
+void Transaction::readOnlyFromHere()
+{
+    m_connection.readOnlyFromHere();
+}
+
 void Transaction::commitWith(const Statements& statements)
 {
     m_connection.commitWith(statements);

@@ -33,6 +33,8 @@ public:
     // Writes these together (Connection::executeTogether) and commits, in one round trip to a
     // server when this is the outermost transaction.
     void commitWith(const Statements& statements);
+    // A server's transaction refuses every write from here to its end (Connection::readOnlyFromHere).
+    void readOnlyFromHere();
 
 private:
     Connection& m_connection;
