@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 
 namespace qm::core {
@@ -82,6 +84,30 @@ QByteArray CredentialMessage::build(const QString& key, const QString& user, con
     return text.toLatin1();
 }
 
+namespace {
+
+// The two scrambled lengths after the timeout, as the service writes them.
+std::optional<std::pair<int, int>> scrambledLengths(const QString& tail)
+{
+    static const QRegularExpression lengths(QStringLiteral("^\\s*[-+]?\\d+/(\\d{1,2})/(\\d{1,2})\\s*$"));
+    const auto m = lengths.match(tail);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int lu = m.captured(1).toInt();
+    const int lp = m.captured(2).toInt();
+    if (lu > kWidth || lp > kWidth)
+        return std::nullopt;
+    return std::pair{lu, lp};
+}
+
+} // namespace
+
+bool CredentialMessage::fromTheService(const QByteArray& message)
+{
+    const QString text = QString::fromLatin1(message);
+    return text.size() > 2 * kWidth && scrambledLengths(text.mid(2 * kWidth)).has_value();
+}
+
 CredentialMessage CredentialMessage::parse(const QString& key, const QByteArray& message)
 {
     const QString text = QString::fromLatin1(message);
@@ -89,14 +115,9 @@ CredentialMessage CredentialMessage::parse(const QString& key, const QByteArray&
 
     std::optional<int> userLength;
     std::optional<int> passwordLength;
-    static const QRegularExpression lengths(QStringLiteral("^\\s*[-+]?\\d+/(\\d{1,2})/(\\d{1,2})\\s*$"));
-    if (const auto m = lengths.match(tail); m.hasMatch()) {
-        const int lu = m.captured(1).toInt();
-        const int lp = m.captured(2).toInt();
-        if (lu <= kWidth && lp <= kWidth) {
-            userLength = lu;
-            passwordLength = lp;
-        }
+    if (const auto lengths = scrambledLengths(tail)) {
+        userLength = lengths->first;
+        passwordLength = lengths->second;
     }
 
     CredentialMessage result;

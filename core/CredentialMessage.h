@@ -24,6 +24,9 @@ struct CredentialMessage {
 
     // Fails (std::invalid_argument) when a scrambled text would not fit its field.
     static QByteArray build(const QString& key, const QString& user, const QString& password, int timeoutSeconds);
+    // The message has the form the service writes, the two scrambled lengths after the timeout
+    // (whatever key scrambled it).
+    static bool fromTheService(const QByteArray& message);
     // Takes any text as it comes: a short or malformed message gives short or empty values.
     static CredentialMessage parse(const QString& key, const QByteArray& message);
 };

@@ -28,15 +28,11 @@ server=()
 "$bin/qmsite" demo "${server[@]}"
 "$bin/qmsite" workstation ${QUILLMARK_SERVER:+"$QUILLMARK_SERVER"} >/dev/null
 
-# The credential service of the site, on this machine only; when its port is taken, one is
-# running already.
+# The credential service of the site, on this machine only; when its port is taken, the site's
+# own service may be running already, and anything else there stops the start.
+. "$root/scripts/credential-service.sh"
 cred_pid=
-"$bin/qmcred" --listen 127.0.0.1 >/dev/null 2>&1 &
-cred_pid=$!
 cleanup() { [ -n "$cred_pid" ] && kill "$cred_pid" 2>/dev/null || true; }
 trap cleanup EXIT
-sleep 0.5
-if ! kill -0 "$cred_pid" 2>/dev/null; then
-  cred_pid=
-fi
+start_credential_service "$bin" || exit 1
 "$bin/quillmark" "$@"

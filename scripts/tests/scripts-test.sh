@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The run script's own parts: a new site records the engine it is made on, and the programs'
-# target builds no test or benchmark; the money, window, survey and function length checks find
-# what they are meant to find. Argument: the build folder.
+# The run script's own parts: a new site records the engine and credential port it is made
+# with, the start meets only its own site's credential service, and the programs' target builds
+# no test or benchmark; the money, window, survey and function length checks find what they are
+# meant to find. Argument: the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+started=() # what the test starts, ended with it
+trap 'kill "${started[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 failed=0
 check() { if [ "$2" != "$3" ]; then echo "FAILED: $1: '$2', expected '$3'"; failed=1; else echo "ok: $1"; fi; }
 
@@ -22,6 +24,48 @@ check "an existing site keeps its engine" "$(sed -n 's/^engine=//p' "$work/site.
 if QUILLMARK_ENGINE=oracle "$root/scripts/new-site.sh" "$work/other.ini" 2>/dev/null; then
   check "an unknown engine" "accepted" "refused"
 fi
+check "a new site's credential port" "$(sed -n 's/^port=//p' "$work/site.ini")" "21002"
+rm -f "$work/site.ini"
+QUILLMARK_CREDENTIAL_PORT=21234 "$root/scripts/new-site.sh" "$work/site.ini"
+check "a credential port of the site's own" "$(sed -n 's/^port=//p' "$work/site.ini")" "21234"
+if QUILLMARK_CREDENTIAL_PORT=80 "$root/scripts/new-site.sh" "$work/other.ini" 2>/dev/null; then
+  check "a port that needs privileges" "accepted" "refused"
+fi
+
+# The credential service a start finds on its site's port: its own is used, another site's or
+# another program there stops the start with a message that says which. Two sites of their own
+# scrambler keys on one free port.
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+for name in mine other; do
+  printf '[scrambler]\nkey=key-of-%s\n\n[credential]\nport=%s\n' "$name" "$port" >"$work/$name.ini"
+done
+. "$root/scripts/credential-service.sh"
+credential() { # SITE: whether the site's service started or stopped the start, and why
+  said=started
+  QUILLMARK_SITE=$work/$1.ini start_credential_service "$build/bin" 2>"$work/said" || said=stopped
+  [ -n "$cred_pid" ] && started+=("$cred_pid")
+  said="$said $(grep -o 'another site\|another program' "$work/said" | head -1 || true)"
+}
+credential mine
+check "a free port: the service starts" "$said" "started "
+service=$cred_pid
+credential mine
+check "the site's own service on its port: used" "$said${cred_pid:+ and another started}" "started "
+credential other
+check "another site's service on the port" "$said" "stopped another site"
+kill "$service" && wait "$service" 2>/dev/null || true
+python3 -c '
+import socket, sys
+s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(); print("held", flush=True)
+while True:
+    c, _ = s.accept(); c.sendall(b"HTTP/1.0 200 OK\r\n\r\n"); c.close()
+' "$port" >"$work/held" &
+holder=$!
+started+=("$holder")
+until grep -q held "$work/held" || ! kill -0 "$holder" 2>/dev/null; do sleep 0.05; done
+credential mine
+check "another program on the port" "$said" "stopped another program"
 
 # The money check: each line below, alone in a source file, is flagged or passes as its row says.
 mkdir -p "$work/tree/core" "$work/tree/accounts" "$work/tree/vouchers" "$work/tree/books" "$work/tree/shell"

@@ -3,6 +3,7 @@
 
 #include "core/CredentialMessage.h"
 #include "core/SiteOptions.h"
+#include "tools/credential/CredentialProbe.h"
 #include "tools/credential/CredentialService.h"
 
 #include <QCommandLineParser>
@@ -12,6 +13,33 @@
 #include <stdexcept>
 
 using namespace qm;
+
+namespace {
+
+int tellWhoAnswers(const QHostAddress& address, quint16 port, const QString& key, const QString& user)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString where = QStringLiteral("port %1 of %2").arg(port).arg(address.toString());
+    const QString own =
+        QStringLiteral("; give this site a credential port of its own ([credential] port= in %1)").arg(core::SiteOptions::file());
+    switch (tools::CredentialProbe::ask(address, port, key, user)) {
+    case tools::CredentialProbe::Answer::ThisSite:
+        out << "qmcred: this site's credential service answers on " << where << Qt::endl;
+        return 0;
+    case tools::CredentialProbe::Answer::OtherSite:
+        err << "qmcred: " << where << " is held by the credential service of another site" << own << Qt::endl;
+        return 1;
+    case tools::CredentialProbe::Answer::OtherProgram:
+        err << "qmcred: " << where << " is held by another program, not a credential service" << own << Qt::endl;
+        return 1;
+    case tools::CredentialProbe::Answer::Nothing: break;
+    }
+    err << "qmcred: nothing answers on " << where << Qt::endl;
+    return 3;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,7 +61,11 @@ int main(int argc, char** argv)
                                   QStringLiteral("postgres"));
     const QCommandLineOption timeout(QStringLiteral("timeout"), QStringLiteral("command timeout in seconds"),
                                      QStringLiteral("seconds"), QStringLiteral("30"));
-    cli.addOptions({port, listen, user, timeout});
+    const QCommandLineOption check(
+        QStringLiteral("check"), QStringLiteral("listen nowhere: tell who answers on the port (at the --listen address, default\n"
+                                                "this machine): exit 0 for this site's credential service, 1 for another\n"
+                                                "site's or another program, 3 for nothing"));
+    cli.addOptions({port, listen, user, timeout, check});
     cli.process(app);
 
     QTextStream out(stdout);
@@ -42,11 +74,15 @@ int main(int argc, char** argv)
     const uint portNumber = cli.value(port).toUInt(&portOk);
     bool timeoutOk = false;
     const int seconds = cli.value(timeout).toInt(&timeoutOk);
-    const QHostAddress address = cli.isSet(listen) ? QHostAddress(cli.value(listen)) : QHostAddress(QHostAddress::Any);
+    const QHostAddress address = cli.isSet(listen)  ? QHostAddress(cli.value(listen))
+                                 : cli.isSet(check) ? QHostAddress(QHostAddress::LocalHost)
+                                                    : QHostAddress(QHostAddress::Any);
     if (!portOk || portNumber > 65535 || !timeoutOk || address.isNull()) {
         err << "qmcred: bad --port, --timeout or --listen\n";
         return 2;
     }
+    if (cli.isSet(check))
+        return tellWhoAnswers(address, static_cast<quint16>(portNumber), site.scramblerKey, cli.value(user));
 
     QByteArray message;
     try {
