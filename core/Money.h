@@ -20,8 +20,9 @@
 //   amount (below ten trillion yuan) with two places more, so they reach 10^17 units. Not-a-number,
 //   infinities and anything larger, in or out of a sum, throw MoneyError, whose Chinese text the
 //   windows show; no writer writes such a value.
-// - Checked: scripts/check-money.sh (ctest qm_money_check) finds amounts that core, accounts,
-//   vouchers or shell declare, add, compare or round as doubles.
+// - Checked: scripts/check-money.sh (ctest qm_money_check) finds amounts that any area of the
+//   system (every top folder but the build's, data, docs, scripts and the benchmarks) declares,
+//   adds, compares or rounds as doubles.
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Finds amounts handled as raw doubles in the C++ of every area of the system (platform, the parts
-# the areas share in common, core, the areas, the separate programs and the site tools; an area
-# still to come is scanned once its folder is there): an amount is added, compared and tested for
+# Finds amounts handled as raw doubles in the C++ of every area of the system (platform, schema,
+# the parts the areas share in common, core, the areas, the separate programs and the site tools;
+# an area still to come is scanned once its folder is there): an amount is added, compared and tested for
 # zero only as core::Money (or Quantity, UnitPrice). Prints each suspect line with the rule it
 # breaks and exits 1 when there is any.
 #
@@ -46,10 +46,14 @@ rules=(
   "rounded|\\b(?:std::)?(?:abs|fabs|round|lround|llround|floor|ceil|trunc|qRound|qFuzzyCompare|qFuzzyIsNull)\\s*\\(\\s*[\\w.:>-]*$name"
 )
 
-areas=(platform common core accounts vouchers books shell closing documents sumcraft statistics assets reports brenvio renovix tools)
+# Every top folder is an area of the system, a new one as soon as it is there, but those that
+# hold none of its code: the build's own folders, the data, docs and scripts, and the benchmarks
+# (they measure the system; like its tests, they are not it).
 present=()
-for area in "${areas[@]}"; do
-  [ -d "$area" ] && present+=("$area")
+for dir in */; do
+  area=${dir%/}
+  case $area in build* | cmake | data | docs | scripts | bench) continue ;; esac
+  present+=("$area")
 done
 files=$(find "${present[@]}" \( -name '*.h' -o -name '*.cpp' \) | grep -v -E '/(tests|testing)/' |
         grep -v -E '^core/(Money|DecimalDigits|NumberText|Rounding)\.' | sort)

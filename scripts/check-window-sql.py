@@ -2,9 +2,10 @@
 """Finds windows that talk to the database themselves: in the sources of every widget class (a
 class that derives, directly or through the project's own classes, from a Qt widget: its header and
 source, and any file that defines some of its members), a call of a database member of
-db::Connection on a connection (gConn, core::SharedConnection(), connection(), or a name the file
-or its header declares as a db::Connection reference, pointer or owner), or a write lock, record
-write or raw Qt query. A window's data work sits in the store beside it. Prints each such line
+db::Connection on a connection (gConn, core::SharedConnection(), connection(), a name the file or
+its header declares as a db::Connection reference, pointer or owner, or an `auto` name bound to
+any of these, `auto& c = *gConn` and `auto* c = gConn` alike), or a write lock, record write or
+raw Qt query. A window's data work sits in the store beside it. Prints each such line
 and exits 1 when there is any.
 
 Usage: check-window-sql.py [source root] (default: this checkout)"""
@@ -27,6 +28,8 @@ BASE = re.compile(r"(?:public|protected|private)?\s*(?:virtual\s+)?((?:\w+::)*\w
 MEMBERS = (r"query|execute|executeTogether|commitWith|scalar|executeScript|call|begin|beginWith|"
            r"beginSnapshot|commit|rollback|tableExists|columnExists|database")
 DECLARED = re.compile(r"\bdb::Connection\s*(?:>\s*|[&*]\s*)(\w+)")
+# An auto name bound to a connection: "auto& c = *gConn", "const auto* c = &core::SharedConnection()".
+ALIAS = re.compile(r"\bauto\s*(?:const\s*)?(?:&&?|\*)?\s*(\w+)\s*[={(]\s*[*&]?\s*\(?\s*\*?\s*((?:core::)?\w+)\s*(\(\s*\))?")
 # A member defined at the start of a line: "void Window::f(", "Window::Window(".
 DEFINED = re.compile(r"^(?:[\w:<>,*&]+[ \t]+)*[*&]?(\w+)::~?\w+\s*\(", re.M)
 TYPES = re.compile(r"\b(?:db::Transaction|db::RecordWrite|db::requireRow|QSqlQuery)\b")
@@ -83,8 +86,22 @@ def widget_classes(headers):
     return widgets - QT_WIDGETS
 
 
-def faults(rel, text, header):
+def connection_names(text, header):
+    """gConn, the names declared as connections, and the auto names bound to any of them."""
     names = {"gConn"} | set(DECLARED.findall(header + text))
+    grown = True
+    while grown:
+        grown = False
+        for alias, source, called in ALIAS.findall(text):
+            bound = source in names or (called and source.split("::")[-1] in ("SharedConnection", "connection"))
+            if bound and alias not in names:
+                names.add(alias)
+                grown = True
+    return names
+
+
+def faults(rel, text, header):
+    names = connection_names(text, header)
     receiver = (r"(?:\b(?:%s)\s*(?:->|\.)|(?<![\w>\]])\(\s*\*\s*(?:%s)\s*\)\s*\.|\b(?:core::)?SharedConnection\(\)\s*\.|"
                 r"\bconnection\(\)\s*\.)" % ("|".join(sorted(names)), "|".join(sorted(names))))
     call = re.compile(receiver + r"\s*(?:%s)\s*\(" % MEMBERS)

@@ -1,24 +1,38 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (the checks of .clang-tidy) over the project's sources, or over the files named,
-# or with --changed over the sources the branch changed against main. Its own build folder
+# or with --changed over the sources the branch changed against main; --configure only configures
+# the folder (a look at what it would make). Its own build folder
 # (build-tidy, or $QUILLMARK_TIDY_DIR) is configured without unity batches, so that each source is
 # checked as itself, and with the build's precompiled-header lists, which clang reads as plain
-# includes. Nothing is compiled there: only the headers the build writes (D-Bus glue, UNO) are
-# made. Exits non-zero when a check reports anything.
+# includes. Nothing is compiled there: only the headers the build writes (D-Bus glue, UNO, the moc
+# output) are made. Exits non-zero when a check reports anything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUILLMARK_TIDY_DIR:-$root/build-tidy}
-command -v clang-tidy >/dev/null || { echo "clang-tidy is missing: scripts/install-deps.sh installs it" >&2; exit 2; }
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_UNITY_BUILD=OFF >/dev/null
+# A moc step waits by default for every library its target links, so making the moc output would
+# compile the tree: here it waits for nothing. CMake sets the default at project(), over a value
+# given on the command line, so the folder's project include sets it after.
+alone=$build/autogen-alone.cmake
+if [ ! -f "$build/build.ninja" ] || ! grep -qs '^CMAKE_PROJECT_INCLUDE:.*autogen-alone' "$build/CMakeCache.txt"; then
+  mkdir -p "$build"
+  echo 'set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)' >"$alone"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_UNITY_BUILD=OFF \
+    -DCMAKE_PROJECT_INCLUDE="$alone" >/dev/null
 fi
-# The generated headers the sources include: the D-Bus glue, UNO, and the moc output that a test
-# with classes of its own includes at its end (the automoc targets).
-mapfile -t generated < <(ninja -C "$build" -t targets all |
-  sed -n -e 's/^\([^:/]*\/[^:]*\(Adaptor\|Proxy\)\.h\): CUSTOM_COMMAND$/\1/p' \
-         -e 's/^\([a-z0-9_]*_autogen\): phony$/\1/p'; echo qm_office_uno)
-ninja -C "$build" "${generated[@]}" >/dev/null
+[ "${1:-}" = "--configure" ] && exit 0
+command -v clang-tidy >/dev/null || { echo "clang-tidy is missing: scripts/install-deps.sh installs it" >&2; exit 2; }
+# The generated headers the sources include: the D-Bus glue and UNO first, then the moc output
+# that a test with classes of its own includes at its end (the automoc targets), which may read
+# them. Each D-Bus header is written by its own command: through ninja it would wait for every
+# library of its target as well.
+mapfile -t glue < <(ninja -C "$build" -t targets all |
+  sed -n -e 's/^\([^:/][^:]*\(Adaptor\|Proxy\)\.h\): CUSTOM_COMMAND$/\1/p')
+for header in "${glue[@]}"; do
+  (eval "$(ninja -C "$build" -t commands -s "$header")")
+done
+mapfile -t mocs < <(ninja -C "$build" -t targets all | sed -n -e 's/^\([a-z0-9_]*_autogen\): phony$/\1/p')
+ninja -C "$build" qm_office_uno "${mocs[@]}" >/dev/null
 # clang reads the precompiled-header lists as text; GCC's compiled form of them it cannot read.
 rm -f "$build"/CMakeFiles/qm_pch_*.dir/cmake_pch.hxx.gch
 

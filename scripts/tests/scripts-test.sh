@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The run script's own parts: a new site records the engine and credential port it is made
 # with, the start meets only its own site's credential service, and the programs' target builds
-# no test or benchmark; the money, window, survey and function length checks find what they are
-# meant to find. Argument: the build folder.
+# no test or benchmark; the money, window, survey, format and function length checks find
+# what they are meant to find. Argument: the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
@@ -92,6 +92,20 @@ clean|    sql += QStringLiteral(" AND sum(abs(Surplus)) > 0");
 clean|    // double debit = 0; in a comment
 clean|    cells << core::Fixed<2>::quotient(m_balance, m_quantity).toDouble();
 ROWS
+# Every top folder of the system is scanned, one that is new too; the benchmarks and tests are not.
+while IFS='|' read -r expected folder; do
+  mkdir -p "$work/tree/$folder"
+  printf '%s\n' '    double debitTotal = 0;' >"$work/tree/$folder/Sample.cpp"
+  got=clean
+  "$root/scripts/check-money.sh" "$work/tree" >/dev/null || got=flagged
+  check "money check in $folder" "$got" "$expected"
+  rm -rf "${work:?}/tree/${folder%%/*}"
+done <<'ROWS'
+flagged|newarea
+flagged|schema
+clean|bench
+clean|newarea/tests
+ROWS
 rm -rf "$work/tree"
 
 # The window check: each line below, alone in a member of a window (a class on a project base
@@ -117,6 +131,11 @@ flagged|    core::SharedConnection().execute(QStringLiteral("DELETE FROM T"));
 flagged|    m_db.scalar(QStringLiteral("SELECT 1"));
 flagged|    rows = (*gConn).call(QStringLiteral("P"), params);
 flagged|    db::Transaction lock(*gConn, db::Transaction::WriteLock);
+flagged|    auto& c = *gConn; c.query(QStringLiteral("SELECT 1"));
+flagged|    auto* c = gConn; c->execute(QStringLiteral("DELETE FROM T"));
+flagged|    const auto& c = core::SharedConnection(); c.scalar(QStringLiteral("SELECT 1"));
+flagged|    auto& a = *gConn; auto& b = a; b.query(code);
+clean|    auto& store = *m_store; store.query(code);
 clean|    rows = SampleStore(*gConn).query(code);
 clean|    rows = m_store->query(code);
 clean|    // gConn->query(QStringLiteral("SELECT 1")); in a comment
@@ -187,6 +206,21 @@ printf '%s\n' '| `vouchers/Gone.cpp` | a store | why |' >"$work/tree/docs/compar
 check "survey check: the survey names a file that is gone" "$got" flagged
 rm -rf "$work/tree"
 
+# The format check: a source formatted as .clang-format says passes, one that is not is named.
+mkdir -p "$work/tree/core"
+cp "$root/.clang-format" "$work/tree/"
+printf 'int f()\n{\n    return 1;\n}\n' >"$work/tree/core/Sample.cpp"
+git -C "$work/tree" init -q && git -C "$work/tree" add .
+got=clean
+"$root/scripts/check-format.sh" "$work/tree" >/dev/null 2>&1 || got=flagged
+check "format check: a formatted source" "$got" clean
+printf 'int f() {   return 1; }\n' >"$work/tree/core/Sample.cpp"
+said=$("$root/scripts/check-format.sh" "$work/tree" 2>&1 || true)
+got=clean
+grep -qx 'core/Sample.cpp' <<<"$said" && got=flagged
+check "format check: a source not formatted" "$got" flagged
+rm -rf "$work/tree"
+
 # The function length check: each sample, the only source of a tree, is flagged or passes as its
 # row says. `lines N` prints N statements; a function of N lines has N - 3 of them.
 lines() { for ((k = 0; k < $1; ++k)); do echo '    step();'; done; }
@@ -222,6 +256,13 @@ got=clean
 "$root/scripts/check-function-length.py" "$work/tree" >/dev/null 2>&1 || got=flagged
 check "function length check: a test's body" "$got" clean
 rm -rf "$work/tree"
+
+# The clang-tidy folder makes the moc output without compiling: no moc step waits for a library.
+QUILLMARK_TIDY_DIR=$work/tidy "$root/scripts/tidy.sh" --configure
+waits=$(ninja -C "$work/tidy" -t targets all | sed -n 's/^\([^:]*_autogen_timestamp_deps\): phony$/\1/p' |
+  xargs ninja -C "$work/tidy" -t query | awk '/^  input:/ { on = 1; next } /^  outputs:/ { on = 0 } on' |
+  grep -E '\.(a|so)$' || true)
+check "the tidy folder's moc steps wait for no library" "$waits" ""
 
 tests=$(ninja -C "$build" -t inputs qm_programs | grep -E '(^|/)(tests|bench)/' || true)
 check "the programs' target builds no test or benchmark" "$tests" ""
