@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "platform/db/ReadStamp.h"
 
 #include <QDate>
 #include <QString>
@@ -55,6 +56,7 @@ struct FLRecord {
     QString HP_SLYH;
     QDate HP_SLRQ;
     QDate HP_HDRQ;
+    db::ReadStamp HPStamp; // the register row as the details were read (DraftAsRead)
     int Item = kNoItemKind;
     QString ItemName;
     int CashRunOff = kNoItemKind;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "platform/db/ReadStamp.h"
 
 #include <QDate>
 #include <QString>
@@ -37,6 +38,7 @@ struct VoucherLineDraft {
     QString HP_SLYH;
     QDate HP_SLRQ;
     QDate HP_HDRQ;
+    db::ReadStamp HPStamp; // the register row as the line read its details (DraftAsRead)
     // The line's number in the voucher; none: numbered on from 1 in the draft's order. A writer
     // that skips lines (templates leave out zero lines) keeps the gaps this way.
     std::optional<int> RowsCount;

@@ -10,6 +10,7 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "schema/DimensionRegistry.h"
+#include "vouchers/common/DraftAsRead.h"
 #include "vouchers/common/VoucherAsRead.h"
 
 #include <QSet>
@@ -221,7 +222,12 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft, const db
     const QVector<ReconciledLine> reconciled = reconciledLines(autoNum);
     const QStringList drafts = storedDraftNumbers(autoNum);
     m_connection.execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = ?"), {autoNum});
-    m_connection.executeTogether(writeLines(autoNum, draft, reconciled, drafts));
+    try {
+        m_connection.executeTogether(writeLines(autoNum, draft, reconciled, drafts));
+    } catch (const db::StaleRecord& moved) {
+        result.result = common::StoreResult::refused(moved.message());
+        return result;
+    }
 
     const db::RowSet header = m_connection.query(QStringLiteral("SELECT CerID FROM CerGather WHERE AutoNum = ?"), {autoNum});
     result.autoNum = autoNum;
@@ -423,9 +429,16 @@ QStringList VoucherWriter::storedDraftNumbers(int autoNum)
 
 void VoucherWriter::recordDraftInquiry(const VoucherLineDraft& line)
 {
+    const int serial = draftSerial(line.HPXH);
+    if (serial < 0)
+        return; // a number the register does not hold
+    // The inquiry is the register's own as read when the number was typed: a register changed
+    // since would be set back.
+    line.HPStamp.require(m_connection, DraftAsRead::queries(serial),
+                         QStringLiteral("汇票 [%1] 的登记信息已被其他用户修改，请重新输入汇票号。").arg(line.HPHM.trimmed()));
     m_connection.execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, cState = ? "
                                         "WHERE XH = ?"),
-                         {line.HP_SLYH, line.HP_SLRQ, line.HP_HDRQ, QStringLiteral("未到期"), draftSerial(line.HPXH)});
+                         {line.HP_SLYH, line.HP_SLRQ, line.HP_HDRQ, QStringLiteral("未到期"), serial});
 }
 
 QVector<VoucherWriter::ReconciledLine> VoucherWriter::reconciledLines(int autoNum)

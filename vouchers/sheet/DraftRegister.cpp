@@ -1,27 +1,21 @@
 #include "vouchers/sheet/DraftRegister.h"
 
 #include "platform/db/Connection.h"
+#include "vouchers/common/DraftAsRead.h"
 
 namespace qm::vouchers {
-
-namespace {
-
-const QString kSelect = QStringLiteral("SELECT XH, ChengDuiDW, BeiShuR, ShouDaoRQ, ChuPiaoRQ, DaoQiRQ, ChuPiaoYH, "
-                                       "ShouLiYH, ShouLiRQ, HuiDianRQ FROM HuiPiao WHERE ");
-
-} // namespace
 
 bool DraftRegister::fillDetails(FLRecord& line)
 {
     const QString reference = line.HPHM.trimmed();
     if (reference.isEmpty())
         return false;
-    db::RowSet rs = m_connection.query(kSelect + QStringLiteral("HuiPiaoHM = ?"), {reference});
+    db::RowSet rs = m_connection.query(DraftAsRead::select() + QStringLiteral("HuiPiaoHM = ?"), {reference});
     if (rs.recordCount() == 0) {
         bool whole = false;
         const int serial = reference.toInt(&whole);
         if (whole)
-            rs = m_connection.query(kSelect + QStringLiteral("XH = ?"), {serial});
+            rs = m_connection.query(DraftAsRead::select() + QStringLiteral("XH = ?"), {serial});
     }
     // Two drafts may carry one number; the line can't tell which of them it meant.
     if (rs.recordCount() != 1)
@@ -36,6 +30,7 @@ bool DraftRegister::fillDetails(FLRecord& line)
     line.HP_SLYH = rs.text(QStringLiteral("ShouLiYH"));
     line.HP_SLRQ = rs.date(QStringLiteral("ShouLiRQ"));
     line.HP_HDRQ = rs.date(QStringLiteral("HuiDianRQ"));
+    line.HPStamp = db::ReadStamp::ofAnswers({rs});
     // The sheet shows the register's details; they are changed in the register's own windows.
     line.HPOnlyRead = true;
     return true;
@@ -63,6 +58,7 @@ void DraftRegister::clear(FLRecord& line)
     line.HP_SLYH = fresh.HP_SLYH;
     line.HP_SLRQ = fresh.HP_SLRQ;
     line.HP_HDRQ = fresh.HP_HDRQ;
+    line.HPStamp = fresh.HPStamp;
 }
 
 } // namespace qm::vouchers

@@ -357,6 +357,11 @@ QDate PingZheng::HP_HDRQ(int Index) const
     return m_lines.line(Index).HP_HDRQ;
 }
 
+db::ReadStamp PingZheng::HPStamp(int Index) const
+{
+    return m_lines.line(Index).HPStamp;
+}
+
 void PingZheng::pzbc(bool value)
 {
     Lblbc->setVisible(value);

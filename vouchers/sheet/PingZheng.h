@@ -84,6 +84,7 @@ public:
     QString HP_SLYH(int Index) const;
     QDate HP_SLRQ(int Index) const;
     QDate HP_HDRQ(int Index) const;
+    db::ReadStamp HPStamp(int Index) const;
     // Write-only: shows ("有错") or hides the error mark.
     void pzbc(bool value);
     QDate CerDate() const;

@@ -40,6 +40,7 @@ VoucherDraft draftFromSheet(const PingZheng& sheet)
         l.HP_SLYH = sheet.HP_SLYH(i);
         l.HP_SLRQ = sheet.HP_SLRQ(i);
         l.HP_HDRQ = sheet.HP_HDRQ(i);
+        l.HPStamp = sheet.HPStamp(i);
         l.Item = sheet.Item(i);
         l.CKID = sheet.CKID(i);
         l.CashRunOff = sheet.CashRunOff(i);

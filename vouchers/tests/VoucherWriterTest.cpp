@@ -3,6 +3,7 @@
 // reconciliation marks and take the editor as maker, refusals, and whole rollback on a failure.
 
 #include "vouchers/common/VoucherWriter.h"
+#include "vouchers/common/DraftAsRead.h"
 #include "vouchers/common/VoucherAsRead.h"
 #include "platform/testing/LockedWrites.h"
 #include "vouchers/tests/DeskFixture.h"
@@ -44,6 +45,8 @@ protected:
     {
         return VoucherWriter(db()).edit(autoNum, d, VoucherAsRead::of(db(), autoNum));
     }
+    // The register row of draft `serial` as a line reads it when the number is typed.
+    db::ReadStamp draftAsRead(const QString& serial) { return db::ReadStamp::of(db(), DraftAsRead::queries(serial.toInt())); }
     QString refusalOf(const VoucherDraft& d)
     {
         const WriteResult r = add(d);
@@ -342,6 +345,7 @@ TEST_P(VoucherWriterTest, EditRecordsTheInquiryOnTheDraftOfADraftLine)
     d.lines[0].HP_SLYH = QStringLiteral("工行");
     d.lines[0].HP_SLRQ = QDate(2024, 3, 4);
     d.lines[0].HP_HDRQ = QDate(2024, 3, 6);
+    d.lines[0].HPStamp = draftAsRead(QString::number(xh));
     d.lines[1].HPGL = true; // no serial: the number is stored, no draft is touched
     d.lines[1].HPHM = QStringLiteral("HP-X");
     ASSERT_TRUE(edit(1, d).written());
@@ -371,8 +375,9 @@ TEST_P(VoucherWriterTest, EditTouchesOnlyDraftsNewToTheVoucher)
         1, 1, QDate(2024, 3, 3),
         {TestLine(QStringLiteral("1121"), QStringLiteral("收票"), 50, 0, {{QStringLiteral("HuiPiaoHM"), QStringLiteral("HP-1")}}),
          TestLine(QStringLiteral("5001"), QStringLiteral("收票"), 0, 50)});
-    auto onDraft = [](const QString& serial, const QString& number) {
+    auto onDraft = [this](const QString& serial, const QString& number) {
         VoucherLineDraft l = line(QStringLiteral("1121"), 50, 0);
+        l.HPStamp = draftAsRead(serial);
         l.HPGL = true;
         l.HPXH = serial;
         l.HPHM = number;
@@ -393,6 +398,38 @@ TEST_P(VoucherWriterTest, EditTouchesOnlyDraftsNewToTheVoucher)
     EXPECT_EQ(state("HP-1"), QStringLiteral("已贴现"));
     EXPECT_EQ(state("HP-2"), QStringLiteral("未到期"));
     EXPECT_EQ(value(QStringLiteral("SELECT ShouLiYH FROM HuiPiao WHERE HuiPiaoHM = 'HP-2'")).toString(), QStringLiteral("工行"));
+}
+
+// A types a draft's number on a voucher line, reading the draft's register row; B changes that row
+// on its own connection before A saves. A's save would set the register back to what A read: it is
+// refused, the voucher and the register as they were.
+TEST_P(VoucherWriterTest, EditRefusesADraftWhoseRegisterRowChangedSinceTheLineReadIt)
+{
+    addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO HuiPiao (HuiPiaoHM, ShouLiYH, ShouLiRQ, cState) VALUES ('HP-1', '甲银行', '2024-03-03', '已到期')"));
+    const QString xh = value(QStringLiteral("SELECT XH FROM HuiPiao")).toString();
+    addSimpleVoucher(1, 1, QDate(2024, 3, 3));
+    const db::ReadStamp shown = VoucherAsRead::of(db(), 1);
+    VoucherDraft d = draft(QDate(2024, 3, 3));
+    d.lines[0].CateCode = QStringLiteral("1121");
+    d.lines[0].HPGL = true;
+    d.lines[0].HPXH = xh;
+    d.lines[0].HPHM = QStringLiteral("HP-1");
+    d.lines[0].HP_SLYH = QStringLiteral("甲银行");
+    d.lines[0].HP_SLRQ = QDate(2024, 3, 3);
+    d.lines[0].HPStamp = draftAsRead(xh);
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = '乙银行', ShouLiRQ = '2024-03-06' WHERE HuiPiaoHM = 'HP-1'"));
+
+    const WriteResult saved = VoucherWriter(db()).edit(1, d, shown);
+    EXPECT_EQ(saved.result.message, QStringLiteral("汇票 [HP-1] 的登记信息已被其他用户修改，请重新输入汇票号。"));
+    EXPECT_FALSE(db().writeLocked());
+    const db::RowSet hp = db().query(QStringLiteral("SELECT ShouLiYH, ShouLiRQ, cState FROM HuiPiao"));
+    EXPECT_EQ(hp.text(QStringLiteral("ShouLiYH")), QStringLiteral("乙银行"));
+    EXPECT_EQ(hp.date(QStringLiteral("ShouLiRQ")), QDate(2024, 3, 6));
+    EXPECT_EQ(hp.text(QStringLiteral("cState")), QStringLiteral("已到期"));
+    EXPECT_TRUE(VoucherAsRead::of(db(), 1) == shown) << "the refused edit changed the voucher";
 }
 
 QM_INSTANTIATE_ENGINES(VoucherWriterTest);
