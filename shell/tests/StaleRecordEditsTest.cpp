@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -929,12 +930,10 @@ const char* const kTables[] = {
     "jxcCerMold",   "DBBankAccount",   "CerGather",       "GDZCjianshao",   "CerTempFather", "CerTempChild", "AutoCerFather",
     "AutoCerChild", "ItemCate"};
 
-class StaleRecordEditsTest : public qm::testing::DbTest {};
-
-TEST_P(StaleRecordEditsTest, EveryEditRefusesARecordMovedSinceItsRead)
-{
-    for (const StaleCase& c : staleCases()) {
-        SCOPED_TRACE(c.name);
+class StaleRecordEditsTest : public qm::testing::DbTest {
+protected:
+    void run(const StaleCase& c)
+    {
         for (const char* table : kTables)
             qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
         for (const char* sql : c.setup)
@@ -944,6 +943,20 @@ TEST_P(StaleRecordEditsTest, EveryEditRefusesARecordMovedSinceItsRead)
         EXPECT_EQ(refusal, c.refusal);
         const QVariant stands = account().scalar(QString::fromUtf8(c.stands));
         EXPECT_EQ(db::RowSet::toText(stands), db::RowSet::toText(c.expected));
+    }
+};
+
+// A row that throws (a read refused where the case expected a record, a failed statement) fails
+// alone under its name, and the rows after it still run.
+TEST_P(StaleRecordEditsTest, EveryEditRefusesARecordMovedSinceItsRead)
+{
+    for (const StaleCase& c : staleCases()) {
+        SCOPED_TRACE(c.name);
+        try {
+            run(c);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.name << ": threw " << e.what();
+        }
         EXPECT_FALSE(account().writeLocked()) << "the refused write kept its lock";
     }
 }
