@@ -6,7 +6,9 @@ statement is an UPDATE, DELETE, REPLACE INTO, INSERT OR REPLACE, an upsert (ON C
 TRUNCATE in the text of a string literal (comments do not count; DDL's ON DELETE, ON UPDATE and
 UPDATE OF do not either), or a write built from a table name: a db::RecordWrite, a db::KeyedUpdate
 or db::emptyTables. Prints each unnamed file, and each path the page names that is not in the tree,
-and exits 1 when there is any.
+and exits 1 when there is any. Each row under "Need not compare" gives in its last column one reason
+of the page's closed list, as the list words it, alone or followed by ": " and detail; a row whose
+reason is none of them, or a rule of the system given without the rule quoted, is printed too.
 
 Usage: check-compared-writes.py [source root] (default: this checkout)"""
 
@@ -21,6 +23,21 @@ STATEMENT = re.compile(
     r"|REPLACE\s+INTO|INSERT\s+OR\s+REPLACE|ON\s+CONFLICT|MERGE\s+INTO|TRUNCATE)\b")
 HELPER = re.compile(r"\b(?:RecordWrite|KeyedUpdate)\b(?:\s+\w+)?\s*[({]|\bemptyTables\s*\(")
 NAMED = re.compile(r"`([\w./-]+\.(?:cpp|h|sql))`")
+# Why a write need not compare what a window showed: the page lists these at its top.
+REASONS = (
+    "a new row",
+    "a result computed under the lock from what it reads there",
+    "a statement that requires the state it changes",
+    "only the value the user typed or clicked is written and nothing read is written back",
+    "an exclusive check-out held from the read to the save",
+    "written only inside a compared write's transaction",
+    "a transaction that is always rolled back",
+    "the engine layer",
+    "site set-up and the demo",
+    "as the system's rule says",
+)
+RULE = "as the system's rule says"
+QUOTED = re.compile(r"“[^”]+”")
 
 
 def split_cpp(text):
@@ -74,6 +91,27 @@ def writes(rel, text):
     return STATEMENT.search(literals) is not None or HELPER.search(code) is not None
 
 
+def unreasoned(page_text):
+    """The rows under "Need not compare" whose reason is none of the closed list, with why."""
+    found, section = [], None
+    for line in page_text.splitlines():
+        if line.startswith("## "):
+            section = line[3:].strip()
+            continue
+        if section != "Need not compare" or not line.startswith("|"):
+            continue
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if cells[0] in ("File", "") or set(cells[0]) <= set("-: "):
+            continue
+        why = cells[-1]
+        reason = next((r for r in REASONS if why == r or why.startswith(r + ": ")), None)
+        if reason is None:
+            found.append((cells[0], "gives none of the closed reasons: " + why))
+        elif reason == RULE and not QUOTED.search(why):
+            found.append((cells[0], "gives the system's rule without quoting it: " + why))
+    return found
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
     page = root / PAGE
@@ -84,6 +122,9 @@ def main():
             print("%s: holds a write statement and %s does not name it (under \"Compared\" or \"Need not compare\")"
                   % (rel, PAGE))
             found = 1
+    for first, problem in unreasoned(page.read_text(encoding="utf-8") if page.exists() else ""):
+        print("%s: the row %s under \"Need not compare\" %s" % (PAGE, first, problem))
+        found = 1
     for rel in sorted(named):
         if not (root / rel).is_file():
             print("%s: names %s, which is not in the tree" % (PAGE, rel))

@@ -1,8 +1,8 @@
 #include "accounts/dimensions/CashFlowStore.h"
 
 #include "accounts/dimensions/ItemTableStore.h"
+#include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
-#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 namespace qm::accounts {
@@ -114,11 +114,8 @@ common::StoreResult CashFlowStore::addName(int itemId, int id, const QString& na
 common::StoreResult CashFlowStore::editItem(const Item& read, const QString& name)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const std::optional<Item> now = item(read.id);
-    if (!now)
-        return common::StoreResult::refused(kEditGone);
-    if (*now != read)
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (common::StoreResult same = common::refusedUnlessAsShown(item(read.id), read, kEditGone); !same)
+        return same;
     m_connection.execute(QStringLiteral("UPDATE cashItemName SET cashItemName = ? WHERE cashItemID = ?"), {name, read.id});
     tx.commit();
     return common::StoreResult::done();
@@ -127,11 +124,8 @@ common::StoreResult CashFlowStore::editItem(const Item& read, const QString& nam
 common::StoreResult CashFlowStore::editName(const Name& read, const QString& name, bool outflow)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const std::optional<Name> now = this->name(read.itemId, read.id);
-    if (!now)
-        return common::StoreResult::refused(kEditGone);
-    if (*now != read)
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (common::StoreResult same = common::refusedUnlessAsShown(this->name(read.itemId, read.id), read, kEditGone); !same)
+        return same;
     m_connection.execute(QStringLiteral("UPDATE cashrunoffName SET cashRunoffName = ?, direction = ? "
                                         "WHERE cashItemID = ? AND cashRunoffID = ?"),
                          {name, outflow ? 1 : 0, read.itemId, read.id});
@@ -164,22 +158,27 @@ common::StoreResult CashFlowStore::checkDeleteName(int itemId, int id, const QSt
     return common::StoreResult::done();
 }
 
-common::StoreResult CashFlowStore::removeItem(int id, const QString& text)
+common::StoreResult CashFlowStore::removeItem(const Item& shown, const QString& text)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (common::StoreResult free = checkDeleteItem(id, text); !free)
+    if (common::StoreResult same = common::refusedUnlessAsShown(item(shown.id), shown, kGone); !same)
+        return same;
+    if (common::StoreResult free = checkDeleteItem(shown.id, text); !free)
         return free;
-    m_connection.execute(QStringLiteral("DELETE FROM cashItemName WHERE cashItemID = ?"), {id});
+    m_connection.execute(QStringLiteral("DELETE FROM cashItemName WHERE cashItemID = ?"), {shown.id});
     tx.commit();
     return common::StoreResult::done();
 }
 
-common::StoreResult CashFlowStore::removeName(int itemId, int id, const QString& text)
+common::StoreResult CashFlowStore::removeName(const Name& shown, const QString& text)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (common::StoreResult free = checkDeleteName(itemId, id, text); !free)
+    if (common::StoreResult same = common::refusedUnlessAsShown(name(shown.itemId, shown.id), shown, kGone); !same)
+        return same;
+    if (common::StoreResult free = checkDeleteName(shown.itemId, shown.id, text); !free)
         return free;
-    m_connection.execute(QStringLiteral("DELETE FROM cashrunoffName WHERE cashItemID = ? AND cashRunoffID = ?"), {itemId, id});
+    m_connection.execute(QStringLiteral("DELETE FROM cashrunoffName WHERE cashItemID = ? AND cashRunoffID = ?"),
+                         {shown.itemId, shown.id});
     tx.commit();
     return common::StoreResult::done();
 }

@@ -60,10 +60,12 @@ public:
     // Whether a deletion may go on, refused with the first reason in the order they are told.
     common::StoreResult checkDeleteItem(int id, const QString& text);
     common::StoreResult checkDeleteName(int itemId, int id, const QString& text);
-    // Deletes after the confirmation, the checks run again under the lock: an item that got a
-    // name or a name a voucher line took meanwhile is kept (refused), and so is one locked since.
-    common::StoreResult removeItem(int id, const QString& text);
-    common::StoreResult removeName(int itemId, int id, const QString& text);
+    // Deletes the item or name the window showed as `shown` after the confirmation, the checks
+    // run again under the lock: an item that got a name or a name a voucher line took meanwhile is
+    // kept (refused), and so is one locked since, one gone (kGone), and one that no longer is the
+    // one shown (db::StaleRecord's text), changed or deleted and its ID given to a new one.
+    common::StoreResult removeItem(const Item& shown, const QString& text);
+    common::StoreResult removeName(const Name& shown, const QString& text);
 
     static const QString kTaken;    // "此编号已经使用，增加未成功，请重试！"
     static const QString kGone;     // "此项目已经不存在，请退出重试！"

@@ -73,22 +73,34 @@ void FrmCashrun::Form_Load()
     CashrunGrid->setRows(1);
     QTreeWidgetItem* root =
         CashrunTree->add(common::KeyedTree::kRootKey, gYearText + QStringLiteral("现金流量项目"), RootPicture);
+    m_shownItems.clear();
+    m_shownNames.clear();
     for (const CashFlowStore::Item& item : m_store->items())
-        CashrunTree->add(QStringLiteral("K%1").arg(item.id), item.name.trimmed(), ItemPicture, common::KeyedTree::kRootKey);
+        addItemNode(item, item.name.trimmed());
     // A name whose item is gone has no place in the tree.
     for (const CashFlowStore::Name& name : m_store->names())
-        addNameNode(name.itemId, name.id, name.name.trimmed(), name.outflow);
+        addNameNode(name, name.name.trimmed());
     root->setExpanded(true);
     CashrunTree->select(root);
     CashrunTree_NodeClick(root);
 }
 
-void FrmCashrun::addNameNode(int itemId, int nameId, const QString& text, bool outflow)
+void FrmCashrun::addItemNode(const CashFlowStore::Item& item, const QString& text)
 {
-    QTreeWidgetItem* node = CashrunTree->add(nameKey(itemId, nameId), text, outflow ? OutflowPicture : InflowPicture,
-                                             QStringLiteral("K%1").arg(itemId));
-    if (node)
-        common::KeyedTree::setTag(node, QStringLiteral("%1_%2").arg(itemId).arg(nameId));
+    const QString key = QStringLiteral("K%1").arg(item.id);
+    if (CashrunTree->add(key, text, ItemPicture, common::KeyedTree::kRootKey))
+        m_shownItems.insert(key, item);
+}
+
+void FrmCashrun::addNameNode(const CashFlowStore::Name& name, const QString& text)
+{
+    const QString key = nameKey(name.itemId, name.id);
+    QTreeWidgetItem* node =
+        CashrunTree->add(key, text, name.outflow ? OutflowPicture : InflowPicture, QStringLiteral("K%1").arg(name.itemId));
+    if (!node)
+        return;
+    common::KeyedTree::setTag(node, QStringLiteral("%1_%2").arg(name.itemId).arg(name.id));
+    m_shownNames.insert(key, name);
 }
 
 FrmCashrun::NodeRef FrmCashrun::refOf(const QTreeWidgetItem* node) const
@@ -176,7 +188,7 @@ void FrmCashrun::addClicked()
             ui::message(added.message, added.icon);
             return;
         }
-        CashrunTree->add(QStringLiteral("K%1").arg(id), answer->name, ItemPicture, common::KeyedTree::kRootKey);
+        addItemNode({id, answer->name, 0}, answer->name);
     } else if (ref.kind == Kind::Item) {
         const int id = m_store->nextNameId();
         const auto answer = askDialog(QStringLiteral("增加现金流量名称"), id, {}, false);
@@ -186,7 +198,7 @@ void FrmCashrun::addClicked()
             ui::message(added.message, added.icon);
             return;
         }
-        addNameNode(ref.itemId, id, answer->name, answer->outflow);
+        addNameNode({ref.itemId, id, answer->name, answer->outflow, 0}, answer->name);
         fillGrid(ref);
     }
 }
@@ -214,15 +226,19 @@ void FrmCashrun::deleteClicked()
     }
     if (!confirm(QStringLiteral("您真的要删除 ") + text + QStringLiteral(" 吗？")))
         return;
-    const common::StoreResult removed =
-        ref.kind == Kind::Item ? m_store->removeItem(ref.itemId, text) : m_store->removeName(ref.itemId, ref.nameId, text);
+    // The item or name as the tree shows it: one replaced or changed meanwhile is not deleted unseen.
+    const QString key = common::KeyedTree::key(node);
+    const common::StoreResult removed = ref.kind == Kind::Item ? m_store->removeItem(m_shownItems.value(key), text)
+                                                               : m_store->removeName(m_shownNames.value(key), text);
     if (!removed) {
         ui::message(removed.message, removed.icon);
         return;
     }
+    m_shownItems.remove(key);
+    m_shownNames.remove(key);
     // The selection moves to the parent, and the buttons and the grid follow it.
     QTreeWidgetItem* parent = node->parent();
-    CashrunTree->removeNode(common::KeyedTree::key(node));
+    CashrunTree->removeNode(key);
     CashrunTree->select(parent);
     CashrunTree_NodeClick(parent);
 }
@@ -254,8 +270,13 @@ void FrmCashrun::editClicked()
         return;
     }
     node->setText(0, answer->name);
-    if (!item)
+    const QString key = common::KeyedTree::key(node);
+    if (item) {
+        m_shownItems.insert(key, {itemRow->id, answer->name, itemRow->lock});
+    } else {
+        m_shownNames.insert(key, {nameRow->itemId, nameRow->id, answer->name, answer->outflow, nameRow->lock});
         CashrunTree->setPicture(node, answer->outflow ? OutflowPicture : InflowPicture);
+    }
 }
 
 } // namespace qm::accounts

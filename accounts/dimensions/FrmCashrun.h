@@ -1,6 +1,9 @@
 #pragma once
 
+#include "accounts/dimensions/CashFlowStore.h"
 #include "common/masters/MasterDataEditor.h"
+
+#include <QHash>
 
 #include <memory>
 #include <optional>
@@ -18,7 +21,6 @@ class KeyedTree;
 
 namespace qm::accounts {
 
-class CashFlowStore;
 class FrmCashRunChild;
 
 // The cash-flow items and names (现金流量定义): the items under the root, the names under their
@@ -59,7 +61,8 @@ private:
 
     NodeRef refOf(const QTreeWidgetItem* node) const;
     NodeRef selected() const;
-    void addNameNode(int itemId, int nameId, const QString& text, bool outflow);
+    void addItemNode(const CashFlowStore::Item& item, const QString& text);
+    void addNameNode(const CashFlowStore::Name& name, const QString& text);
     void fillGrid(const NodeRef& ref);
     struct DialogAnswer {
         QString name;
@@ -69,6 +72,9 @@ private:
     std::optional<DialogAnswer> askDialog(const QString& caption, int code, const QString& name, std::optional<bool> outflow);
 
     std::unique_ptr<CashFlowStore> m_store;
+    // The items and names as the tree shows them, by node key: a delete compares what it names.
+    QHash<QString, CashFlowStore::Item> m_shownItems;
+    QHash<QString, CashFlowStore::Name> m_shownNames;
 };
 
 } // namespace qm::accounts

@@ -304,7 +304,9 @@ void FrmXMDA::deleteClicked()
     const int r = XMGrid->row();
     if (r < 1)
         return;
-    const int id = projectIdAt(r);
+    // The project as its row shows it is the one the question names and the delete compares.
+    const ProjectStore::Project shown{projectIdAt(r), XMGrid->textMatrix(r, 1).trimmed(), XMGrid->textMatrix(r, 2).trimmed()};
+    const int id = shown.id;
     const QString name = XMGrid->textMatrix(r, 1);
     QStringList refusals;
     switch (m_store->checkDelete(id, name, refusals)) {
@@ -320,7 +322,7 @@ void FrmXMDA::deleteClicked()
         if (!confirm(QStringLiteral("您真的要删除 ") + name + QStringLiteral(" 吗?")))
             break;
         // Locked, booked or deleted on another workstation since the question was asked.
-        if (refusals = m_store->remove(id, name); !refusals.isEmpty()) {
+        if (refusals = m_store->remove(shown); !refusals.isEmpty()) {
             for (const QString& refusal : refusals)
                 warn(refusal);
             if (refusals.contains(ProjectStore::kGone))

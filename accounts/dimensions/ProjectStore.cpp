@@ -1,6 +1,7 @@
 #include "accounts/dimensions/ProjectStore.h"
 
 #include "accounts/chart/AccountEditorStore.h"
+#include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
@@ -118,20 +119,17 @@ ProjectStore::DeleteCheck ProjectStore::checkDelete(int id, const QString& name,
 }
 
 // The checks are repeated in the delete itself: a voucher booked on another workstation since the
-// question was asked keeps the project.
-QStringList ProjectStore::remove(int id, const QString& name)
+// question was asked keeps the project. IDs come back once the largest is deleted, so the project
+// under the ID must still be the one the question named.
+QStringList ProjectStore::remove(const Project& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (common::StoreResult same = common::refusedUnlessAsShown(project(shown.id), shown, kGone); !same)
+        return {same.message};
     QStringList refusals;
-    switch (checkDelete(id, name, refusals)) {
-    case DeleteCheck::Gone: return {kGone};
-    case DeleteCheck::Refused: return refusals;
-    case DeleteCheck::Free: break;
-    }
-    m_connection.execute(QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ? AND coalesce(Lock, 0) <> 1 "
-                                        "AND NOT EXISTS (SELECT 1 FROM CerDetail WHERE xmhs_ID = ?) "
-                                        "AND NOT EXISTS (SELECT 1 FROM AutoCerChild WHERE XMHS_ID = ?)"),
-                         {id, id, id});
+    if (checkDelete(shown.id, shown.name, refusals) != DeleteCheck::Free)
+        return refusals;
+    m_connection.execute(QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ?"), {shown.id});
     tx.commit();
     return {};
 }

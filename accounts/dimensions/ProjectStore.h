@@ -58,9 +58,11 @@ public:
     // Deletion: none when the project is gone (the window reloads), else its refusals in order.
     enum class DeleteCheck { Gone, Refused, Free };
     DeleteCheck checkDelete(int id, const QString& name, QStringList& refusals);
-    // The checks of checkDelete again and the delete, under one write lock: every refusal in
-    // order (kGone for a project gone meanwhile), nothing deleted then; none when it went.
-    QStringList remove(int id, const QString& name);
+    // The checks of checkDelete again and the delete of the project the window showed as
+    // `shown` (its grid row), under one write lock: every refusal in order (kGone for a project
+    // gone meanwhile, db::StaleRecord's text for one that no longer is the one shown), nothing
+    // deleted then; none when it went.
+    QStringList remove(const Project& shown);
 
     // Refused when the account is attached to the project already.
     common::StoreResult attach(int id, const QString& code, const QString& accountText, const QString& projectText);

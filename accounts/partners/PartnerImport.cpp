@@ -1,6 +1,7 @@
 #include "accounts/partners/PartnerImport.h"
 
 #include "accounts/partners/CustomerDataComponent.h"
+#include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RecordWrite.h"
@@ -46,11 +47,14 @@ void PartnerTypes::addEmpty()
     tx.commit();
 }
 
-common::StoreResult PartnerTypes::remove(const QString& userLB)
+common::StoreResult PartnerTypes::remove(const PartnerType& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (m_connection.execute(QStringLiteral("DELETE FROM InCostmer WHERE UserLB = ?"), {value(userLB)}) == 0)
-        return common::StoreResult::refused(QStringLiteral("此类别已经不存在，请退出以便刷新数据！"));
+    if (common::StoreResult same =
+            common::refusedUnlessAsShown(find(shown.userLB), shown, QStringLiteral("此类别已经不存在，请退出以便刷新数据！"));
+        !same)
+        return same;
+    m_connection.execute(QStringLiteral("DELETE FROM InCostmer WHERE UserLB = ?"), {value(shown.userLB)});
     tx.commit();
     return common::StoreResult::done();
 }
@@ -58,11 +62,10 @@ common::StoreResult PartnerTypes::remove(const QString& userLB)
 common::StoreResult PartnerTypes::save(const PartnerType& read, const PartnerType& type)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const std::optional<PartnerType> now = find(read.userLB);
-    if (!now)
-        return common::StoreResult::refused(QStringLiteral("此 ") + read.userLB.trimmed() + QStringLiteral(" 不存在"));
-    if (*now != read)
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (common::StoreResult same = common::refusedUnlessAsShown(
+            find(read.userLB), read, QStringLiteral("此 ") + read.userLB.trimmed() + QStringLiteral(" 不存在"));
+        !same)
+        return same;
     m_connection.execute(
         QStringLiteral("UPDATE InCostmer SET UserLB = ?, TablName = ?, FildName_ZJM = ?, FildName_MingCheng = ? "
                        "WHERE UserLB = ?"),

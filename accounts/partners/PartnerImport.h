@@ -43,7 +43,9 @@ public:
     std::optional<PartnerType> find(const QString& userLB);
     // A row of empty texts, filled in by editing it; a second one is a duplicate row.
     void addEmpty();
-    common::StoreResult remove(const QString& userLB);
+    // Deletes the type the grid showed as `shown` (its row, texts trimmed); refused, nothing
+    // deleted, when it went or no longer is the one shown.
+    common::StoreResult remove(const PartnerType& shown);
     // Writes `type` over the row `read` (as find() answered it when the edit began) while that row
     // still holds what was read; refused, writing nothing, when it went or another user changed it.
     common::StoreResult save(const PartnerType& read, const PartnerType& type);

@@ -362,12 +362,14 @@ void PartnerImportTab::deleteType()
         ui::message(QStringLiteral("您未选择要删除的类别!"), ui::Icon::Exclamation);
         return;
     }
-    const QString type = WBdwLBGrid->textMatrix(row, 0);
-    if (ui::message(QStringLiteral("您真的要删除 ") + type + QStringLiteral(" 吗?"), ui::Icon::Question, ui::Buttons::YesNo,
-                    ui::Answer::No)
+    // The type as its row shows it is the one the question names and the delete compares.
+    const PartnerType shown{WBdwLBGrid->textMatrix(row, 0).trimmed(), WBdwLBGrid->textMatrix(row, 1).trimmed(),
+                            WBdwLBGrid->textMatrix(row, 2).trimmed(), WBdwLBGrid->textMatrix(row, 3).trimmed()};
+    if (ui::message(QStringLiteral("您真的要删除 ") + WBdwLBGrid->textMatrix(row, 0) + QStringLiteral(" 吗?"), ui::Icon::Question,
+                    ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)
         return;
-    if (const common::StoreResult removed = PartnerTypes(*gConn).remove(type); !removed) {
+    if (const common::StoreResult removed = PartnerTypes(*gConn).remove(shown); !removed) {
         ui::message(removed.message, ui::Icon::Exclamation);
         return;
     }

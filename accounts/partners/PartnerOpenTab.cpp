@@ -213,7 +213,7 @@ void PartnerOpenTab::detach()
                                               + node->text(0) + QStringLiteral("] 吗?"),
                                           ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No);
     if (answer == ui::Answer::Yes) {
-        if (const common::StoreResult removed = subs.detach(code); !removed)
+        if (const common::StoreResult removed = subs.detach({code, node->text(0)}); !removed)
             ui::message(removed.message, removed.icon);
         else
             WldwCate->removeNode(common::KeyedTree::key(node));

@@ -1,8 +1,8 @@
 #include "accounts/partners/PartnerRegister.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "common/text/Mnemonic.h"
 #include "platform/db/Connection.h"
-#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
@@ -108,11 +108,10 @@ common::StoreResult PartnerRegister::edit(const Partner& read, const Partner& ed
         return common::StoreResult::refused(QStringLiteral("单位名称不能为空!"));
     db::Transaction t(m_connection, db::Transaction::WriteLock);
     const std::optional<Partner> old = this->partner(partner.id);
-    if (!old)
-        return common::StoreResult::refused(QStringLiteral("此 ") + partner.name
-                                            + QStringLiteral(" 单位已经不存在，请退出以便刷新数据!"));
-    if (*old != read)
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (common::StoreResult same = common::refusedUnlessAsShown(
+            old, read, QStringLiteral("此 ") + partner.name + QStringLiteral(" 单位已经不存在，请退出以便刷新数据!"));
+        !same)
+        return same;
     if (exists(QStringLiteral("Name = ? AND ID <> ?"), {name, partner.id}))
         return common::StoreResult::refused(takenMessage(QString::number(partner.id), partner.name));
     m_connection.execute(QStringLiteral("UPDATE IDWldw SET Name = ?, Zjm = ? WHERE ID = ?"),
@@ -151,15 +150,19 @@ common::StoreResult PartnerRegister::checkRemovable(int id)
     return common::StoreResult::done();
 }
 
-common::StoreResult PartnerRegister::remove(int id)
+common::StoreResult PartnerRegister::remove(const Partner& shown)
 {
     db::Transaction t(m_connection, db::Transaction::WriteLock);
-    if (!partner(id))
-        return common::StoreResult::refused(QStringLiteral("此单位已经不存在，请退出以便刷新数据！"));
+    // A code comes back once its partner is deleted: the partner stored under it now may be one
+    // the question never named.
+    if (common::StoreResult same =
+            common::refusedUnlessAsShown(partner(shown.id), shown, QStringLiteral("此单位已经不存在，请退出以便刷新数据！"));
+        !same)
+        return same;
     // Another workstation may have used the partner since the question was asked.
-    if (common::StoreResult used = checkRemovable(id); !used)
+    if (common::StoreResult used = checkRemovable(shown.id); !used)
         return used;
-    m_connection.execute(QStringLiteral("DELETE FROM IDWldw WHERE ID = ?"), {id});
+    m_connection.execute(QStringLiteral("DELETE FROM IDWldw WHERE ID = ?"), {shown.id});
     t.commit();
     return common::StoreResult::done();
 }

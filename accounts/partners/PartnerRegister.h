@@ -47,7 +47,10 @@ public:
     common::StoreResult edit(const Partner& read, const Partner& partner);
     // The usage probes before a delete, in their fixed order; the first hit refuses.
     common::StoreResult checkRemovable(int id);
-    common::StoreResult remove(int id);
+    // Deletes the partner the window showed as `shown` (its grid row), the probes run again under
+    // the lock; refused, nothing deleted, when the partner went, or when the one under its code no
+    // longer is the one shown (changed, or deleted and its code given to a new one).
+    common::StoreResult remove(const Partner& shown);
 
     // The position of the first entry from `from` on whose text contains `text`, letter case
     // ignored; -1 when none does. An empty text matches every entry.

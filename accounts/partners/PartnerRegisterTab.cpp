@@ -206,10 +206,11 @@ void PartnerRegisterTab::remove()
         return;
     }
     const int row = WldwList->row();
-    const int id = WldwList->cellAs<int>(row, 0).value_or(0);
-    const QString name = WldwList->textMatrix(row, 1);
+    // The partner as its row shows it is the one the question names and the delete compares.
+    const Partner shown{WldwList->cellAs<int>(row, 0).value_or(0), WldwList->textMatrix(row, 1), WldwList->textMatrix(row, 2)};
+    const QString& name = shown.name;
     PartnerRegister reg(*gConn);
-    if (const common::StoreResult used = reg.checkRemovable(id); !used) {
+    if (const common::StoreResult used = reg.checkRemovable(shown.id); !used) {
         ui::message(used.message, ui::Icon::Exclamation);
         return;
     }
@@ -217,7 +218,7 @@ void PartnerRegisterTab::remove()
                     ui::Answer::No)
         != ui::Answer::Yes)
         return;
-    if (const common::StoreResult removed = reg.remove(id); !removed) {
+    if (const common::StoreResult removed = reg.remove(shown); !removed) {
         ui::message(removed.message, ui::Icon::Exclamation);
         return;
     }

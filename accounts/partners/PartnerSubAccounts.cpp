@@ -1,5 +1,6 @@
 #include "accounts/partners/PartnerSubAccounts.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "common/masters/SubCodeCounter.h"
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
@@ -59,10 +60,17 @@ QVector<ControlAccount> PartnerSubAccounts::controlAccounts()
 
 QVector<PartnerSubAccount> PartnerSubAccounts::subAccounts()
 {
+    return subAccountsWhere({}, {});
+}
+
+QVector<PartnerSubAccount> PartnerSubAccounts::subAccountsWhere(const QString& condition, const QVariantList& params)
+{
     // Category.Name holds the code as text; the join compares texts on both engines.
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT c.Code, w.Name FROM Category c LEFT OUTER JOIN IDWldw w ON c.Name = CAST(w.ID AS VARCHAR(20)) "
-                       "WHERE c.wldw = 1 AND c.Detail = 1 ORDER BY w.Name NULLS FIRST, c.CodeXH"));
+                       "WHERE c.wldw = 1 AND c.Detail = 1%1 ORDER BY w.Name NULLS FIRST, c.CodeXH")
+            .arg(condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition),
+        params);
     QVector<PartnerSubAccount> out;
     for (int i = 0; i < rs.recordCount(); ++i)
         out.append({rs.valueAt(i, 0).toString().trimmed(), db::RowSet::toText(rs.valueAt(i, 1)).trimmed()});
@@ -144,12 +152,20 @@ common::StoreResult PartnerSubAccounts::checkDetachable(const QString& code)
     return common::StoreResult::done();
 }
 
-common::StoreResult PartnerSubAccounts::detach(const QString& code)
+common::StoreResult PartnerSubAccounts::detach(const PartnerSubAccount& shown)
 {
     db::Transaction t(m_connection, db::Transaction::WriteLock);
-    if (common::StoreResult used = checkDetachable(code); !used)
+    if (common::StoreResult used = checkDetachable(shown.code); !used)
         return used;
-    m_connection.execute(QStringLiteral("DELETE FROM Category WHERE Code = ?"), {code});
+    // A code can come back once its sub-account is deleted: the one under it must still be the
+    // partner the question named.
+    const QVector<PartnerSubAccount> stored = subAccountsWhere(QStringLiteral("c.Code = ?"), {shown.code});
+    if (common::StoreResult same =
+            common::refusedUnlessAsShown(stored.isEmpty() ? std::nullopt : std::optional<PartnerSubAccount>(stored.first()),
+                                         shown, kAccountGone, ui::Icon::Question);
+        !same)
+        return same;
+    m_connection.execute(QStringLiteral("DELETE FROM Category WHERE Code = ?"), {shown.code});
     t.commit();
     return common::StoreResult::done();
 }

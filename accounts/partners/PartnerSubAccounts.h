@@ -21,6 +21,8 @@ struct ControlAccount {
 struct PartnerSubAccount {
     QString code;
     QString partnerName; // empty when no partner bears the code any more
+
+    bool operator==(const PartnerSubAccount&) const = default;
 };
 
 // Opening (attach) and closing (detach) partners as sub-accounts of the partner control
@@ -42,13 +44,15 @@ public:
 
     // The usage probes before a detach, each with its message and icon.
     common::StoreResult checkDetachable(const QString& code);
-    // Probes again and deletes; the counter and the partner's Lock stay.
-    common::StoreResult detach(const QString& code);
+    // Probes again and deletes the sub-account the tree showed as `shown`; refused, nothing
+    // deleted, when it went or is no longer the one shown. The counter and the partner's Lock stay.
+    common::StoreResult detach(const PartnerSubAccount& shown);
 
     static const QString kAccountGone;
 
 private:
     bool accountExists(const QString& code);
+    QVector<PartnerSubAccount> subAccountsWhere(const QString& condition, const QVariantList& params);
 
     db::Connection& m_connection;
 };

@@ -35,9 +35,9 @@ TEST_P(CashFlowStoreTest, NewNumbersRunOverTheWholeTableAndComeBackAfterTheLarge
     EXPECT_EQ(store.addItem(2, QStringLiteral("重复")).message, CashFlowStore::kTaken);
     EXPECT_EQ(store.nextItemId(), 3);
 
-    EXPECT_TRUE(store.removeName(2, 6, QStringLiteral("购建资产")));
+    EXPECT_TRUE(store.removeName(*store.name(2, 6), QStringLiteral("购建资产")));
     EXPECT_EQ(store.nextNameId(), 6);
-    EXPECT_TRUE(store.removeItem(2, QStringLiteral("投资活动")));
+    EXPECT_TRUE(store.removeItem(*store.item(2), QStringLiteral("投资活动")));
     EXPECT_EQ(store.nextItemId(), 2);
 
     EXPECT_EQ(store.items().first().name, QStringLiteral(" 经营活动 ")) << "stored as typed";
@@ -90,7 +90,7 @@ TEST_P(CashFlowStoreTest, RefusalsOfDeletionsEditsAndAdds)
 
     // A name added elsewhere after the check still keeps its item.
     store.addName(3, 8, QStringLiteral("别处增加"), false);
-    EXPECT_EQ(store.removeItem(3, QStringLiteral("筹资活动")).message, CashFlowStore::kHasNames);
+    EXPECT_EQ(store.removeItem(*store.item(3), QStringLiteral("筹资活动")).message, CashFlowStore::kHasNames);
     EXPECT_TRUE(store.item(3).has_value());
 }
 

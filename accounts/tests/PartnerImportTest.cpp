@@ -209,8 +209,9 @@ TEST_P(PartnerImportTest, PartnerTypesAreKeyedByTheirName)
                            {QStringLiteral(" 供应商 "), QStringLiteral("GYS"), QStringLiteral("DM"), QStringLiteral("MC")}));
     EXPECT_EQ(collect(types.all(), &PartnerType::userLB), (QStringList{QStringLiteral("供应商"), QStringLiteral("客户")}));
     EXPECT_EQ(types.save({QStringLiteral("无此类"), {}, {}, {}}, {}).message, QStringLiteral("此 无此类 不存在"));
-    EXPECT_TRUE(types.remove(QStringLiteral("供应商")));
-    EXPECT_EQ(types.remove(QStringLiteral("供应商")).message, QStringLiteral("此类别已经不存在，请退出以便刷新数据！"));
+    const PartnerType shown = *types.find(QStringLiteral("供应商"));
+    EXPECT_TRUE(types.remove(shown));
+    EXPECT_EQ(types.remove(shown).message, QStringLiteral("此类别已经不存在，请退出以便刷新数据！"));
 }
 
 QM_INSTANTIATE_ENGINES(PartnerImportTest);

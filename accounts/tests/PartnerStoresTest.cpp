@@ -12,6 +12,15 @@ using qm::accounts::testing::collect;
 
 namespace {
 
+// A sub-account as the open tab's tree shows it.
+PartnerSubAccount shownSubAccount(PartnerSubAccounts& subs, const QString& code)
+{
+    for (const PartnerSubAccount& s : subs.subAccounts())
+        if (s.code == code)
+            return s;
+    return {code, {}};
+}
+
 // The register and the partner sub-accounts on a chart with two partner control accounts.
 class PartnerStoresTest : public AccountsTest {
 protected:
@@ -101,12 +110,13 @@ TEST_P(PartnerStoresTest, DeleteProbesSubAccountsDraftsReceiptsAndDocuments)
         qm::db::Transaction undo(db());
         qm::testing::locked(db()).execute(QString::fromUtf8(c.use));
         EXPECT_EQ(reg.checkRemovable(5).message, QString::fromUtf16(c.refusal));
-        EXPECT_FALSE(reg.remove(5));
+        EXPECT_FALSE(reg.remove(*reg.partner(5)));
     }
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, ZF) VALUES ('R9', 5, 1)"));
     EXPECT_TRUE(reg.checkRemovable(5)) << "a void receipt keeps nobody";
-    EXPECT_TRUE(reg.remove(5));
-    EXPECT_EQ(reg.remove(5).message, QStringLiteral("此单位已经不存在，请退出以便刷新数据！"));
+    const Partner shown = *reg.partner(5);
+    EXPECT_TRUE(reg.remove(shown));
+    EXPECT_EQ(reg.remove(shown).message, QStringLiteral("此单位已经不存在，请退出以便刷新数据！"));
 }
 
 TEST_P(PartnerStoresTest, FindIgnoresLetterCaseAndStepsThroughTheMatches)
@@ -146,7 +156,7 @@ TEST_P(PartnerStoresTest, AttachNumbersCopiesEveryColumnAndNeverReusesNumbers)
 
     EXPECT_EQ(subs.attach(QStringLiteral("2202"), 1).result.message, QStringLiteral("此单位在此科目中已经存在!"));
     EXPECT_EQ(subs.attach(QStringLiteral("2202"), 2).code, QStringLiteral("2202-2"));
-    EXPECT_TRUE(subs.detach(QStringLiteral("2202-2")));
+    EXPECT_TRUE(subs.detach(shownSubAccount(subs, QStringLiteral("2202-2"))));
     EXPECT_EQ(subs.attach(QStringLiteral("2202"), 5).code, QStringLiteral("2202-3")) << "detached numbers stay given out";
     EXPECT_EQ(count(QStringLiteral("SELECT Lock FROM IDWldw WHERE ID = 2")), 1) << "a detach leaves the Lock";
 }
@@ -180,6 +190,7 @@ TEST_P(PartnerStoresTest, DetachProbesEveryTableThatUsesTheCode)
 {
     PartnerSubAccounts subs(db());
     ASSERT_EQ(subs.attach(QStringLiteral("1122"), 1).code, QStringLiteral("1122-1"));
+    const PartnerSubAccount shown = shownSubAccount(subs, QStringLiteral("1122-1"));
     struct Case {
         const char* name;
         const char* use;
@@ -202,11 +213,11 @@ TEST_P(PartnerStoresTest, DetachProbesEveryTableThatUsesTheCode)
         SCOPED_TRACE(c.name);
         qm::db::Transaction undo(db());
         qm::testing::locked(db()).execute(QString::fromUtf8(c.use));
-        EXPECT_EQ(subs.detach(QStringLiteral("1122-1")).message, QString::fromUtf16(c.refusal));
+        EXPECT_EQ(subs.detach(shown).message, QString::fromUtf16(c.refusal));
     }
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDKM, ZF) VALUES ('R2', '1122-1', 1)"));
-    EXPECT_TRUE(subs.detach(QStringLiteral("1122-1")));
-    EXPECT_EQ(subs.detach(QStringLiteral("1122-1")).message, PartnerSubAccounts::kAccountGone);
+    EXPECT_TRUE(subs.detach(shown));
+    EXPECT_EQ(subs.detach(shown).message, PartnerSubAccounts::kAccountGone);
 }
 
 TEST_P(PartnerStoresTest, TheTreeListsControlAccountsAndSubAccountsByName)

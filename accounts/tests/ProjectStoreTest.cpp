@@ -96,12 +96,13 @@ TEST_P(ProjectStoreTest, DeletionProbesBothVoucherKindsInOrder)
     // Booked on another workstation after the check: the delete itself keeps the project.
     qm::testing::locked(db()).execute(
         QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (2, 1, '6602', 1)"));
-    EXPECT_EQ(store.remove(1, QStringLiteral("一号楼")), QStringList{"此项目 [一号楼] 已经在凭证中使用,不能执行删除操作!"});
+    const ProjectStore::Project shown = *store.project(1);
+    EXPECT_EQ(store.remove(shown), QStringList{"此项目 [一号楼] 已经在凭证中使用,不能执行删除操作!"});
     EXPECT_EQ(store.projects().size(), 1);
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
-    EXPECT_TRUE(store.remove(1, QStringLiteral("一号楼")).isEmpty());
+    EXPECT_TRUE(store.remove(shown).isEmpty());
     EXPECT_TRUE(store.projects().isEmpty());
-    EXPECT_EQ(store.remove(1, QStringLiteral("一号楼")), QStringList{ProjectStore::kGone});
+    EXPECT_EQ(store.remove(shown), QStringList{ProjectStore::kGone});
 }
 
 QM_INSTANTIATE_ENGINES(ProjectStoreTest);

@@ -3,6 +3,7 @@
 #include "assets/common/AssetCodes.h"
 #include "assets/common/AssetNumber.h"
 #include "assets/common/ClassificationTree.h"
+#include "common/lists/StaleRefusal.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
@@ -103,8 +104,9 @@ QString AssetListStore::historyRefusal(const QString& number)
     return u'[' + number + QStringLiteral("] 号记录不可删除: 已有折旧、工作量、变动或减少记录");
 }
 
-common::StoreResult AssetListStore::remove(const QString& number)
+common::StoreResult AssetListStore::remove(const AssetListRow& shown)
 {
+    const QString& number = shown.number;
     const QString key = AssetNumber::normalise(number);
     const core::SqlCondition same{QStringLiteral("BianHao = ?"), {key}};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
@@ -114,10 +116,22 @@ common::StoreResult AssetListStore::remove(const QString& number)
     for (const char* table : {"GDZCzhejiu", "GDZCgzl", "GDZCbiandong", "GDZCjianshao"})
         if (core::anyRow(m_connection, QString::fromLatin1(table), same))
             return common::StoreResult::refused(historyRefusal(number));
+    // A number comes back once its card is deleted: the card under it now may be one the question
+    // never named, or the one named with changes the list did not show.
+    const QVector<AssetListRow> stored = load(same);
+    if (common::StoreResult asShown = common::refusedUnlessAsShown(
+            stored.isEmpty() ? std::nullopt : std::optional<AssetListRow>(stored.first()), shown, goneRefusal(number));
+        !asShown)
+        return asShown;
     for (const char* table : {"GDZCsybm", "GDZChskm", "GDZCDJB"})
         m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE BianHao = ?").arg(QString::fromLatin1(table)), {key});
     tx.commit();
     return common::StoreResult::done();
+}
+
+QString AssetListStore::goneRefusal(const QString& number)
+{
+    return number + QStringLiteral(" 编号记录不存在,请检查！");
 }
 
 } // namespace qm::assets

@@ -50,6 +50,8 @@ struct AssetListRow {
     QDate voucherDate;
     QString bookkeeper;
     std::optional<int> voucherNumber;
+
+    bool operator==(const AssetListRow&) const = default;
 };
 
 class AssetListStore {
@@ -63,11 +65,14 @@ public:
     // False when the card has a disposal with a voucher.
     bool notDisposed(const QString& number);
 
-    // Deletes the card and its shares in one transaction. Refuses a card that has an increase
-    // voucher by now, or any depreciation, workload, change or disposal row.
-    common::StoreResult remove(const QString& number);
+    // Deletes the card the list showed as `shown`, and its shares, in one transaction. Refuses a
+    // card that has an increase voucher by now, or any depreciation, workload, change or disposal
+    // row; then one gone (goneRefusal) or no longer as the list showed it (db::StaleRecord's
+    // text), changed or deleted and its number given to a new card.
+    common::StoreResult remove(const AssetListRow& shown);
     static QString voucherRefusal(const QString& number);
     static QString historyRefusal(const QString& number);
+    static QString goneRefusal(const QString& number);
 
 private:
     db::Connection& m_connection;

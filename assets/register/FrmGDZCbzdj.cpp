@@ -113,6 +113,9 @@ void FrmGDZCbzdj::LoadAssetList(const core::SqlCondition& filter)
 
 void FrmGDZCbzdj::showRows(const QVector<AssetListRow>& rows)
 {
+    m_shown.clear();
+    for (const AssetListRow& row : rows)
+        m_shown.insert(row.number, row);
     const bool long_ = rows.size() > AssetRecordLists::kQuietLoad;
     if (long_) {
         ProgressBar1->setRange(0, static_cast<int>(rows.size()));
@@ -235,7 +238,8 @@ void FrmGDZCbzdj::change()
 void FrmGDZCbzdj::remove()
 {
     const QString number = currentNumber();
-    if (!cardRow() || AssetListGrid::hasVoucher(*MSGrid, MSGrid->row())) {
+    const auto shown = m_shown.constFind(number);
+    if (!cardRow() || AssetListGrid::hasVoucher(*MSGrid, MSGrid->row()) || shown == m_shown.cend()) {
         say(AssetListStore::voucherRefusal(number));
         return;
     }
@@ -243,11 +247,12 @@ void FrmGDZCbzdj::remove()
                     ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    if (const common::StoreResult removed = AssetListStore(*gConn).remove(number); !removed) {
+    if (const common::StoreResult removed = AssetListStore(*gConn).remove(*shown); !removed) {
         ui::message(removed.message, removed.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
     // The list is not read again: the other rows and the totals stay as they were.
+    m_shown.remove(number);
     MSGrid->removeItem(MSGrid->row());
 }
 

@@ -9,6 +9,7 @@
 #include "assets/common/ClassificationTree.h"
 #include "assets/register/AssetListStore.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QProgressBar;
@@ -58,6 +59,9 @@ private:
     void find();
     void print();
     void exportList();
+
+    // The cards as the list shows them, by number: a delete compares the one it names.
+    QHash<QString, AssetListRow> m_shown;
 };
 
 } // namespace qm::assets

@@ -4,6 +4,7 @@
 #include "assets/register/AssetListGrid.h"
 #include "assets/register/AssetListPrint.h"
 #include "assets/register/AssetListStore.h"
+#include "platform/db/RecordWrite.h"
 #include "assets/register/FrmGDZCbzdj.h"
 #include "assets/register/FrmGDZCbzdjAdd.h"
 #include "assets/register/FrmGDZCfind.h"
@@ -315,7 +316,8 @@ TEST_P(AssetListTest, DeleteRefusesACardWithHistoryOrAVoucherMadeMeanwhile)
     for (const Case& c : cases) {
         const QString number = addCard(1, QStringLiteral("100"));
         qm::testing::locked(db()).execute(QString::fromLatin1(c.insert), {number});
-        const common::StoreResult refused = AssetListStore(db()).remove(number);
+        const common::StoreResult refused =
+            AssetListStore(db()).remove(AssetListStore(db()).load({QStringLiteral("BianHao = ?"), {number}}).value(0));
         EXPECT_FALSE(refused) << c.table;
         EXPECT_EQ(refused.message, AssetListStore::historyRefusal(number)) << c.table;
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GDZCDJB WHERE BianHao = ?"), {number}), 1) << c.table;
@@ -335,6 +337,24 @@ TEST_P(AssetListTest, DeleteRefusesACardWithHistoryOrAVoucherMadeMeanwhile)
     EXPECT_EQ(dialogs.messages().back().icon, ui::Icon::Exclamation) << "a refusal under the lock warns";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GDZCDJB WHERE BianHao = ?"), {number}), 1);
     EXPECT_EQ(w.MSGrid->textMatrix(1, 0), number);
+}
+
+// The list's row is what the question names: a card changed, or deleted and its number given to
+// a new card, after the list showed it is not deleted.
+TEST_P(AssetListTest, DeleteRefusesACardThatIsNoLongerTheOneListed)
+{
+    addCategories();
+    const QString number = addCard(1, QStringLiteral("100"));
+    FrmGDZCbzdj& w = listed(QStringLiteral("全部记录"));
+    w.MSGrid->setRow(1);
+    ASSERT_EQ(w.MSGrid->textMatrix(1, 0), number);
+    auto other = site().connect(accountName());
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE GDZCDJB SET Name = '新卡片' WHERE BianHao = ?"), {number});
+    dialogs.answer(Answer::Yes);
+    w.ToolBar->button(QStringLiteral("del"))->trigger();
+    EXPECT_EQ(dialogs.texts().last(), db::StaleRecord::defaultMessage());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GDZCDJB WHERE BianHao = ?"), {number}), 1);
+    EXPECT_EQ(w.MSGrid->textMatrix(1, 0), number) << "the row stays listed";
 }
 
 TEST_P(AssetListTest, DoubleClickSortsFromTheThirdRowOnTotalsIncluded)

@@ -121,13 +121,8 @@ ReconciliationStore::ItemWrite ReconciliationStore::correctStatementItem(const Q
                                                                          const QString& billNumber, Figure debit, Figure credit)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const std::optional<StatementItem> now = statementItem(code, read.autoNum);
-    if (!now)
-        return ItemWrite::Gone;
-    if (now->ticked)
-        return ItemWrite::Reconciled;
-    if (*now != read)
-        return ItemWrite::Moved;
+    if (const ItemWrite refused = refusal(code, read); refused != ItemWrite::Done)
+        return refused;
     m_connection.execute(QStringLiteral("UPDATE DBBankAccount SET YHPiaoHao = ?, Debit = ?, Credit = ? WHERE ")
                              + kOutstandingItemOf,
                          {billNumber.trimmed(), debit.toDouble(), credit.toDouble(), read.autoNum, code});
@@ -135,22 +130,25 @@ ReconciliationStore::ItemWrite ReconciliationStore::correctStatementItem(const Q
     return ItemWrite::Done;
 }
 
-ReconciliationStore::ItemWrite ReconciliationStore::deleteStatementItem(const QString& code, int autoNum)
+ReconciliationStore::ItemWrite ReconciliationStore::deleteStatementItem(const QString& code, const StatementItem& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const int written =
-        m_connection.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE ") + kOutstandingItemOf, {autoNum, code});
-    const ItemWrite result = written > 0 ? ItemWrite::Done : whyNotWritten(code, autoNum);
+    if (const ItemWrite refused = refusal(code, shown); refused != ItemWrite::Done)
+        return refused;
+    m_connection.execute(QStringLiteral("DELETE FROM DBBankAccount WHERE ") + kOutstandingItemOf, {shown.autoNum, code});
     tx.commit();
-    return result;
+    return ItemWrite::Done;
 }
 
-// An item the conditional write missed is gone, or still there and reconciled.
-ReconciliationStore::ItemWrite ReconciliationStore::whyNotWritten(const QString& code, int autoNum)
+// Under the lock: the item is still outstanding and still the one the window showed.
+ReconciliationStore::ItemWrite ReconciliationStore::refusal(const QString& code, const StatementItem& shown)
 {
-    const QVariant stored = m_connection.scalar(
-        QStringLiteral("SELECT count(*) FROM DBBankAccount WHERE AutoNum = ? AND CateCode = ?"), {autoNum, code});
-    return stored.toInt() > 0 ? ItemWrite::Reconciled : ItemWrite::Gone;
+    const std::optional<StatementItem> now = statementItem(code, shown.autoNum);
+    if (!now)
+        return ItemWrite::Gone;
+    if (now->ticked)
+        return ItemWrite::Reconciled;
+    return *now == shown ? ItemWrite::Done : ItemWrite::Moved;
 }
 
 } // namespace qm::books

@@ -68,10 +68,11 @@ public:
     enum class ItemWrite { Done, Gone, Reconciled, Moved };
     ItemWrite correctStatementItem(const QString& code, const StatementItem& read, const QString& billNumber, Figure debit,
                                    Figure credit);
-    ItemWrite deleteStatementItem(const QString& code, int autoNum);
+    // The same for a delete of the item the grid showed as `shown`.
+    ItemWrite deleteStatementItem(const QString& code, const StatementItem& shown);
 
 private:
-    ItemWrite whyNotWritten(const QString& code, int autoNum);
+    ItemWrite refusal(const QString& code, const StatementItem& shown);
 
     db::Connection& m_connection;
 };

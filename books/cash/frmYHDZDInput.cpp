@@ -287,10 +287,15 @@ void frmYHDZDInput::deleteCurrent()
     if (ui::message(QStringLiteral("您真的要删除当前记录吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    const ReconciliationStore::ItemWrite written = ReconciliationStore(*gConn).deleteStatementItem(
-        m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey));
+    // The item as its row shows it: one corrected meanwhile is not deleted unseen.
+    const ReconciliationStore::ItemWrite written =
+        ReconciliationStore(*gConn).deleteStatementItem(m_code, ReconciliationGrids::bankItem(*Grid, row));
     if (written == ReconciliationStore::ItemWrite::Reconciled) {
         refused(QStringLiteral("该记录已对账，不能删除！请先在银行对账中取消对账。"));
+        return;
+    }
+    if (written == ReconciliationStore::ItemWrite::Moved) {
+        refused(db::StaleRecord::defaultMessage());
         return;
     }
     if (written == ReconciliationStore::ItemWrite::Gone)

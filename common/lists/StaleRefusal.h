@@ -7,10 +7,15 @@
 //     return common::refusedWhenMoved([&] { read.require(conn, queries, message); ... });
 //
 // `write` returns nothing, a StoreResult or a StoreValue<T>; what it returns is passed on.
+//
+// A write of a record the window showed (a delete after its question, an edit) reads the record
+// again under the lock and meets `refusedUnlessAsShown`: keys come back once a record is deleted,
+// so a record gone, or replaced by another under its key, or changed, is refused, not written.
 
 #include "common/lists/StoreResult.h"
 #include "platform/db/RecordWrite.h"
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -31,6 +36,20 @@ auto refusedWhenMoved(Write&& write)
     } catch (const db::StaleRecord& moved) {
         return Result::refused(moved.message());
     }
+}
+
+// Under the write lock: `stored` (none when the record is gone) still is the record `shown`;
+// refused with `gone` when it went, with db::StaleRecord's text when it no longer holds what the
+// window showed.
+template <typename Record>
+StoreResult refusedUnlessAsShown(const std::optional<Record>& stored, const Record& shown, const QString& gone,
+                                 ui::Icon goneIcon = ui::Icon::Exclamation)
+{
+    if (!stored)
+        return StoreResult::refused(gone, goneIcon);
+    if (!(*stored == shown))
+        return StoreResult::refused(db::StaleRecord::defaultMessage());
+    return StoreResult::done();
 }
 
 } // namespace qm::common

@@ -115,8 +115,14 @@ bool CodeListCursor::Delete()
 {
     if (!hasRecordset() || !isOpen() || ID == 0)
         return false;
+    // The entry as the cursor read it, when it stands on it: IDs come back once the largest is
+    // deleted, so the entry under the ID must still be the one read.
+    const bool read = onRow() && db::RowSet::toWholeNumber(rows().value(kind().idColumn)) == ID;
+    const QVector<QVariant> seen = read ? rows().row(rows().position()) : QVector<QVariant>();
     db::Connection& db = connection();
     db::Transaction tx(db, db::Transaction::WriteLock);
+    if (read)
+        coal::requireUnchanged(db, entryQuery(), {ID}, seen);
     if (!GetAtIt(ID))
         return false;
     db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(kind().table, kind().idColumn), {ID});

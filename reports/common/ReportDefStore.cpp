@@ -1,5 +1,6 @@
 #include "reports/common/ReportDefStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "core/SqlCondition.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -144,13 +145,13 @@ StoreResult ReportDefStore::addReport(const QString& group, int area, const QDat
     return StoreResult::done();
 }
 
-StoreResult ReportDefStore::deleteReport(const QString& group, const QString& name, int area)
+StoreResult ReportDefStore::deleteReport(const ReportDefRow& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (m_connection.execute(QStringLiteral("DELETE FROM ReportDef WHERE %1 AND ReportQuShu = ?").arg(kSameReport),
-                             {group, name, area})
-        == 0)
-        return StoreResult::refused(kReportMissing);
+    if (StoreResult same = common::refusedUnlessAsShown(find(shown.group, shown.name, shown.area), shown, kReportMissing); !same)
+        return same;
+    m_connection.execute(QStringLiteral("DELETE FROM ReportDef WHERE %1 AND ReportQuShu = ?").arg(kSameReport),
+                         {shown.group, shown.name, shown.area});
     tx.commit();
     return StoreResult::done();
 }

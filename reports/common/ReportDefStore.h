@@ -33,6 +33,8 @@ struct ReportDefRow {
     QString book;
     QString description;
     int area = 0;
+
+    bool operator==(const ReportDefRow&) const = default;
 };
 
 // What the generate page starts from and stores back on leaving: the save name, the date text
@@ -89,8 +91,11 @@ public:
     common::StoreResult addGroup(const QString& group, int area, const QDate& workDate);
     // A new report in an existing group.
     common::StoreResult addReport(const QString& group, int area, const QDate& workDate);
-    // The report of the window's area only: the same group and name in another area stay.
-    common::StoreResult deleteReport(const QString& group, const QString& name, int area);
+    // The report the window showed as `shown`, of its area only: the same group and name in
+    // another area stay. Refused with kReportMissing when it went, with db::StaleRecord's text when
+    // it no longer is the one shown (its book or description changed, or it was deleted and a new
+    // report took its name).
+    common::StoreResult deleteReport(const ReportDefRow& shown);
     // Every row of the group, in all areas, moves to the new group name.
     common::StoreResult renameGroup(const QString& group, const QString& newGroup);
     // The report, with its book and description as stored, into another existing group.

@@ -70,7 +70,9 @@ void DefinitionCommands::deleteDefinition()
     QTreeWidgetItem* parent = node->parent();
     const int at = parent->indexOfChild(node);
     const QTreeWidgetItem* next = at > 0 ? parent->child(at - 1) : parent;
-    if (refused(m_host.store().deleteReport(parent->text(0), node->text(0), m_host.area())))
+    // The definition as the tree read it: one changed or replaced meanwhile is not deleted unseen.
+    const std::optional<ReportDefRow> shown = m_tree.shownReport(node);
+    if (refused(shown ? m_host.store().deleteReport(*shown) : common::StoreResult::refused(kReportMissing)))
         return;
     reloadAt(next);
 }

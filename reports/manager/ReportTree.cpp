@@ -39,6 +39,7 @@ void ReportTree::rebuild(const std::function<QVector<ReportDefRow>()>& rows, int
         setPictures({common::TreePictures::root(), common::TreePictures::group(), style()->standardIcon(QStyle::SP_FileIcon)});
     removeAll();
     m_nodes.clear();
+    m_shown.clear();
     m_root = add(kRootKey, QStringLiteral("报表分组浏览"), RootPicture);
     m_nodes << m_root;
     ui::runGuarded(this, [&] { addReports(rows(), area); });
@@ -56,8 +57,10 @@ void ReportTree::addReports(const QVector<ReportDefRow>& rows, int area)
             previous = row.group;
         }
         if (row.area == area)
-            if (QTreeWidgetItem* report = add(reportKey(row.group, row.name), row.name, ReportPicture, key))
+            if (QTreeWidgetItem* report = add(reportKey(row.group, row.name), row.name, ReportPicture, key)) {
                 m_nodes << report;
+                m_shown.insert(report, row);
+            }
     }
 }
 
@@ -77,6 +80,14 @@ std::optional<ReportName> ReportTree::selectedReport() const
     if (!isReportNode(node))
         return std::nullopt;
     return ReportName{node->parent()->text(0), node->text(0)};
+}
+
+std::optional<ReportDefRow> ReportTree::shownReport(const QTreeWidgetItem* node) const
+{
+    const auto shown = m_shown.constFind(node);
+    if (shown == m_shown.cend())
+        return std::nullopt;
+    return *shown;
 }
 
 QString ReportTree::selectedGroup() const

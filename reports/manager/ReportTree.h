@@ -7,6 +7,7 @@
 #include "common/widgets/KeyedTree.h"
 #include "reports/common/ReportDefStore.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -44,6 +45,8 @@ public:
 
     // The report of the selected node, when a report node is selected.
     std::optional<ReportName> selectedReport() const;
+    // The definition a report node shows, as the last rebuild read it; none for another node.
+    std::optional<ReportDefRow> shownReport(const QTreeWidgetItem* node) const;
     // The text of the selected node's parent: the group of a selected report.
     QString selectedGroup() const;
 
@@ -52,6 +55,7 @@ private:
 
     QTreeWidgetItem* m_root = nullptr;
     QVector<QTreeWidgetItem*> m_nodes;
+    QHash<const QTreeWidgetItem*, ReportDefRow> m_shown;
 };
 
 } // namespace qm::reports

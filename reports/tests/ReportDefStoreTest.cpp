@@ -68,14 +68,14 @@ TEST_P(ReportDefStoreTest, DeleteRemovesTheWindowsAreaOnlyAndLeavesTheParameterR
     report(QStringLiteral("月报"), QStringLiteral("资产表"), 3);
     parameter(QStringLiteral("月报"), QStringLiteral("资产表"), QStringLiteral("资产表"), QStringLiteral("北京2024年3月"));
 
-    ASSERT_TRUE(store->deleteReport(QStringLiteral("月报"), QStringLiteral("资产表"), 1));
+    const ReportDefRow shown = store->find(QStringLiteral("月报"), QStringLiteral("资产表"), 1).value();
+    ASSERT_TRUE(store->deleteReport(shown));
     EXPECT_EQ(rows(QStringLiteral("月报"), QStringLiteral("资产表"), 1), 0);
     EXPECT_EQ(rows(QStringLiteral("月报"), QStringLiteral("资产表"), 3), 1) << "the other area's report stays";
     EXPECT_EQ(store->parameterRows(QStringLiteral("月报"), QStringLiteral("资产表")).size(), 1);
 
     // Deleted meanwhile by another workstation.
-    EXPECT_EQ(store->deleteReport(QStringLiteral("月报"), QStringLiteral("资产表"), 1).message,
-              QStringLiteral("报表在数据库中不存在，请检查核实。"));
+    EXPECT_EQ(store->deleteReport(shown).message, QStringLiteral("报表在数据库中不存在，请检查核实。"));
 }
 
 TEST_P(ReportDefStoreTest, CopyTakesBookAndDescriptionFromTheStoredRow)

@@ -204,6 +204,24 @@ got=clean
 printf '%s\n' '| `vouchers/Gone.cpp` | a store | why |' >"$work/tree/docs/compared-writes.md"
 "$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
 check "survey check: the survey names a file that is gone" "$got" flagged
+# A row under "Need not compare" gives one reason of the page's closed list, or the check fails.
+mkdir -p "$work/tree/vouchers"
+printf 'void f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/vouchers/Named.cpp"
+while IFS='|' read -r expected why; do
+  printf '%s\n' '## Need not compare' '' '| File | Store | Why |' '|---|---|---|' \
+    "| \`vouchers/Named.cpp\` | a store | $why |" >"$work/tree/docs/compared-writes.md"
+  got=clean
+  "$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
+  check "survey check, a reason: $why" "$got" "$expected"
+done <<'ROWS'
+clean|a new row
+clean|a statement that requires the state it changes: a bill still in stock
+clean|as the system's rule says: “a tick is based on the value stored at the moment of the double-click”
+flagged|as the system's rule says: a tick follows the store
+flagged|deletes by key after their question
+flagged|a new rows
+flagged|a new row, and its lines
+ROWS
 rm -rf "$work/tree"
 
 # The format check: a source formatted as .clang-format says passes, one that is not is named.

@@ -11,8 +11,10 @@
 #include "accounts/dimensions/ProjectStore.h"
 #include "accounts/partners/PartnerImport.h"
 #include "accounts/partners/PartnerRegister.h"
+#include "accounts/partners/PartnerSubAccounts.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetDisposalStore.h"
+#include "assets/register/AssetListStore.h"
 #include "assets/setup/CategoryStore.h"
 #include "assets/setup/ChangeMethodStore.h"
 #include "books/cash/ReconciliationStore.h"
@@ -32,6 +34,7 @@
 #include "platform/db/RecordWrite.h"
 #include "platform/testing/DbTest.h"
 #include "platform/testing/LockedWrites.h"
+#include "reports/common/ReportDefStore.h"
 #include "reports/units/DeptStore.h"
 #include "shell/CompanyStore.h"
 #include "statistics/indicators/IndicatorStore.h"
@@ -151,6 +154,11 @@ const char* const kOtherCashName = "INSERT INTO cashrunoffName (cashRunoffID, ca
 const char* const kDisposal = "INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) "
                               "VALUES ('00000001', '2024-06-30', 41, '乙')";
 
+const char* const kPartnerSubAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, "
+                                       "wldw, SurDir) VALUES ('1122-1', '11220001', '1', '应收账款\\华东公司', 2, 'HDGS', 1, "
+                                       "1, 1, '借')";
+const char* const kReportDef = "INSERT INTO ReportDef (ClassName, ReportName, MoldBook, MoldDescribe, ReportSave, DateFormat, "
+                               "ReportQuShu) VALUES ('月报', '资产表', '月报.xlt', ' ', ' ', ' ', 1)";
 const char* const kProjectAccount = "INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (1, '5001', 0)";
 const char* const kVoucherTemplate = "INSERT INTO CerTempFather (TempID, TempAsk) VALUES ('T1', '销售')";
 const char* const kAutoVoucher = "INSERT INTO AutoCerFather (pzLX, CerID, CerAsk, LoginUser) VALUES (0, '1', '计提', '张三')";
@@ -191,6 +199,56 @@ closing::ShownList shownRight(const closing::RightsStore& store, const QString& 
 int indicatorId(db::Connection& a)
 {
     return a.scalar(QStringLiteral("SELECT ID FROM sldgZHiBiao WHERE Code = 'A'")).toInt();
+}
+
+// The deletes after their question, each given the record as its window shows it.
+QString partnerDelete(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::PartnerRegister reg(a);
+    const accounts::Partner shown = reg.partner(1).value();
+    if (!reg.checkRemovable(shown.id))
+        return QStringLiteral("refused before the question");
+    meanwhile();
+    return reg.remove(shown).message;
+}
+
+QString projectDelete(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::ProjectStore store(a);
+    const accounts::ProjectStore::Project shown = store.project(1).value();
+    QStringList refusals;
+    if (store.checkDelete(shown.id, shown.name, refusals) != accounts::ProjectStore::DeleteCheck::Free)
+        return QStringLiteral("refused before the question");
+    meanwhile();
+    return joined(store.remove(shown));
+}
+
+QString cashItemDelete(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::CashFlowStore store(a);
+    const accounts::CashFlowStore::Item shown = store.item(1).value();
+    if (!store.checkDeleteItem(shown.id, shown.name))
+        return QStringLiteral("refused before the question");
+    meanwhile();
+    return store.removeItem(shown, shown.name).message;
+}
+
+QString cashNameDelete(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::CashFlowStore store(a);
+    const accounts::CashFlowStore::Name shown = store.name(1, 1).value();
+    if (!store.checkDeleteName(shown.itemId, shown.id, shown.name))
+        return QStringLiteral("refused before the question");
+    meanwhile();
+    return store.removeName(shown, shown.name).message;
+}
+
+QString assetCardDelete(db::Connection& a, const Meanwhile& meanwhile)
+{
+    assets::AssetListStore store(a);
+    const assets::AssetListRow shown = store.load({}).value(0);
+    meanwhile();
+    return store.remove(shown).message;
 }
 
 // Built on first use: some messages are statics of the areas' libraries.
@@ -841,6 +899,31 @@ const std::vector<StaleCase>& staleCases()
          "SELECT CAST(Debit AS INTEGER) FROM DBBankAccount WHERE YHPiaoHao = 'B1'",
          130,
          kMoved},
+        {"statement item: a delete of one given a new amount while asked",
+         {kStatementItem},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             books::ReconciliationStore store(a);
+             const books::StatementItem shown = store.statementItems(QStringLiteral("1002"), true).value(0);
+             meanwhile();
+             const auto written = store.deleteStatementItem(QStringLiteral("1002"), shown);
+             return written == books::ReconciliationStore::ItemWrite::Moved ? kMoved : QString();
+         },
+         "UPDATE DBBankAccount SET Debit = 130",
+         "SELECT CAST(Debit AS INTEGER) FROM DBBankAccount WHERE YHPiaoHao = 'B1'",
+         130,
+         kMoved},
+        {"report definition: a delete of one given another book while asked",
+         {kReportDef},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             reports::ReportDefStore store(a);
+             const reports::ReportDefRow shown = store.allReports().value(0);
+             meanwhile();
+             return store.deleteReport(shown).message;
+         },
+         "UPDATE ReportDef SET MoldBook = '季报.xlt'",
+         "SELECT MoldBook FROM ReportDef",
+         QStringLiteral("季报.xlt"),
+         kMoved},
         {"cash-flow lines: a name over a name given meanwhile",
          {kCashAccount, kCashVoucher, kCashLine, kCashItem, kCashName, kOtherCashName},
          [](db::Connection& a, const Meanwhile& meanwhile) {
@@ -857,17 +940,100 @@ const std::vector<StaleCase>& staleCases()
          accounts::CashRunOffSaveResult{0, 0, 1}.failureText()},
         {"cash-flow name: a delete of a name a voucher line took while asked",
          {kCashItem, kCashName},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::CashFlowStore store(a);
-             if (!store.checkDeleteName(1, 1, QStringLiteral("销售收款")))
-                 return QStringLiteral("refused before the question");
-             meanwhile();
-             return store.removeName(1, 1, QStringLiteral("销售收款")).message;
-         },
+         [](db::Connection& a, const Meanwhile& meanwhile) { return cashNameDelete(a, meanwhile); },
          "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, CashRun_ID) VALUES (1, 1, '1001', 1)",
          "SELECT count(*) FROM cashrunoffName",
          1,
          QStringLiteral("此现金流量项目已经使用,不能执行删除操作!")},
+        {"partner: a delete of one whose code a new partner took while asked",
+         {kPartner},
+         partnerDelete,
+         "UPDATE IDWldw SET Name = '西北公司', Zjm = 'XBGS' WHERE ID = 1",
+         "SELECT Name FROM IDWldw WHERE ID = 1",
+         QStringLiteral("西北公司"),
+         kMoved},
+        {"partner: a delete of one deleted while asked",
+         {kPartner},
+         partnerDelete,
+         "DELETE FROM IDWldw WHERE ID = 1",
+         "SELECT count(*) FROM IDWldw",
+         0,
+         QStringLiteral("此单位已经不存在，请退出以便刷新数据！")},
+        {"project: a delete of one whose ID a new project took while asked",
+         {kProject},
+         projectDelete,
+         "UPDATE XMHS_ID SET Name = '二号楼', ZJM = 'EHL' WHERE ID = 1",
+         "SELECT Name FROM XMHS_ID WHERE ID = 1",
+         QStringLiteral("二号楼"),
+         kMoved},
+        {"project: a delete of one deleted while asked",
+         {kProject},
+         projectDelete,
+         "DELETE FROM XMHS_ID WHERE ID = 1",
+         "SELECT count(*) FROM XMHS_ID",
+         0,
+         accounts::ProjectStore::kGone},
+        {"cash-flow item: a delete of one whose ID a new item took while asked",
+         {kCashItem},
+         cashItemDelete,
+         "UPDATE cashItemName SET cashItemName = '投资活动' WHERE cashItemID = 1",
+         "SELECT cashItemName FROM cashItemName",
+         QStringLiteral("投资活动"),
+         kMoved},
+        {"cash-flow name: a delete of one whose ID a new name took while asked",
+         {kCashItem, kCashName},
+         cashNameDelete,
+         "UPDATE cashrunoffName SET cashRunoffName = '购买商品', direction = 1 WHERE cashRunoffID = 1",
+         "SELECT cashRunoffName FROM cashrunoffName",
+         QStringLiteral("购买商品"),
+         kMoved},
+        {"cash-flow name: a delete of one deleted while asked",
+         {kCashItem, kCashName},
+         cashNameDelete,
+         "DELETE FROM cashrunoffName WHERE cashRunoffID = 1",
+         "SELECT count(*) FROM cashrunoffName",
+         0,
+         accounts::CashFlowStore::kGone},
+        {"asset card: a delete of one whose number a new card took while asked",
+         {kCard},
+         assetCardDelete,
+         "UPDATE GDZCDJB SET Name = '铣床', YuanZhi = 8000, JingZhi = 8000 WHERE BianHao = '00000001'",
+         "SELECT Name FROM GDZCDJB",
+         QStringLiteral("铣床"),
+         kMoved},
+        {"asset card: a delete of one deleted while asked",
+         {kCard},
+         assetCardDelete,
+         "DELETE FROM GDZCDJB WHERE BianHao = '00000001'",
+         "SELECT count(*) FROM GDZCDJB",
+         0,
+         assets::AssetListStore::goneRefusal(QStringLiteral("00000001"))},
+        {"partner type: a delete of one given another table while asked",
+         {kPartnerType},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::PartnerTypes types(a);
+             const accounts::PartnerType shown = types.find(QStringLiteral("客户")).value();
+             meanwhile();
+             return types.remove(shown).message;
+         },
+         "UPDATE InCostmer SET TablName = 'KeHu2'",
+         "SELECT TablName FROM InCostmer",
+         QStringLiteral("KeHu2"),
+         kMoved},
+        {"partner sub-account: a detach of one whose code another partner took while asked",
+         {kPartner, kPartnerSubAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::PartnerSubAccounts subs(a);
+             const accounts::PartnerSubAccount shown = subs.subAccounts().value(0);
+             if (!subs.checkDetachable(shown.code))
+                 return QStringLiteral("refused before the question");
+             meanwhile();
+             return subs.detach(shown).message;
+         },
+         "UPDATE Category SET Name = '2' WHERE Code = '1122-1'",
+         "SELECT Name FROM Category WHERE Code = '1122-1'",
+         QStringLiteral("2"),
+         kMoved},
         {"asset disposal: a redo over one redone meanwhile",
          {kCard, kDisposal},
          [](db::Connection& a, const Meanwhile& meanwhile) {
@@ -928,7 +1094,7 @@ const char* const kTables[] = {
     "jxcPiaojuLX",  "DeptDef",         "HPErrAsk",        "cashrunoffName", "cashItemName",  "HuiPiao",      "PJlxQX",
     "FzhsQX",       "Category",        "ChenDuiChild",    "DWXX",           "IDSummary",     "InCostmer",    "jxcCerMoldName",
     "jxcCerMold",   "DBBankAccount",   "CerGather",       "GDZCjianshao",   "CerTempFather", "CerTempChild", "AutoCerFather",
-    "AutoCerChild", "ItemCate"};
+    "AutoCerChild", "ItemCate",        "ReportDef"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {
 protected:

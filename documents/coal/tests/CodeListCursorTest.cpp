@@ -119,8 +119,8 @@ TEST_P(CodeListTest, Writes)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM XHFS_ID")), 3);
 }
 
-// A rename of an entry another workstation changed since it was read is refused.
-TEST_P(CodeListTest, RenameOfAChangedEntryIsRefused)
+// A rename or a delete of an entry another workstation changed since it was read is refused.
+TEST_P(CodeListTest, RenameOrDeleteOfAChangedEntryIsRefused)
 {
     clsJSFS settlement;
     ASSERT_TRUE(settlement.GetAtIt(2));
@@ -128,6 +128,9 @@ TEST_P(CodeListTest, RenameOfAChangedEntryIsRefused)
     settlement.MingCheng = QStringLiteral("支票2");
     EXPECT_THROW(settlement.Modfiy(), db::DbError);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MingCheng FROM jxcJieSuanFS WHERE ID = 2")).toString(), QStringLiteral("转账"));
+    settlement.ID = 2;
+    EXPECT_THROW(settlement.Delete(), db::DbError);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcJieSuanFS WHERE ID = 2")), 1);
 }
 
 // Without the shared connection each list logs its own line and stands on nothing.
