@@ -63,8 +63,8 @@ public:
     // Each is refused with the warning that stopped it. The number is stored without surrounding
     // blanks.
     common::StoreResult add(const AutoVoucherHeader& header);
-    // Writes `header` over the definition `read` (as definition() answered it when the edit began)
-    // while it still holds what was read; a new number takes the definition's lines along.
+    // Writes `header` over the definition `read` (what the dialog was filled with) while it still
+    // holds that; a new number takes the definition's lines along.
     common::StoreResult change(const AutoVoucherHeader& read, const AutoVoucherHeader& header);
     void remove(const QString& number);
 

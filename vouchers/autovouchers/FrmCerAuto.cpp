@@ -323,21 +323,20 @@ void FrmCerAuto::mnuAddCerch_Click()
 
 void FrmCerAuto::mnuEditch_Click()
 {
-    const QString old = currentNumber();
-    // The dialog shows the definition as stored now, and the save compares with it.
-    const std::optional<AutoVoucherHeader> stored = store().definition(old);
-    if (!stored) {
-        warnDefinitions(QStringLiteral("序号 < %1 > 不存在!").arg(old), this);
-        return;
-    }
     auto& dialog = ui::form<frmCerAutoName>();
-    dialog.Text1[0]->setText(stored->number);
-    dialog.Text1[1]->setText(stored->description);
-    dialog.Text1[2]->setText(stored->users);
+    const QString old = currentNumber();
+    // The definition as stored, or, when it is not found, the lists' texts and the dialog's own
+    // users: the save writes only while the stored definition is what the dialog was filled with,
+    // and says so when there is none.
+    const AutoVoucherHeader filled =
+        store().definition(old).value_or(AutoVoucherHeader{old, CbTempAsk->currentText(), dialog.Text1[2]->text()});
+    dialog.Text1[0]->setText(filled.number);
+    dialog.Text1[1]->setText(filled.description);
+    dialog.Text1[2]->setText(filled.users);
     ui::showModal(dialog);
     if (frmCerAutoName::SaveFlag) {
         const AutoVoucherHeader h{dialog.Text1[0]->text(), dialog.Text1[1]->text(), dialog.Text1[2]->text()};
-        const common::StoreResult changed = store().change(*stored, h);
+        const common::StoreResult changed = store().change(filled, h);
         if (changed) {
             const int at = CbTempXH->currentIndex();
             m_filling = true;

@@ -247,15 +247,13 @@ void FrmCerTemplate::addTemplate()
 void FrmCerTemplate::editTemplate()
 {
     const int position = CbTempXH->currentIndex();
-    const QString selected = selectedNumber();
-    TemplateStore store(*gConn);
-    // The dialog shows the template as stored now, and the save compares with it.
-    const std::optional<TemplateHeader> read = store.findTemplate(selected);
-    if (!read)
-        return warn(QStringLiteral("序号 < %1 > 不存在!").arg(selected));
+    // The dialog shows the template as the lists do (nothing when none is chosen), and the save
+    // writes only while the stored one is still that.
+    const QString listed = position >= 0 ? CbTempAsk->itemText(position) : QString();
+    const TemplateHeader shown{selectedNumber(), listed.trimmed()}; // as stored: trimmed
     auto& dialog = ui::form<FrmCerTempName>();
-    dialog.Text1[0]->setText(read->TempID);
-    dialog.Text1[1]->setText(read->TempAsk);
+    dialog.Text1[0]->setText(shown.TempID);
+    dialog.Text1[1]->setText(listed);
     ui::showModal(dialog);
     const bool save = dialog.SaveFlag;
     const QString number = dialog.Text1[0]->text().trimmed();
@@ -263,8 +261,9 @@ void FrmCerTemplate::editTemplate()
     ui::unload(dialog);
     if (!save)
         return;
+    TemplateStore store(*gConn);
     const common::StoreResult written =
-        number != read->TempID ? store.renumber(*read, number, description) : store.describe(*read, description);
+        number != shown.TempID ? store.renumber(shown, number, description) : store.describe(shown, description);
     if (!written)
         return warn(written.message);
     if (position < 0)

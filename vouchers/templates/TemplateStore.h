@@ -55,8 +55,8 @@ public:
     // Each write below is refused with the warning the window shows, nothing written.
     // Refused when the number is taken.
     common::StoreResult createTemplate(const QString& number, const QString& description);
-    // Each writes over the template `read` (as findTemplate() answered it when the edit began)
-    // while it still holds what was read; refused, nothing written, when it went, moved, or the
+    // Each writes over the template `read` (number and description as the window showed them)
+    // while it still holds what was shown; refused, nothing written, when it went, moved, or the
     // new number is taken. A renumbered template takes all its lines along, in one transaction.
     common::StoreResult describe(const TemplateHeader& read, const QString& description);
     common::StoreResult renumber(const TemplateHeader& read, const QString& newNumber, const QString& description);

@@ -15,9 +15,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 #include "platform/testing/LockedWrites.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,57 @@ TEST_P(AutoVoucherDefinitionsWindowTest, DefinitionsAndTheirLines)
 
     w.CbTempAsk->setCurrentIndex(0);
     EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("1"));
+}
+
+// 编辑凭证 for a definition not found (deleted elsewhere, or none listed) opens the dialog on the
+// lists' texts and the dialog's own users; the save then says what is missing or taken and writes
+// nothing. One changed elsewhere since the dialog was filled is refused.
+TEST_P(AutoVoucherDefinitionsWindowTest, ChangingADefinitionNotFoundOpensTheDialogOnTheLists)
+{
+    store().add({QStringLiteral("2"), QStringLiteral("二"), QStringLiteral("张三")});
+    QStringList filled; // what the dialog showed
+    const auto change = [&filled](FrmCerAuto& w, const QString& number, const std::function<void()>& meanwhile = {}) {
+        QTimer::singleShot(0, [&filled, number, meanwhile] {
+            frmCerAutoName& d = ui::form<frmCerAutoName>();
+            filled = {d.Text1[0]->text(), d.Text1[1]->text(), d.Text1[2]->text()};
+            d.Text1[0]->setText(number);
+            d.Text1[1]->setText(QStringLiteral("说明"));
+            if (meanwhile)
+                meanwhile();
+            d.Command1[0]->click();
+        });
+        w.mnuEditch_Click();
+    };
+    FrmCerAuto& w = ui::form<FrmCerAuto>();
+    const auto other = otherWorkstation();
+    change(w, QStringLiteral("2"),
+           [&other] { qm::testing::locked(*other).execute(QStringLiteral("UPDATE AutoCerFather SET LoginUser = '李四'")); });
+    EXPECT_EQ(filled, (QStringList{"2", "二", "张三"}));
+    EXPECT_EQ(dialogs->texts().last(), db::StaleRecord::defaultMessage());
+
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM AutoCerFather"));
+    store().add({QStringLiteral("3"), QStringLiteral("三"), QStringLiteral("张三")});
+    const struct {
+        const char* number;
+        const char* says;
+    } cases[] = {{"2", "序号 < 2 > 不存在!"}, {"5", "序号 < 2 > 不存在!"}, {"3", "序号 < 3 > 已存在!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        change(w, QString::fromUtf8(c.number));
+        EXPECT_EQ(filled, (QStringList{"2", "二", gUserName}));
+        EXPECT_EQ(dialogs->texts().last(), QString::fromUtf8(c.says));
+        EXPECT_EQ(store().definitions(), (QVector<AutoVoucherHeader>{{"3", "三", "张三"}}));
+        EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("2"));
+    }
+    ui::unload(w);
+
+    gAutoCerKind = AutoVoucherKind::Routine; // a kind without definitions: nothing listed
+    FrmCerAuto& none = ui::form<FrmCerAuto>();
+    ASSERT_EQ(none.CbTempXH->count(), 0);
+    change(none, QStringLiteral("6"));
+    EXPECT_EQ(filled, (QStringList{"", "", gUserName}));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("序号 <  > 不存在!"));
+    EXPECT_TRUE(AutoVoucherStore(db(), AutoVoucherKind::Routine).definitions().isEmpty());
 }
 
 // A line another workstation deleted after the window showed it: the move is refused with its

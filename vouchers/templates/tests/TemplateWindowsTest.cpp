@@ -360,6 +360,67 @@ TEST_P(TemplateWindowsTest, ANewTemplateIsSelectedAndTakesItsFirstLine)
     EXPECT_EQ(w.Grid->textMatrix(1, 1), QStringLiteral("报销"));
 }
 
+// 编辑模板 fills the name dialog from the lists, empty when no template is chosen, and saves only
+// while the stored template is still what the lists show.
+TEST_P(TemplateWindowsTest, EditTemplateFillsTheDialogFromTheListsAndSavesOverWhatTheyShow)
+{
+    FrmCerTemplate& w = ui::form<FrmCerTemplate>();
+    QStringList filled;
+    const auto edit = [&w, &filled](const QString& number, const QString& description) {
+        QTimer::singleShot(0, [&filled, number, description] {
+            auto* name = qobject_cast<FrmCerTempName*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(name);
+            filled = {name->Text1[0]->text(), name->Text1[1]->text()};
+            name->Text1[0]->setText(number);
+            name->Text1[1]->setText(description);
+            name->Command1_Click(0);
+        });
+        w.editTemplate();
+    };
+    const auto stored = [this] {
+        QStringList out;
+        for (const TemplateHeader& t : TemplateStore(db()).templates())
+            out << t.TempID + u'|' + t.TempAsk;
+        return out;
+    };
+    const auto other = otherWorkstation();
+
+    edit(QStringLiteral(" T2 "), QStringLiteral("销售 "));
+    EXPECT_EQ(filled, (QStringList{"T1", "销售收入"}));
+    EXPECT_EQ(stored(), QStringList{"T2|销售"});
+    EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("T2"));
+    EXPECT_EQ(TemplateStore(db()).lines(QStringLiteral("T2")).size(), 4);
+
+    // Another workstation re-describes T2 after the window listed it: the dialog shows the lists'
+    // description and the save is refused.
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE CerTempFather SET TempAsk = '销售退回'"));
+    edit(QStringLiteral("T2"), QStringLiteral("销售二"));
+    EXPECT_EQ(filled, (QStringList{"T2", "销售 "}));
+    EXPECT_EQ(dialogs->texts().last(), db::StaleRecord::defaultMessage());
+    EXPECT_EQ(stored(), QStringList{"T2|销售退回"});
+    EXPECT_EQ(w.CbTempAsk->currentText(), QStringLiteral("销售 "));
+
+    // With no template chosen the dialog opens empty; saving names the empty number or the number
+    // taken, and writes nothing.
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 T2 模板吗?"));
+    w.deleteTemplate();
+    ASSERT_EQ(w.CbTempXH->currentIndex(), -1);
+    qm::testing::locked(*other).execute(QStringLiteral("INSERT INTO CerTempFather (TempID, TempAsk) VALUES ('T5', '五')"));
+    const struct {
+        const char* number;
+        const char* says;
+    } cases[] = {{"T6", "序号 <  > 不存在!"}, {"T5", "凭证模板序号 < T5 > 已经存在!"}, {" ", "序号 <  > 不存在!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        filled.clear();
+        edit(QString::fromUtf8(c.number), QStringLiteral("说明"));
+        EXPECT_EQ(filled, (QStringList{QString(), QString()}));
+        EXPECT_EQ(dialogs->texts().last(), QString::fromUtf8(c.says));
+        EXPECT_EQ(stored(), QStringList{"T5|五"});
+        EXPECT_EQ(w.CbTempXH->count(), 0);
+    }
+}
+
 TEST_P(TemplateWindowsTest, VoucherEntryOpensTheFillInWindowAndShowsWhatItWrote)
 {
     gMenuKey = QStringLiteral("mnuLrpzch");
