@@ -63,8 +63,8 @@ public:
     // The new item's key.
     int addStatementItem(const QString& code, const QDate& date, const QString& billNumber, Figure debit, Figure credit);
     // Nothing is written when the account's item is gone or was reconciled (ticked) meanwhile,
-    // nor a correction over an item another workstation corrected since `read` (statementItem()
-    // when the edit began); the result says which. A correction keeps the date and the account.
+    // nor a correction over an item another workstation corrected since `read` (as the window
+    // showed it when the edit began); the result says which. A correction keeps the date and the account.
     enum class ItemWrite { Done, Gone, Reconciled, Moved };
     ItemWrite correctStatementItem(const QString& code, const StatementItem& read, const QString& billNumber, Figure debit,
                                    Figure credit);

@@ -182,7 +182,7 @@ void frmYHDZDInput::addNew()
     m_mode = EntryMode::Add;
 }
 
-// The boxes show the item as stored now, and the correction compares with it.
+// The boxes show the item as the grid does, and the correction compares with that.
 void frmYHDZDInput::editCurrent()
 {
     const int row = ReconciliationGrids::itemRow(*Grid);
@@ -190,22 +190,12 @@ void frmYHDZDInput::editCurrent()
         ui::message(QStringLiteral("请选择您要编辑的记录!"), ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
-    const std::optional<StatementItem> read =
-        ReconciliationStore(*gConn).statementItem(m_code, ReconciliationGrids::key(*Grid, row, ReconciliationGrids::BankKey));
-    if (!read) {
-        refused(QStringLiteral("你所编辑的记录已不存在!请退出重入"));
-        return;
-    }
-    if (read->ticked) {
-        refused(QStringLiteral("该记录已对账，不能编辑！请先在银行对账中取消对账。"));
-        return;
-    }
-    m_read = *read;
-    dtpRQ->setDate(read->date);
-    tYHPH->setText(read->billNumber);
-    // The amounts as plain numbers rather than grouped text.
-    mDebit->setText(read->debit.plainText());
-    mCredit->setText(read->credit.plainText());
+    m_read = ReconciliationGrids::bankItem(*Grid, row);
+    dtpRQ->setDate(m_read.date);
+    tYHPH->setText(m_read.billNumber);
+    // The amounts as plain numbers, from the values the row keeps rather than its grouped text.
+    mDebit->setText(m_read.debit.plainText());
+    mCredit->setText(m_read.credit.plainText());
     dtpRQ->setEnabled(false);
     enterState(true);
     m_mode = EntryMode::Edit;

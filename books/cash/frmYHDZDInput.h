@@ -63,7 +63,7 @@ private:
 
     QString m_code;
     EntryMode m_mode = EntryMode::Add;
-    StatementItem m_read; // the item being corrected, as stored when the edit began
+    StatementItem m_read; // the item being corrected, as its row showed it when the edit began
     bool m_editing = false;
 };
 

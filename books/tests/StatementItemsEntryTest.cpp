@@ -122,11 +122,13 @@ TEST_P(StatementItemsEntryTest, ItemsAreAddedCorrectedAndDeleted)
     EXPECT_TRUE(w.dtpRQ->isEnabled());
     w.TB_ButtonClick(QStringLiteral("Cancel"));
 
-    // Vanished meanwhile: the edit says so as it begins; the delete too, and the row goes all the
-    // same.
+    // Vanished meanwhile: the edit shows the row and its save says so, back to browsing; the
+    // delete too, and the row goes all the same.
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B2'"));
     w.Grid->setRow(2);
     w.TB_ButtonClick(QStringLiteral("Edit"));
+    EXPECT_EQ(w.mCredit->text(), QStringLiteral("6"));
+    w.TB_ButtonClick(QStringLiteral("Save"));
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("你所编辑的记录已不存在!请退出重入"));
     EXPECT_FALSE(w.editing());
     dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除当前记录吗?"));
