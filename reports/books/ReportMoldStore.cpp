@@ -35,6 +35,16 @@ StoreResult info(const QString& text)
     return StoreResult::refused(text, ui::Icon::Information);
 }
 
+// The stored copy would pull the local file from under an office that holds it open (the user's
+// own work there, or another program of his): what was saved there since would be lost.
+StoreResult closedInOffices(const QString& path, const QString& book)
+{
+    if (office::DocumentLock(path).isHeld())
+        return StoreResult::refused(QStringLiteral("模板册名<") + book
+                                    + QStringLiteral(">正在 LibreOffice 中打开，请先在那里保存并关闭它，再重新操作。"));
+    return StoreResult::done();
+}
+
 } // namespace
 
 const QString ReportMoldStore::kLockLost = QStringLiteral("报表模板的编辑已被其他用户强行取消，不能保存，请重新编辑。");
@@ -171,11 +181,8 @@ StoreResult ReportMoldStore::CheckOutTemplateBook(const QString& book, const For
         if (!row)
             return StoreResult::done();
         if (isFree(row->holder) || isMine(row->holder)) {
-            // The user's own work in an office (another program of his, the book open there):
-            // the stored copy would pull the file from under it.
-            if (office::DocumentLock(path.value).isHeld())
-                return StoreResult::refused(QStringLiteral("模板册名<") + book
-                                            + QStringLiteral(">正在 LibreOffice 中打开，请先在那里保存并关闭它，再重新操作。"));
+            if (StoreResult closed = closedInOffices(path.value, book); !closed)
+                return closed;
             if (!moveLock(book, row->holder, m_user))
                 return StoreResult::refused(QStringLiteral("报表模板正在被其他用户编辑，请稍后重试。"));
             try {
@@ -267,6 +274,8 @@ StoreResult ReportMoldStore::FetchTemplateBook(const QString& book)
     const std::optional<Stored> row = stored(book);
     if (!row)
         return StoreResult::refused(QString());
+    if (StoreResult closed = closedInOffices(path.value, book); !closed)
+        return closed;
     try {
         ReadTemplateFile(path.value, row->bytes);
     } catch (const std::exception& e) {

@@ -47,7 +47,10 @@ public:
     // The user may still store the book: it has no stored row, or its lock is his.
     bool holdsLock(const QString& book);
     static const QString kLockLost; // the lock was force-released since the check-out
-    // Done when a stored row was found and copied to the local file.
+    // Done when a stored row was found and copied to the local file. Refused with a warning, the
+    // local file untouched, while an office holds it open (as a check-out is) or when it lies
+    // outside the report folder; with information when the copy failed, the local file as it was;
+    // silently without a stored row.
     common::StoreResult FetchTemplateBook(const QString& book);
 
     // The file's bytes, read in chunks; kept out of the stored value on failure.

@@ -102,7 +102,12 @@ void RunPage::showStoredDate(const RunSettings& settings)
 
 bool RunPage::bookIsThere()
 {
-    shown(m_host.books().FetchTemplateBook(m_definition.book), this);
+    // A warning (the book open in an office, or outside the report folder) leaves the page closed.
+    // Without a stored copy, or after a failed copy, the local file is used as it stands.
+    const common::StoreResult fetched = m_host.books().FetchTemplateBook(m_definition.book);
+    shown(fetched, this);
+    if (!fetched.message.isEmpty() && fetched.icon == ui::Icon::Exclamation)
+        return false;
     const std::optional<QString> local = m_host.books().paths().resolve(m_definition.book);
     if (!local || !QFileInfo(*local).isFile()) {
         warn(QStringLiteral("模板册名不存在，请进行编辑检查。"), this);

@@ -623,6 +623,31 @@ TEST_P(FrmReportBooksTest, ARunPageWithoutItsBookStaysClosed)
     }
 }
 
+// The book is open in the user's office, with work saved there and not yet checked in: a run page
+// says so and stays closed, and the local file keeps that work instead of taking the stored copy.
+TEST_P(FrmReportBooksTest, ARunPageOfABookOpenInAnOfficeSaysSoAndKeepsTheLocalFile)
+{
+    storedBook(QVariant());
+    changeLocalBook();
+    const QByteArray saved = localBytes();
+    ASSERT_NE(saved, storedBytes());
+    office::Application secondProgram;
+    office::Workbook open = secondProgram.openWorkbookForEditing(book);
+    for (const RunPageCase& c : kRunPages) {
+        SCOPED_TRACE(c.name);
+        FrmReport& w = openAt(QStringLiteral("资产表"), c.mode);
+        w.ToolBar_ButtonClick(QString::fromLatin1(c.command));
+        EXPECT_EQ(lastMessage(), QStringLiteral("模板册名<") + book
+                                     + QStringLiteral(">正在 LibreOffice 中打开，请先在那里保存并关闭它，再重新操作。"));
+        EXPECT_EQ(localBytes(), saved);
+        EXPECT_TRUE(lock().isNull()) << "the editing lock is no concern of a run";
+        EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+        EXPECT_TRUE(w.CashrunTree->isEnabled());
+        ASSERT_TRUE(ui::unload(w));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The return stores the settings of the report the page was opened for; when another
 // workstation removed it meanwhile, the return says so and the page stays open.
 TEST_P(FrmReportBooksTest, AReturnWhoseReportWasRemovedStaysOnThePage)
