@@ -319,7 +319,8 @@ void frmOptions::Check1_Click()
 void frmOptions::UCCommand1_Click()
 {
     ui::FileRequest request;
-    request.filter = QStringLiteral("Text (*.mdb)|*.mdb|*.* (*.*)|*.*");
+    // The SQLite file that stands in for the Access file is offered first: the only kind opened.
+    request.filter = QStringLiteral("SQLite (*.db)|*.db|Text (*.mdb)|*.mdb|*.* (*.*)|*.*");
     const QStringList chosen = ui::chooseFiles(request, this);
     if (!chosen.isEmpty())
         Text1[1]->setText(chosen.constFirst());
