@@ -56,6 +56,20 @@ protected:
         box(c, "Text1").setText(text);
         c.MxGrid_LeaveCell();
     }
+    // A bill whose line 1 holds 散装货, quantity 4 and price 2, the editor over the line's cell
+    // `col` holding `text`, not yet taken over.
+    std::unique_ptr<DocumentControlBase> lineBeingRetyped(int col, const QString& text)
+    {
+        setTemplate(QStringLiteral("Quantity = 1"));
+        auto c = newBill();
+        typeInto(*c, 1, 0, QStringLiteral("散装货"));
+        typeInto(*c, 1, 4, QStringLiteral("4"));
+        typeInto(*c, 1, 6, QStringLiteral("2"));
+        grid(*c).setCol(col);
+        c->MxGrid_Click();
+        box(*c, "Text1").setText(text);
+        return c;
+    }
     // A good of class 1 with its bar code, price and remark.
     void addSoldGood(int id, const QString& name, const QString& barCode, const char* price, const QString& remark)
     {
@@ -138,20 +152,24 @@ TEST_P(DocumentEditingTest, TypedNumbersAreStoredRoundedAndTheAmountIsWhatItsCel
 
 TEST_P(DocumentEditingTest, APriceTypedLastIsSavedWithItsAmountAndTotals)
 {
-    setTemplate(QStringLiteral("Quantity = 1"));
-    auto c = newBill();
-    typeInto(*c, 1, 0, QStringLiteral("散装货"));
-    typeInto(*c, 1, 4, QStringLiteral("4"));
-    typeInto(*c, 1, 6, QStringLiteral("2"));
-    grid(*c).setCol(6);
-    c->MxGrid_Click();
-    box(*c, "Text1").setText(QStringLiteral("2.5"));
+    auto c = lineBeingRetyped(6, QStringLiteral("2.5"));
     EXPECT_TRUE(c->Checkdanju()) << dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(c->JinE(1).plainText(), QStringLiteral("10"));
     EXPECT_EQ(c->HJ_je().plainText(), QStringLiteral("10"));
     EXPECT_EQ(c->HJ_sl().plainText(), QStringLiteral("4"));
     EXPECT_EQ(box(*c, "TxtHjJE").text(), QStringLiteral("10.00"));
     EXPECT_EQ(box(*c, "TxtHjSL").text(), QStringLiteral("4.000"));
+}
+
+// A quantity emptied with the editor still over it, then the save: the line's amount goes with it
+// at once, so the check refuses a line without an amount instead of saving the 8 it had.
+TEST_P(DocumentEditingTest, AQuantityEmptiedLastTakesTheAmountWithIt)
+{
+    auto c = lineBeingRetyped(4, QString());
+    EXPECT_FALSE(c->Checkdanju());
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("第 <1> 行单据分录 数据不完整！缺少品种或金额！"));
+    EXPECT_EQ(c->JinE(1).plainText(), QStringLiteral("0"));
+    EXPECT_EQ(box(*c, "TxtHjJE").text(), QStringLiteral("0.00"));
 }
 
 TEST_P(DocumentEditingTest, TheGoodsCellLooksTheCatalogueUp)
