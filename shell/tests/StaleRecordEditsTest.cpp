@@ -162,6 +162,22 @@ const char* const kReportDef = "INSERT INTO ReportDef (ClassName, ReportName, Mo
 const char* const kProjectAccount = "INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (1, '5001', 0)";
 const char* const kVoucherTemplate = "INSERT INTO CerTempFather (TempID, TempAsk) VALUES ('T1', '销售')";
 const char* const kAutoVoucher = "INSERT INTO AutoCerFather (pzLX, CerID, CerAsk, LoginUser) VALUES (0, '1', '计提', '张三')";
+const char* const kTemplateLines = "INSERT INTO CerTempChild (TempID, RowID, Summary, ClassCode, Dir, Money) VALUES "
+                                   "('T1', 0, '行1', '1001', '借', ''), ('T1', 1, '行2', '1001', '借', ''), "
+                                   "('T1', 2, '行3', '1001', '借', '')";
+const char* const kAutoLines = "INSERT INTO AutoCerChild (pzlx, CerID, RowID, Summary, ClassCode, Dir, Money) VALUES "
+                               "(0, '1', 0, '行1', '1001', '借', '1'), (0, '1', 1, '行2', '1001', '借', '1'), "
+                               "(0, '1', 2, '行3', '1001', '借', '1')";
+// Another workstation's exchange of two lines: each takes the other's number, and with it its
+// place (the lines differ only by their summaries).
+const char* const kTemplateLinesExchanged = "UPDATE CerTempChild SET Summary = CASE RowID WHEN 1 THEN '行3' ELSE '行2' END "
+                                            "WHERE RowID IN (1, 2)";
+const char* const kTemplateFirstLinesExchanged = "UPDATE CerTempChild SET Summary = CASE RowID WHEN 0 THEN '行2' ELSE '行1' END "
+                                                 "WHERE RowID IN (0, 1)";
+const char* const kAutoLinesExchanged = "UPDATE AutoCerChild SET Summary = CASE RowID WHEN 1 THEN '行3' ELSE '行2' END "
+                                        "WHERE RowID IN (1, 2)";
+const char* const kAutoFirstLinesExchanged = "UPDATE AutoCerChild SET Summary = CASE RowID WHEN 0 THEN '行2' ELSE '行1' END "
+                                             "WHERE RowID IN (0, 1)";
 
 // A data class's write, which throws its refusal: the refusal's text, empty when it wrote.
 QString refusalOf(const std::function<void()>& write)
@@ -194,6 +210,17 @@ closing::ShownList shownRight(const closing::RightsStore& store, const QString& 
 {
     const closing::GrantEntry held = store.held(user).value(0);
     return {held.value(0), held.value(2) == QStringLiteral("1"), held.value(3)};
+}
+
+// A template's or a definition's line as the window read it.
+vouchers::TemplateLine shownTemplateLine(db::Connection& a, int rowID)
+{
+    return vouchers::TemplateStore(a).findLine(QStringLiteral("T1"), rowID).value();
+}
+
+vouchers::AutoVoucherLine shownAutoLine(db::Connection& a, int row)
+{
+    return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).lines(QStringLiteral("1")).value(row);
 }
 
 int indicatorId(db::Connection& a)
@@ -1065,6 +1092,100 @@ const std::vector<StaleCase>& staleCases()
              const vouchers::AutoVoucherHeader read = store.definition(QStringLiteral("1")).value();
              meanwhile();
              return store.change(read, {read.number, QStringLiteral("计提折旧"), read.users}).message;
+         },
+         "UPDATE AutoCerFather SET LoginUser = '李四'",
+         "SELECT LoginUser FROM AutoCerFather",
+         QStringLiteral("李四"),
+         kMoved},
+        {"voucher template line: a delete of a line another moved into its number while asked",
+         {kVoucherTemplate, kTemplateLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             const vouchers::TemplateLine asked = shownTemplateLine(a, 1);
+             meanwhile();
+             return vouchers::TemplateStore(a).deleteLine(QStringLiteral("T1"), asked).message;
+         },
+         kTemplateLinesExchanged,
+         "SELECT Summary FROM CerTempChild WHERE RowID = 1",
+         QStringLiteral("行3"),
+         kMoved},
+        {"voucher template line: a delete of a line deleted while asked",
+         {kVoucherTemplate, kTemplateLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             const vouchers::TemplateLine asked = shownTemplateLine(a, 2);
+             meanwhile();
+             return vouchers::TemplateStore(a).deleteLine(QStringLiteral("T1"), asked).message;
+         },
+         "DELETE FROM CerTempChild WHERE RowID = 2",
+         "SELECT count(*) FROM CerTempChild",
+         2,
+         QStringLiteral("T1 模板明细已不存在!")},
+        {"voucher template line: a move down over lines exchanged meanwhile",
+         {kVoucherTemplate, kTemplateLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             const vouchers::TemplateLine upper = shownTemplateLine(a, 1);
+             const vouchers::TemplateLine lower = shownTemplateLine(a, 2);
+             meanwhile();
+             return vouchers::TemplateStore(a).exchangeLines(QStringLiteral("T1"), upper, lower).message;
+         },
+         kTemplateFirstLinesExchanged,
+         "SELECT Summary FROM CerTempChild WHERE RowID = 1",
+         QStringLiteral("行1"),
+         kMoved},
+        {"voucher template: a delete of a template whose line was edited while asked",
+         {kVoucherTemplate, kTemplateLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             vouchers::TemplateStore store(a);
+             const vouchers::TemplateHeader shown = store.findTemplate(QStringLiteral("T1")).value();
+             const QVector<vouchers::TemplateLine> lines = store.lines(QStringLiteral("T1"));
+             meanwhile();
+             return store.deleteTemplate(shown, lines).message;
+         },
+         "UPDATE CerTempChild SET Money = '100' WHERE RowID = 0",
+         "SELECT Money FROM CerTempChild WHERE RowID = 0",
+         QStringLiteral("100"),
+         kMoved},
+        {"automatic voucher line: a delete of a line another moved into its number while asked",
+         {kAutoVoucher, kAutoLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             const vouchers::AutoVoucherLine asked = shownAutoLine(a, 1);
+             meanwhile();
+             return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).deleteLine(QStringLiteral("1"), asked).message;
+         },
+         kAutoLinesExchanged,
+         "SELECT Summary FROM AutoCerChild WHERE RowID = 1",
+         QStringLiteral("行3"),
+         kMoved},
+        {"automatic voucher line: a delete of a line deleted while asked",
+         {kAutoVoucher, kAutoLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             const vouchers::AutoVoucherLine asked = shownAutoLine(a, 2);
+             meanwhile();
+             return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).deleteLine(QStringLiteral("1"), asked).message;
+         },
+         "DELETE FROM AutoCerChild WHERE RowID = 2",
+         "SELECT count(*) FROM AutoCerChild",
+         2,
+         QStringLiteral("1 模板明细不存在!")},
+        {"automatic voucher line: a move down over lines exchanged meanwhile",
+         {kAutoVoucher, kAutoLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             const vouchers::AutoVoucherLine upper = shownAutoLine(a, 1);
+             const vouchers::AutoVoucherLine lower = shownAutoLine(a, 2);
+             meanwhile();
+             return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).swapLines(QStringLiteral("1"), upper, lower).message;
+         },
+         kAutoFirstLinesExchanged,
+         "SELECT Summary FROM AutoCerChild WHERE RowID = 1",
+         QStringLiteral("行1"),
+         kMoved},
+        {"automatic voucher: a delete of a definition whose users changed while asked",
+         {kAutoVoucher, kAutoLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             vouchers::AutoVoucherStore store(a, AutoVoucherKind::Routine);
+             const vouchers::AutoVoucherHeader shown = store.definition(QStringLiteral("1")).value();
+             const QVector<vouchers::AutoVoucherLine> lines = store.lines(QStringLiteral("1"));
+             meanwhile();
+             return store.remove(shown, lines).message;
          },
          "UPDATE AutoCerFather SET LoginUser = '李四'",
          "SELECT LoginUser FROM AutoCerFather",

@@ -75,12 +75,21 @@ common::StoreResult AutoVoucherStore::change(const AutoVoucherHeader& read, cons
     return common::StoreResult::done();
 }
 
-void AutoVoucherStore::remove(const QString& number)
+common::StoreResult AutoVoucherStore::remove(const AutoVoucherHeader& read, const QVector<AutoVoucherLine>& readLines)
 {
+    const QString& number = read.number;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // The number is typed and may be taken again once the definition goes: the question named
+    // this definition with these lines, and a line saved meanwhile would go unseen.
+    const std::optional<AutoVoucherHeader> now = definition(number);
+    if (!now)
+        return common::StoreResult::refused(QStringLiteral("序号 < %1 > 不存在!").arg(number));
+    if (*now != read || lines(number) != readLines)
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ?"), {m_kind, number});
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerFather WHERE pzLX = ? AND CerID = ?"), {m_kind, number});
     tx.commit();
+    return common::StoreResult::done();
 }
 
 QStringList AutoVoucherStore::itemFields()
@@ -131,16 +140,27 @@ bool AutoVoucherStore::hasLine(const QString& number, int row)
            > 0;
 }
 
+common::StoreResult AutoVoucherStore::lineAsRead(const QString& number, const AutoVoucherLine& read,
+                                                 const common::StoreResult& gone)
+{
+    const QVector<AutoVoucherLine> now = linesWhere(QStringLiteral("AND RowID = ?"), {number, read.row});
+    if (now.isEmpty())
+        return gone;
+    if (!(now.constFirst() == read))
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    return common::StoreResult::done();
+}
+
 common::StoreResult AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& read, const AutoVoucherLine& line)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The line is rewritten whole by its number: a change of another workstation, or a line that
     // took the number when lines were deleted or moved, would be written over.
-    const QVector<AutoVoucherLine> now = linesWhere(QStringLiteral("AND RowID = ?"), {number, read.row});
-    if (now.isEmpty())
-        return common::StoreResult::refused(QStringLiteral("%1 凭证不存在 %2 行!").arg(number).arg(read.row), ui::Icon::None);
-    if (!(now.constFirst() == read))
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (common::StoreResult same = lineAsRead(
+            number, read,
+            common::StoreResult::refused(QStringLiteral("%1 凭证不存在 %2 行!").arg(number).arg(read.row), ui::Icon::None));
+        !same)
+        return same;
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
                          {m_kind, number, read.row});
     AutoVoucherLine written = line;
@@ -172,41 +192,42 @@ void AutoVoucherStore::insertLine(const QString& number, const AutoVoucherLine& 
                          values);
 }
 
-common::StoreResult AutoVoucherStore::swapLines(const QString& number, int a, int b)
+common::StoreResult AutoVoucherStore::swapLines(const QString& number, const AutoVoucherLine& upper, const AutoVoucherLine& lower)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID IN (?, ?) ORDER BY RowID"),
-        {m_kind, number, a, b});
-    if (a == b || rs.recordCount() < 2)
+    // Both lines as the window read them: by number alone a move elsewhere meanwhile would make
+    // this one move lines nobody chose.
+    if (upper.row == lower.row)
         return common::StoreResult::refused(linesGone(number));
+    for (const AutoVoucherLine* read : {&upper, &lower})
+        if (common::StoreResult same = lineAsRead(number, *read, common::StoreResult::refused(linesGone(number))); !same)
+            return same;
     const QString move = QStringLiteral("UPDATE AutoCerChild SET RowID = ? WHERE pzlx = ? AND CerID = ? AND RowID = ?");
-    m_connection.execute(move, {-1, m_kind, number, a});
-    m_connection.execute(move, {a, m_kind, number, b});
-    m_connection.execute(move, {b, m_kind, number, -1});
+    m_connection.execute(move, {-1, m_kind, number, upper.row});
+    m_connection.execute(move, {upper.row, m_kind, number, lower.row});
+    m_connection.execute(move, {lower.row, m_kind, number, -1});
     tx.commit();
     return common::StoreResult::done();
 }
 
-common::StoreResult AutoVoucherStore::deleteLine(const QString& number, int n)
+common::StoreResult AutoVoucherStore::deleteLine(const QString& number, const AutoVoucherLine& read)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // By its number alone, a line deleted or moved elsewhere since the question would leave
+    // another line under that number, which would go instead.
+    if (common::StoreResult same = lineAsRead(number, read, common::StoreResult::refused(linesGone(number))); !same)
+        return same;
+    const int n = read.row;
     const db::RowSet later = m_connection.query(
-        QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID >= ? ORDER BY RowID"),
+        QStringLiteral("SELECT RowID FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID > ? ORDER BY RowID"),
         {m_kind, number, n});
-    if (later.recordCount() == 0)
-        return common::StoreResult::refused(linesGone(number));
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
                          {m_kind, number, n});
     // Upwards in line order, so that no two lines ever share a number.
     int next = n;
-    for (int i = 0; i < later.recordCount(); ++i) {
-        const int row = later.valueAt(i, 0).toInt();
-        if (row == n)
-            continue;
+    for (int i = 0; i < later.recordCount(); ++i)
         m_connection.execute(QStringLiteral("UPDATE AutoCerChild SET RowID = ? WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
-                             {next++, m_kind, number, row});
-    }
+                             {next++, m_kind, number, later.valueAt(i, 0).toInt()});
     tx.commit();
     return common::StoreResult::done();
 }

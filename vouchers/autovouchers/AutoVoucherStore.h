@@ -66,7 +66,9 @@ public:
     // Writes `header` over the definition `read` (what the dialog was filled with) while it still
     // holds that; a new number takes the definition's lines along.
     common::StoreResult change(const AutoVoucherHeader& read, const AutoVoucherHeader& header);
-    void remove(const QString& number);
+    // Deletes the definition `read` with its lines, in one transaction, while it still holds the
+    // header and the lines the window read; refused, nothing deleted, otherwise.
+    common::StoreResult remove(const AutoVoucherHeader& read, const QVector<AutoVoucherLine>& readLines);
 
     // By line number.
     QVector<AutoVoucherLine> lines(const QString& number);
@@ -79,11 +81,13 @@ public:
     // (DbError).
     void insertLine(const QString& number, const AutoVoucherLine& line);
     bool hasLine(const QString& number, int row);
-    // Lines a and b exchange their numbers; refused, nothing changed, unless both exist.
-    common::StoreResult swapLines(const QString& number, int a, int b);
-    // Deletes line n and moves the later lines up by one; refused with the warning when no line
-    // from n on exists.
-    common::StoreResult deleteLine(const QString& number, int n);
+    // The lines the window read as `upper` and `lower` exchange their numbers; refused, nothing
+    // changed, unless both still stand at their numbers as read.
+    common::StoreResult swapLines(const QString& number, const AutoVoucherLine& upper, const AutoVoucherLine& lower);
+    // Deletes the line the window read as `read` and moves the later lines up by one; refused,
+    // nothing changed, with the warning when no line has its number, or when the line there is no
+    // longer the one read.
+    common::StoreResult deleteLine(const QString& number, const AutoVoucherLine& read);
 
     // The account's rules; none when the chart has no such account.
     std::optional<AutoAccountRules> accountRules(const QString& code);
@@ -96,6 +100,9 @@ public:
 private:
     QStringList itemFields();
     QVector<AutoVoucherLine> linesWhere(const QString& condition, const QVariantList& params);
+    // Under the lock: the line at the number of `read` is still the one read (another line moved
+    // into its number is not); `gone` when no line has the number.
+    common::StoreResult lineAsRead(const QString& number, const AutoVoucherLine& read, const common::StoreResult& gone);
 
     db::Connection& m_connection;
     int m_kind;

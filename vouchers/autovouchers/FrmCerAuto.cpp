@@ -251,14 +251,15 @@ int FrmCerAuto::lineRows() const
     return Grid->rows() > 1 && !Grid->textMatrix(1, ColRow).isEmpty() ? Grid->rows() - 1 : 0;
 }
 
-int FrmCerAuto::lineNumber(int gridRow) const
+AutoVoucherLine FrmCerAuto::shownLine(int gridRow) const
 {
-    return Grid->cellAs<int>(gridRow, ColRow).value_or(0);
+    return m_shown.value(gridRow - 1);
 }
 
 void FrmCerAuto::layOutGrid()
 {
     m_shown.clear();
+    m_shownHeader.reset();
     layOut(*Grid, lineTable(schema::DimensionRegistry(*gConn).dimensions(), {}));
 }
 
@@ -275,6 +276,7 @@ void FrmCerAuto::showLines()
     const LineTable table = lineTable(schema::DimensionRegistry(*gConn).dimensions(),
                                       [this](const QString& field, const QVariant& id) { return itemName(field, id); });
     layOut(*Grid, table);
+    m_shownHeader = store().definition(currentNumber());
     m_shown = store().lines(currentNumber());
     const QVector<AutoVoucherLine>& lines = m_shown;
     table.append(*Grid, lines, false);
@@ -363,8 +365,14 @@ void FrmCerAuto::mnuDelCerch_Click()
                     {}, this)
         != ui::Answer::Yes)
         return;
+    // Compared with the definition and its lines as the window read them: gone since, it is
+    // refused as not found.
+    const AutoVoucherHeader shown = m_shownHeader.value_or(AutoVoucherHeader{number, CbTempAsk->currentText(), {}});
     try {
-        store().remove(number);
+        if (const common::StoreResult removed = store().remove(shown, m_shown); !removed) {
+            warnDefinitions(removed.message, this);
+            return;
+        }
     } catch (const db::DbError& e) {
         warnDefinitions(QStringLiteral("删除失败！ ") + e.description(), this);
         return;
@@ -415,7 +423,7 @@ void FrmCerAuto::mnuEditRowch_Click()
         editor.addDimensionRow(Grid->textMatrix(0, c + 1), Grid->textMatrix(0, c), name, *id == 0 ? std::nullopt : id);
     }
     editor.setAddFalg(false);
-    editor.lineRead = m_shown.value(r - 1);
+    editor.lineRead = shownLine(r);
     ui::showModal(editor);
     if (ui::form<FrmCerAutoRow>().SaveFalg)
         showLines();
@@ -431,7 +439,7 @@ void FrmCerAuto::mnuDelRowch_Click()
                     {}, this)
         != ui::Answer::Yes)
         return;
-    if (const common::StoreResult deleted = store().deleteLine(currentNumber(), lineNumber(Grid->row())); !deleted)
+    if (const common::StoreResult deleted = store().deleteLine(currentNumber(), shownLine(Grid->row())); !deleted)
         warnDefinitions(deleted.message, this);
     showLines();
 }
@@ -444,7 +452,7 @@ void FrmCerAuto::cmdMove_Click(int Index)
         return;
     const int upper = Index == 0 ? current - 1 : current;
     const int lower = upper + 1;
-    if (const common::StoreResult swapped = store().swapLines(currentNumber(), lineNumber(upper), lineNumber(lower)); !swapped) {
+    if (const common::StoreResult swapped = store().swapLines(currentNumber(), shownLine(upper), shownLine(lower)); !swapped) {
         // The lines moved or went meanwhile: the grid shows them as they stand.
         warnDefinitions(swapped.message, this);
         return showLines();

@@ -60,8 +60,8 @@ public:
     QString currentNumber() const;
     // Line rows in the grid: none while it shows its one empty row.
     int lineRows() const;
-    // The definition's number of the line in a grid row; 0 for a row without one.
-    int lineNumber(int gridRow) const;
+    // The line of a grid row as the window read it; an empty line for a row without one.
+    AutoVoucherLine shownLine(int gridRow) const;
 
     QComboBox* CbTempXH;
     QComboBox* CbTempAsk;
@@ -82,7 +82,8 @@ private:
     AutoVoucherStore store() const;
 
     bool m_filling = false;
-    QVector<AutoVoucherLine> m_shown; // the lines the grid shows, as read; an edit compares its line
+    QVector<AutoVoucherLine> m_shown;               // the lines the grid shows, as read; an edit compares its line
+    std::optional<AutoVoucherHeader> m_shownHeader; // the definition shown, as read with its lines
 };
 
 } // namespace qm::vouchers

@@ -279,12 +279,16 @@ void FrmCerTemplate::deleteTemplate()
     if (position < 0)
         return warn(QStringLiteral("请选择模板后、再删除！"));
     const QString number = selectedNumber();
+    // The template as the window shows it when it asks: the delete compares with it.
+    const TemplateHeader shown{number, CbTempAsk->currentText().trimmed()};
+    const QVector<TemplateLine> shownLines = m_lines->lines();
     if (ui::message(QStringLiteral("您真的要删除 %1 模板吗?").arg(number), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No,
                     {}, this)
         != ui::Answer::Yes)
         return;
     try {
-        TemplateStore(*gConn).deleteTemplate(number);
+        if (const common::StoreResult deleted = TemplateStore(*gConn).deleteTemplate(shown, shownLines); !deleted)
+            return warn(deleted.message);
     } catch (const db::DbError& e) {
         return warn(QStringLiteral("删除失败！ ") + e.description());
     }
@@ -345,13 +349,13 @@ void FrmCerTemplate::deleteLine()
     if (!hasLine())
         return;
     const int row = Grid->row();
-    const int number = m_lines->lineAt(row).RowID;
-    if (ui::message(QStringLiteral("您真的要删除 行 <%1> 吗?").arg(number), ui::Icon::Question, ui::Buttons::YesNo,
+    const TemplateLine shown = m_lines->lineAt(row);
+    if (ui::message(QStringLiteral("您真的要删除 行 <%1> 吗?").arg(shown.RowID), ui::Icon::Question, ui::Buttons::YesNo,
                     ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
     const QString tempID = selectedNumber();
-    if (const common::StoreResult deleted = TemplateStore(*gConn).deleteLine(tempID, number); !deleted)
+    if (const common::StoreResult deleted = TemplateStore(*gConn).deleteLine(tempID, shown); !deleted)
         return warn(deleted.message);
     // The lines after it took new numbers and their references followed: shown afresh.
     loadLines();
@@ -366,7 +370,8 @@ void FrmCerTemplate::cmdMove_Click(int Index)
     if (lines < 2 || row < 1 || (Index == 0 && row == 1) || (Index == 1 && row == lines))
         return;
     const int upper = Index == 0 ? row - 1 : row; // the grid row of the upper line of the pair
-    const common::StoreResult moved = TemplateStore(*gConn).exchangeLines(selectedNumber(), m_lines->lineAt(upper).RowID);
+    const common::StoreResult moved =
+        TemplateStore(*gConn).exchangeLines(selectedNumber(), m_lines->lineAt(upper), m_lines->lineAt(upper + 1));
     if (!moved)
         warn(moved.message);
     loadLines();

@@ -147,6 +147,14 @@ TemplateLine TemplateGrid::lineAt(int row) const
     return l;
 }
 
+QVector<TemplateLine> TemplateGrid::lines() const
+{
+    QVector<TemplateLine> out;
+    for (int row = 1; row <= lineRows(); ++row)
+        out.push_back(lineAt(row));
+    return out;
+}
+
 bool TemplateGrid::isEmpty() const
 {
     return m_grid.rows() < 2 || (m_grid.rows() == 2 && m_grid.textMatrix(1, tcol::Number).isEmpty());

@@ -48,6 +48,8 @@ public:
     void appendLine(const TemplateLine& line);
     // The line that a row shows (its number as the 序号 cell reads).
     TemplateLine lineAt(int row) const;
+    // Every line the grid shows, in its rows' order; none when empty.
+    QVector<TemplateLine> lines() const;
 
     // The header and one row without a line number.
     bool isEmpty() const;

@@ -60,6 +60,12 @@ TemplateLine asStored(TemplateLine l)
     return l;
 }
 
+// A line as stored now against one as a window showed it.
+bool sameLine(const TemplateLine& stored, const TemplateLine& shown)
+{
+    return stored == asStored(shown);
+}
+
 QVariantList templateLineValues(const QString& number, const TemplateLine& l)
 {
     return {storedTemplateText(l.Summary.trimmed()),
@@ -148,12 +154,19 @@ common::StoreResult TemplateStore::renumber(const TemplateHeader& read, const QS
     return common::StoreResult::done();
 }
 
-void TemplateStore::deleteTemplate(const QString& number)
+common::StoreResult TemplateStore::deleteTemplate(const TemplateHeader& shown, const QVector<TemplateLine>& shownLines)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    m_connection.execute(QStringLiteral("DELETE FROM CerTempChild WHERE TempID = ?"), {number});
-    m_connection.execute(QStringLiteral("DELETE FROM CerTempFather WHERE TempID = ?"), {number});
+    // The number is typed and may be taken again once the template goes: the question named this
+    // template with these lines, and a line saved meanwhile would go unseen.
+    if (common::StoreResult same = unchanged(shown); !same)
+        return same;
+    if (!std::ranges::equal(lines(shown.TempID), shownLines, sameLine))
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    m_connection.execute(QStringLiteral("DELETE FROM CerTempChild WHERE TempID = ?"), {shown.TempID});
+    m_connection.execute(QStringLiteral("DELETE FROM CerTempFather WHERE TempID = ?"), {shown.TempID});
     tx.commit();
+    return common::StoreResult::done();
 }
 
 QVector<TemplateLine> TemplateStore::lines(const QString& number)
@@ -184,17 +197,27 @@ common::StoreResult TemplateStore::insertLine(const QString& number, const Templ
     return common::StoreResult::done();
 }
 
+common::StoreResult TemplateStore::lineAsRead(const QString& number, const TemplateLine& read, const common::StoreResult& gone)
+{
+    const std::optional<TemplateLine> now = findLine(number, read.RowID);
+    if (!now)
+        return gone;
+    if (!sameLine(*now, read))
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    return common::StoreResult::done();
+}
+
 common::StoreResult TemplateStore::rewriteLine(const QString& number, const TemplateLine& read, const TemplateLine& line)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // Every column is written back by the line's number: a change of another workstation, or a
     // line that took the number when lines were deleted or moved, would be written over.
-    const std::optional<TemplateLine> now = findLine(number, read.RowID);
-    if (!now)
-        return common::StoreResult::refused(
-            number + QStringLiteral(" 模板不存在 ") + QString::number(read.RowID) + QStringLiteral(" 行!"), ui::Icon::None);
-    if (!(*now == asStored(read)))
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (common::StoreResult same = lineAsRead(
+            number, read,
+            common::StoreResult::refused(
+                number + QStringLiteral(" 模板不存在 ") + QString::number(read.RowID) + QStringLiteral(" 行!"), ui::Icon::None));
+        !same)
+        return same;
     TemplateLine written = line;
     written.RowID = read.RowID;
     m_connection.execute(QStringLiteral("UPDATE CerTempChild SET Summary = ?, ClassCode = ?, DirLock = ?, Dir = ?, "
@@ -217,12 +240,15 @@ void TemplateStore::rewriteFormulas(const QString& number, Rewrite rewrite)
     }
 }
 
-common::StoreResult TemplateStore::deleteLine(const QString& number, int rowID)
+common::StoreResult TemplateStore::deleteLine(const QString& number, const TemplateLine& read)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // By its number alone, a line deleted or moved elsewhere since the question would leave
+    // another line under that number, which would go instead.
+    if (common::StoreResult same = lineAsRead(number, read, common::StoreResult::refused(templateLinesGone(number))); !same)
+        return same;
+    const int rowID = read.RowID;
     const QVector<TemplateLine> all = lines(number);
-    if (std::none_of(all.begin(), all.end(), [rowID](const TemplateLine& l) { return l.RowID == rowID; }))
-        return common::StoreResult::refused(templateLinesGone(number));
     for (const TemplateLine& l : all) {
         if (l.RowID != rowID && (templateFormulaNamesLine(l.Money, rowID) || templateFormulaNamesLine(l.Quantity, rowID)))
             return common::StoreResult::refused(QStringLiteral("第 %1 行公式引用此行，不能删除!").arg(l.RowID));
@@ -238,22 +264,21 @@ common::StoreResult TemplateStore::deleteLine(const QString& number, int rowID)
     return common::StoreResult::done();
 }
 
-common::StoreResult TemplateStore::exchangeLines(const QString& number, int rowID)
+common::StoreResult TemplateStore::exchangeLines(const QString& number, const TemplateLine& upper, const TemplateLine& lower)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const int found = m_connection
-                          .scalar(QStringLiteral("SELECT count(*) FROM CerTempChild WHERE TempID = ? "
-                                                 "AND (RowID = ? OR RowID = ?)"),
-                                  {number, rowID, rowID + 1})
-                          .toInt();
-    if (found < 2)
-        return common::StoreResult::refused(templateLinesGone(number));
+    // Both lines as the window showed them: by number alone a move elsewhere meanwhile would
+    // make this one move lines nobody chose.
+    for (const TemplateLine* shown : {&upper, &lower})
+        if (common::StoreResult same = lineAsRead(number, *shown, common::StoreResult::refused(templateLinesGone(number))); !same)
+            return same;
+    const int a = upper.RowID;
+    const int b = lower.RowID;
     const QString move = QStringLiteral("UPDATE CerTempChild SET RowID = ? WHERE TempID = ? AND RowID = ?");
-    m_connection.execute(move, {-1, number, rowID});
-    m_connection.execute(move, {rowID, number, rowID + 1});
-    m_connection.execute(move, {rowID + 1, number, -1});
-    rewriteFormulas(number,
-                    [rowID](const QString& f) { return formula::FormulaTools::afterLinesExchanged(f, rowID, rowID + 1); });
+    m_connection.execute(move, {-1, number, a});
+    m_connection.execute(move, {a, number, b});
+    m_connection.execute(move, {b, number, -1});
+    rewriteFormulas(number, [a, b](const QString& f) { return formula::FormulaTools::afterLinesExchanged(f, a, b); });
     tx.commit();
     return common::StoreResult::done();
 }

@@ -60,7 +60,9 @@ public:
     // new number is taken. A renumbered template takes all its lines along, in one transaction.
     common::StoreResult describe(const TemplateHeader& read, const QString& description);
     common::StoreResult renumber(const TemplateHeader& read, const QString& newNumber, const QString& description);
-    void deleteTemplate(const QString& number);
+    // Deletes the template `shown` with its lines, in one transaction, while it still holds the
+    // header and the lines the window showed when it asked; refused, nothing deleted, otherwise.
+    common::StoreResult deleteTemplate(const TemplateHeader& shown, const QVector<TemplateLine>& shownLines);
 
     // The lines of a template, by number.
     QVector<TemplateLine> lines(const QString& number);
@@ -72,13 +74,14 @@ public:
     // there is no longer the one read (changed, or another line moved into its number).
     common::StoreResult rewriteLine(const QString& number, const TemplateLine& read, const TemplateLine& line);
 
-    // Deleting line `rowID`: the lines after it move up one number, and every reference of the
-    // template follows its line. Refused when the line is gone, and while another line's formula
-    // refers to it.
-    common::StoreResult deleteLine(const QString& number, int rowID);
-    // Lines `rowID` and `rowID` + 1 exchange their numbers, and the references follow; refused,
-    // nothing changed, when the template no longer holds both.
-    common::StoreResult exchangeLines(const QString& number, int rowID);
+    // Deleting the line the window showed as `read`: the lines after it move up one number, and
+    // every reference of the template follows its line. Refused, nothing changed, when no line has
+    // its number any more, when the line there is no longer the one read, and while another line's
+    // formula refers to it.
+    common::StoreResult deleteLine(const QString& number, const TemplateLine& read);
+    // The neighbouring lines the window showed as `upper` and `lower` exchange their numbers, and
+    // the references follow; refused, nothing changed, unless both still stand as read.
+    common::StoreResult exchangeLines(const QString& number, const TemplateLine& upper, const TemplateLine& lower);
 
     static QString numberTakenText(const QString& number) { return QStringLiteral("序号 < %1 > 已经存在!").arg(number); }
 
@@ -92,6 +95,9 @@ public:
 private:
     // Under the lock: the template `read` is still stored as read.
     common::StoreResult unchanged(const TemplateHeader& read);
+    // Under the lock: the line at the number of `read` is still the one read (another line moved
+    // into its number is not); `gone` when no line has the number.
+    common::StoreResult lineAsRead(const QString& number, const TemplateLine& read, const common::StoreResult& gone);
     // Rewrites the formulas of every line of the template through `rewrite`.
     template <class Rewrite>
     void rewriteFormulas(const QString& number, Rewrite rewrite);

@@ -142,21 +142,25 @@ TEST_P(AutoLineWriterTest, AnEditRefusesALineMovedSinceTheWindowReadIt)
         {"an earlier line deleted, the lines renumbered",
          1,
          [](db::Connection& b) {
-             ASSERT_TRUE(AutoVoucherStore(b, AutoVoucherKind::PeriodEnd).deleteLine(QStringLiteral("1"), 0));
+             AutoVoucherStore s(b, AutoVoucherKind::PeriodEnd);
+             ASSERT_TRUE(s.deleteLine(QStringLiteral("1"), s.lines(QStringLiteral("1")).value(0)));
          },
          moved,
          {"0:行1:1001", "1:行2:1001"}},
         {"the lines exchanged",
          1,
          [](db::Connection& b) {
-             ASSERT_TRUE(AutoVoucherStore(b, AutoVoucherKind::PeriodEnd).swapLines(QStringLiteral("1"), 1, 2));
+             AutoVoucherStore s(b, AutoVoucherKind::PeriodEnd);
+             const QVector<AutoVoucherLine> lines = s.lines(QStringLiteral("1"));
+             ASSERT_TRUE(s.swapLines(QStringLiteral("1"), lines.value(1), lines.value(2)));
          },
          moved,
          {"0:行0:1001", "1:行2:1001", "2:行1:1001"}},
         {"the line deleted",
          2,
          [](db::Connection& b) {
-             ASSERT_TRUE(AutoVoucherStore(b, AutoVoucherKind::PeriodEnd).deleteLine(QStringLiteral("1"), 2));
+             AutoVoucherStore s(b, AutoVoucherKind::PeriodEnd);
+             ASSERT_TRUE(s.deleteLine(QStringLiteral("1"), s.lines(QStringLiteral("1")).value(2)));
          },
          QStringLiteral("1 凭证不存在 2 行!"),
          {"0:行0:1001", "1:行1:1001"}},

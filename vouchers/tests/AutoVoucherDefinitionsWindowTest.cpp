@@ -2,6 +2,7 @@
 // two lists in step, lines shown with their items, deleted and moved.
 
 #include "vouchers/autovouchers/AutoVoucherStore.h"
+#include "platform/db/RecordWrite.h"
 #include "vouchers/autovouchers/FrmCerAuto.h"
 #include "vouchers/autovouchers/frmCerAutoName.h"
 #include "vouchers/tests/DeskFixture.h"
@@ -178,6 +179,27 @@ TEST_P(AutoVoucherDefinitionsWindowTest, AMoveOfALineGoneElsewhereIsRefused)
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("2 模板明细不存在!"));
     EXPECT_EQ(column(w.Grid, FrmCerAuto::ColSummary), (QStringList{"a", "b"}));
     EXPECT_EQ(column(w.Grid, FrmCerAuto::ColRow), (QStringList{"0", "1"}));
+}
+
+// The definition as the window read it when it showed it is what its delete compares: a line
+// another workstation saved since is not deleted unseen.
+TEST_P(AutoVoucherDefinitionsWindowTest, ADefinitionChangedElsewhereSinceItWasShownIsNotDeleted)
+{
+    store().add({QStringLiteral("2"), QStringLiteral("二"), QStringLiteral("张三")});
+    addLines(QStringLiteral("2"), {QStringLiteral("a"), QStringLiteral("b")});
+    FrmCerAuto& w = ui::form<FrmCerAuto>();
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE AutoCerChild SET Summary = 'b改' WHERE RowID = 1"));
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 2 模板吗?"));
+    w.mnuDelCerch_Click();
+    EXPECT_EQ(dialogs->texts().last(), db::StaleRecord::defaultMessage());
+    EXPECT_EQ(store().lines(QStringLiteral("2")).size(), 2);
+    EXPECT_EQ(w.CbTempXH->count(), 1);
+
+    w.showDefinitionAt(0); // shown again: what the user now confirms goes
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 2 模板吗?"));
+    w.mnuDelCerch_Click();
+    EXPECT_FALSE(store().definition(QStringLiteral("2")));
+    EXPECT_EQ(w.CbTempXH->count(), 0);
 }
 
 // The line numbers of a long definition show whole in their column of 300 twips, which keeps its

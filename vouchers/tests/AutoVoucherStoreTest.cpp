@@ -38,6 +38,16 @@ protected:
         }
         tx.commit();
     }
+    // Line `row` as the definition window read it; one of that number alone when there is none.
+    AutoVoucherLine shown(const QString& number, int row)
+    {
+        AutoVoucherLine none;
+        none.row = row;
+        for (const AutoVoucherLine& l : store().lines(number))
+            if (l.row == row)
+                return l;
+        return none;
+    }
     static QStringList summaries(const QVector<AutoVoucherLine>& lines)
     {
         QStringList texts;
@@ -75,7 +85,7 @@ TEST_P(AutoVoucherStoreTest, OneNumberInTwoKinds)
               (AutoVoucherHeader{QStringLiteral("5"), QStringLiteral("计提改"), QStringLiteral("李四")}));
     EXPECT_EQ(summaries(store(AutoVoucherKind::PeriodEnd).lines(QStringLiteral("1"))), QStringList{QStringLiteral("0:丙")});
 
-    store().remove(QStringLiteral("5"));
+    EXPECT_TRUE(store().remove(store().definition(QStringLiteral("5")).value(), store().lines(QStringLiteral("5"))));
     EXPECT_FALSE(store().definition(QStringLiteral("5")));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM AutoCerChild WHERE pzlx = 0")).toInt(), 0);
     EXPECT_EQ(store(AutoVoucherKind::PeriodEnd).definitions().size(), 1);
@@ -86,15 +96,18 @@ TEST_P(AutoVoucherStoreTest, DeletingAndSwappingLines)
 {
     store().add({QStringLiteral("1"), QStringLiteral("计提"), QStringLiteral("张三")});
     addLines(store(), QStringLiteral("1"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
-    EXPECT_TRUE(store().deleteLine(QStringLiteral("1"), 0));
+    EXPECT_TRUE(store().deleteLine(QStringLiteral("1"), shown(QStringLiteral("1"), 0)));
     EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))),
               (QStringList{QStringLiteral("0:b"), QStringLiteral("1:c"), QStringLiteral("2:d")}));
-    EXPECT_EQ(store().deleteLine(QStringLiteral("1"), 7).message, QStringLiteral("1 模板明细不存在!"));
+    EXPECT_EQ(store().deleteLine(QStringLiteral("1"), shown(QStringLiteral("1"), 7)).message,
+              QStringLiteral("1 模板明细不存在!"));
 
-    EXPECT_TRUE(store().swapLines(QStringLiteral("1"), 1, 2));
+    EXPECT_TRUE(store().swapLines(QStringLiteral("1"), shown(QStringLiteral("1"), 1), shown(QStringLiteral("1"), 2)));
     EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))),
               (QStringList{QStringLiteral("0:b"), QStringLiteral("1:d"), QStringLiteral("2:c")}));
-    EXPECT_EQ(store().swapLines(QStringLiteral("1"), 2, 3).message, QStringLiteral("1 模板明细不存在!")) << "line 3 is gone";
+    EXPECT_EQ(store().swapLines(QStringLiteral("1"), shown(QStringLiteral("1"), 2), shown(QStringLiteral("1"), 3)).message,
+              QStringLiteral("1 模板明细不存在!"))
+        << "line 3 is gone";
     EXPECT_EQ(summaries(store().lines(QStringLiteral("1"))),
               (QStringList{QStringLiteral("0:b"), QStringLiteral("1:d"), QStringLiteral("2:c")}));
 }

@@ -26,6 +26,29 @@ protected:
             ASSERT_TRUE(store.insertLine(number, l));
         }
     }
+    // Line `rowID` as the window shows it; one of that number alone when there is none.
+    TemplateLine shown(const QString& number, int rowID, TemplateStore& store)
+    {
+        TemplateLine none;
+        none.RowID = rowID;
+        return store.findLine(number, rowID).value_or(none);
+    }
+    common::StoreResult deleteLine(TemplateStore& store, const QString& number, int rowID)
+    {
+        return store.deleteLine(number, shown(number, rowID, store));
+    }
+    common::StoreResult exchangeLines(TemplateStore& store, const QString& number, int rowID)
+    {
+        return store.exchangeLines(number, shown(number, rowID, store), shown(number, rowID + 1, store));
+    }
+    // Deletes the template with what the window shows of it.
+    void deleteTemplate(const QString& number)
+    {
+        TemplateStore store(db());
+        if (const std::optional<TemplateHeader> header = store.findTemplate(number)) {
+            ASSERT_TRUE(store.deleteTemplate(*header, store.lines(number)));
+        }
+    }
     // "number:formula" for every line, in line order.
     QStringList linesOf(const QString& number)
     {
@@ -42,7 +65,7 @@ TEST_P(TemplateStoreTest, DeletingALineMovesTheLaterLinesAndTheirReferencesUp)
     ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
     addLines(QStringLiteral("T1"), {QString(), QString(), QString(), QString(), QStringLiteral("JRow3*2+jrow0")});
 
-    EXPECT_TRUE(store.deleteLine(QStringLiteral("T1"), 1));
+    EXPECT_TRUE(deleteLine(store, QStringLiteral("T1"), 1));
     EXPECT_EQ(linesOf(QStringLiteral("T1")), QStringList({QStringLiteral("0:行0:"), QStringLiteral("1:行2:"),
                                                           QStringLiteral("2:行3:"), QStringLiteral("3:行4:JRow2*2+jrow0")}));
 }
@@ -53,10 +76,10 @@ TEST_P(TemplateStoreTest, ALineThatAFormulaNamesIsNotDeleted)
     ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
     addLines(QStringLiteral("T1"), {QString(), QStringLiteral("JRow1"), QStringLiteral("SRow0*2")});
 
-    EXPECT_EQ(store.deleteLine(QStringLiteral("T1"), 0).message, QStringLiteral("第 2 行公式引用此行，不能删除!"));
+    EXPECT_EQ(deleteLine(store, QStringLiteral("T1"), 0).message, QStringLiteral("第 2 行公式引用此行，不能删除!"));
     // A line that names only itself goes.
-    EXPECT_TRUE(store.deleteLine(QStringLiteral("T1"), 1));
-    EXPECT_EQ(store.deleteLine(QStringLiteral("T1"), 7).message, QStringLiteral("T1 模板明细已不存在!"));
+    EXPECT_TRUE(deleteLine(store, QStringLiteral("T1"), 1));
+    EXPECT_EQ(deleteLine(store, QStringLiteral("T1"), 7).message, QStringLiteral("T1 模板明细已不存在!"));
     EXPECT_EQ(linesOf(QStringLiteral("T1")), QStringList({QStringLiteral("0:行0:"), QStringLiteral("1:行2:SRow0*2")}));
 }
 
@@ -67,13 +90,13 @@ TEST_P(TemplateStoreTest, TwoSwapsRestoreTheOrderAndTheReferencesFollow)
     addLines(QStringLiteral("T1"), {QString(), QString(), QStringLiteral("JRow0+JRow1")});
     const QStringList before = linesOf(QStringLiteral("T1"));
 
-    ASSERT_TRUE(store.exchangeLines(QStringLiteral("T1"), 0));
+    ASSERT_TRUE(exchangeLines(store, QStringLiteral("T1"), 0));
     EXPECT_EQ(linesOf(QStringLiteral("T1")),
               QStringList({QStringLiteral("0:行1:"), QStringLiteral("1:行0:"), QStringLiteral("2:行2:JRow1+JRow0")}));
-    ASSERT_TRUE(store.exchangeLines(QStringLiteral("T1"), 0));
+    ASSERT_TRUE(exchangeLines(store, QStringLiteral("T1"), 0));
     EXPECT_EQ(linesOf(QStringLiteral("T1")), before);
     // The last line has no neighbour below: nothing changes.
-    EXPECT_EQ(store.exchangeLines(QStringLiteral("T1"), 2).message, QStringLiteral("T1 模板明细已不存在!"));
+    EXPECT_EQ(exchangeLines(store, QStringLiteral("T1"), 2).message, QStringLiteral("T1 模板明细已不存在!"));
     EXPECT_EQ(linesOf(QStringLiteral("T1")), before);
 }
 
@@ -96,7 +119,7 @@ TEST_P(TemplateStoreTest, TemplateNumbersStayUnique)
     EXPECT_TRUE(linesOf(QStringLiteral("T1")).isEmpty());
     EXPECT_EQ(store.findTemplate(QStringLiteral("T3"))->TempAsk, QStringLiteral("销售二"));
 
-    store.deleteTemplate(QStringLiteral("T3"));
+    deleteTemplate(QStringLiteral("T3"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerTempChild")).toInt(), 0);
     ASSERT_EQ(store.templates().size(), 1);
     EXPECT_EQ(store.templates().front().TempID, QStringLiteral("T2"));
@@ -151,17 +174,20 @@ TEST_P(TemplateStoreTest, ALineEditRefusesALineMovedSinceTheWindowReadIt)
          {"0:行0:1001", "1:行1:1001", "2:行2:2202", "3:行3:1001"}},
         {"an earlier line deleted, the lines renumbered",
          2,
-         [](TemplateStore& b) { b.deleteLine(QStringLiteral("T1"), 1); },
+         [](TemplateStore& b) { ASSERT_TRUE(b.deleteLine(QStringLiteral("T1"), *b.findLine(QStringLiteral("T1"), 1))); },
          moved,
          {"0:行0:1001", "1:行2:1001", "2:行3:1001"}},
         {"the lines exchanged",
          2,
-         [](TemplateStore& b) { ASSERT_TRUE(b.exchangeLines(QStringLiteral("T1"), 2)); },
+         [](TemplateStore& b) {
+             ASSERT_TRUE(b.exchangeLines(QStringLiteral("T1"), *b.findLine(QStringLiteral("T1"), 2),
+                                         *b.findLine(QStringLiteral("T1"), 3)));
+         },
          moved,
          {"0:行0:1001", "1:行1:1001", "2:行3:1001", "3:行2:1001"}},
         {"the line deleted",
          3,
-         [](TemplateStore& b) { b.deleteLine(QStringLiteral("T1"), 3); },
+         [](TemplateStore& b) { ASSERT_TRUE(b.deleteLine(QStringLiteral("T1"), *b.findLine(QStringLiteral("T1"), 3))); },
          QStringLiteral("T1 模板不存在 3 行!"),
          {"0:行0:1001", "1:行1:1001", "2:行2:1001"}},
     };
@@ -169,7 +195,7 @@ TEST_P(TemplateStoreTest, ALineEditRefusesALineMovedSinceTheWindowReadIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TemplateStore store(db());
-        store.deleteTemplate(QStringLiteral("T1"));
+        deleteTemplate(QStringLiteral("T1"));
         ASSERT_TRUE(store.createTemplate(QStringLiteral("T1"), QStringLiteral("销售")));
         addLines(QStringLiteral("T1"), {QString(), QString(), QString(), QString()});
         const TemplateLine read = store.lines(QStringLiteral("T1")).value(c.line);

@@ -231,7 +231,8 @@ TEST_P(TemplateWindowsTest, AmountsThatAllComeToZeroAreNoAmounts)
 
 TEST_P(TemplateWindowsTest, NoTemplateLeavesBothButtonsOff)
 {
-    TemplateStore(db()).deleteTemplate(QStringLiteral("T1"));
+    TemplateStore store(db());
+    ASSERT_TRUE(store.deleteTemplate(store.findTemplate(QStringLiteral("T1")).value(), store.lines(QStringLiteral("T1"))));
     addSimpleVoucher(1, 1, QDate(2024, 3, 7));
     FrmCerGetTemp& w = fillIn();
     EXPECT_EQ(buttons(w), QStringLiteral("generate off, calculate off"));
