@@ -42,6 +42,7 @@
 #include "tools/qmsite/demo/DemoVouchers.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/VoucherProcedures.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/common/VoucherRights.h"
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/posting/PostingStore.h"
@@ -143,7 +144,8 @@ protected:
             const int key = set->scalar(QStringLiteral("SELECT AutoNum FROM CerGather WHERE CerDate >= ? AND CerID = ?"),
                                         {month.first(), cerID})
                                 .toInt();
-            ASSERT_EQ(audit.audit(key, month, cerID, results, stamp), std::nullopt);
+            db::ReadStamp read = vouchers::VoucherAsRead::of(*set, key);
+            ASSERT_EQ(audit.audit(key, read, month, cerID, results, stamp), std::nullopt);
         }
         ASSERT_TRUE(vouchers::PostingStore(*set, month.last()).post(1, 4, stamp));
         ASSERT_EQ(books::AccountSummary(*set).post({month.last(), 1, 4}, stamp).kind, books::PostingOutcome::Kind::Posted);
@@ -254,13 +256,14 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
              set.query(QStringLiteral("SELECT AutoNum, CerID FROM CerGather WHERE CerDate >= ? ORDER BY CerID"), {month.first()});
          !rs.eof(); rs.moveNext()) {
         const int cerID = rs.integer(QStringLiteral("CerID"));
+        db::ReadStamp read = vouchers::VoucherAsRead::of(set, rs.integer(QStringLiteral("AutoNum")));
         sheet.SetDisplayCer(rs.integer(QStringLiteral("AutoNum")));
         vouchers::AuditResults results;
         results.sheet = sheet.CheckCer();
         EXPECT_TRUE(results.sheet) << "voucher " << cerID << ": " << signedIn.dialogs.texts().join(u'|').toStdString();
         results = audit.runProcedures(month, cerID, results);
         ASSERT_TRUE(results.passed()) << cerID;
-        ASSERT_EQ(audit.audit(rs.integer(QStringLiteral("AutoNum")), month, cerID, results, stamp), std::nullopt);
+        ASSERT_EQ(audit.audit(rs.integer(QStringLiteral("AutoNum")), read, month, cerID, results, stamp), std::nullopt);
     }
 
     vouchers::PostingStore posting(set, today);

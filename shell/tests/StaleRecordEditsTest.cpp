@@ -40,7 +40,9 @@
 #include "statistics/indicators/IndicatorStore.h"
 #include "statistics/templates/TemplateRowStore.h"
 #include "statistics/types/TableTypeStore.h"
+#include "vouchers/audit/AuditStore.h"
 #include "vouchers/autovouchers/AutoVoucherStore.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/templates/ClsPZMB.h"
 #include "vouchers/templates/TemplateStore.h"
 
@@ -178,6 +180,12 @@ const char* const kAutoLinesExchanged = "UPDATE AutoCerChild SET Summary = CASE 
                                         "WHERE RowID IN (1, 2)";
 const char* const kAutoFirstLinesExchanged = "UPDATE AutoCerChild SET Summary = CASE RowID WHEN 0 THEN '行2' ELSE '行1' END "
                                              "WHERE RowID IN (0, 1)";
+const char* const kAuditVoucher = "INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan, ShenHeFlag, JiZhangFlag) "
+                                  "VALUES (4, 4, '2024-03-05', 0, '001[张三]', 0, 0)";
+const char* const kAuditedVoucher = "INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan, ShenHeFlag, ShenHe, "
+                                    "JiZhangFlag) VALUES (4, 4, '2024-03-05', 0, '001[张三]', 1, '009[甲]', 0)";
+const char* const kAuditLines = "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs) VALUES "
+                                "(4, 1, '1001', '收货款', 100, 0), (4, 2, '5001', '收货款', 0, 100)";
 
 // A data class's write, which throws its refusal: the refusal's text, empty when it wrote.
 QString refusalOf(const std::function<void()>& write)
@@ -221,6 +229,25 @@ vouchers::TemplateLine shownTemplateLine(db::Connection& a, int rowID)
 vouchers::AutoVoucherLine shownAutoLine(db::Connection& a, int row)
 {
     return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).lines(QStringLiteral("1")).value(row);
+}
+
+// Voucher 4 as the audit window read it, marked (or not) once the other workstation's change
+// landed: the refusal's text.
+QString auditOfVoucher4(db::Connection& a, const Meanwhile& meanwhile,
+                        std::optional<vouchers::AuditRefusal> (*write)(vouchers::AuditStore&, db::ReadStamp&))
+{
+    db::ReadStamp shown = vouchers::VoucherAsRead::of(a, 4);
+    meanwhile();
+    vouchers::AuditStore store(a);
+    const std::optional<vouchers::AuditRefusal> refusal = write(store, shown);
+    return refusal ? vouchers::auditRefusalText(*refusal) : QString();
+}
+
+vouchers::AuditResults passedChecks()
+{
+    vouchers::AuditResults r;
+    r.fenlusl = r.mingxi = r.jdph = r.jdzero = true;
+    return r;
 }
 
 int indicatorId(db::Connection& a)
@@ -1190,6 +1217,39 @@ const std::vector<StaleCase>& staleCases()
          "UPDATE AutoCerFather SET LoginUser = '李四'",
          "SELECT LoginUser FROM AutoCerFather",
          QStringLiteral("李四"),
+         kMoved},
+        {"voucher audit: an audit of a voucher whose amounts were edited since it was shown",
+         {kAuditVoucher, kAuditLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return auditOfVoucher4(a, meanwhile, [](vouchers::AuditStore& store, db::ReadStamp& shown) {
+                 return store.audit(4, shown, {2024, 3}, 4, passedChecks(), QStringLiteral("009[甲]"));
+             });
+         },
+         "UPDATE CerDetail SET Debit_fs = 999 WHERE AutoNum = 4 AND RowsCount = 1",
+         "SELECT ShenHeFlag FROM CerGather WHERE AutoNum = 4",
+         0,
+         kMoved},
+        {"voucher audit: the checks recorded for a voucher edited since it was shown",
+         {kAuditVoucher, kAuditLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return auditOfVoucher4(a, meanwhile, [](vouchers::AuditStore& store, db::ReadStamp& shown) {
+                 return store.recordResults(4, shown, {2024, 3}, 4, passedChecks());
+             });
+         },
+         "UPDATE CerDetail SET Summary = '改过' WHERE AutoNum = 4",
+         "SELECT count(*) FROM CerCheck",
+         0,
+         kMoved},
+        {"voucher audit: a cancel of an audit another auditor gave since it was shown",
+         {kAuditedVoucher, kAuditLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return auditOfVoucher4(a, meanwhile, [](vouchers::AuditStore& store, db::ReadStamp& shown) {
+                 return store.cancelAudit(4, shown, {2024, 3}, 4);
+             });
+         },
+         "UPDATE CerGather SET ShenHe = '008[乙]' WHERE AutoNum = 4",
+         "SELECT ShenHe FROM CerGather WHERE AutoNum = 4",
+         QStringLiteral("008[乙]"),
          kMoved},
         {"project account: a detach of an account a voucher booked on the project while asked",
          {kProject, kProjectAccount},

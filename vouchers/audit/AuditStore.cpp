@@ -2,7 +2,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/query/VoucherQueryStore.h"
 
 namespace qm::vouchers {
@@ -96,53 +98,79 @@ void AuditStore::writeResults(const VoucherMonth& month, int cerID, const AuditR
                              values);
 }
 
-AuditRefusal AuditStore::refusalOf(int autoNum)
+AuditRefusal AuditStore::refusalOf(int autoNum, bool auditing)
 {
-    const db::RowSet rs = m_connection.query(QStringLiteral("SELECT JiZhangFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT JiZhangFlag, ShenHeFlag FROM CerGather WHERE AutoNum = ?"), {autoNum});
     if (rs.eof())
         return AuditRefusal::Gone;
-    return rs.flag(QStringLiteral("JiZhangFlag")) ? AuditRefusal::Posted : AuditRefusal::Audited;
+    if (rs.flag(QStringLiteral("JiZhangFlag")))
+        return AuditRefusal::Posted;
+    if (auditing && rs.flag(QStringLiteral("ShenHeFlag")))
+        return AuditRefusal::Audited;
+    return AuditRefusal::Moved;
 }
 
-std::optional<AuditRefusal> AuditStore::recordResults(int autoNum, const VoucherMonth& month, int cerID,
+std::optional<AuditRefusal> AuditStore::asRead(int autoNum, const db::ReadStamp& read, bool auditing)
+{
+    // The checks and the auditor judged the voucher the window read: one changed since is not
+    // marked, nor its mark taken away unseen.
+    try {
+        read.require(m_connection, VoucherAsRead::queries(m_connection, autoNum), db::StaleRecord::defaultMessage());
+    } catch (const db::StaleRecord&) {
+        return refusalOf(autoNum, auditing);
+    }
+    return std::nullopt;
+}
+
+std::optional<AuditRefusal> AuditStore::recordResults(int autoNum, db::ReadStamp& read, const VoucherMonth& month, int cerID,
                                                       const AuditResults& results)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (const std::optional<AuditRefusal> moved = asRead(autoNum, read, false))
+        return moved;
     // Touching the header holds the voucher until the results are in: nobody deletes or posts it
     // in between, and a voucher gone meanwhile leaves no results behind.
     if (m_connection.execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = ShenHeFlag WHERE AutoNum = ? "
                                             "AND JiZhangFlag = 0"),
                              {autoNum})
         == 0)
-        return refusalOf(autoNum);
+        return refusalOf(autoNum, false);
     writeResults(month, cerID, results);
+    read = VoucherAsRead::of(m_connection, autoNum);
     tx.commit();
     return std::nullopt;
 }
 
-std::optional<AuditRefusal> AuditStore::audit(int autoNum, const VoucherMonth& month, int cerID, const AuditResults& results,
-                                              const QString& stamp)
+std::optional<AuditRefusal> AuditStore::audit(int autoNum, db::ReadStamp& read, const VoucherMonth& month, int cerID,
+                                              const AuditResults& results, const QString& stamp)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (const std::optional<AuditRefusal> moved = asRead(autoNum, read, true))
+        return moved;
     if (m_connection.execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 1, ShenHe = ? WHERE AutoNum = ? "
                                             "AND JiZhangFlag = 0 AND ShenHeFlag = 0"),
                              {stamp, autoNum})
         == 0)
-        return refusalOf(autoNum);
+        return refusalOf(autoNum, true);
     writeResults(month, cerID, results);
+    read = VoucherAsRead::of(m_connection, autoNum);
     tx.commit();
     return std::nullopt;
 }
 
-std::optional<AuditRefusal> AuditStore::cancelAudit(int autoNum, const VoucherMonth& month, int cerID)
+std::optional<AuditRefusal> AuditStore::cancelAudit(int autoNum, db::ReadStamp& read, const VoucherMonth& month, int cerID)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (const std::optional<AuditRefusal> moved = asRead(autoNum, read, false))
+        return moved;
     if (m_connection.execute(QStringLiteral("UPDATE CerGather SET ShenHeFlag = 0, ShenHe = NULL WHERE AutoNum = ? "
                                             "AND JiZhangFlag = 0"),
                              {autoNum})
         == 0)
-        return refusalOf(autoNum);
+        return refusalOf(autoNum, false);
     m_connection.execute(QStringLiteral("DELETE FROM CerCheck WHERE CerMonth = ? AND CerID = ?"), {month.auditKey(), cerID});
+    read = VoucherAsRead::of(m_connection, autoNum);
     tx.commit();
     return std::nullopt;
 }
@@ -154,6 +182,7 @@ QString auditRefusalText(AuditRefusal refusal, bool cancelling)
     case AuditRefusal::Posted:
         return cancelling ? QStringLiteral("该凭证已记账，不能取消审核！") : QStringLiteral("该凭证已记账，不能审核！");
     case AuditRefusal::Audited: return QStringLiteral("当前凭证已经审核！");
+    case AuditRefusal::Moved: return db::StaleRecord::defaultMessage();
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "vouchers/audit/AuditCondition.h"
 #include "vouchers/common/VoucherMonth.h"
 
+#include "platform/db/ReadStamp.h"
 #include "platform/db/RowSet.h"
 
 #include <QString>
@@ -28,8 +29,8 @@ struct AuditResults {
 };
 
 // Why a write of the audit left the voucher as it was: it was deleted, posted or audited since
-// the window read it.
-enum class AuditRefusal { Gone, Posted, Audited };
+// the window read it, or changed otherwise (Moved).
+enum class AuditRefusal { Gone, Posted, Audited, Moved };
 
 // The words the audit window shows for a refusal; `cancelling` for the cancel of an audit.
 QString auditRefusalText(AuditRefusal refusal, bool cancelling = false);
@@ -50,23 +51,29 @@ public:
     // Runs ShengHeflsl, ShengHemx, ShengHejdph and ShengHejdzero on voucher `cerID` of `month`;
     // `sheet` is left as given.
     AuditResults runProcedures(const VoucherMonth& month, int cerID, AuditResults results = {});
-    // Each write below first claims the voucher's header row and then writes, in one transaction;
-    // a refusal writes nothing.
+    // Each write below takes `read`, the voucher as the window last read it (VoucherAsRead), and
+    // under the write lock refuses one that is no longer so; it then claims the voucher's header
+    // row and writes, in one transaction, and leaves in `read` the voucher as it left it. A
+    // refusal writes nothing.
 
     // Writes the voucher's CerCheck row (added with JiZhang 0 when there is none) while the
     // voucher is there and unposted.
-    std::optional<AuditRefusal> recordResults(int autoNum, const VoucherMonth& month, int cerID, const AuditResults& results);
+    std::optional<AuditRefusal> recordResults(int autoNum, db::ReadStamp& read, const VoucherMonth& month, int cerID,
+                                              const AuditResults& results);
     // Marks the voucher audited and records the results; refused unless it is still unposted and
     // not audited.
-    std::optional<AuditRefusal> audit(int autoNum, const VoucherMonth& month, int cerID, const AuditResults& results,
-                                      const QString& stamp);
+    std::optional<AuditRefusal> audit(int autoNum, db::ReadStamp& read, const VoucherMonth& month, int cerID,
+                                      const AuditResults& results, const QString& stamp);
     // Removes the voucher's audit mark and its CerCheck row; refused unless it is still unposted.
-    std::optional<AuditRefusal> cancelAudit(int autoNum, const VoucherMonth& month, int cerID);
+    std::optional<AuditRefusal> cancelAudit(int autoNum, db::ReadStamp& read, const VoucherMonth& month, int cerID);
 
 private:
     void writeResults(const VoucherMonth& month, int cerID, const AuditResults& results);
-    // Why a claim of voucher `autoNum` found nothing to change.
-    AuditRefusal refusalOf(int autoNum);
+    // Under the lock: voucher `autoNum` is still as `read`; why not otherwise.
+    std::optional<AuditRefusal> asRead(int autoNum, const db::ReadStamp& read, bool auditing);
+    // Why voucher `autoNum` is not as read, or a claim of it found nothing to change: gone, posted,
+    // audited (told only to an audit), or else moved.
+    AuditRefusal refusalOf(int autoNum, bool auditing);
 
     db::Connection& m_connection;
 };

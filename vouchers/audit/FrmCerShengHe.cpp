@@ -12,6 +12,7 @@
 #include "vouchers/audit/FrmCerShengHeQuery.h"
 #include "vouchers/common/ControlArray.h"
 #include "vouchers/common/FrmCerInputJump.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/common/VoucherMessages.h"
 #include "vouchers/sheet/PingZheng.h"
 
@@ -120,12 +121,24 @@ void FrmCerShengHe::Form_Load()
 
 void FrmCerShengHe::openList()
 {
+    m_read.clear();
     try {
         m_list.setRows(AuditStore(*gConn).list(ui::form<FrmCerShengHeQuery>().TJ));
+        // A batch cancel reaches vouchers the sheet never showed: as listed, they are what the
+        // window read of them.
+        for (const ListedVoucher& v : m_list.rows())
+            m_read.insert(v.autoNum, VoucherAsRead::of(*gConn, v.autoNum));
     } catch (const std::exception& e) {
         m_list.setRows({});
+        m_read.clear();
         unexpected(e, this);
     }
+}
+
+void FrmCerShengHe::display(int autoNum)
+{
+    m_read.insert(autoNum, VoucherAsRead::of(*gConn, autoNum));
+    PingZheng1->SetDisplayCer(autoNum);
 }
 
 void FrmCerShengHe::showStep()
@@ -133,7 +146,7 @@ void FrmCerShengHe::showStep()
     if (!m_list.onRow())
         return;
     try {
-        PingZheng1->SetDisplayCer(m_list.current().autoNum);
+        display(m_list.current().autoNum);
         PingZheng1->pzbc(!PingZheng1->CheckCer());
     } catch (const std::exception& e) {
         unexpected(e, this);
@@ -225,8 +238,9 @@ bool FrmCerShengHe::checkSingle(bool auditing)
     AuditStore store(*gConn);
     const QString stamp = core::userStamp(gUserCode, gUserName);
     const bool auditNow = auditing && r.passed();
-    if (const std::optional<AuditRefusal> refusal =
-            auditNow ? store.audit(v.autoNum, month, v.cerID, r, stamp) : store.recordResults(v.autoNum, month, v.cerID, r)) {
+    if (const std::optional<AuditRefusal> refusal = auditNow
+                                                        ? store.audit(v.autoNum, asRead(v.autoNum), month, v.cerID, r, stamp)
+                                                        : store.recordResults(v.autoNum, asRead(v.autoNum), month, v.cerID, r)) {
         refused(*refusal);
         return false;
     }
@@ -245,7 +259,7 @@ bool FrmCerShengHe::auditBatchStep()
     if (r.passed()) {
         const QString stamp = core::userStamp(gUserCode, gUserName);
         const std::optional<AuditRefusal> refusal =
-            AuditStore(*gConn).audit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID, r, stamp);
+            AuditStore(*gConn).audit(v.autoNum, asRead(v.autoNum), VoucherMonth::of(v.cerDate), v.cerID, r, stamp);
         if (!refusal) {
             v.audited = true;
             v.auditor = stamp;
@@ -267,7 +281,7 @@ bool FrmCerShengHe::RunAuditChecks()
     for (int row = 0; row < m_list.rows().size(); ++row) {
         m_list.moveTo(row);
         PingZheng1->pzbc(false);
-        PingZheng1->SetDisplayCer(m_list.current().autoNum);
+        display(m_list.current().autoNum);
         if (m_list.current().audited)
             continue;
         if (auditBatchStep())
@@ -278,7 +292,7 @@ bool FrmCerShengHe::RunAuditChecks()
     m_list.first();
     m_list.last();
     // The sheet was filled before the pass wrote its marks: show the last voucher as it now stands.
-    PingZheng1->SetDisplayCer(m_list.current().autoNum);
+    display(m_list.current().autoNum);
     note(QStringLiteral("本次批量共完成 %1 个凭证审核通过！").arg(passes));
     return allPassed;
 }
@@ -294,8 +308,9 @@ bool FrmCerShengHe::CancelAuditListed()
     for (int row = 0; row < m_list.rows().size(); ++row) {
         m_list.moveTo(row);
         ListedVoucher& v = m_list.current();
-        const std::optional<AuditRefusal> refusal = store.cancelAudit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID);
-        PingZheng1->SetDisplayCer(v.autoNum);
+        const std::optional<AuditRefusal> refusal =
+            store.cancelAudit(v.autoNum, asRead(v.autoNum), VoucherMonth::of(v.cerDate), v.cerID);
+        display(v.autoNum);
         if (refusal) {
             ++m_refusedCancels;
             note(QStringLiteral("[") + voucherNo(v.cerID) + QStringLiteral(" ]") + auditRefusalText(*refusal, true));
@@ -354,7 +369,7 @@ void FrmCerShengHe::auditCurrent()
     // The audit mark and the results are written together once the checks pass; the sheet then
     // shows the auditor, or what became of a voucher changed meanwhile.
     checkSingle(true);
-    PingZheng1->SetDisplayCer(m_list.current().autoNum);
+    display(m_list.current().autoNum);
 }
 
 void FrmCerShengHe::cancelCurrent()
@@ -371,13 +386,13 @@ void FrmCerShengHe::cancelCurrent()
     if (!askYesNo(QStringLiteral("您真的要取消审核吗？"), this))
         return;
     if (const std::optional<AuditRefusal> refusal =
-            AuditStore(*gConn).cancelAudit(v.autoNum, VoucherMonth::of(v.cerDate), v.cerID)) {
+            AuditStore(*gConn).cancelAudit(v.autoNum, asRead(v.autoNum), VoucherMonth::of(v.cerDate), v.cerID)) {
         refused(*refusal, true);
     } else {
         v.audited = false;
         v.auditor.clear();
     }
-    PingZheng1->SetDisplayCer(v.autoNum);
+    display(v.autoNum);
 }
 
 void FrmCerShengHe::autoCommand()

@@ -3,7 +3,10 @@
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/common/VoucherCursor.h"
 
+#include "platform/db/ReadStamp.h"
+
 #include <QDialog>
+#include <QHash>
 
 #include <array>
 
@@ -63,6 +66,10 @@ private:
     void showStep();
     void syncNavigation();
     void note(const QString& line);
+    // Shows a listed voucher on the sheet, stamped as read just before: the writes compare with it.
+    void display(int autoNum);
+    // A listed voucher as this window last read it, listed, shown or written by it.
+    db::ReadStamp& asRead(int autoNum) { return m_read[autoNum]; }
     // The checks of the current voucher with their lines in the info text; nothing is written.
     AuditResults checkCurrent(bool batch);
     // The checks of the current voucher, recorded, or with `auditing` the voucher audited when it
@@ -76,7 +83,8 @@ private:
     void newSelection();
 
     VoucherCursor m_list;
-    int m_refusedCancels = 0; // of the last batch cancel
+    QHash<int, db::ReadStamp> m_read; // by AutoNum
+    int m_refusedCancels = 0;         // of the last batch cancel
 };
 
 } // namespace qm::vouchers

@@ -2,9 +2,11 @@
 // writes, and the audit window's single and batch commands with what they record.
 
 #include "vouchers/audit/AuditStore.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/testing/LockedWrites.h"
 #include "vouchers/audit/FrmCerShengHe.h"
 #include "vouchers/audit/FrmCerShengHeQuery.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/sheet/PingZheng.h"
 #include "vouchers/tests/DeskFixture.h"
 
@@ -179,30 +181,37 @@ TEST_P(AuditTest, RecordingKeepsThePostingMarkAndAuditWritesBothInOneGo)
     addCheckRow(2, true);
     AuditStore store(db());
     const VoucherMonth m{2024, 3};
+    db::ReadStamp one = VoucherAsRead::of(db(), 1);
+    db::ReadStamp elsewhere = one;
     AuditResults r;
     r.fenlusl = true;
-    EXPECT_EQ(store.recordResults(1, m, 1, r), std::nullopt);
+    EXPECT_EQ(store.recordResults(1, one, m, 1, r), std::nullopt);
     EXPECT_EQ(checkRow(1), QStringLiteral("10010"));
     r = store.runProcedures(m, 1);
     EXPECT_TRUE(r.passed());
-    EXPECT_EQ(store.audit(1, m, 1, r, QStringLiteral("009[审核人]")), std::nullopt);
+    EXPECT_EQ(store.audit(1, one, m, 1, r, QStringLiteral("009[审核人]")), std::nullopt);
     EXPECT_EQ(checkRow(1), QStringLiteral("11110"));
     EXPECT_EQ(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).toString(), QStringLiteral("009[审核人]"));
+    EXPECT_TRUE(one == VoucherAsRead::of(db(), 1)) << "the stamp follows the write";
     // Audited meanwhile by somebody else: the first auditor's stamp stays.
-    EXPECT_EQ(store.audit(1, m, 1, r, QStringLiteral("008[别人]")), AuditRefusal::Audited);
+    EXPECT_EQ(store.audit(1, elsewhere, m, 1, r, QStringLiteral("008[别人]")), AuditRefusal::Audited);
     EXPECT_EQ(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).toString(), QStringLiteral("009[审核人]"));
+    EXPECT_EQ(store.cancelAudit(1, elsewhere, m, 1), AuditRefusal::Moved) << "an audit the window never saw";
+    EXPECT_EQ(audited(1), 1);
 
     // Posted: nothing changes, the posting mark stays.
-    EXPECT_EQ(store.recordResults(2, m, 2, {}), AuditRefusal::Posted);
+    db::ReadStamp two = VoucherAsRead::of(db(), 2);
+    EXPECT_EQ(store.recordResults(2, two, m, 2, {}), AuditRefusal::Posted);
     EXPECT_EQ(checkRow(2), QStringLiteral("11111"));
-    EXPECT_EQ(store.cancelAudit(2, m, 2), AuditRefusal::Posted);
+    EXPECT_EQ(store.cancelAudit(2, two, m, 2), AuditRefusal::Posted);
     EXPECT_EQ(audited(2), 1);
     // Deleted: no results are left behind.
-    EXPECT_EQ(store.audit(9, m, 9, r, QStringLiteral("x")), AuditRefusal::Gone);
-    EXPECT_EQ(store.recordResults(9, m, 9, r), AuditRefusal::Gone);
+    db::ReadStamp none = VoucherAsRead::of(db(), 9);
+    EXPECT_EQ(store.audit(9, none, m, 9, r, QStringLiteral("x")), AuditRefusal::Gone);
+    EXPECT_EQ(store.recordResults(9, none, m, 9, r), AuditRefusal::Gone);
     EXPECT_EQ(checkRow(9), QStringLiteral("none"));
 
-    EXPECT_EQ(store.cancelAudit(1, m, 1), std::nullopt);
+    EXPECT_EQ(store.cancelAudit(1, one, m, 1), std::nullopt);
     EXPECT_EQ(checkRow(1), QStringLiteral("none"));
     EXPECT_TRUE(value(QStringLiteral("SELECT ShenHe FROM CerGather WHERE AutoNum = 1")).isNull());
 }
@@ -268,6 +277,45 @@ TEST_P(AuditTest, VouchersChangedMeanwhileAreReportedNotCountedAsDone)
     EXPECT_TRUE(info(w).contains(QStringLiteral("[1 ]凭证找不到!")));
     EXPECT_TRUE(info(w).endsWith(QStringLiteral("本次共完成 1 个凭证取消已审核状态！")));
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("取消审核中，有 2 个凭证未能取消审核，请查看信息表!"));
+}
+
+// The window's writes compare each voucher as the window last read it: shown on the sheet,
+// listed, or as its own write left it.
+TEST_P(AuditTest, TheWindowMarksOnlyTheVoucherAsItReadIt)
+{
+    addSimpleVoucher(1, 1, QDate(2024, 3, 1));
+    addSimpleVoucher(2, 2, QDate(2024, 3, 2));
+    addSimpleVoucher(3, 3, QDate(2024, 3, 3), 10,
+                     {{QStringLiteral("ShenHeFlag"), 1}, {QStringLiteral("ShenHe"), QStringLiteral("002[李四]")}});
+    FrmCerShengHe& w = openAudit(march());
+    const QString moved = db::StaleRecord::defaultMessage();
+
+    // The maker changes the amounts of the voucher on the sheet: the audit leaves it unmarked.
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET Debit_fs = 999 WHERE AutoNum = 1 AND Debit_fs <> 0"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE CerDetail SET Credit_fs = 999 WHERE AutoNum = 1 AND Credit_fs <> 0"));
+    dialogs->clearShown();
+    w.button(QStringLiteral("sh"))->trigger();
+    EXPECT_EQ(audited(1), 0);
+    EXPECT_EQ(checkRow(1), QStringLiteral("none"));
+    EXPECT_EQ(dialogs->texts().last(), moved);
+    EXPECT_TRUE(info(w).contains(moved)) << info(w).toStdString();
+    // The sheet shows it again as it now stands: that is the voucher the next audit marks.
+    w.button(QStringLiteral("sh"))->trigger();
+    EXPECT_EQ(audited(1), 1);
+
+    // A batch audit and then a batch cancel: the cancel compares what the audit wrote, and a
+    // voucher audited again elsewhere since the window read it keeps that audit.
+    w.CHKAuto->click();
+    w.button(QStringLiteral("zd"))->trigger();
+    ASSERT_EQ(audited(2), 1);
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHe = '008[别人]' WHERE AutoNum = 3"));
+    w.Option1[1]->setChecked(true);
+    dialogs->answer(ui::Answer::Yes);
+    w.button(QStringLiteral("zd"))->trigger();
+    EXPECT_EQ((QVector<int>{audited(1), audited(2), audited(3)}), (QVector<int>{0, 0, 1}));
+    EXPECT_TRUE(info(w).contains(QStringLiteral("[3 ]") + moved)) << info(w).toStdString();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("取消审核中，有 1 个凭证未能取消审核，请查看信息表!"));
 }
 
 TEST_P(AuditTest, MarkingErrorsRecordsTheChecksWithoutAuditing)

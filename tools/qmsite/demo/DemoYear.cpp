@@ -11,6 +11,7 @@
 #include "tools/qmsite/demo/DemoVouchers.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/VoucherProcedures.h"
+#include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/common/VoucherMonth.h"
 #include "vouchers/posting/PostingStore.h"
 
@@ -34,8 +35,10 @@ void auditMonth(db::Connection& connection, const vouchers::VoucherMonth& month,
                                           {month.first(), month.end()});
          !rs.eof(); rs.moveNext()) {
         const int cerID = rs.integer(QStringLiteral("CerID"));
+        const int autoNum = rs.integer(QStringLiteral("AutoNum"));
+        db::ReadStamp read = vouchers::VoucherAsRead::of(connection, autoNum);
         const vouchers::AuditResults results = audit.runProcedures(month, cerID);
-        if (!results.passed() || audit.audit(rs.integer(QStringLiteral("AutoNum")), month, cerID, results, stamp))
+        if (!results.passed() || audit.audit(autoNum, read, month, cerID, results, stamp))
             demoFailed(QStringLiteral("审核"), month.month);
     }
 }
