@@ -1,5 +1,6 @@
 #include "vouchers/autovouchers/AutoVoucherStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
@@ -12,6 +13,11 @@ namespace {
 QString linesGone(const QString& number)
 {
     return number + QStringLiteral(" 模板明细不存在!");
+}
+
+QString goneText(const QString& number)
+{
+    return QStringLiteral("序号 < %1 > 不存在!").arg(number);
 }
 
 AutoVoucherHeader headerOf(const db::RowSet& rs)
@@ -62,7 +68,7 @@ common::StoreResult AutoVoucherStore::change(const AutoVoucherHeader& read, cons
         return common::StoreResult::refused(QStringLiteral("序号 < %1 > 已存在!").arg(number));
     const std::optional<AutoVoucherHeader> now = definition(oldNumber);
     if (!now)
-        return common::StoreResult::refused(QStringLiteral("序号 < %1 > 不存在!").arg(oldNumber));
+        return common::StoreResult::refused(goneText(oldNumber));
     if (*now != read)
         return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     m_connection.execute(
@@ -81,10 +87,9 @@ common::StoreResult AutoVoucherStore::remove(const AutoVoucherHeader& read, cons
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The number is typed and may be taken again once the definition goes: the question named
     // this definition with these lines, and a line saved meanwhile would go unseen.
-    const std::optional<AutoVoucherHeader> now = definition(number);
-    if (!now)
-        return common::StoreResult::refused(QStringLiteral("序号 < %1 > 不存在!").arg(number));
-    if (*now != read || lines(number) != readLines)
+    if (common::StoreResult same = common::refusedUnlessAsShown(definition(number), read, goneText(number)); !same)
+        return same;
+    if (lines(number) != readLines)
         return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ?"), {m_kind, number});
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerFather WHERE pzLX = ? AND CerID = ?"), {m_kind, number});
@@ -140,15 +145,11 @@ bool AutoVoucherStore::hasLine(const QString& number, int row)
            > 0;
 }
 
-common::StoreResult AutoVoucherStore::lineAsRead(const QString& number, const AutoVoucherLine& read,
-                                                 const common::StoreResult& gone)
+common::StoreResult AutoVoucherStore::lineAsRead(const QString& number, const AutoVoucherLine& read, const QString& gone,
+                                                 ui::Icon goneIcon)
 {
     const QVector<AutoVoucherLine> now = linesWhere(QStringLiteral("AND RowID = ?"), {number, read.row});
-    if (now.isEmpty())
-        return gone;
-    if (!(now.constFirst() == read))
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
-    return common::StoreResult::done();
+    return common::refusedUnlessAsShown(now.isEmpty() ? std::nullopt : std::optional(now.constFirst()), read, gone, goneIcon);
 }
 
 common::StoreResult AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& read, const AutoVoucherLine& line)
@@ -156,10 +157,8 @@ common::StoreResult AutoVoucherStore::writeLine(const QString& number, const Aut
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The line is rewritten whole by its number: a change of another workstation, or a line that
     // took the number when lines were deleted or moved, would be written over.
-    if (common::StoreResult same = lineAsRead(
-            number, read,
-            common::StoreResult::refused(QStringLiteral("%1 凭证不存在 %2 行!").arg(number).arg(read.row), ui::Icon::None));
-        !same)
+    const QString gone = QStringLiteral("%1 凭证不存在 %2 行!").arg(number).arg(read.row);
+    if (common::StoreResult same = lineAsRead(number, read, gone, ui::Icon::None); !same)
         return same;
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ? AND RowID = ?"),
                          {m_kind, number, read.row});
@@ -200,7 +199,7 @@ common::StoreResult AutoVoucherStore::swapLines(const QString& number, const Aut
     if (upper.row == lower.row)
         return common::StoreResult::refused(linesGone(number));
     for (const AutoVoucherLine* read : {&upper, &lower})
-        if (common::StoreResult same = lineAsRead(number, *read, common::StoreResult::refused(linesGone(number))); !same)
+        if (common::StoreResult same = lineAsRead(number, *read, linesGone(number)); !same)
             return same;
     const QString move = QStringLiteral("UPDATE AutoCerChild SET RowID = ? WHERE pzlx = ? AND CerID = ? AND RowID = ?");
     m_connection.execute(move, {-1, m_kind, number, upper.row});
@@ -215,7 +214,7 @@ common::StoreResult AutoVoucherStore::deleteLine(const QString& number, const Au
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // By its number alone, a line deleted or moved elsewhere since the question would leave
     // another line under that number, which would go instead.
-    if (common::StoreResult same = lineAsRead(number, read, common::StoreResult::refused(linesGone(number))); !same)
+    if (common::StoreResult same = lineAsRead(number, read, linesGone(number)); !same)
         return same;
     const int n = read.row;
     const db::RowSet later = m_connection.query(

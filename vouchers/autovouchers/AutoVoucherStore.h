@@ -101,8 +101,9 @@ private:
     QStringList itemFields();
     QVector<AutoVoucherLine> linesWhere(const QString& condition, const QVariantList& params);
     // Under the lock: the line at the number of `read` is still the one read (another line moved
-    // into its number is not); `gone` when no line has the number.
-    common::StoreResult lineAsRead(const QString& number, const AutoVoucherLine& read, const common::StoreResult& gone);
+    // into its number is not); refused with `gone` when no line has the number.
+    common::StoreResult lineAsRead(const QString& number, const AutoVoucherLine& read, const QString& gone,
+                                   ui::Icon goneIcon = ui::Icon::Exclamation);
 
     db::Connection& m_connection;
     int m_kind;

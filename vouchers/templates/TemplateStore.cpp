@@ -1,5 +1,6 @@
 #include "vouchers/templates/TemplateStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "platform/db/RecordWrite.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
@@ -197,14 +198,10 @@ common::StoreResult TemplateStore::insertLine(const QString& number, const Templ
     return common::StoreResult::done();
 }
 
-common::StoreResult TemplateStore::lineAsRead(const QString& number, const TemplateLine& read, const common::StoreResult& gone)
+common::StoreResult TemplateStore::lineAsRead(const QString& number, const TemplateLine& read, const QString& gone,
+                                              ui::Icon goneIcon)
 {
-    const std::optional<TemplateLine> now = findLine(number, read.RowID);
-    if (!now)
-        return gone;
-    if (!sameLine(*now, read))
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
-    return common::StoreResult::done();
+    return common::refusedUnlessAsShown(findLine(number, read.RowID), asStored(read), gone, goneIcon);
 }
 
 common::StoreResult TemplateStore::rewriteLine(const QString& number, const TemplateLine& read, const TemplateLine& line)
@@ -212,11 +209,8 @@ common::StoreResult TemplateStore::rewriteLine(const QString& number, const Temp
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // Every column is written back by the line's number: a change of another workstation, or a
     // line that took the number when lines were deleted or moved, would be written over.
-    if (common::StoreResult same = lineAsRead(
-            number, read,
-            common::StoreResult::refused(
-                number + QStringLiteral(" 模板不存在 ") + QString::number(read.RowID) + QStringLiteral(" 行!"), ui::Icon::None));
-        !same)
+    const QString gone = number + QStringLiteral(" 模板不存在 ") + QString::number(read.RowID) + QStringLiteral(" 行!");
+    if (common::StoreResult same = lineAsRead(number, read, gone, ui::Icon::None); !same)
         return same;
     TemplateLine written = line;
     written.RowID = read.RowID;
@@ -245,7 +239,7 @@ common::StoreResult TemplateStore::deleteLine(const QString& number, const Templ
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // By its number alone, a line deleted or moved elsewhere since the question would leave
     // another line under that number, which would go instead.
-    if (common::StoreResult same = lineAsRead(number, read, common::StoreResult::refused(templateLinesGone(number))); !same)
+    if (common::StoreResult same = lineAsRead(number, read, templateLinesGone(number)); !same)
         return same;
     const int rowID = read.RowID;
     const QVector<TemplateLine> all = lines(number);
@@ -270,7 +264,7 @@ common::StoreResult TemplateStore::exchangeLines(const QString& number, const Te
     // Both lines as the window showed them: by number alone a move elsewhere meanwhile would
     // make this one move lines nobody chose.
     for (const TemplateLine* shown : {&upper, &lower})
-        if (common::StoreResult same = lineAsRead(number, *shown, common::StoreResult::refused(templateLinesGone(number))); !same)
+        if (common::StoreResult same = lineAsRead(number, *shown, templateLinesGone(number)); !same)
             return same;
     const int a = upper.RowID;
     const int b = lower.RowID;

@@ -96,8 +96,9 @@ private:
     // Under the lock: the template `read` is still stored as read.
     common::StoreResult unchanged(const TemplateHeader& read);
     // Under the lock: the line at the number of `read` is still the one read (another line moved
-    // into its number is not); `gone` when no line has the number.
-    common::StoreResult lineAsRead(const QString& number, const TemplateLine& read, const common::StoreResult& gone);
+    // into its number is not); refused with `gone` when no line has the number.
+    common::StoreResult lineAsRead(const QString& number, const TemplateLine& read, const QString& gone,
+                                   ui::Icon goneIcon = ui::Icon::Exclamation);
     // Rewrites the formulas of every line of the template through `rewrite`.
     template <class Rewrite>
     void rewriteFormulas(const QString& number, Rewrite rewrite);
