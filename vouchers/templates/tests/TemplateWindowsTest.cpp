@@ -401,6 +401,13 @@ TEST_P(TemplateWindowsTest, EditTemplateFillsTheDialogFromTheListsAndSavesOverWh
     EXPECT_EQ(stored(), QStringList{"T2|销售退回"});
     EXPECT_EQ(w.CbTempAsk->currentText(), QStringLiteral("销售 "));
 
+    // The delete compares what the lists show as well; once the description is back, it goes.
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 T2 模板吗?"));
+    w.deleteTemplate();
+    EXPECT_EQ(dialogs->texts().last(), db::StaleRecord::defaultMessage());
+    EXPECT_EQ(stored(), QStringList{"T2|销售退回"});
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE CerTempFather SET TempAsk = '销售'"));
+
     // With no template chosen the dialog opens empty; saving names the empty number or the number
     // taken, and writes nothing.
     dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 T2 模板吗?"));
