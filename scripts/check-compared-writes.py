@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
-"""Finds writes the survey of writes does not name. A source file outside the tests and the
-benchmarks (.h, .cpp, and the schema's .sql) that holds a write statement must be named, by its
-path in backticks, on docs/compared-writes.md, under "Compared" or under "Need not compare". A write
-statement is an UPDATE, DELETE, REPLACE INTO, INSERT OR REPLACE, an upsert (ON CONFLICT), MERGE or
-TRUNCATE in the text of a string literal (comments do not count; DDL's ON DELETE, ON UPDATE and
-UPDATE OF do not either), or a write built from a table name: a db::RecordWrite, a db::KeyedUpdate
-or db::emptyTables. Prints each unnamed file, and each path the page names that is not in the tree,
-and exits 1 when there is any. Each row under "Need not compare" gives in its last column one reason
-of the page's closed list, as the list words it, alone or followed by ": " and detail; a row whose
-reason is none of them, or a rule of the system given without the rule quoted, is printed too.
+"""Finds writes the survey of writes does not name. A source file of the system (.h, .cpp, and
+the schema's .sql, in every area: cpp_text.system_sources) that holds a write statement must be
+named, by its path in backticks, on docs/compared-writes.md, under "Compared" or under "Need not
+compare". A write statement is an UPDATE, DELETE, REPLACE INTO, INSERT OR REPLACE, an upsert (ON
+CONFLICT), MERGE or TRUNCATE in the text of a string literal (comments do not count; DDL's ON
+DELETE, ON UPDATE and UPDATE OF do not either), or a write built from a table name: a
+db::RecordWrite, a db::KeyedUpdate or db::emptyTables. Prints each unnamed file with the line of
+its first write, and each path the page names that is not in the tree, and exits 1 when there is
+any. Each test the page's "Tested in" column names, and each row of the table test it cites
+(StaleRecordEdits "…"), must be in the tree. Each row under "Need not compare" gives in its last
+column one reason of the page's closed list, as the list words it, alone or followed by ": " and
+detail; a row whose reason is none of them, or a rule of the system given without the rule quoted,
+is printed too.
 
 Usage: check-compared-writes.py [source root] (default: this checkout)"""
 
 import pathlib
 import re
 import sys
+
+import cpp_text
 
 PAGE = "docs/compared-writes.md"
 # Upper case, as the system writes its SQL; the DDL forms that name an event are no writes.
@@ -38,57 +43,57 @@ REASONS = (
 )
 RULE = "as the system's rule says"
 QUOTED = re.compile(r"“[^”]+”")
+# The tests a "Tested in" cell names: `Suite.Test`, or `Suite` for all of a suite.
+CITED_TEST = re.compile(r"`(\w+)(?:\.(\w+))?`")
+TEST = re.compile(r"\bTEST(?:_P|_F)?\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
+# The rows of the table test, cited anywhere on the page as StaleRecordEdits "row", "row" ...; a
+# name ending in "…" stands for the rows it begins.
+TABLE = "shell/tests/StaleRecordEditsTest.cpp"
+CITED_ROWS = re.compile(r'(?<!")StaleRecordEdits((?:[ \t]*,?[ \t]*"[^"\n]*")+)')
+ROW = re.compile(r'^\s*\{"([^"]+)",', re.M)
 
 
-def split_cpp(text):
-    """The code (comments and literals blanked) and the text of the string literals."""
-    code, literals, i, n = [], [], 0, len(text)
-    while i < n:
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            i = n if j < 0 else j + 2
-            code.append(" ")
-        elif re.match(r'(?:u8|[uUL])?R"', text[i:i + 4]) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            start = text.index('"', i) + 1
-            delimiter = text[start:text.index("(", start)]
-            end = text.find(")" + delimiter + '"', start)
-            end = n if end < 0 else end
-            literals.append(text[start + len(delimiter) + 1:end])
-            code.append('""')
-            i = end + len(delimiter) + 2
-        elif text[i] in "\"'":
-            quote, j = text[i], i + 1
-            while j < n and text[j] != quote and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            if quote == '"':
-                literals.append(text[i + 1:j])
-            code.append(quote * 2)
-            i = j + 1
-        else:
-            code.append(text[i])
-            i += 1
-    return "".join(code), "\n".join(literals)
-
-
-def sources(root):
-    for path in sorted(root.rglob("*")):
-        rel = path.relative_to(root).as_posix()
-        if path.suffix not in (".h", ".cpp", ".sql") or not path.is_file():
-            continue
-        if re.search(r"(^|/)(tests|testing|build[^/]*)/", rel) or rel.split("/")[0] in ("bench", "cmake", "data", "scripts"):
-            continue
-        yield rel, path
-
-
-def writes(rel, text):
-    """Whether the file holds a write statement."""
+def first_write(rel, text):
+    """The line of the file's first write statement; None when it holds none."""
     if rel.endswith(".sql"):
-        return STATEMENT.search(re.sub(r"--[^\n]*", "", text)) is not None
-    code, literals = split_cpp(text)
-    return STATEMENT.search(literals) is not None or HELPER.search(code) is not None
+        found = STATEMENT.search(re.sub(r"--[^\n]*", lambda m: " " * len(m.group(0)), text))
+        return text.count("\n", 0, found.start()) + 1 if found else None
+    cpp = cpp_text.read(text)
+    found = [offset + m.start() for offset, literal in cpp.literals for m in [STATEMENT.search(literal)] if m]
+    helper = HELPER.search(cpp.code)
+    if helper:
+        found.append(helper.start())
+    return cpp.line(min(found)) if found else None
+
+
+def tested_in_cells(page_text):
+    """The "Tested in" cell of each row under "Compared"."""
+    compared = page_text.split("## Compared", 1)[-1].split("\n## ", 1)[0]
+    for line in compared.splitlines():
+        if line.startswith("| `"):
+            yield line.strip().strip("|").split("|")[-1].strip()
+
+
+def unknown_tests(root, page_text):
+    """What the page cites as a test that the tree does not hold: a "Tested in" name that is no
+    TEST, TEST_P or TEST_F (nor a suite of them), or a row of the table test that it lacks."""
+    tests, suites = set(), set()
+    for _, path in cpp_text.system_sources(root, (".cpp",), tests=True):
+        for suite, name in TEST.findall(cpp_text.read(pathlib.Path(path).read_text(encoding="utf-8", errors="replace")).code):
+            tests.add(suite + "." + name)
+            suites.add(suite)
+    for cell in tested_in_cells(page_text):
+        for suite, name in CITED_TEST.findall(cell):
+            if (name and suite + "." + name not in tests) or (not name and suite not in suites):
+                yield "%s: names %s as a test, and the tree holds no such test" % (PAGE, suite + ("." + name if name else ""))
+    table = root / TABLE
+    rows = ROW.findall(table.read_text(encoding="utf-8")) if table.is_file() else []
+    for cited in CITED_ROWS.findall(page_text):
+        for row in re.findall(r'"([^"\n]*)"', cited):
+            begins = row.endswith("…")
+            stem = row.rstrip("…").rstrip()
+            if not any(r.startswith(stem) if begins else r == stem for r in rows):
+                yield '%s: names StaleRecordEdits "%s", and %s holds no such row' % (PAGE, row, TABLE)
 
 
 def unreasoned(page_text):
@@ -117,10 +122,11 @@ def main():
     page = root / PAGE
     named = set(NAMED.findall(page.read_text(encoding="utf-8"))) if page.exists() else set()
     found = 0
-    for rel, path in sources(root):
-        if rel not in named and writes(rel, path.read_text(encoding="utf-8", errors="replace")):
-            print("%s: holds a write statement and %s does not name it (under \"Compared\" or \"Need not compare\")"
-                  % (rel, PAGE))
+    for rel, path in cpp_text.system_sources(root, (".h", ".cpp", ".sql")):
+        line = None if rel in named else first_write(rel, pathlib.Path(path).read_text(encoding="utf-8", errors="replace"))
+        if line:
+            print("%s:%d: holds a write statement and %s does not name the file (under \"Compared\" or \"Need not compare\")"
+                  % (rel, line, PAGE))
             found = 1
     for first, problem in unreasoned(page.read_text(encoding="utf-8") if page.exists() else ""):
         print("%s: the row %s under \"Need not compare\" %s" % (PAGE, first, problem))
@@ -129,6 +135,9 @@ def main():
         if not (root / rel).is_file():
             print("%s: names %s, which is not in the tree" % (PAGE, rel))
             found = 1
+    for fault in unknown_tests(root, page.read_text(encoding="utf-8") if page.exists() else ""):
+        print(fault)
+        found = 1
     return found
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Finds C++ functions longer than 80 lines in the system's own sources (every area, the separate
-programs and the site tools; tests, test helpers and benchmarks aside). A function's length runs
+"""Finds C++ functions longer than 80 lines in the system's own sources (every area, a new one too,
+the separate programs and the site tools; tests, test helpers and benchmarks aside:
+cpp_text.system_sources). A function's length runs
 from the first line of its signature to its closing brace; lambdas count to the function they stand
 in. Prints each with its length and exits 1 when there is any.
 
@@ -14,61 +15,14 @@ import re
 import signal
 import sys
 
-AREAS = ['platform', 'schema', 'core', 'common', 'accounts', 'vouchers', 'books', 'closing', 'documents',
-         'statistics', 'assets', 'reports', 'brenvio', 'sumcraft', 'renovix', 'shell', 'tools']
+import cpp_text
+
 ACCESS = r'(public|private|protected|signals|Q_SIGNALS|(public|private|protected) slots)'
 
 
 def blank(text):
     """The text with comments, literals and preprocessor lines blanked; newlines stay."""
-    out = []
-    i, n = 0, len(text)
-    at_line_start = True
-    while i < n:
-        c = text[i]
-        if text.startswith('//', i) or (c == '#' and at_line_start):
-            j = i
-            while True:  # to the end of the line, with a preprocessor line's continuations
-                k = text.find('\n', j)
-                k = n if k < 0 else k
-                if c == '#' and k < n and k > 0 and text[k - 1] == '\\':
-                    j = k + 1
-                    continue
-                break
-            out.append(re.sub(r'[^\n]', ' ', text[i:k]))
-            i = k
-            continue
-        if text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
-            i = j
-            continue
-        raw = re.match(r'R"([^(\s]*)\(', text[i:i + 20]) if c == 'R' and not re.match(r'\w', text[i - 1:i]) else None
-        if raw:
-            end = ')' + raw.group(1) + '"'
-            j = text.find(end, i + raw.end())
-            j = n if j < 0 else j + len(end)
-            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
-            i = j
-            continue
-        if c in '"\'' and not (c == '\'' and re.search(r'\b\d\w*$', text[max(0, i - 40):i])):  # not 1'000
-            j = i + 1
-            while j < n and text[j] != c and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            j = min(j, n)
-            if j < n and text[j] == c:
-                j += 1
-            out.append(c + re.sub(r'[^\n]', ' ', text[i + 1:j]))
-            i = j
-            continue
-        out.append(c)
-        if c == '\n':
-            at_line_start = True
-        elif not c.isspace():
-            at_line_start = False
-        i += 1
-    return ''.join(out)
+    return cpp_text.read(text).without_preprocessor()
 
 
 def kind_of(header, before_brace):
@@ -145,15 +99,6 @@ def functions(text):
                 header_start = i + 1
 
 
-def sources(root):
-    for area in AREAS:
-        for folder, dirs, names in os.walk(os.path.join(root, area)):
-            dirs[:] = sorted(d for d in dirs if d not in ('tests', 'testing'))
-            for name in sorted(names):
-                if name.endswith(('.cpp', '.h')):
-                    yield os.path.join(folder, name)
-
-
 def main(argv):
     root, limit, every = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'), 80, False
     args = iter(argv)
@@ -165,7 +110,7 @@ def main(argv):
         else:
             root = a
     root = os.path.normpath(root)
-    paths = list(sources(root))
+    paths = [path for _, path in cpp_text.system_sources(root)]
     if not paths:
         print(f'no sources under {root}', file=sys.stderr)
         return 2

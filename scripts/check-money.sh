@@ -52,7 +52,8 @@ rules=(
 present=()
 for dir in */; do
   area=${dir%/}
-  case $area in build* | cmake | data | docs | scripts | bench) continue ;; esac
+  case $area in build | build-* | build_* | cmake | data | docs | scripts | bench) continue ;; esac
+  [ -e "$area/CMakeCache.txt" ] && continue # a build folder of another name
   present+=("$area")
 done
 files=$(find "${present[@]}" \( -name '*.h' -o -name '*.cpp' \) | grep -v -E '/(tests|testing)/' |

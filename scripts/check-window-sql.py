@@ -14,6 +14,8 @@ import pathlib
 import re
 import sys
 
+import cpp_text
+
 # The Qt widget classes the project's windows and controls derive from.
 QT_WIDGETS = {
     "QWidget", "QDialog", "QMainWindow", "QFrame", "QScrollArea", "QAbstractScrollArea", "QTabWidget",
@@ -27,7 +29,16 @@ CLASS = re.compile(r"\b(?:class|struct)\s+(?:\w+\s+)?(?!final\b)(\w+)\s*(?:final
 BASE = re.compile(r"(?:public|protected|private)?\s*(?:virtual\s+)?((?:\w+::)*\w+)(?:<[^>]*>)?")
 MEMBERS = (r"query|execute|executeTogether|commitWith|scalar|executeScript|call|begin|beginWith|"
            r"beginSnapshot|commit|rollback|tableExists|columnExists|database")
-DECLARED = re.compile(r"\bdb::Connection\s*(?:>\s*|[&*]\s*)(\w+)")
+DECLARED = re.compile(r"\b(?:qm::)?db::Connection\s*(?:>\s*|[&*]\s*)(\w+)")
+# The same without "db::", where a using-declaration (or directive) names the class so.
+USING = re.compile(r"\busing\s+(?:(?:qm::)?db::Connection|namespace\s+(?:qm::)?db)\s*;")
+BARE = re.compile(r"(?<![\w:])Connection\s*(?:>\s*|[&*]\s*)(\w+)")
+# A connection every file reaches: one a header declares at namespace level (gConn, gConnWN).
+GLOBAL = re.compile(r"\b(?:inline|extern)\b[^;{}()]*?\bdb::Connection\s*(?:>\s*|[&*]\s*)(\w+)\s*[;={]")
+# An auto name bound to a connection opened on the spot: "auto c = db::Connection::open(s)".
+OPENED = re.compile(r"\bauto\s*(?:const\s*)?(?:&&?|\*)?\s*(\w+)\s*[={(]\s*(?:(?:qm::)?db::)?Connection\s*::\s*open\b")
+# The call's arguments, brackets nested two deep.
+ARGUMENTS = r"\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\)"
 # An auto name bound to a connection: "auto& c = *gConn", "const auto* c = &core::SharedConnection()".
 ALIAS = re.compile(r"\bauto\s*(?:const\s*)?(?:&&?|\*)?\s*(\w+)\s*[={(]\s*[*&]?\s*\(?\s*\*?\s*((?:core::)?\w+)\s*(\(\s*\))?")
 # A member defined at the start of a line: "void Window::f(", "Window::Window(".
@@ -36,38 +47,7 @@ TYPES = re.compile(r"\b(?:db::Transaction|db::RecordWrite|db::requireRow|QSqlQue
 
 
 def code_of(text):
-    """The text with comments blanked and string literals emptied, lines kept."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("\n" * text.count("\n", i, j))
-            i = j
-        elif c == '"' or c == "'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + c)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
-def sources(root):
-    for path in sorted(root.rglob("*")):
-        rel = path.relative_to(root).as_posix()
-        if path.suffix not in (".h", ".cpp") or re.search(r"(^|/)(tests|testing|build[^/]*)/", rel):
-            continue
-        if rel.split("/")[0] in ("cmake", "data", "scripts") or rel.startswith("build"):
-            continue
-        yield rel, path
+    return cpp_text.read(text).code
 
 
 def widget_classes(headers):
@@ -86,9 +66,12 @@ def widget_classes(headers):
     return widgets - QT_WIDGETS
 
 
-def connection_names(text, header):
-    """gConn, the names declared as connections, and the auto names bound to any of them."""
-    names = {"gConn"} | set(DECLARED.findall(header + text))
+def connection_names(text, header, shared=frozenset()):
+    """gConn and the other shared connections, the names declared as connections, and the auto
+    names bound to any of them or to a connection opened on the spot."""
+    names = {"gConn"} | set(shared) | set(DECLARED.findall(header + text)) | set(OPENED.findall(text))
+    if USING.search(header + text):
+        names |= set(BARE.findall(header + text))
     grown = True
     while grown:
         grown = False
@@ -100,10 +83,11 @@ def connection_names(text, header):
     return names
 
 
-def faults(rel, text, header):
-    names = connection_names(text, header)
-    receiver = (r"(?:\b(?:%s)\s*(?:->|\.)|(?<![\w>\]])\(\s*\*\s*(?:%s)\s*\)\s*\.|\b(?:core::)?SharedConnection\(\)\s*\.|"
-                r"\bconnection\(\)\s*\.)" % ("|".join(sorted(names)), "|".join(sorted(names))))
+def faults(rel, text, header, shared=frozenset()):
+    names = "|".join(sorted(connection_names(text, header, shared)))
+    opened = r"(?:\b(?:qm::)?db::|(?<![\w:]))Connection\s*::\s*open\s*" + ARGUMENTS + r"\s*->"
+    receiver = (r"(?:\b(?:%s)\s*(?:->|\.)|\b(?:%s)\s*(?:\.|->)\s*get\s*\(\s*\)\s*->|(?<![\w>\]])\(\s*\*\s*(?:%s)\s*\)\s*\.|"
+                r"\b(?:core::)?SharedConnection\(\)\s*\.|\bconnection\(\)\s*\.|%s)" % (names, names, names, opened))
     call = re.compile(receiver + r"\s*(?:%s)\s*\(" % MEMBERS)
     for pattern, what in ((call, "calls the connection"), (TYPES, "writes or queries itself")):
         for m in pattern.finditer(text):
@@ -113,8 +97,10 @@ def faults(rel, text, header):
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
-    files = {rel: code_of(path.read_text(encoding="utf-8", errors="replace")) for rel, path in sources(root)}
+    files = {rel: code_of(pathlib.Path(path).read_text(encoding="utf-8", errors="replace"))
+             for rel, path in cpp_text.system_sources(root)}
     widgets = widget_classes({rel: t for rel, t in files.items() if rel.endswith(".h")})
+    shared = {name for rel, t in files.items() if rel.endswith(".h") for name in GLOBAL.findall(t)}
     found = 0
     for rel, text in files.items():
         header = files.get(rel[:-4] + ".h", "") if rel.endswith(".cpp") else ""
@@ -123,7 +109,7 @@ def main():
         declared = {name for name, _ in CLASS.findall(header)} | {name for name, _ in CLASS.findall(text)}
         if not (declared | set(DEFINED.findall(text))) & widgets:
             continue
-        for fault in faults(rel, text, header):
+        for fault in faults(rel, text, header, shared):
             print(fault)
             found = 1
     return found

@@ -11,6 +11,30 @@ started=() # what the test starts, ended with it
 trap 'kill "${started[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 failed=0
 check() { if [ "$2" != "$3" ]; then echo "FAILED: $1: '$2', expected '$3'"; failed=1; else echo "ok: $1"; fi; }
+# each_row NAME CHECK WRITE, rows "expected|text" on stdin: once `WRITE text` has written the tree,
+# scripts/CHECK flags it or passes it as the row says.
+each_row() {
+  local expected text got
+  while IFS='|' read -r expected text; do
+    "$3" "$text"
+    got=clean
+    "$root/scripts/$2" "$work/tree" >/dev/null 2>&1 || got=flagged
+    check "$1: $text" "$got" "$expected"
+  done
+}
+# in_folders NAME CHECK TEXT, rows "expected|folder" on stdin: TEXT alone in folder/Sample.cpp of
+# the tree is flagged or passes by scripts/CHECK as the row says; the folder goes after its row.
+in_folders() {
+  local expected folder got
+  while IFS='|' read -r expected folder; do
+    mkdir -p "$work/tree/$folder"
+    printf '%s\n' "$3" >"$work/tree/$folder/Sample.cpp"
+    got=clean
+    "$root/scripts/$2" "$work/tree" >/dev/null 2>&1 || got=flagged
+    check "$1 in $folder" "$got" "$expected"
+    rm -rf "${work:?}/tree/${folder%%/*}"
+  done
+}
 
 for row in "sqlite:" "postgresql:postgresql" "postgresql:pg" "sqlite:sqlite"; do
   expected=${row%%:*} given=${row#*:}
@@ -69,12 +93,8 @@ check "another program on the port" "$said" "stopped another program"
 
 # The money check: each line below, alone in a source file, is flagged or passes as its row says.
 mkdir -p "$work/tree/core" "$work/tree/accounts" "$work/tree/vouchers" "$work/tree/books" "$work/tree/shell"
-while IFS='|' read -r expected line; do
-  printf '%s\n' "$line" >"$work/tree/vouchers/Sample.cpp"
-  got=clean
-  "$root/scripts/check-money.sh" "$work/tree" >/dev/null || got=flagged
-  check "money check: $line" "$got" "$expected"
-done <<'ROWS'
+money_sample() { printf '%s\n' "$1" >"$work/tree/vouchers/Sample.cpp"; }
+each_row "money check" check-money.sh money_sample <<'ROWS'
 flagged|    double debitTotal = 0;
 flagged|    QVector<double> amounts;
 flagged|static double balance(const QString& direction, double opening);
@@ -93,24 +113,20 @@ clean|    // double debit = 0; in a comment
 clean|    cells << core::Fixed<2>::quotient(m_balance, m_quantity).toDouble();
 ROWS
 # Every top folder of the system is scanned, one that is new too; the benchmarks and tests are not.
-while IFS='|' read -r expected folder; do
-  mkdir -p "$work/tree/$folder"
-  printf '%s\n' '    double debitTotal = 0;' >"$work/tree/$folder/Sample.cpp"
-  got=clean
-  "$root/scripts/check-money.sh" "$work/tree" >/dev/null || got=flagged
-  check "money check in $folder" "$got" "$expected"
-  rm -rf "${work:?}/tree/${folder%%/*}"
-done <<'ROWS'
+in_folders "money check" check-money.sh '    double debitTotal = 0;' <<'ROWS'
 flagged|newarea
 flagged|schema
+flagged|builders
 clean|bench
+clean|build
 clean|newarea/tests
 ROWS
 rm -rf "$work/tree"
 
 # The window check: each line below, alone in a member of a window (a class on a project base
 # over QDialog), is flagged or passes as its row says; in a store it always passes.
-mkdir -p "$work/tree/vouchers"
+mkdir -p "$work/tree/vouchers" "$work/tree/core"
+printf '%s\n' 'inline std::unique_ptr<db::Connection> gConnWN;' >"$work/tree/core/Shared.h"
 printf '%s\n' 'class SampleBase : public QDialog {};' \
   'class SampleWindow final : public SampleBase {' '    db::Connection& m_db;' '};' >"$work/tree/vouchers/SampleWindow.h"
 printf '%s\n' 'class SampleStore {' '    db::Connection& m_db;' '};' >"$work/tree/vouchers/SampleStore.h"
@@ -135,11 +151,22 @@ flagged|    auto& c = *gConn; c.query(QStringLiteral("SELECT 1"));
 flagged|    auto* c = gConn; c->execute(QStringLiteral("DELETE FROM T"));
 flagged|    const auto& c = core::SharedConnection(); c.scalar(QStringLiteral("SELECT 1"));
 flagged|    auto& a = *gConn; auto& b = a; b.query(code);
+flagged|    rows = gConn.get()->query(code);
+flagged|    gConnWN->execute(QStringLiteral("DELETE FROM T"));
+flagged|    using db::Connection; Connection& c = *gConn; c.query(code);
+flagged|    db::Connection::open(site.path())->execute(QStringLiteral("DELETE FROM T"));
+flagged|    auto c = db::Connection::open(s); c->execute(QStringLiteral("DELETE FROM T"));
+flagged|    const int n = 10'000; gConn->query(code);
+flagged|    label->setText(R"(say "hi)"); gConn->query(code);
+flagged|    label->setText(u8R"x(say "hi)x"); gConn->query(code);
+flagged|    const QChar c = '"'; gConn->query(code);
 clean|    auto& store = *m_store; store.query(code);
 clean|    rows = SampleStore(*gConn).query(code);
 clean|    rows = m_store->query(code);
 clean|    // gConn->query(QStringLiteral("SELECT 1")); in a comment
 clean|    label->setText(QStringLiteral("gConn->query("));
+clean|    label->setText(R"(")"); x = 1'000; // gConn->query(code);
+clean|    QMetaObject::Connection& c = m_link; c.query(code);
 ROWS
 # A window's members defined in a file of another name are its sources too.
 printf '%s\n' 'void SampleWindow::g()' '{' '    gConn->query(QStringLiteral("SELECT 1"));' '}' >"$work/tree/vouchers/SampleWindowParts.cpp"
@@ -181,6 +208,10 @@ flagged|    const char* sql = R"(UPDATE T SET A = "x")";
 flagged|    db::RecordWrite(m_db, QStringLiteral("T"), key).expecting(read).update(values);
 flagged|    db::KeyedUpdate rows(m_db, QStringLiteral("T"), keys, expected, assigned);
 flagged|    for (const QString& s : db::emptyTables(engine, tables))
+flagged|    const int n = 10'000; m_db.execute(QStringLiteral("DELETE FROM T"));
+flagged|    s = R"(say "hi)"; m_db.execute(QStringLiteral("DELETE FROM T"));
+flagged|    s = u8R"x(say "hi)x"; m_db.execute(QStringLiteral("DELETE FROM T"));
+flagged|    const QChar c = '"'; m_db.execute(QStringLiteral("DELETE FROM T"));
 clean|    rows = m_db.query(QStringLiteral("SELECT A FROM T WHERE K = ?"), {k});
 clean|    m_db.execute(QStringLiteral("INSERT INTO T (K) VALUES (?)"), {k});
 clean|    // UPDATE T SET A = 1 in a comment
@@ -189,7 +220,33 @@ clean|    host = ini.value(QStringLiteral("update/host")).toString();
 clean|    sql = QStringLiteral("SELECT replace(Name, ' ', '') FROM T");
 clean|    sql = QStringLiteral("CREATE TABLE T (K INTEGER REFERENCES P (K) ON DELETE CASCADE ON UPDATE CASCADE)");
 clean|    db::requireRow(m_db, QStringLiteral("T"), key, message);
+clean|    const int n = 10'000; const QChar c = '\''; // DELETE FROM T
+clean|    s = R"x(a " quoted)x"; // DELETE FROM T
 ROWS
+# The line of the first write stands after digit separators and a raw string over lines.
+printf '%s\n' 'const int n = 10'"'"'000;' 'const char* s = R"(one' '"two)";' 'void f()' '{' \
+  '    m_db.execute(QStringLiteral("DELETE FROM T"));' '}' >"$work/tree/vouchers/Unnamed.cpp"
+said=$("$root/scripts/check-compared-writes.py" "$work/tree" || true)
+check "survey check: the line of a write" "$said" 'vouchers/Unnamed.cpp:6: holds a write statement and docs/compared-writes.md does not name the file (under "Compared" or "Need not compare")'
+rm "$work/tree/vouchers/Unnamed.cpp"
+# Every folder of the system is scanned, one whose name begins with "build" too; the build's own
+# folders, the benchmarks and the tests are not.
+in_folders "survey check" check-compared-writes.py 'void f() { m_db.execute(QStringLiteral("DELETE FROM T")); }' <<'ROWS'
+flagged|builders
+flagged|newarea/builders
+flagged|newarea
+clean|build
+clean|build-debug
+clean|bench
+clean|newarea/tests
+ROWS
+mkdir -p "$work/tree/out"
+touch "$work/tree/out/CMakeCache.txt"
+printf '%s\n' 'void f() { m_db.execute(QStringLiteral("DELETE FROM T")); }' >"$work/tree/out/Sample.cpp"
+got=clean
+"$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
+check "survey check in a build folder of another name" "$got" clean
+rm -rf "$work/tree/out"
 rm -f "$work/tree/vouchers/Named.cpp" "$work/tree/vouchers/tests/SampleTest.cpp"
 printf '%s\n' '# Writes' >"$work/tree/docs/compared-writes.md"
 printf '%s\n' 'DELETE FROM T;' >"$work/tree/schema/001_step.sql"
@@ -207,13 +264,11 @@ check "survey check: the survey names a file that is gone" "$got" flagged
 # A row under "Need not compare" gives one reason of the page's closed list, or the check fails.
 mkdir -p "$work/tree/vouchers"
 printf 'void f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/vouchers/Named.cpp"
-while IFS='|' read -r expected why; do
+reason_row() {
   printf '%s\n' '## Need not compare' '' '| File | Store | Why |' '|---|---|---|' \
-    "| \`vouchers/Named.cpp\` | a store | $why |" >"$work/tree/docs/compared-writes.md"
-  got=clean
-  "$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
-  check "survey check, a reason: $why" "$got" "$expected"
-done <<'ROWS'
+    "| \`vouchers/Named.cpp\` | a store | $1 |" >"$work/tree/docs/compared-writes.md"
+}
+each_row "survey check, a reason" check-compared-writes.py reason_row <<'ROWS'
 clean|a new row
 clean|a statement that requires the state it changes: a bill still in stock
 clean|as the system's rule says: “a tick is based on the value stored at the moment of the double-click”
@@ -221,6 +276,24 @@ flagged|as the system's rule says: a tick follows the store
 flagged|deletes by key after their question
 flagged|a new rows
 flagged|a new row, and its lines
+ROWS
+# Each test a "Tested in" cell names, and each row of the table test the page cites, is in the tree.
+mkdir -p "$work/tree/vouchers/tests" "$work/tree/shell/tests"
+printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '}' 'TEST(OtherTest, Plain) {}' >"$work/tree/vouchers/tests/SampleTest.cpp"
+printf '%s\n' 'const StaleCase cases[] = {' '    {"sample: a rename over a rename",' '     {kSample},' '    },' '};' \
+  >"$work/tree/shell/tests/StaleRecordEditsTest.cpp"
+tested_in() { printf '## Compared\n\n| File | Tested in |\n|---|---|\n| `vouchers/Named.cpp` | %s |\n' "$1" >"$work/tree/docs/compared-writes.md"; }
+each_row "survey check, tested in" check-compared-writes.py tested_in <<'ROWS'
+clean|`SampleTest.ARealTest`, `OtherTest.Plain`
+clean|`SampleTest`
+clean|StaleRecordEdits "sample: …"; `SampleTest.ARealTest`
+clean|StaleRecordEdits "sample: a rename over a rename"
+flagged|`SampleTest.ANameThatIsNoTest`
+flagged|`NoSuchTest`
+flagged|`ARealTest.SampleTest`
+flagged|StaleRecordEdits "sample: a delete …"
+flagged|StaleRecordEdits "sample: a rename"
+flagged|StaleRecordEdits "sample: …", "other: …"
 ROWS
 rm -rf "$work/tree"
 
@@ -251,6 +324,9 @@ sample() {
     braces) printf 'void f()\n{\n    s = "}"; c = \x27}\x27; // }\n'; lines 77; echo '}' ;;
     table) printf 'const Row rows[] = {\n'; lines 90; echo '};' ;;
     lambda) printf 'void f()\n{\n    run([] {\n'; lines 76; printf '    });\n}\n' ;;
+    raw) printf 'void f()\n{\n    s = u8R"x(\n}")\n)x";\n'; lines 75; echo '}' ;;
+    separator) printf 'void f()\n{\n    n = 0x1\x27F\x270; c = \x27{\x27;\n'; lines 77; echo '}' ;;
+    quote) printf 'void f()\n{\n    c = \x27"\x27; s = "{";\n'; lines 77; echo '}' ;;
   esac
 }
 mkdir -p "$work/tree/core/tests"
@@ -267,12 +343,26 @@ flagged member
 flagged braces
 clean table
 flagged lambda
+flagged raw
+flagged separator
+flagged quote
 ROWS
 sample 81 >"$work/tree/core/tests/SampleTest.cpp"
 sample 80 >"$work/tree/core/Sample.cpp"
 got=clean
 "$root/scripts/check-function-length.py" "$work/tree" >/dev/null 2>&1 || got=flagged
 check "function length check: a test's body" "$got" clean
+rm -rf "$work/tree"
+# Every top folder of the system is scanned, one that is new too; the build's and the benchmarks'
+# are not.
+mkdir -p "$work/tree/core"
+sample 80 >"$work/tree/core/Sample.cpp"
+in_folders "function length check" check-function-length.py "$(sample 81)" <<'ROWS'
+flagged|newarea
+flagged|builders
+clean|build
+clean|bench
+ROWS
 rm -rf "$work/tree"
 
 # The clang-tidy folder makes the moc output without compiling: no moc step waits for a library.
