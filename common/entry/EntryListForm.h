@@ -13,6 +13,7 @@
 
 #include "common/entry/DocumentRights.h"
 #include "common/entry/EntryFormWindow.h"
+#include "common/entry/EntryRecordGone.h"
 #include "common/lists/StoreResult.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
@@ -27,15 +28,6 @@
 #include <optional>
 
 namespace qm::common {
-
-// A command on a record that is no longer stored fails as on a current record that is gone.
-inline constexpr int kEntryRecordGone = db::DbError::kNoCurrentRecord;
-
-inline db::DbError entryRecordGone()
-{
-    return db::DbError(kEntryRecordGone,
-                       QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
-}
 
 template <class Row, class Control>
 class EntryListForm : public EntryFormWindow {
@@ -293,7 +285,7 @@ void EntryListForm<Row, Control>::editShown()
     }
     const std::optional<Row> stored = readStored(keyOf(*m_shown));
     if (!stored) {
-        warn(error::failureText(entryRecordGone()));
+        warn(entryRecordGoneText());
         return;
     }
     if (locked(*stored)) {
@@ -319,9 +311,11 @@ bool EntryListForm<Row, Control>::save(const QString& SaveBZ)
         return false;
     if (!checkEntry())
         return false;
+    if (!add && !m_shown) {
+        warn(entryRecordGoneText());
+        return false;
+    }
     try {
-        if (!add && !m_shown)
-            throw entryRecordGone();
         const StoreValue<QString> saved = add ? storeNew() : storeEdit(keyOf(*m_shown), m_shownAsRead);
         if (!saved) {
             warn(saved.result.message);
@@ -369,9 +363,9 @@ void EntryListForm<Row, Control>::cancelEntry()
     setTemplateBox(true);
 }
 
-// A record another workstation deleted meanwhile counts as deleted; one audited, or whose month
-// was closed, or that moved meanwhile, is refused with nothing written. The template is bound
-// again, which lists what is left.
+// A record another workstation deleted meanwhile counts as deleted (the store's delete of it is
+// done); one audited, or whose month was closed, or that moved meanwhile, is refused with nothing
+// written. The template is bound again, which lists what is left.
 template <class Row, class Control>
 void EntryListForm<Row, Control>::deleteShown()
 {
@@ -394,11 +388,9 @@ void EntryListForm<Row, Control>::deleteShown()
             warn(removed.message);
             return;
         }
-    } catch (const db::DbError& failure) {
-        if (failure.number() != kEntryRecordGone) {
-            warn(noun("删除", "失败！"));
-            return;
-        }
+    } catch (const db::DbError&) {
+        warn(noun("删除", "失败！"));
+        return;
     }
     warn(noun("删除", "成功！"));
     const QString code = templateCode();

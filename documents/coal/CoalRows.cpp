@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowSet.h"
+#include "platform/ui/Messages.h"
 
 namespace qm::documents::coal {
 
@@ -12,9 +13,11 @@ constexpr int kNoCurrentRow = db::DbError::kNoCurrentRecord;
 constexpr int kUnknownVariety = 5;
 } // namespace
 
-db::DbError changedMeanwhile()
+common::StoreResult changedMeanwhile()
 {
-    return db::DbError(kChangedMeanwhile, QStringLiteral("找不到要更新的行。一些值可能已在最后一次读取后已更改。"));
+    return common::StoreResult::refused(
+        ui::errorText(kChangedMeanwhile, QStringLiteral("找不到要更新的行。一些值可能已在最后一次读取后已更改。")),
+        ui::Icon::Critical);
 }
 
 db::DbError overflow()
@@ -28,15 +31,17 @@ db::DbError noCurrentRow()
                        QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
 }
 
-void requireUnchanged(db::Connection& connection, const QString& sql, const QVariantList& params, const QVector<QVariant>& seen)
+common::StoreResult unchanged(db::Connection& connection, const QString& sql, const QVariantList& params,
+                              const QVector<QVariant>& seen)
 {
     const db::RowSet now = connection.query(sql, params);
     if (now.recordCount() != 1)
-        throw changedMeanwhile();
+        return changedMeanwhile();
     const QVector<QVariant>& row = now.row(0);
     for (int i = 0; i < row.size() && i < seen.size(); ++i)
         if (row[i].isNull() != seen[i].isNull() || db::RowSet::toText(row[i]) != db::RowSet::toText(seen[i]))
-            throw changedMeanwhile();
+            return changedMeanwhile();
+    return common::StoreResult::done();
 }
 
 QString varietyJoin(const QString& varietyAlias, const QString& lineAlias)

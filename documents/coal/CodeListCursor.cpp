@@ -88,16 +88,17 @@ bool CodeListCursor::AddNew()
     return true;
 }
 
-bool CodeListCursor::Modfiy()
+common::StoreValue<bool> CodeListCursor::Modfiy()
 {
     if (!hasRecordset() || !isOpen())
-        return false;
+        return common::StoreValue<bool>::done(false);
     if (!onRow())
         throw coal::noCurrentRow();
     const QVariant key = rows().value(kind().idColumn);
     db::Connection& db = connection();
     db::Transaction tx(db, db::Transaction::WriteLock);
-    coal::requireUnchanged(db, entryQuery(), {key}, rows().row(rows().position()));
+    if (common::StoreResult same = coal::unchanged(db, entryQuery(), {key}, rows().row(rows().position())); !same)
+        return common::StoreValue<bool>::refused(std::move(same));
     if (m_list.mnemonicColumn.isEmpty())
         db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(kind().table, kind().nameColumn, kind().idColumn),
                    {MingCheng, key});
@@ -108,13 +109,14 @@ bool CodeListCursor::Modfiy()
     const db::RowSet saved = db.query(entryQuery(), {key});
     tx.commit();
     replaceCurrentRow(saved.row(0));
-    return true;
+    return common::StoreValue<bool>::done(true);
 }
 
-bool CodeListCursor::Delete()
+common::StoreValue<bool> CodeListCursor::Delete()
 {
+    using Deleted = common::StoreValue<bool>;
     if (!hasRecordset() || !isOpen() || ID == 0)
-        return false;
+        return Deleted::done(false);
     // The entry as the cursor read it, when it stands on it: IDs come back once the largest is
     // deleted, so the entry under the ID must still be the one read.
     const bool read = onRow() && db::RowSet::toWholeNumber(rows().value(kind().idColumn)) == ID;
@@ -122,14 +124,15 @@ bool CodeListCursor::Delete()
     db::Connection& db = connection();
     db::Transaction tx(db, db::Transaction::WriteLock);
     if (read)
-        coal::requireUnchanged(db, entryQuery(), {ID}, seen);
+        if (common::StoreResult same = coal::unchanged(db, entryQuery(), {ID}, seen); !same)
+            return Deleted::refused(std::move(same));
     if (!GetAtIt(ID))
-        return false;
+        return Deleted::done(false);
     db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(kind().table, kind().idColumn), {ID});
     tx.commit();
     removeCurrentRow();
     refresh();
-    return true;
+    return Deleted::done(true);
 }
 
 } // namespace qm::documents

@@ -4,6 +4,7 @@
 // sales or purchase methods. A document positions one on an ID or a name and reads ID and
 // MingCheng; the writers add, rename and delete entries of the list.
 
+#include "common/lists/StoreResult.h"
 #include "common/lists/ItemLookupCursor.h"
 
 namespace qm::documents {
@@ -21,9 +22,13 @@ public:
     // A new entry of ZJM (where the list keeps one) and MingCheng, then loaded.
     bool AddNew();
     // ZJM (where kept) and MingCheng into the current entry; the variables are not reloaded.
-    bool Modfiy();
-    // The entry whose ID is held in ID; the cursor then stands on nothing.
-    bool Delete();
+    // Yields false without an open list; refused with coal::changedMeanwhile(), nothing written,
+    // when the entry moved since it was read.
+    common::StoreValue<bool> Modfiy();
+    // The entry whose ID is held in ID; the cursor then stands on nothing. Yields false when there
+    // is none; when the cursor stands on it, one changed since it was read is refused with
+    // coal::changedMeanwhile(), nothing deleted.
+    common::StoreValue<bool> Delete();
 
 protected:
     explicit CodeListCursor(const CodeListKind& kind);

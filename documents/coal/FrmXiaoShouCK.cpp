@@ -723,7 +723,13 @@ void FrmXiaoShouCK::remove()
                     QStringLiteral("询问"), this)
         != ui::Answer::Yes)
         return;
-    if (!r.Delete())
+    // A report changed or deleted elsewhere since it was listed is refused with its failure box.
+    const common::StoreValue<bool> deleted = r.Delete();
+    if (!deleted) {
+        ui::message(deleted.result.message, deleted.result.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+        return;
+    }
+    if (!deleted.value)
         return warn(QStringLiteral("删除不成功"));
     if (GridAll->rows() == 2)
         InitReportGrid();

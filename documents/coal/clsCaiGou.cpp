@@ -252,14 +252,15 @@ bool clsCaiGou::AddNew()
     return true;
 }
 
-bool clsCaiGou::Modfiy()
+common::StoreValue<bool> clsCaiGou::Modfiy()
 {
     if (!hasRecordset() || !onRow())
-        return false;
+        return common::StoreValue<bool>::done(false);
     db::Connection& db = core::SharedConnection();
     const QVariant autoNum = rows().value(QStringLiteral("AutoNum"));
     db::Transaction tx(db, db::Transaction::WriteLock);
-    requireAsRead(db, autoNum);
+    if (common::StoreResult same = asRead(db, autoNum); !same)
+        return common::StoreValue<bool>::refused(std::move(same));
     db.execute(QStringLiteral("UPDATE jxcCaiGouMaster SET WanChenDH = ?, JieMeiKDW = ?, LoginUser = ?, LoginDate = ?, "
                               "JieSuanBH = ?, GouHuoFS = ? WHERE AutoNum = ?"),
                {WCDH, JieSDW->ID, LoginUser, LoginDate.startOfDay(), JieSuanBH, GHFS.ID, autoNum});
@@ -275,21 +276,25 @@ bool clsCaiGou::Modfiy()
     BH = held;
     keepRow(db, autoNum, false);
     tx.commit();
-    return true;
+    return common::StoreValue<bool>::done(true);
 }
 
-void clsCaiGou::requireAsRead(db::Connection& connection, const QVariant& autoNum)
+common::StoreResult clsCaiGou::asRead(db::Connection& connection, const QVariant& autoNum)
 {
-    coal::requireUnchanged(connection, kHeaderColumns + QStringLiteral(" WHERE AutoNum = ?"), {autoNum},
-                           rows().row(rows().position()));
+    if (common::StoreResult same = coal::unchanged(connection, kHeaderColumns + QStringLiteral(" WHERE AutoNum = ?"), {autoNum},
+                                                   rows().row(rows().position()));
+        !same)
+        return same;
     if (!(db::ReadStamp::of(connection, lineQueries(autoNum, rows().text(QStringLiteral("BianHao")))) == m_linesAsRead))
-        throw coal::changedMeanwhile();
+        return coal::changedMeanwhile();
+    return common::StoreResult::done();
 }
 
-bool clsCaiGou::Delete()
+common::StoreValue<bool> clsCaiGou::Delete()
 {
+    using Deleted = common::StoreValue<bool>;
     if (!hasRecordset() || !isOpen() || BH.isEmpty())
-        return false;
+        return Deleted::done(false);
     db::Connection& db = core::SharedConnection();
     db::Transaction tx(db, db::Transaction::WriteLock);
     // The document as the caller read it, when it is the current one: compared, not re-read.
@@ -297,10 +302,11 @@ bool clsCaiGou::Delete()
     if (read) {
         const QVariant key = rows().value(QStringLiteral("AutoNum"));
         if (db.scalar(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster WHERE AutoNum = ?"), {key}).toInt() == 0)
-            return false;
-        requireAsRead(db, key);
+            return Deleted::done(false);
+        if (common::StoreResult same = asRead(db, key); !same)
+            return Deleted::refused(std::move(same));
     } else if (!GetAtIt(BH)) {
-        return false;
+        return Deleted::done(false);
     }
     const QVariant autoNum = rows().value(QStringLiteral("AutoNum"));
     db.execute(QStringLiteral("DELETE FROM jxcCaiGouChild WHERE AutoNum = ? OR BianHao = ?"), {autoNum, BH});
@@ -308,20 +314,22 @@ bool clsCaiGou::Delete()
     tx.commit();
     removeCurrentRow();
     refresh();
-    return true;
+    return Deleted::done(true);
 }
 
-bool clsCaiGou::editFlags(const QString& assignments, const QVariantList& values)
+common::StoreValue<bool> clsCaiGou::editFlags(const QString& assignments, const QVariantList& values)
 {
     if (!hasRecordset())
-        return false;
+        return common::StoreValue<bool>::done(false);
     bool written = false;
     if (onRow()) {
         db::Connection& db = core::SharedConnection();
         const QVariant autoNum = rows().value(QStringLiteral("AutoNum"));
         db::Transaction tx(db, db::Transaction::WriteLock);
-        coal::requireUnchanged(db, kHeaderColumns + QStringLiteral(" WHERE AutoNum = ?"), {autoNum},
-                               rows().row(rows().position()));
+        if (common::StoreResult same = coal::unchanged(db, kHeaderColumns + QStringLiteral(" WHERE AutoNum = ?"), {autoNum},
+                                                       rows().row(rows().position()));
+            !same)
+            return common::StoreValue<bool>::refused(std::move(same));
         db.execute(QStringLiteral("UPDATE jxcCaiGouMaster SET ") + assignments + QStringLiteral(" WHERE AutoNum = ?"),
                    QVariantList(values) << autoNum);
         keepRow(db, autoNum, false);
@@ -329,20 +337,20 @@ bool clsCaiGou::editFlags(const QString& assignments, const QVariantList& values
         written = true;
     }
     refresh();
-    return written;
+    return common::StoreValue<bool>::done(written);
 }
 
-bool clsCaiGou::EditJS()
+common::StoreValue<bool> clsCaiGou::EditJS()
 {
     return editFlags(QStringLiteral("IsJieSuan = ?"), {JieS ? 1 : 0});
 }
 
-bool clsCaiGou::EditMKJS()
+common::StoreValue<bool> clsCaiGou::EditMKJS()
 {
     return editFlags(QStringLiteral("MeiKuanJS = ?"), {MKJS ? 1 : 0});
 }
 
-bool clsCaiGou::EditSH()
+common::StoreValue<bool> clsCaiGou::EditSH()
 {
     return editFlags(QStringLiteral("ShengHe = ?, ShengHeRen = ?, ShengHeDate = ?"),
                      {ShengH ? 1 : 0, ShengHR, ShengHRQ.isValid() ? QVariant(ShengHRQ.startOfDay()) : QVariant()});

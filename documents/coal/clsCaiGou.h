@@ -4,6 +4,7 @@
 // header queries, a line summary of one completion report, and the writes of a document and of
 // its settlement, coal-payment and audit flags. Each write is one transaction.
 
+#include "common/lists/StoreResult.h"
 #include "accounts/partners/clsWLDW.h"
 #include "core/Money.h"
 #include "core/RecordCursor.h"
@@ -62,14 +63,16 @@ public:
 
     bool AddNew();
     // The document BH with its lines; false, deleting nothing, when it is gone. When it is the
-    // current document, one changed since it was read (an audit, a settlement, a line) throws
-    // the changed-meanwhile failure.
-    bool Delete();
-    // Header and lines written over the current document while it still holds what was read.
-    bool Modfiy();
-    bool EditJS();
-    bool EditMKJS();
-    bool EditSH();
+    // current document, one changed since it was read (an audit, a settlement, a line) is refused
+    // with coal::changedMeanwhile(), nothing deleted.
+    common::StoreValue<bool> Delete();
+    // Header and lines written over the current document while it still holds what was read
+    // (refused with coal::changedMeanwhile() otherwise); false without a current document. The
+    // flags' writes alike.
+    common::StoreValue<bool> Modfiy();
+    common::StoreValue<bool> EditJS();
+    common::StoreValue<bool> EditMKJS();
+    common::StoreValue<bool> EditSH();
 
     // The number a document dated `date` takes: year and month, then the next serial of at least
     // four digits. Read under the caller's write lock.
@@ -82,10 +85,10 @@ private:
     bool headers(const QString& where, const QVariantList& params);
     void loadSummary();
     void writeLines(db::Connection& connection, int autoNum);
-    bool editFlags(const QString& assignments, const QVariantList& values);
+    common::StoreValue<bool> editFlags(const QString& assignments, const QVariantList& values);
     void keepRow(db::Connection& connection, const QVariant& autoNum, bool reload);
     // Under the write lock: the current document's header and lines as they were read.
-    void requireAsRead(db::Connection& connection, const QVariant& autoNum);
+    common::StoreResult asRead(db::Connection& connection, const QVariant& autoNum);
 
     // The lines of the current document as they were read with it.
     db::ReadStamp m_linesAsRead;

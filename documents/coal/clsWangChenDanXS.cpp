@@ -134,10 +134,11 @@ bool clsWangChenDanXS::GetAtIt_YFPrintDW(const QString& dw, const QDate& RQ)
     return lookup(kFreightRows + QStringLiteral("b.MingCheng = ? AND f.\"验票日期\" = ?"), {dw, RQ.startOfDay()});
 }
 
-bool clsWangChenDanXS::Delete()
+common::StoreValue<bool> clsWangChenDanXS::Delete()
 {
+    using Deleted = common::StoreValue<bool>;
     if (!hasRecordset() || !isOpen())
-        return false;
+        return Deleted::done(false);
     db::Connection& account = core::SharedConnection();
     // One database has one write lock: an outside source set to the account set's own database
     // is written through the account set's connection, in one transaction with the lines, as a
@@ -151,11 +152,13 @@ bool clsWangChenDanXS::Delete()
     if (onRow() && rows().text(QStringLiteral("完成报告单号")) == BH) {
         const QVariant current = rows().value(QStringLiteral("ID"));
         if (outside.scalar(QStringLiteral("SELECT count(*) FROM DBXS_CukuFinish WHERE ID = ?"), {current}).toInt() == 0)
-            return false;
-        coal::requireUnchanged(outside, kReportColumns + QStringLiteral("WHERE ID = ?"), {current},
-                               rows().row(rows().position()));
+            return Deleted::done(false);
+        if (common::StoreResult same = coal::unchanged(outside, kReportColumns + QStringLiteral("WHERE ID = ?"), {current},
+                                                       rows().row(rows().position()));
+            !same)
+            return Deleted::refused(std::move(same));
     } else if (!GetAtIt(BH)) {
-        return false;
+        return Deleted::done(false);
     }
     const QVariant id = rows().value(QStringLiteral("ID"));
     // The account set goes first: a failure of the outside step leaves the report, and a second
@@ -173,7 +176,7 @@ bool clsWangChenDanXS::Delete()
     outsideLock.commit();
     removeCurrentRow();
     refresh();
-    return true;
+    return Deleted::done(true);
 }
 
 bool clsWangChenDanXS::sameDatabase(db::Connection& account)

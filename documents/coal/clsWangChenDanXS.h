@@ -5,6 +5,7 @@
 // buyers, stations and freight rows. The members that would write the outside business's tables
 // are reserved: they touch nothing and answer false.
 
+#include "common/lists/StoreResult.h"
 #include "accounts/partners/clsWLDW.h"
 #include "core/Money.h"
 #include "core/OutsideOperations.h"
@@ -77,8 +78,10 @@ public:
     bool GetAtIt_Where(const QString&, const QString&, int, const QString&) { return false; }
     bool GetAtIt_KDTJB(const QDate&, const QDate&) { return false; }
     bool AddNew() { return false; }
-    // The report numbered BH, and the sales lines of the number once no other report has it.
-    bool Delete();
+    // The report numbered BH, and the sales lines of the number once no other report has it;
+    // false when there is none. The current report, when it is BH, is compared with what was read:
+    // one changed or deleted since is refused with coal::changedMeanwhile(), nothing deleted.
+    common::StoreValue<bool> Delete();
     bool Modfiy() { return false; }
     bool EditJS() { return false; }
     bool EditSH() { return false; }

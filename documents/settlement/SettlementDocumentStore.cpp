@@ -1,6 +1,7 @@
 #include "documents/settlement/SettlementDocumentStore.h"
 
 #include "common/entry/DocumentRights.h"
+#include "common/entry/EntryRecordGone.h"
 #include "common/lists/StaleRefusal.h"
 #include "core/PeriodGuard.h"
 #include "documents/common/BillNumber.h"
@@ -24,8 +25,6 @@ namespace {
 
 // A value beyond what a key can hold, as the system has always reported it.
 constexpr int kSettlementOverflow = 6;
-// The stored row is gone: the failure of a move to a current row that no longer exists.
-constexpr int kSettlementNoRow = db::DbError::kNoCurrentRecord;
 
 const QString kDateRefusal = QStringLiteral("单据日期与业务日期不符，请重新选择日期!");
 const QString kEditLocked = QStringLiteral("该单据已审核，不能编辑！");
@@ -166,6 +165,8 @@ common::StoreResult SettlementDocumentStore::remove(int autoNum, const Settlemen
 {
     return common::refusedWhenMoved([&] {
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        if (!row(autoNum))
+            return common::StoreResult::done();
         if (const common::StoreValue<QString> free = lockedCheck(autoNum, kDeleteLocked, context); !free)
             return free.result;
         read.require(m_connection, documentQueries(autoNum), kChanged);
@@ -183,8 +184,7 @@ common::StoreValue<QString> SettlementDocumentStore::lockedCheck(int autoNum, co
         QStringLiteral("SELECT BianHao, LoginUser, ShengHe, ShengHeRen, JSPH FROM %1 WHERE AutoNum = ?").arg(m_master),
         {autoNum});
     if (rs.recordCount() == 0)
-        throw db::DbError(kSettlementNoRow,
-                          QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
+        return common::StoreValue<QString>::refused(common::entryRecordGoneText());
     const bool settled = !rs.isNull(QStringLiteral("JSPH"));
     const bool byAnother = DocumentRights::auditedByAnother(
         rs.integer(QStringLiteral("ShengHe")) != 0, rs.text(QStringLiteral("ShengHeRen")), rs.text(QStringLiteral("LoginUser")));

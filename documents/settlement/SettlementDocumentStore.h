@@ -68,10 +68,11 @@ public:
     // The document `autoNum` rewritten: the same checks of the month, and the stored row must be
     // unsettled, audited by nobody but its maker, and still one the user's entry list holds (his
     // own or of a maker whose documents EditDJ lets him edit), and hold `read` (kChanged
-    // otherwise). Yields its number.
+    // otherwise); one gone is refused with common::entryRecordGoneText(). Yields its number.
     common::StoreValue<QString> edit(int autoNum, const SettlementDocument& document, const SettlementContext& context,
                                      const db::ReadStamp& read);
-    // Deletes the document `autoNum` and its lines under the same checks of the stored row.
+    // Deletes the document `autoNum` and its lines under the same checks of the stored row. A
+    // document deleted meanwhile is done: it is gone, as the delete asked.
     common::StoreResult remove(int autoNum, const SettlementContext& context, const db::ReadStamp& read);
 
     static constexpr int kMaxKey = 32767;
@@ -80,9 +81,9 @@ private:
     QVector<SettlementListRow> read(const QString& where, const QVariantList& params);
     common::StoreResult checkPeriod(const QDate& date, const SettlementContext& context);
     int nextKey();
-    // The stored row, read again; refused with `lockedMessage` when it is settled or audited by
-    // another than its maker, and with "无此权限！" when the entry list no longer holds it for the
-    // user. Yields its number.
+    // The stored row, read again; refused with common::entryRecordGoneText() when it is gone,
+    // with `lockedMessage` when it is settled or audited by another than its maker, and with
+    // "无此权限！" when the entry list no longer holds it for the user. Yields its number.
     common::StoreValue<QString> lockedCheck(int autoNum, const QString& lockedMessage, const SettlementContext& context);
     QList<db::StampQuery> documentQueries(int autoNum) const;
     void writeHeader(int autoNum, const SettlementDocument& d);

@@ -320,17 +320,21 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCheckTheEditRightAgain)
     }
 }
 
-TEST_P(SettlementDocumentStoreTest, ADocumentGoneMeanwhileFailsTheEditAndTheDelete)
+// The edit is refused with the number and text the form has always shown for a record that is
+// gone; the delete is done, as the document is gone. Neither writes anything.
+TEST_P(SettlementDocumentStoreTest, ADocumentGoneMeanwhileRefusesTheEditAndLeavesNothingToDelete)
 {
     SettlementDocumentStore purchases = store(DocumentSide::Purchase);
     const int key = purchases.add(document(QStringLiteral("2001")), context(QStringLiteral("2001"))).value.autoNum;
     const db::ReadStamp read = purchases.asRead(key);
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcCaiGouMaster"));
-    EXPECT_THROW(purchases.edit(key, document(QStringLiteral("2001")), context(QStringLiteral("2001")), read), db::DbError);
+    EXPECT_EQ(purchases.edit(key, document(QStringLiteral("2001")), context(QStringLiteral("2001")), read).result.message,
+              QStringLiteral("错误3021:BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster")), 0);
-    EXPECT_EQ(lineCount(kBuyChild, key), 1) << "the lines of a failed edit stay as they were";
-    EXPECT_THROW(purchases.remove(key, context(QStringLiteral("2001")), read), db::DbError);
+    EXPECT_EQ(lineCount(kBuyChild, key), 1) << "the lines of a refused edit stay as they were";
+    EXPECT_TRUE(purchases.remove(key, context(QStringLiteral("2001")), read));
     EXPECT_EQ(lineCount(kBuyChild, key), 1);
+    EXPECT_FALSE(db().writeLocked());
 }
 
 // Another workstation changes the document between the window's read and its write: the edit or

@@ -2,6 +2,7 @@
 
 #include "common/entry/DocumentNumber.h"
 #include "common/entry/DocumentRights.h"
+#include "common/entry/EntryRecordGone.h"
 #include "common/lists/StaleRefusal.h"
 #include "core/MonthRange.h"
 #include "core/PeriodGuard.h"
@@ -40,11 +41,8 @@ namespace {
 const QString kMaster = QStringLiteral("sldgjichubiaoMaster");
 const QString kChild = QStringLiteral("sldgjichubiaoChild");
 
-// The numbers the system has always shown for these failures.
+// The number the system has always shown for this failure.
 constexpr int kInvalidCall = 5;
-constexpr int kNoCurrentRow = SheetStore::kGone;
-const QString kNoCurrentRowText =
-    QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。");
 
 db::DbError overflow()
 {
@@ -66,15 +64,15 @@ struct ColumnValues {
 const char* const kValueColumns[SheetRow::kValueColumns] = {"BQShuLiang", "BQjiner", "TQShuLiang", "TQjiner"};
 const char* const kDecimalColumns[SheetRow::kValueColumns] = {"BQsldec", "BQjedec", "TQsldec", "TQjedec"};
 
-// The number of a sheet's type, checked before anything is locked.
-common::NumberSigns numberSigns(db::Connection& connection, const SheetModel& model)
+// The number of a sheet's type, checked before anything is locked; refused when the type is gone.
+common::StoreValue<common::NumberSigns> numberSigns(db::Connection& connection, const SheetModel& model)
 {
     const std::optional<TableTypeRecord> type = TableTypeReader(connection).find(model.header.typeCode);
     if (!type)
-        throw db::DbError(kNoCurrentRow, kNoCurrentRowText);
+        return common::StoreValue<common::NumberSigns>::refused(common::entryRecordGoneText());
     if (!common::DocumentNumber::pattern(model.header.date, type->signs).hasSerial())
         throw db::DbError(kInvalidCall, QStringLiteral("报表类型 [%1] 的编号缺少序号段!").arg(type->code));
-    return type->signs;
+    return common::StoreValue<common::NumberSigns>::done(type->signs);
 }
 
 // Everything stored of a sheet: what an edit or a delete compares with what the window read.
@@ -172,8 +170,10 @@ common::StoreValue<SheetStore::Saved> SheetStore::addSave(const SheetModel& mode
 {
     if (!(strategy.layout() == model.layout()))
         throw std::invalid_argument("the save strategy is not the sheet's layout");
-    const common::NumberSigns signs = numberSigns(m_connection, model);
-    return common::refusedWhenMoved([&] { return add(model, strategy, signs); });
+    const common::StoreValue<common::NumberSigns> signs = numberSigns(m_connection, model);
+    if (!signs)
+        return common::StoreValue<Saved>::refused(signs.result);
+    return common::refusedWhenMoved([&] { return add(model, strategy, signs.value); });
 }
 
 common::StoreValue<SheetStore::Saved> SheetStore::add(const SheetModel& model, const SaveStrategy& strategy,
@@ -206,17 +206,19 @@ common::StoreValue<QString> SheetStore::editSave(const SheetModel& model, const 
         throw std::invalid_argument("the save strategy is not the sheet's layout");
     return common::refusedWhenMoved([&] {
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
-        const common::StoreValue<SheetListRow> stored = lockedCheck(model.header.key, kEditLocked);
+        const std::optional<SheetListRow> stored = header(model.header.key);
         if (!stored)
-            return common::StoreValue<QString>::refused(stored.result);
+            return common::StoreValue<QString>::refused(common::entryRecordGoneText());
+        if (common::StoreResult free = unlocked(*stored, kEditLocked); !free)
+            return common::StoreValue<QString>::refused(std::move(free));
         read.require(m_connection, sheetQueries(model.header.key), kChanged);
         checkNames(model);
         // An edit rewrites a sheet already numbered in its month; the book months bound only new
         // sheets.
-        writeHeader(model.header.key, model, false, stored.value.number);
+        writeHeader(model.header.key, model, false, stored->number);
         writeRows(model.header.key, model, strategy);
         tx.commit();
-        return common::StoreValue<QString>::done(stored.value.number);
+        return common::StoreValue<QString>::done(stored->number);
     });
 }
 
@@ -224,11 +226,13 @@ common::StoreResult SheetStore::remove(int key, const db::ReadStamp& read)
 {
     return common::refusedWhenMoved([&] {
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
-        const common::StoreValue<SheetListRow> stored = lockedCheck(key, kDeleteLocked);
+        const std::optional<SheetListRow> stored = header(key);
         if (!stored)
-            return stored.result;
+            return common::StoreResult::done();
+        if (common::StoreResult free = unlocked(*stored, kDeleteLocked); !free)
+            return free;
         read.require(m_connection, sheetQueries(key), kChanged);
-        if (common::StoreResult open = checkPeriod(stored.value.date); !open)
+        if (common::StoreResult open = checkPeriod(stored->date); !open)
             return open;
         m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key});
         m_connection.execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster WHERE AutoNum = ?"), {key});
@@ -254,21 +258,18 @@ int SheetStore::nextKey()
     return static_cast<int>(key);
 }
 
-common::StoreValue<SheetListRow> SheetStore::lockedCheck(int key, const QString& lockedMessage)
+common::StoreResult SheetStore::unlocked(const SheetListRow& stored, const QString& lockedMessage)
 {
-    std::optional<SheetListRow> stored = header(key);
-    if (!stored)
-        throw db::DbError(kNoCurrentRow, kNoCurrentRowText);
-    if (common::DocumentRights::auditedByAnother(stored->audited, stored->auditor, stored->maker))
-        return common::StoreValue<SheetListRow>::refused(lockedMessage);
-    return common::StoreValue<SheetListRow>::done(std::move(*stored));
+    if (common::DocumentRights::auditedByAnother(stored.audited, stored.auditor, stored.maker))
+        return common::StoreResult::refused(lockedMessage);
+    return common::StoreResult::done();
 }
 
 common::StoreResult SheetStore::checkLayout(const SheetModel& model)
 {
     const std::optional<TableTypeRecord> type = TableTypeReader(m_connection).find(model.header.typeCode);
     if (!type)
-        throw db::DbError(kNoCurrentRow, kNoCurrentRowText);
+        return common::StoreResult::refused(common::entryRecordGoneText());
     const std::optional<SheetModel> fresh = SheetTemplateReader::emptySheet(*type);
     if (!fresh || !sameLayout(*fresh, model))
         return common::StoreResult::refused(kLayoutChanged);
@@ -373,7 +374,7 @@ void SheetStore::writeHeader(int key, const SheetModel& model, bool add, const Q
     if (m_connection.execute(QStringLiteral("UPDATE sldgjichubiaoMaster SET %1 WHERE AutoNum = ?").arg(assignments.join(u", ")),
                              h.values)
         != 1)
-        throw db::DbError(kNoCurrentRow, kNoCurrentRowText);
+        throw db::StaleRecord(common::entryRecordGoneText());
 }
 
 void SheetStore::writeRows(int key, const SheetModel& model, const SaveStrategy& strategy)
@@ -430,11 +431,6 @@ void SheetStore::writeRows(int key, const SheetModel& model, const SaveStrategy&
         }
     }
     inserter.flush();
-}
-
-QString SheetStore::goneText()
-{
-    return failureText(db::DbError(kNoCurrentRow, kNoCurrentRowText));
 }
 
 QString SheetStore::failureText(const std::exception& failure)

@@ -7,9 +7,9 @@
 // An edit or a delete also compares the whole stored sheet with what the window read (asRead), so
 // that a change another workstation saved meanwhile is never written over; a new sheet is stored
 // only in the layout its type still has, and every line names an indicator that still exists.
-// A refusal (a month not open, a sheet audited by another, a sheet or an indicator changed
-// meanwhile) is the store result the window shows; every other failure is a NumberedError shown
-// as "错误" + number + ":" + description. Nothing is written on either.
+// A refusal (a month not open, a sheet audited by another, a sheet, its type or an indicator
+// changed or deleted meanwhile) is the store result the window shows; every other failure is a
+// NumberedError shown as "错误" + number + ":" + description. Nothing is written on either.
 
 #include "common/entry/DocumentNumber.h"
 #include "common/lists/StoreResult.h"
@@ -55,9 +55,6 @@ public:
     // An indicator or flag a line names was deleted since it was picked: "指标 [name] ...".
     static QString indicatorGone(const QString& name);
     static constexpr int kMaxKey = 32767;
-    // The failure of a write on a sheet that is no longer stored.
-    static constexpr int kGone = db::DbError::kNoCurrentRecord;
-    static QString goneText();
 
     explicit SheetStore(db::Connection& connection) : m_connection(connection) {}
 
@@ -78,13 +75,16 @@ public:
     };
     // A new sheet of the model's type and date, under the next key and the next number of its
     // type and head, audited by its maker; refused with kLayoutChanged when the type's layout or
-    // groupings are no longer the model's.
+    // groupings are no longer the model's, and with common::entryRecordGoneText() when the type is
+    // gone.
     common::StoreValue<Saved> addSave(const SheetModel& model, const SaveStrategy& strategy);
     // The sheet of the model's key written anew, its key, number and type kept; yields the number.
-    // Refused with kChanged when the stored sheet no longer holds `read`; the book months are not
-    // compared, so a sheet of a closed month can still be corrected.
+    // Refused with kChanged when the stored sheet no longer holds `read`, with
+    // common::entryRecordGoneText() when it is gone; the book months are not compared, so a sheet
+    // of a closed month can still be corrected.
     common::StoreValue<QString> editSave(const SheetModel& model, const SaveStrategy& strategy, const db::ReadStamp& read);
-    // The sheet's rows, then its header; refused when its month is closed or it moved.
+    // The sheet's rows, then its header; refused when its month is closed or it moved. A sheet
+    // deleted meanwhile is done: it is gone, as the delete asked.
     common::StoreResult remove(int key, const db::ReadStamp& read);
 
     // The header totals of a sheet that quantifies: the totals rule applied to the rows as they
@@ -99,14 +99,15 @@ private:
     common::StoreValue<Saved> add(const SheetModel& model, const SaveStrategy& strategy, const common::NumberSigns& signs);
     common::StoreResult checkPeriod(const QDate& date);
     int nextKey();
-    // The stored header read again under the lock; refused with `lockedMessage` when someone
-    // other than its maker has audited it.
-    common::StoreValue<SheetListRow> lockedCheck(int key, const QString& lockedMessage);
+    // Refused with `lockedMessage` when someone other than its maker has audited the stored sheet.
+    static common::StoreResult unlocked(const SheetListRow& stored, const QString& lockedMessage);
     // Under the lock: the type still lays its sheets out as the model (refused with
     // kLayoutChanged), and every indicator and flag the model names still exists (db::StaleRecord
     // with indicatorGone otherwise, met at the write's boundary).
     common::StoreResult checkLayout(const SheetModel& model);
     void checkNames(const SheetModel& model);
+    // The header of a new sheet, or over the stored one (db::StaleRecord with
+    // common::entryRecordGoneText() when none is stored, met at the write's boundary).
     void writeHeader(int key, const SheetModel& model, bool add, const QString& number);
     void writeRows(int key, const SheetModel& model, const SaveStrategy& strategy);
 

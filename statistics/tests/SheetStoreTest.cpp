@@ -470,7 +470,9 @@ TEST_P(SheetStoreTest, EditsAndDeletesCompareTheStoredSheetWithWhatWasRead)
     struct Case {
         const char* name;
         std::function<void(db::Connection& other, SheetModel model)> change;
-        QString expected; // "" when the write goes through, "locked" for the audit's refusal
+        // "" when the write goes through, "locked" for the audit's refusal, "gone" for a sheet
+        // deleted meanwhile: the edit is refused, the delete done
+        QString expected;
     };
     const QString gone =
         QStringLiteral("错误3021:BOF 或 EOF 中有一个是“真”，或者当前的记录已被删除，所要求的操作要求一个当前的记录。");
@@ -496,7 +498,12 @@ TEST_P(SheetStoreTest, EditsAndDeletesCompareTheStoredSheetWithWhatWasRead)
                                         SheetStore(other).asRead(model.header.key));
          },
          SheetStore::kChanged},
-        {"deleted", sql("DELETE FROM sldgjichubiaoMaster"), gone},
+        {"deleted",
+         [](db::Connection& other, const SheetModel&) {
+             qm::testing::locked(other).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+             qm::testing::locked(other).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+         },
+         QStringLiteral("gone")},
     };
     const std::unique_ptr<db::Connection> other = otherWorkstation();
     for (const bool edit : {true, false}) {
@@ -519,7 +526,10 @@ TEST_P(SheetStoreTest, EditsAndDeletesCompareTheStoredSheetWithWhatWasRead)
                 EXPECT_EQ(snapshot(), before);
             }
             const QString locked = edit ? SheetStore::kEditLocked : SheetStore::kDeleteLocked;
-            EXPECT_EQ(outcome, c.expected == u"locked" ? locked : c.expected);
+            const QString expected = c.expected == u"locked" ? locked
+                                     : c.expected == u"gone" ? (edit ? gone : QString())
+                                                             : c.expected;
+            EXPECT_EQ(outcome, expected);
             if (outcome.isEmpty() && edit) {
                 EXPECT_EQ(text(QStringLiteral("SELECT ShengHeRen FROM sldgjichubiaoMaster")), kMaker);
                 EXPECT_EQ(text(QStringLiteral("SELECT ZBname FROM sldgjichubiaoChild WHERE gdorzy = 0 AND RowCounts = 1")),

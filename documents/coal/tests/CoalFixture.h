@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
 #include "core/SignInContext.h"
 #include "platform/db/Connection.h"
 #include "platform/testing/DbTest.h"
@@ -14,6 +15,19 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 
 namespace qm::documents::testing {
+
+// What a coal write answered: "written", "nothing" (no row to write), or its refusal's text.
+inline QString outcome(const common::StoreValue<bool>& write)
+{
+    return !write ? write.result.message : write.value ? QStringLiteral("written") : QStringLiteral("nothing");
+}
+
+// The refusal of a write whose row moved since the cursor read it, as the windows have always
+// shown it.
+inline QString moved()
+{
+    return QStringLiteral("错误: -2147217864 - 找不到要更新的行。一些值可能已在最后一次读取后已更改。");
+}
 
 // A fresh account set on each engine, reached by the coal classes as the shared connection.
 class CoalTest : public qm::testing::DbTest {

@@ -8,6 +8,9 @@
 namespace qm::documents {
 namespace {
 
+using testing::moved;
+using testing::outcome;
+
 class CodeListTest : public testing::CoalTest {
 protected:
     void SetUp() override
@@ -30,8 +33,8 @@ TEST_P(CodeListTest, BeforeTheFirstQuery)
     list.MoveLast();
     EXPECT_EQ(list.ID, 0);
     EXPECT_FALSE(list.AddNew());
-    EXPECT_FALSE(list.Modfiy());
-    EXPECT_FALSE(list.Delete());
+    EXPECT_EQ(outcome(list.Modfiy()), QStringLiteral("nothing"));
+    EXPECT_EQ(outcome(list.Delete()), QStringLiteral("nothing"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcJieSuanFS")), 2);
 }
 
@@ -109,13 +112,13 @@ TEST_P(CodeListTest, Writes)
     EXPECT_EQ(methods.ID, 4);
     methods.MingCheng = QStringLiteral("水运");
     methods.ZJM = QStringLiteral("sy");
-    ASSERT_TRUE(methods.Modfiy());
+    ASSERT_EQ(outcome(methods.Modfiy()), QStringLiteral("written"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT NAME FROM XHFS_ID WHERE ID = 4")).toString(), QStringLiteral("水运"));
 
-    ASSERT_TRUE(methods.Delete());
+    ASSERT_EQ(outcome(methods.Delete()), QStringLiteral("written"));
     EXPECT_EQ(methods.ID, 0);
     EXPECT_TRUE(methods.MingCheng.isEmpty());
-    EXPECT_FALSE(methods.Delete());
+    EXPECT_EQ(outcome(methods.Delete()), QStringLiteral("nothing"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM XHFS_ID")), 3);
 }
 
@@ -126,10 +129,10 @@ TEST_P(CodeListTest, RenameOrDeleteOfAChangedEntryIsRefused)
     ASSERT_TRUE(settlement.GetAtIt(2));
     qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcJieSuanFS SET MingCheng = '转账' WHERE ID = 2"));
     settlement.MingCheng = QStringLiteral("支票2");
-    EXPECT_THROW(settlement.Modfiy(), db::DbError);
+    EXPECT_EQ(outcome(settlement.Modfiy()), moved());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MingCheng FROM jxcJieSuanFS WHERE ID = 2")).toString(), QStringLiteral("转账"));
     settlement.ID = 2;
-    EXPECT_THROW(settlement.Delete(), db::DbError);
+    EXPECT_EQ(outcome(settlement.Delete()), moved());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcJieSuanFS WHERE ID = 2")), 1);
 }
 

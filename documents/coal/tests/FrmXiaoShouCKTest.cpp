@@ -286,6 +286,32 @@ TEST_P(XiaoShouCKTest, Delete)
     EXPECT_EQ(w->GridAll->textMatrix(1, 0), QStringLiteral("R3"));
 }
 
+// 删除 of a report another workstation audits while the question is open: refused with the
+// failure box the window has always shown for a row changed meanwhile; the report stays.
+TEST_P(XiaoShouCKTest, ADeleteOfAReportAuditedWhileAskedIsRefused)
+{
+    auto w = window();
+    listReports(*w, {QStringLiteral("R4")});
+    struct AuditedWhileAsked : MessageRecorder {
+        explicit AuditedWhileAsked(db::Connection& connection) : MessageRecorder(ui::Answer::Yes), other(connection) {}
+        ui::Answer show(const ui::MessageRequest& request, QWidget* parent) override
+        {
+            if (request.text == u"你确认要删除吗?")
+                qm::testing::locked(other).execute(
+                    QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 1 WHERE \"完成报告单号\" = 'R4'"));
+            return MessageRecorder::show(request, parent);
+        }
+        db::Connection& other;
+    } messages(*m_outside);
+    click(*w, QStringLiteral("Delete"));
+    ASSERT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("你确认要删除吗?"),
+                           QStringLiteral("错误: -2147217864 - 找不到要更新的行。一些值可能已在最后一次读取后已更改。")}));
+    EXPECT_EQ(messages.shown[1].icon, ui::Icon::Critical);
+    EXPECT_EQ(reports(), 4);
+    EXPECT_EQ(w->GridAll->textMatrix(1, 0), QStringLiteral("R4"));
+}
+
 // 审核 of an audited report is refused; of an open one it ends in "审核失败"; 查询 finds nothing.
 TEST_P(XiaoShouCKTest, AuditAndQuery)
 {

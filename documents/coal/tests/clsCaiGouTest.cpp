@@ -7,6 +7,9 @@
 namespace qm::documents {
 namespace {
 
+using testing::moved;
+using testing::outcome;
+
 using core::Money;
 using core::Quantity;
 
@@ -147,29 +150,29 @@ TEST_P(CaiGouTest, ModifyAndDelete)
     ASSERT_TRUE(cg.GetAtIt(QStringLiteral("26060001")));
     cg.WCDH = QStringLiteral("WC2");
     cg.CGChild.Clear();
-    ASSERT_TRUE(cg.Modfiy());
+    ASSERT_EQ(outcome(cg.Modfiy()), QStringLiteral("written"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT WanChenDH FROM jxcCaiGouMaster WHERE AutoNum = 1")).toString(),
               QStringLiteral("WC2"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouChild")), 0);
 
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcCaiGouMaster SET JieSuanBH = 'JS9' WHERE AutoNum = 1"));
     cg.JieS = true;
-    EXPECT_THROW(cg.EditJS(), db::DbError);
+    EXPECT_EQ(outcome(cg.EditJS()), moved());
     EXPECT_EQ(count(QStringLiteral("SELECT IsJieSuan FROM jxcCaiGouMaster")), 0);
 
     ASSERT_TRUE(cg.GetAtIt(QStringLiteral("26060001")));
     cg.ShengH = true;
     cg.ShengHR = QStringLiteral("王五");
     cg.ShengHRQ = QDate(2026, 6, 30);
-    ASSERT_TRUE(cg.EditSH());
+    ASSERT_EQ(outcome(cg.EditSH()), QStringLiteral("written"));
     EXPECT_EQ(cg.ShengHR, QStringLiteral("王五"));
     EXPECT_EQ(cg.ShengHRQ, QDate(2026, 6, 30));
 
-    ASSERT_TRUE(cg.Delete());
+    ASSERT_EQ(outcome(cg.Delete()), QStringLiteral("written"));
     EXPECT_TRUE(cg.BH.isEmpty() && cg.WCDH.isEmpty() && cg.LoginUser.isEmpty());
     EXPECT_EQ(cg.ShengHR, QStringLiteral("王五")) << "the rest still shows the deleted document";
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster")), 0);
-    EXPECT_FALSE(cg.Delete());
+    EXPECT_EQ(outcome(cg.Delete()), QStringLiteral("nothing"));
 }
 
 // Another workstation changes the document between the read and the write: an audit of the
@@ -197,8 +200,8 @@ TEST_P(CaiGouTest, AChangeMadeSinceTheReadStopsTheEditAndTheDelete)
         qm::testing::locked(*other).execute(QString::fromUtf8(c.change));
         const int lines = count(QStringLiteral("SELECT count(*) FROM jxcCaiGouChild"));
         cg.WCDH = QStringLiteral("WC2");
-        EXPECT_THROW(cg.Modfiy(), db::DbError);
-        EXPECT_THROW(cg.Delete(), db::DbError);
+        EXPECT_EQ(outcome(cg.Modfiy()), moved());
+        EXPECT_EQ(outcome(cg.Delete()), moved());
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouMaster WHERE WanChenDH = 'WC1'")), 1);
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcCaiGouChild")), lines);
     }

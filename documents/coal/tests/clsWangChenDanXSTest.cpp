@@ -13,6 +13,9 @@
 namespace qm::documents {
 namespace {
 
+using testing::moved;
+using testing::outcome;
+
 using core::Money;
 
 // The outside business's tables that the reports read, with reports R1 (two of that number: ID 1
@@ -184,21 +187,21 @@ TEST_P(WangChenDanTest, OutsideLookups)
 TEST_P(WangChenDanTest, DeleteAndSharedNumbers)
 {
     clsWangChenDanXS wc(opener());
-    EXPECT_FALSE(wc.Delete()) << "before a query";
+    EXPECT_EQ(outcome(wc.Delete()), QStringLiteral("nothing")) << "before a query";
     EXPECT_FALSE(wc.GetAtIt(QStringLiteral("R9")));
-    EXPECT_FALSE(wc.Delete());
+    EXPECT_EQ(outcome(wc.Delete()), QStringLiteral("nothing"));
     ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R1")));
-    ASSERT_TRUE(wc.Delete());
+    ASSERT_EQ(outcome(wc.Delete()), QStringLiteral("written"));
     EXPECT_EQ(lines(QStringLiteral("R1")), 2) << "the other report of R1 still lists them";
     EXPECT_EQ(wc.验票员工号, QStringLiteral("E02")) << "the second report is loaded";
-    ASSERT_TRUE(wc.Delete());
+    ASSERT_EQ(outcome(wc.Delete()), QStringLiteral("written"));
     EXPECT_EQ(lines(QStringLiteral("R1")), 0);
     EXPECT_TRUE(wc.Eof());
     EXPECT_TRUE(wc.BH.isEmpty());
     EXPECT_EQ(reports(), 2);
     EXPECT_EQ(lines(QStringLiteral("OTHER")), 1);
     ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R3")));
-    EXPECT_TRUE(wc.Delete()) << "a report without sales lines";
+    EXPECT_EQ(outcome(wc.Delete()), QStringLiteral("written")) << "a report without sales lines";
 }
 
 // Another workstation changes the outside reports between the read and the delete: a report
@@ -212,7 +215,7 @@ TEST_P(WangChenDanTest, DeleteComparesTheReportAndCountsItsNumberUnderTheLock)
         ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
         qm::testing::locked(*other).execute(
             QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 1, ShengHeRen = '李' WHERE ID = 3"));
-        EXPECT_THROW(wc.Delete(), db::DbError);
+        EXPECT_EQ(outcome(wc.Delete()), moved());
         EXPECT_EQ(reports(), 4);
         EXPECT_EQ(lines(QStringLiteral("R2")), 1);
     }
@@ -221,7 +224,7 @@ TEST_P(WangChenDanTest, DeleteComparesTheReportAndCountsItsNumberUnderTheLock)
     ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
     qm::testing::locked(*other).execute(
         QStringLiteral("INSERT INTO DBXS_CukuFinish (ID, \"完成报告单号\", \"单据支数\") VALUES (5, 'R2', 1)"));
-    ASSERT_TRUE(wc.Delete());
+    ASSERT_EQ(outcome(wc.Delete()), QStringLiteral("written"));
     EXPECT_EQ(lines(QStringLiteral("R2")), 1) << "the report added meanwhile still lists them";
     EXPECT_EQ(reports(), 4);
 }
@@ -236,7 +239,7 @@ TEST_P(WangChenDanTest, OutsideFailureThenRetry)
     EXPECT_EQ(lines(QStringLiteral("R2")), 0);
     EXPECT_EQ(reports(), 4);
     allowReportDeletes();
-    ASSERT_TRUE(wc.Delete());
+    ASSERT_EQ(outcome(wc.Delete()), QStringLiteral("written"));
     EXPECT_EQ(reports(), 3);
 }
 
@@ -249,7 +252,7 @@ TEST_P(WangChenDanTest, OutsideUnreachable)
     EXPECT_TRUE(log.lines[0].contains(QStringLiteral("[销售] 数据连接初始化 产生错误!")));
     EXPECT_FALSE(wc.GetAtIt(QStringLiteral("R1")));
     EXPECT_FALSE(wc.GetAtIt_FZ({}));
-    EXPECT_FALSE(wc.Delete());
+    EXPECT_EQ(outcome(wc.Delete()), QStringLiteral("nothing"));
     wc.YFPrintMoveNext();
     EXPECT_TRUE(wc.Bof() && wc.Eof());
 }
@@ -286,13 +289,13 @@ TEST_P(WangChenDanInTheAccountSetTest, DeleteWritesUnderTheOneLock)
     auto other = site().connect(accountName());
     clsWangChenDanXS wc(opener());
     ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
-    ASSERT_TRUE(wc.Delete());
+    ASSERT_EQ(outcome(wc.Delete()), QStringLiteral("written"));
     EXPECT_EQ(lines(QStringLiteral("R2")), 0);
     EXPECT_EQ(reports(), 3);
 
     ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R3")));
     qm::testing::locked(*other).execute(QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 1 WHERE ID = 4"));
-    EXPECT_THROW(wc.Delete(), db::DbError);
+    EXPECT_EQ(outcome(wc.Delete()), moved());
     EXPECT_EQ(lines(QStringLiteral("R3")), 1);
     qm::testing::locked(*other).execute(QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 0 WHERE ID = 4"));
 
@@ -302,7 +305,7 @@ TEST_P(WangChenDanInTheAccountSetTest, DeleteWritesUnderTheOneLock)
     EXPECT_EQ(lines(QStringLiteral("R3")), 1) << "one transaction: the lines stay with the report";
     EXPECT_EQ(reports(), 3);
     allowReportDeletes();
-    ASSERT_TRUE(wc.Delete());
+    ASSERT_EQ(outcome(wc.Delete()), QStringLiteral("written"));
     EXPECT_EQ(lines(QStringLiteral("R3")), 0);
     EXPECT_EQ(reports(), 2);
     EXPECT_EQ(lines(QStringLiteral("OTHER")), 1);
