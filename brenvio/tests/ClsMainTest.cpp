@@ -157,7 +157,7 @@ TEST_P(ClsMainTest, ChangeMMResults)
 
 // Another workstation, on its own connection, changes the user's password first: the old one no
 // longer changes it, and the other's stands.
-TEST_P(ClsMainTest, APasswordChangedOnAnotherWorkstationMeanwhileStands)
+TEST_P(ClsMainTest, AnOldPasswordChangedElsewhereIsWrong)
 {
     addUser(central(), QStringLiteral("wang"), QStringLiteral("王"), QStringLiteral("old"));
     const std::unique_ptr<db::Connection> other = site().connect(centralName());

@@ -176,7 +176,7 @@ TEST_P(MenuRightsTest, ChangePasswordNeedsTheOldOne)
 // Two workstations of one user, each with its own connection: the other changes the password while
 // this one's dialog is open, so the old password this one was given no longer changes it, and the
 // other's password stands.
-TEST_P(MenuRightsTest, APasswordChangedOnAnotherWorkstationMeanwhileStands)
+TEST_P(MenuRightsTest, AnOldPasswordChangedElsewhereIsWrong)
 {
     qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
                                            {kUser, core::PasswordHash::make(QStringLiteral("old"))});
