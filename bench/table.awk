@@ -1,11 +1,14 @@
 # The benchmark table: reads the goals (bench/goals.tsv) and then the figures the benchmarks
 # reported (work, size, engine, seconds; tab-separated), and prints one Markdown row per work and
 # size: the median of each engine's figures, the ratio, the goals that apply and whether each is
-# met. Exits 1 when a goal is missed or cannot be checked.
+# met. Exits 1 when a goal is missed or cannot be checked. The "*" goal applies to every work
+# with a figure on both engines but those an "over" goal compares, on either side: they measure
+# one engine's work against the same work done otherwise on that engine.
 BEGIN { FS = "\t" }
 FNR == NR {
     if ($0 ~ /^#/ || NF < 3) next
-    goals++; goalWork[goals] = $1; goalCheck[goals] = $2; goalLimit[goals] = $3 + 0
+    goals++; goalWork[goals] = $1; goalCheck[goals] = $2; goalLimit[goals] = $3 + 0; goalBase[goals] = $4
+    if ($2 == "over") { compared[$1] = 1; compared[$4] = 1 }
     next
 }
 NF >= 4 {
@@ -22,6 +25,7 @@ function median(key, engine,    n, i, j, t, v) {
 }
 function seconds(s) { return s == "" ? "-" : s < 0.1 ? sprintf("%.1f ms", s * 1000) : sprintf("%.3f s", s) }
 function under(s, limit) { return s == "" ? "?" : s < limit ? "yes" : "no" }
+function within(s, base, limit) { return s == "" || base == "" || base <= 0 ? "?" : s <= limit * base ? "yes" : "no" }
 END {
     print "| work | size | SQLite | PostgreSQL | PG / SQLite | goal | met |"
     print "|---|---|---|---|---|---|---|"
@@ -33,7 +37,7 @@ END {
         ratio = (none == "" && sqlite != "" && pg != "" && sqlite > 0) ? pg / sqlite : ""
         goalText = ""; metText = ""
         for (g = 1; g <= goals; g++) {
-            if (goalWork[g] != part[1] && !(goalWork[g] == "*" && none == "")) continue
+            if (goalWork[g] != part[1] && !(goalWork[g] == "*" && none == "" && !(part[1] in compared))) continue
             c = goalCheck[g]; l = goalLimit[g]
             if (c == "ratio") { text = "PG ≤ " l "× SQLite"; met = ratio == "" ? "?" : ratio <= l ? "yes" : "no" }
             else if (c == "both") {
@@ -43,6 +47,12 @@ END {
             else if (c == "sqlite") { text = "< " l " s on SQLite"; met = under(sqlite, l) }
             else if (c == "postgresql") { text = "< " l " s on PostgreSQL"; met = under(pg, l) }
             else if (c == "alone") { text = "< " l " s"; met = under(none, l) }
+            else if (c == "over") {
+                base = goalBase[g] FS part[2]
+                text = "≤ " l "× " goalBase[g] " on both"
+                met = within(sqlite, median(base, "sqlite"), l)
+                if (met == "yes") met = within(pg, median(base, "postgresql"), l)
+            }
             else { text = "unknown check " c; met = "?" }
             if (met != "yes") failed = 1
             goalText = goalText (goalText == "" ? "" : "; ") text

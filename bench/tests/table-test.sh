@@ -28,4 +28,25 @@ a goal of another work|sqlite=0.05,postgresql=0.09|50.0 ms | 90.0 ms | 1.80 | PG
 lone|sqlite=0.2|0.200 s | - | - | PG ≤ 2× SQLite; < 0.3 s on SQLite; < 0.3 s on PostgreSQL | ?; yes; ? |
 no database|-=0.01|10.0 ms | (no database) | - | - | - |
 ROWS
+
+# An "over" goal: a work against another of its size on each engine; neither of the two takes the
+# "*" ratio. Figures work:engine=seconds; the two rows' goal and met columns, the exit status.
+printf '%s\n' $'*\tratio\t2' $'checked\tover\t3\tbare' >"$work/goals.tsv"
+while IFS='|' read -r name figures expected want; do
+  : >"$work/figures.tsv"
+  IFS=, read -ra parts <<<"$figures"
+  for p in "${parts[@]}"; do
+    w=${p%%:*} e=${p#*:}
+    printf '%s\t10 reads\t%s\t%s\n' "$w" "${e%%=*}" "${e#*=}" >>"$work/figures.tsv"
+  done
+  status=0
+  rows=$(awk -f "$here/../table.awk" "$work/goals.tsv" "$work/figures.tsv" | sed -n '3,4p' | sed -E 's/.*\| ([^|]*) \| ([^|]*) \|$/\1 = \2/' |
+    paste -sd ';' -) || status=$?
+  check "over, $name: goals" "$rows" "$expected"
+  check "over, $name: exit status" "$status" "$want"
+done <<'ROWS'
+within|checked:sqlite=0.03,checked:postgresql=0.2,bare:sqlite=0.01,bare:postgresql=0.19|≤ 3× bare on both = yes;- = -|0
+over on one engine|checked:sqlite=0.04,checked:postgresql=0.2,bare:sqlite=0.01,bare:postgresql=0.19|≤ 3× bare on both = no;- = -|1
+no base|checked:sqlite=0.03,checked:postgresql=0.2|≤ 3× bare on both = ?|1
+ROWS
 exit $failed
