@@ -1,12 +1,16 @@
 #include "assets/common/AssetVoucherCommand.h"
 
 #include "core/WaitCursor.h"
+#include "platform/db/DbError.h"
+#include "platform/error/FailureText.h"
+#include "vouchers/sheet/LineItemQuestions.h"
 #include "platform/ui/Messages.h"
 
 namespace qm::assets {
 
 vouchers::WriteResult AssetVoucherCommand::run(AssetVoucherWriter& writer, std::vector<vouchers::VoucherLineDraft> lines,
-                                               const AssetVoucherWriter::Stamp& stamp, QWidget* parent)
+                                               const AssetVoucherWriter::Stamp& stamp, QWidget* parent,
+                                               vouchers::VoucherPickers& pickers)
 {
     vouchers::WriteResult result;
     // Declined or nothing to write: refused with nothing more to show.
@@ -15,6 +19,20 @@ vouchers::WriteResult AssetVoucherCommand::run(AssetVoucherWriter& writer, std::
         return result;
     if (ui::message(writer.question(), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No, {}, parent) != ui::Answer::Yes)
         return result;
+    // The items the lines' accounts demand (the cash-flow item of the bank account a purchase is
+    // paid from): a voucher without them would never pass its audit. A chart that cannot be read
+    // is told as a failed write is.
+    common::StoreResult asked;
+    try {
+        asked = vouchers::LineItemQuestions(writer.connection(), pickers).askAll(lines);
+    } catch (const db::DbError& e) {
+        asked = common::StoreResult::refused(error::numberedText(e.number(), e.description()));
+    }
+    if (!asked) {
+        ui::message(asked.message, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, parent);
+        result.result = asked;
+        return result;
+    }
 
     {
         // The default pointer again before any message.

@@ -40,9 +40,15 @@ vouchers::WriteResult AssetVoucherWriter::writeQuietly(std::vector<vouchers::Vou
     vouchers::VoucherDraft draft;
     draft.CerDate = gWorkDate;
     draft.ZhiDan = core::userStamp(gUserCode, gUserName);
-    for (vouchers::VoucherLineDraft& line : lines)
+    // A line of 0.00 stays in the window's grid but not in the voucher, whose audit would refuse
+    // it; it leaves its number free.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        vouchers::VoucherLineDraft& line = lines[i];
         line.Summary = line.Summary.trimmed();
-    draft.lines = std::move(lines);
+        line.RowsCount = line.RowsCount.value_or(int(i) + 1);
+        if (!line.noAmount())
+            draft.lines.push_back(std::move(line));
+    }
 
     vouchers::WriteResult result;
     try {

@@ -34,6 +34,7 @@ public:
 
     AssetVoucherWriter(db::Connection& connection, QString warning) : m_connection(connection), m_warning(std::move(warning)) {}
 
+    db::Connection& connection() const { return m_connection; }
     static const vouchers::WriterMessages& messages();
     // The question before writing: the window's first line, two line breaks, then "是否继续？".
     QString question() const;

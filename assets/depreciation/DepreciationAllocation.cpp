@@ -246,6 +246,9 @@ void addLines(Lines& lines, const SummaryKey& key, const SummarySum& sum, const 
     debit.fields = fields;
     debit.ids = ids;
     AllocationLine& credit = lines.credits[depreciationCode];
+    // The credits gather every department's depreciation: they are summed up by what the voucher
+    // does, since the audit takes no line without a summary.
+    credit.draft.Summary = DepreciationAllocation::creditSummary();
     credit.draft.CateCode = depreciationCode;
     credit.draft.Credit += sum.amount;
     credit.accountName = codes.name(QStringLiteral("kemu"), depreciationCode);
@@ -361,6 +364,11 @@ std::vector<vouchers::VoucherLineDraft> Allocation::drafts() const
 QString DepreciationAllocation::faultyShares(const QString& number)
 {
     return u'[' + number + QStringLiteral("] 原始记录的使用部门或折旧费用科目不正确, 请检查。");
+}
+
+QString DepreciationAllocation::creditSummary()
+{
+    return QStringLiteral("计提折旧");
 }
 
 QString DepreciationAllocation::noneFound()

@@ -3,8 +3,9 @@
 // The month's depreciation split for its voucher: each chosen depreciation row over its asset's
 // departments and expense accounts (each share rounded once, halves to even, no residue placed),
 // the summary by department with its subtotals and total, and the voucher lines, debits by
-// department first, then the credits of the accumulated-depreciation accounts. Everything stays in
-// memory until the voucher is written; the settlement then gives each row the sum of its shares.
+// department first, then the credits of the accumulated-depreciation accounts, summed up as
+// "计提折旧". Everything stays in memory until the voucher is written; the settlement then gives
+// each row the sum of its shares.
 
 #include "assets/common/AssetCondition.h"
 #include "assets/common/ClassificationTree.h"
@@ -88,6 +89,8 @@ class DepreciationAllocation {
 public:
     static QString faultyShares(const QString& number); // the asset's departments or accounts
     static QString noneFound();
+    // The summary of the credit lines (the accumulated-depreciation accounts).
+    static QString creditSummary();
 
     DepreciationAllocation(db::Connection& connection, QStringList methodNames)
         : m_connection(connection), m_methodNames(std::move(methodNames))

@@ -193,7 +193,7 @@ TEST_P(DepreciationVoucherTest, SharesAreRoundedOnceAndNoResidueIsPlaced)
     EXPECT_EQ(lines,
               (QStringList{QStringLiteral("生产部|6601|20.00|0.00|销售费用"), QStringLiteral("生产部|6602|20.12|0.00|管理费用"),
                            QStringLiteral("销售部|6601|30.00|0.00|销售费用"), QStringLiteral("销售部|6602|30.12|0.00|管理费用"),
-                           QStringLiteral("|1602|0.00|100.24|累计折旧")}));
+                           QStringLiteral("计提折旧|1602|0.00|100.24|累计折旧")}));
 }
 
 TEST_P(DepreciationVoucherTest, WorkloadSharesComeFromTheRowsOwnMonth)
@@ -409,7 +409,9 @@ TEST_P(DepreciationVoucherTest, DecliningOrAFailingLineLeavesNoVoucherAndNoStamp
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao IS NOT NULL")), 0);
     EXPECT_EQ(money(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu WHERE BianHao = '00000001'")), QStringLiteral("50.00"));
 
-    // Lines whose debits and credits differ are refused by the writer.
+    // Lines whose debits and credits differ are refused by the writer (the chart readable again:
+    // the items an account demands are asked before the write).
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM FZHS WHERE Field = 'GHOST_ID'"));
     std::vector<vouchers::VoucherLineDraft> lines = a.drafts();
     lines.pop_back();
     dialogs.answer(ui::Answer::Yes);

@@ -59,8 +59,10 @@ vouchers::VoucherDraft draftOf(const ProposedVoucher& voucher, const QDate& date
     draft.CerDate = date;
     draft.ZhiDan = maker;
     const bool receipts = voucher.source() == DocumentSource::Receipts;
+    int row = 0;
     for (const ProposedLine& line : voucher.lines()) {
         vouchers::VoucherLineDraft d;
+        d.RowsCount = ++row;
         d.CateCode = receipts ? line.code.trimmed() : line.code;
         d.Summary = line.summary;
         d.Debit = line.debit;
@@ -73,7 +75,10 @@ vouchers::VoucherDraft draftOf(const ProposedVoucher& voucher, const QDate& date
             d.Quantity = line.debit.isZero() ? line.creditQuantity : line.debitQuantity;
             putItems(voucher, line, d);
         }
-        draft.lines.push_back(d);
+        // A line of no amount is marked with the others but not written: the audit would refuse
+        // the voucher. It leaves its number free.
+        if (!d.noAmount())
+            draft.lines.push_back(d);
     }
     return draft;
 }

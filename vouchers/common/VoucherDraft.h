@@ -46,6 +46,9 @@ struct VoucherLineDraft {
     int CKID = -1;
     int CashRunOff = -1;
     QVector<DimensionValue> dimensions;
+
+    // A line with neither a debit nor a credit: the audit refuses it, so no writer hands one over.
+    bool noAmount() const { return Debit.isZero() && Credit.isZero(); }
 };
 
 // A voucher to be written: header and lines in their order.

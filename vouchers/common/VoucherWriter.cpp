@@ -326,6 +326,20 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more, const 
         added.added->RowsCount = added.rowsCount;
         lines.push_back(added);
     }
+    if (!(result.result = appendedRefusal(lines)))
+        return result;
+    writeAppended(autoNum, lines);
+    result.stamp = VoucherAsRead::of(m_connection, autoNum);
+    tx.commit();
+    return result;
+}
+
+common::StoreResult VoucherWriter::appendedRefusal(const QVector<StoredLine>& lines) const
+{
+    // A merged line netted to nothing leaves the voucher (the audit takes no line without an
+    // amount); a voucher left without lines is refused.
+    if (std::none_of(lines.cbegin(), lines.cend(), [](const StoredLine& l) { return !l.emptied(); }))
+        return common::StoreResult::refused(m_messages.noLines);
     try {
         core::Money debit;
         core::Money credit;
@@ -333,18 +347,12 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more, const 
             debit += l.debit;
             credit += l.credit;
         }
-        if (debit != credit) {
-            result.result = common::StoreResult::refused(m_messages.unbalanced);
-            return result;
-        }
+        if (debit != credit)
+            return common::StoreResult::refused(m_messages.unbalanced);
     } catch (const core::MoneyError& e) {
-        result.result = common::StoreResult::refused(e.message());
-        return result;
+        return common::StoreResult::refused(e.message());
     }
-    writeAppended(autoNum, lines);
-    result.stamp = VoucherAsRead::of(m_connection, autoNum);
-    tx.commit();
-    return result;
+    return common::StoreResult::done();
 }
 
 QVector<VoucherWriter::StoredLine> VoucherWriter::storedLines(int autoNum)
@@ -407,7 +415,10 @@ void VoucherWriter::writeAppended(int autoNum, const QVector<StoredLine>& lines)
     if (!added.lines.empty())
         m_connection.executeTogether(writeLines(autoNum, added, {}, std::nullopt));
     for (const StoredLine& l : lines) {
-        if (l.changed) {
+        if (l.emptied()) {
+            m_connection.execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = ? AND RowsCount = ?"),
+                                 {autoNum, l.rowsCount});
+        } else if (l.changed) {
             m_connection.execute(QStringLiteral("UPDATE CerDetail SET Debit_fs = ?, Credit_fs = ?, DQuantity = ?, "
                                                 "CQuantity = ? WHERE AutoNum = ? AND RowsCount = ?"),
                                  {l.debit.toDouble(), l.credit.toDouble(), l.debitQuantity.toDouble(),

@@ -152,6 +152,9 @@ private:
         core::Quantity creditQuantity;
         bool changed = false;
         std::optional<VoucherLineDraft> added; // a line of this append, written at the end
+
+        // A stored line that merging netted to no amount on either side.
+        bool emptied() const { return changed && debit.isZero() && credit.isZero(); }
     };
 
     common::StoreResult draftCheck(const VoucherDraft& draft) const;
@@ -162,6 +165,8 @@ private:
     // The refusal of a voucher that could not be claimed for a change.
     common::StoreResult claimRefusal(int autoNum);
     QVector<StoredLine> storedLines(int autoNum);
+    // Why the lines of an append can't be written: none left, or debits and credits that differ.
+    common::StoreResult appendedRefusal(const QVector<StoredLine>& lines) const;
     static void mergeInto(StoredLine& target, const VoucherLineDraft& line);
     void writeAppended(int autoNum, const QVector<StoredLine>& lines);
     // `storedDrafts`: on an edit, the draft numbers the voucher named before; nothing on an add.

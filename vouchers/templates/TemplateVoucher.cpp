@@ -3,10 +3,8 @@
 #include "core/NumberText.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/FlexGrid.h"
-#include "schema/DimensionRegistry.h"
 #include "vouchers/common/VoucherAsRead.h"
-#include "vouchers/common/VoucherPickers.h"
-#include "vouchers/sheet/SheetAccount.h"
+#include "vouchers/sheet/LineItemQuestions.h"
 #include "vouchers/templates/TemplateGrid.h"
 
 namespace qm::vouchers {
@@ -73,50 +71,14 @@ common::StoreResult TemplateVoucher::newVoucherRefusal(const QDate& date, const 
 
 common::StoreResult TemplateVoucher::askItems(std::vector<FilledLine>& lines, VoucherPickers& pickers)
 {
-    const QVector<schema::Dimension> dimensions = schema::DimensionRegistry(m_connection).dimensions();
-    SheetAccountReader reader(m_connection, dimensions);
+    LineItemQuestions questions(m_connection, pickers);
     for (FilledLine& line : lines) {
         if (!line.written())
             continue;
-        const std::optional<SheetAccount> account = reader.find(line.code);
-        if (!account)
-            return common::StoreResult::refused(QStringLiteral("此科目代码 [ ") + line.code + QStringLiteral(" ] 不存在!"));
-        const QString lead = QStringLiteral("第 <%1> 行会计分录 ").arg(line.gridRow);
-        if (account->hpgl)
-            return common::StoreResult::refused(lead + QStringLiteral("汇票辅助核算不能为空!"));
-        struct Kind {
-            bool carried;
-            const char16_t* key;
-            const char16_t* caption;
-            const char16_t* missing;
-            int* id;
-        };
-        const Kind kinds[] = {
-            {account->xmhs, u"xmhs_id", u"项目核算", u"项目辅助核算不能为空!", &line.Item},
-            {account->ckgl, u"DBck_id", u"仓库核算", u"仓库辅助核算不能为空!", &line.CKID},
-            {account->cashrun, u"cashrun", u"现金流量", u"现金流量辅助核算不能为空!", &line.CashRunOff},
-        };
-        for (const Kind& k : kinds) {
-            *k.id = -1;
-            if (!k.carried)
-                continue;
-            const std::optional<PickedItem> item =
-                pickNumberedItem(pickers, QString::fromUtf16(k.key), line.code, QString::fromUtf16(k.caption));
-            if (!item)
-                return common::StoreResult::refused(lead + QString::fromUtf16(k.missing));
-            *k.id = item->id;
-        }
-        line.dimensions.clear();
-        for (const schema::Dimension& d : dimensions) {
-            if (!account->dimensions.contains(d.field))
-                continue;
-            const std::optional<ItemChoice> choice = pickers.pickSupportItem(d.field, line.code, d.name);
-            bool number = false;
-            const int id = choice ? choice->number.toInt(&number) : 0;
-            if (!number)
-                return common::StoreResult::refused(lead + d.name + QStringLiteral(" 辅助核算不能为空!"));
-            line.dimensions.push_back({d.field, id});
-        }
+        // Asked anew at every run.
+        line.items = {};
+        if (common::StoreResult asked = questions.ask(line.gridRow, line.code, line.items); !asked)
+            return asked;
     }
     return common::StoreResult::done();
 }
@@ -124,10 +86,10 @@ common::StoreResult TemplateVoucher::askItems(std::vector<FilledLine>& lines, Vo
 VoucherLineDraft TemplateVoucher::draftOf(const FilledLine& line, const QString& summary)
 {
     VoucherLineDraft d;
-    d.Item = line.Item;
-    d.CKID = line.CKID;
-    d.CashRunOff = line.CashRunOff;
-    d.dimensions = line.dimensions;
+    d.Item = line.items.Item;
+    d.CKID = line.items.CKID;
+    d.CashRunOff = line.items.CashRunOff;
+    d.dimensions = line.items.dimensions;
     d.CateCode = line.code;
     d.Summary = summary;
     (line.debit() ? d.Debit : d.Credit) = line.amount;

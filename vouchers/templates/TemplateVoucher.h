@@ -7,6 +7,7 @@
 #include "common/lists/StoreResult.h"
 #include "core/Money.h"
 #include "vouchers/common/VoucherWriter.h"
+#include "vouchers/sheet/LineItemQuestions.h"
 
 #include <QDate>
 #include <QString>
@@ -33,11 +34,8 @@ struct FilledLine {
     QString quantityFlag;
     core::Quantity quantity;
     core::UnitPrice price;
-    // The items its account demands, as asked before the write; -1 where it demands none.
-    int Item = -1;
-    int CKID = -1;
-    int CashRunOff = -1;
-    QVector<DimensionValue> dimensions = {};
+    // The items its account demands, as asked before the write.
+    LineItems items = {};
 
     bool debit() const { return dir == u"借"; }
     bool quantityLine() const;

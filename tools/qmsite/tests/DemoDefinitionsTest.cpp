@@ -1,13 +1,22 @@
-// The demo set's voucher template, automatic transfer and statistical reports, run as a new user
-// runs them on a fresh demo site: the vouchers they make pass the audit as they stand, and the
-// reports sum the demo's sheets, on both engines.
+// The demo set's voucher template, automatic transfer, assets, documents and statistical reports,
+// run as a new user runs them on a fresh demo site: the vouchers they make pass the audit as they
+// stand, and the reports sum the demo's sheets, on both engines.
 
 #include "accounts/AccountProcedures.h"
+#include "assets/common/AssetVoucherCommand.h"
+#include "assets/depreciation/DepreciationAllocation.h"
+#include "assets/depreciation/DepreciationRun.h"
+#include "assets/depreciation/DepreciationSettlement.h"
+#include "assets/movement/MovementStamps.h"
+#include "assets/movement/MovementVoucherLines.h"
+#include "assets/register/AssetDisposalStore.h"
 #include "books/balance/BalanceTableRows.h"
 #include "core/Money.h"
+#include "core/OutsideSource.h"
 #include "core/SignInContext.h"
 #include "core/SiteOptions.h"
 #include "core/UserStamp.h"
+#include "documents/docvouchers/DocumentVoucherStore.h"
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
 #include "platform/testing/DbTest.h"
@@ -38,6 +47,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace qm {
@@ -61,6 +72,13 @@ public:
                                           {QStringLiteral("支付给职工以及为职工支付的现金")});
         return common::ItemChoice{id.toString(), QStringLiteral("支付给职工以及为职工支付的现金"), {}};
     }
+};
+
+// What a voucher writer did: its refusal, or the voucher it wrote.
+struct Made {
+    QString refusal;
+    int autoNum = 0;
+    int cerID = 0;
 };
 
 class DemoDefinitionsTest : public ::testing::TestWithParam<db::Engine> {
@@ -108,31 +126,118 @@ protected:
         return results.passed() ? QString() : QStringLiteral("the audit procedures refused it");
     }
 
-    std::unique_ptr<qm::testing::TestSite> m_site;
-};
+    // The writers of the audit test, each as its window calls it; they run in this order.
+    static Made written(const vouchers::WriteResult& w) { return {w.result.message, w.autoNum, w.cerID}; }
+    QString maker() const { return core::userStamp(gUserCode, gUserName); }
+    assets::AssetCondition unvouchered() const
+    {
+        return {{}, {}, assets::AssetCondition::Voucher::Unmade, QDate(gWorkDate.year(), gWorkDate.month(), 1)};
+    }
+    // The demo template's lines with 2000 typed, computed, their cash-flow items picked.
+    std::vector<vouchers::FilledLine> templateLines()
+    {
+        ui::FlexGrid grid;
+        vouchers::TemplateGrid lines(grid);
+        lines.layOut({});
+        lines.fill(vouchers::TemplateStore(*gConn).lines(QStringLiteral("01")), true);
+        grid.setTextMatrix(1, vouchers::tcol::Amount, QStringLiteral("2000"));
+        const vouchers::TemplateCalculation computed = vouchers::FillInCalculation(lines).CalculateFormulas({});
+        EXPECT_TRUE(computed.totals) << computed.refusals.join(u'|').toStdString();
+        std::vector<vouchers::FilledLine> filled = vouchers::filledLines(lines);
+        CashFlowPicker picker;
+        EXPECT_TRUE(vouchers::TemplateVoucher(*gConn).askItems(filled, picker));
+        EXPECT_EQ(picker.asked, (QStringList{QStringLiteral("cashrun 1001"), QStringLiteral("cashrun 1002")}));
+        return filled;
+    }
+    Made templateVoucher()
+    {
+        m_fromTemplate = vouchers::TemplateVoucher(*gConn).add(templateLines(), gWorkDate, 0, {}, maker());
+        return written(m_fromTemplate);
+    }
+    Made templateAppended()
+    {
+        return written(vouchers::TemplateVoucher(*gConn).append(m_fromTemplate.autoNum, m_fromTemplate.cerID,
+                                                                m_fromTemplate.stamp, templateLines(), 0, true));
+    }
+    Made automaticTransfer()
+    {
+        const vouchers::AutoVoucherEngine::Outcome made =
+            vouchers::AutoVoucherEngine(*gConn, AutoVoucherKind::PeriodEnd)
+                .create(QStringLiteral("01"), gWorkDate, true, setConnectionString());
+        const int autoNum = gConn->scalar(QStringLiteral("SELECT max(AutoNum) FROM CerGather")).toInt();
+        EXPECT_EQ(gConn
+                      ->scalar(QStringLiteral("SELECT sum(Credit_fs) FROM CerDetail WHERE AutoNum = ? AND ClassCate = '3103'"),
+                               {autoNum})
+                      .toDouble(),
+                  10000.0);
+        return {made.written ? QString() : made.message, autoNum, made.cerID};
+    }
+    // The asset windows' 生成凭证, answered Yes, the items asked picked.
+    Made assetVoucher(const QString& warning, std::vector<vouchers::VoucherLineDraft> lines,
+                      const assets::AssetVoucherWriter::Stamp& stamp)
+    {
+        qm::testing::ScriptedDialogs dialogs;
+        dialogs.answer(ui::Answer::Yes, QStringLiteral("是否继续？"));
+        assets::AssetVoucherWriter writer(*gConn, warning);
+        CashFlowPicker picker;
+        return written(assets::AssetVoucherCommand::run(writer, std::move(lines), stamp, nullptr, picker));
+    }
+    Made movement(assets::MovementKind kind)
+    {
+        const assets::MovementLines lines =
+            assets::MovementVoucherLines(*gConn).build(kind, assets::TreeChoice{assets::TreeChoice::All}, unvouchered());
+        EXPECT_TRUE(lines.printable()) << lines.messages.join(u'|').toStdString();
+        return assetVoucher(assets::AssetVoucherWriter::kMovementWarning, lines.drafts(), [&](const vouchers::WriteResult& w) {
+            return assets::MovementStamps(*gConn, gUserName).stamp(kind, lines.records, w);
+        });
+    }
+    Made disposal()
+    {
+        const QString lathe =
+            gConn->scalar(QStringLiteral("SELECT BianHao FROM GDZCDJB WHERE Name = ?"), {QStringLiteral("数控车床")}).toString();
+        const int sold =
+            gConn->scalar(QStringLiteral("SELECT ID FROM GDZCbddm WHERE Name = ?"), {QStringLiteral("出售")}).toInt();
+        EXPECT_TRUE(assets::AssetDisposalStore(*gConn).save(lathe, gWorkDate, sold, gUserName, std::nullopt));
+        return movement(assets::MovementKind::Decreases);
+    }
+    Made depreciation()
+    {
+        const auto run = assets::DepreciationRun(*gConn, gUserName).run(gWorkDate, true);
+        EXPECT_TRUE(run.result && run.value.anyDepreciated()) << run.result.message.toStdString();
+        const assets::DepreciationAllocation::Outcome o =
+            assets::DepreciationAllocation(*gConn, {}).allocate(assets::TreeChoice{assets::TreeChoice::All}, unvouchered());
+        EXPECT_TRUE(o.result && !o.allocation.empty()) << o.result.message.toStdString();
+        return assetVoucher(assets::AssetVoucherWriter::kDepreciationWarning, o.allocation.drafts(),
+                            [&](const vouchers::WriteResult& w) {
+                                return assets::DepreciationSettlement(*gConn, gUserName).settle(o.allocation.rows, w);
+                            });
+    }
+    Made fromDocuments(documents::ProposedVoucher voucher, const documents::OutsideLink& outside = {})
+    {
+        const documents::GenerationContext context{maker(), gUserName, gWorkDate,
+                                                   QString::fromUtf8(tools::SiteBuilder::kDemoSetName)};
+        const documents::GenerationResult g =
+            documents::DocumentVoucherStore(*gConn).generate(voucher, gWorkDate, context, outside);
+        return {g.result.message, g.autoNum, g.cerID};
+    }
+    Made settlement()
+    {
+        const std::unique_ptr<db::Connection> operations =
+            core::OutsideSource::open(core::OutsideSource::fileText(tools::SiteBuilder::demoOperationsFile(m_site->settings())));
+        return fromDocuments(
+            documents::DocumentVoucherStore(*gConn).listStaged(documents::DocumentSource::Settlement, *operations, gUserName),
+            {operations.get(), core::OutsideSource::identity(*operations)});
+    }
+    Made receipts() { return fromDocuments(documents::DocumentVoucherStore(*gConn).listReceipts(gUserName, true)); }
+    Made inventory()
+    {
+        return fromDocuments(
+            documents::DocumentVoucherStore(*gConn).listStaged(documents::DocumentSource::Inventory, *gConn, gUserName));
+    }
 
-// 模板生成凭证 of the demo's template with 2000 typed: the cash-flow items are asked, and the voucher
-// passes the audit unedited.
-TEST_P(DemoDefinitionsTest, TheDemoTemplatesVoucherPassesItsAudit)
-{
-    const QVector<vouchers::TemplateLine> stored = vouchers::TemplateStore(*gConn).lines(QStringLiteral("01"));
-    ASSERT_EQ(stored.size(), 2);
-    ui::FlexGrid grid;
-    vouchers::TemplateGrid lines(grid);
-    lines.layOut({});
-    lines.fill(stored, true);
-    grid.setTextMatrix(1, vouchers::tcol::Amount, QStringLiteral("2000"));
-    const vouchers::TemplateCalculation computed = vouchers::FillInCalculation(lines).CalculateFormulas({});
-    ASSERT_TRUE(computed.totals) << computed.refusals.join(u'|').toStdString();
-    std::vector<vouchers::FilledLine> filled = vouchers::filledLines(lines);
-    vouchers::TemplateVoucher voucher(*gConn);
-    CashFlowPicker picker;
-    ASSERT_TRUE(voucher.askItems(filled, picker));
-    EXPECT_EQ(picker.asked, (QStringList{QStringLiteral("cashrun 1001"), QStringLiteral("cashrun 1002")}));
-    const vouchers::WriteResult written = voucher.add(filled, gWorkDate, 0, {}, core::userStamp(gUserCode, gUserName));
-    ASSERT_TRUE(written.written()) << written.result.message.toStdString();
-    EXPECT_EQ(auditFailure(written.autoNum, written.cerID), QString());
-}
+    std::unique_ptr<qm::testing::TestSite> m_site;
+    vouchers::WriteResult m_fromTemplate;
+};
 
 // The demo's 损益结转 carried 5001 and 5401 alone: after the first expense the month-end check
 // refused until a transfer was written by hand.
@@ -153,20 +258,38 @@ TEST_P(DemoDefinitionsTest, TheDemoTransferCarriesEveryIncomeAndExpenseAccount)
     EXPECT_EQ(carried, chart);
 }
 
-// 自动转账 of the demo's 损益结转, the month's unposted vouchers counted: the revenue of the month
-// goes to 本年利润 project by project, and the voucher passes the audit unedited.
-TEST_P(DemoDefinitionsTest, TheDemoAutomaticTransferPassesItsAudit)
+// Every kind of voucher the system writes, made in turn as a new user makes it on the demo site,
+// passes the audit as it was written: 模板生成凭证 of the demo's template with 2000 typed (its
+// cash-flow items asked) and 转入 of the same into that voucher, merged; 自动转账 of the demo's
+// 损益结转 (the month's revenue to 本年利润 project by project); the voucher of the demo cards'
+// increases, of the disposal of one not yet depreciated (its accumulated depreciation of 0.00
+// stays out of the voucher) and of the month's depreciation (the credit summed up as
+// "计提折旧"); and the three sources of vouchers from documents.
+TEST_P(DemoDefinitionsTest, EveryVoucherTheSystemWritesPassesItsAudit)
 {
     sumcraft::test::ServerEnvironment server(m_site->settings());
-    const vouchers::AutoVoucherEngine::Outcome made = vouchers::AutoVoucherEngine(*gConn, AutoVoucherKind::PeriodEnd)
-                                                          .create(QStringLiteral("01"), gWorkDate, true, setConnectionString());
-    ASSERT_TRUE(made.written) << made.message.toStdString();
-    const int autoNum = gConn->scalar(QStringLiteral("SELECT max(AutoNum) FROM CerGather")).toInt();
-    EXPECT_EQ(
-        gConn->scalar(QStringLiteral("SELECT sum(Credit_fs) FROM CerDetail WHERE AutoNum = ? AND ClassCate = '3103'"), {autoNum})
-            .toDouble(),
-        10000.0);
-    EXPECT_EQ(auditFailure(autoNum, made.cerID), QString());
+    const struct {
+        const char* kind;
+        std::function<Made()> make;
+    } kinds[] = {
+        {"模板生成凭证", [this] { return templateVoucher(); }},
+        {"模板转入, merged", [this] { return templateAppended(); }},
+        {"自动转账 损益结转", [this] { return automaticTransfer(); }},
+        {"固定资产增加", [this] { return movement(assets::MovementKind::Increases); }},
+        {"固定资产减少", [this] { return disposal(); }},
+        {"计提折旧", [this] { return depreciation(); }},
+        {"结算凭证", [this] { return settlement(); }},
+        {"收据凭证", [this] { return receipts(); }},
+        {"进销存凭证", [this] { return inventory(); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        const Made made = kind.make();
+        ASSERT_TRUE(made.refusal.isEmpty()) << made.refusal.toStdString();
+        const QString refused = auditFailure(made.autoNum, made.cerID);
+        EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+    }
+    EXPECT_EQ(gConn->scalar(QStringLiteral("SELECT count(*) FROM CerDetail WHERE Debit_fs = 0 AND Credit_fs = 0")).toInt(), 0);
 }
 
 // 台账生成 of the statistical ledger's group 统计报表, as the report window's generate page runs

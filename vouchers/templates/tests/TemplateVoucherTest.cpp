@@ -202,6 +202,31 @@ TEST_P(TemplateVoucherTest, AppendingMergesAndNetsBelowZero)
     EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather WHERE AutoNum = ?"), {first.autoNum}).toInt(), 5);
 }
 
+// A merged line netted to nothing stayed in the voucher as 0 and 0, which its audit refuses
+// ("借、贷不能为零数值！"): it leaves the voucher, and a run that would leave no line is refused.
+TEST_P(TemplateVoucherTest, AppendingThatNetsALineToNothingTakesItOut)
+{
+    std::vector<FilledLine> lines = balanced(QStringLiteral("100.00"));
+    lines.push_back(filled(3, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("5.00"), QStringLiteral("另一摘要")));
+    lines.push_back(filled(4, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("5.00"), QStringLiteral("另一摘要")));
+    const WriteResult first = add(lines, QDate(2024, 3, 20));
+    ASSERT_TRUE(first.written());
+    TemplateVoucher voucher(db());
+    const std::vector<FilledLine> reversed = {filled(1, QStringLiteral("1001"), QStringLiteral("贷"), QStringLiteral("100.00")),
+                                              filled(2, QStringLiteral("5001"), QStringLiteral("借"), QStringLiteral("100.00"))};
+    const WriteResult appended = voucher.append(first.autoNum, first.cerID, first.stamp, reversed, 0, true);
+    ASSERT_TRUE(appended.written()) << appended.result.message.toStdString();
+    EXPECT_EQ(linesOf(first.autoNum),
+              QStringList({QStringLiteral("3 1001 另一摘要 5 0 0 0 0"), QStringLiteral("4 5001 另一摘要 0 5 0 0 0")}));
+
+    const std::vector<FilledLine> rest = {
+        filled(1, QStringLiteral("1001"), QStringLiteral("贷"), QStringLiteral("5.00"), QStringLiteral("另一摘要")),
+        filled(2, QStringLiteral("5001"), QStringLiteral("借"), QStringLiteral("5.00"), QStringLiteral("另一摘要"))};
+    EXPECT_EQ(voucher.append(first.autoNum, first.cerID, appended.stamp, rest, 0, true).result.message,
+              QStringLiteral("无分录明细，不能生成凭证！"));
+    EXPECT_EQ(linesOf(first.autoNum).size(), 2) << "nothing written";
+}
+
 TEST_P(TemplateVoucherTest, AppendingWithoutMergingNumbersAfterTheLastLine)
 {
     const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
