@@ -29,6 +29,7 @@ void ReconciliationStatement::fill(office::Worksheet& source, const StatementSou
 {
     source.range(QStringLiteral("B1")).setValue(data.code);
     source.range(QStringLiteral("B3")).setValue(data.balance.toDouble());
+    source.range(QStringLiteral("B4")).setValue(data.bookBalance.toDouble());
     int row = kFirstItemRow;
     for (const StatementItem& item : data.bankItems) {
         source.cells(row, 1).setValue(ReconciliationGrids::dateText(item.date));

@@ -1,10 +1,10 @@
 #pragma once
 
 // The balance reconciliation statement: the sheet "余额调节表源" of its workbook filled with the
-// account (B1, B2), the balance the user typed (B3), who made it and when (B5, B6), the bank side
-// (the statement items listed, A to D from row 8) and the company side (the outstanding voucher
-// lines, F to I from row 8); the sheet "余额调节表" computes the adjusted balances from them by its
-// own formulas and is what the user previews.
+// account (B1, B2), the balance the user typed (B3), the account's book balance (B4), who made it
+// and when (B5, B6), the bank side (the statement items listed, A to D from row 8) and the company
+// side (the outstanding voucher lines, F to I from row 8); the sheet "余额调节表" adjusts each
+// balance by its own formulas and shows what differs between them. It is what the user previews.
 
 #include "books/cash/ReconciliationStore.h"
 
@@ -20,7 +20,8 @@ namespace qm::books {
 struct StatementSource {
     QString code;
     QString name;
-    Figure balance; // B3
+    Figure balance;     // B3: the bank statement's, as typed
+    Figure bookBalance; // B4: the books', on the business date
     QString userName;
     QDate businessDate;
     QVector<StatementItem> bankItems; // the entry's grid rows: date, bill number, debit, credit

@@ -1,5 +1,6 @@
 #include "books/cash/ReconciliationStore.h"
 
+#include "books/ledger/LedgerEngine.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -27,6 +28,20 @@ std::optional<bool> storedTick(const QVariant& stored)
 }
 
 } // namespace
+
+Figure ReconciliationStore::bookBalance(const QString& code, const QDate& businessDate)
+{
+    LedgerQuery q;
+    q.accountCode = code;
+    q.scope = AccountScopeKind::OwnCode;
+    q.period = LedgerPeriod::dates(QDate(businessDate.year(), 1, 1), businessDate);
+    q.postedOnly = false;
+    q.options = LedgerOptions::journal();
+    q.businessDate = businessDate;
+    q.openingMonth = LedgerEngine::openingMonth(m_connection).value_or(1);
+    const Ledger journal = LedgerEngine(m_connection).ledger(q);
+    return journal.rows.isEmpty() ? journal.opening : journal.rows.constLast().balance;
+}
 
 QVector<BookItem> ReconciliationStore::bookItems(const QString& code, bool outstandingOnly)
 {

@@ -305,6 +305,7 @@ void frmYHDZDInput::printStatement()
     source.code = m_code;
     source.name = CashBookStore(*gConn).nameOf(m_code);
     source.balance = balance->to<Figure::kPlaces>();
+    source.bookBalance = ReconciliationStore(*gConn).bookBalance(m_code, gWorkDate);
     source.userName = gUserName;
     source.businessDate = gWorkDate;
     for (int r = 1; r < Grid->rows(); ++r)

@@ -1,7 +1,7 @@
 // The statement items entry: the first item replaces the empty row, a correction keeps the date,
 // deleting the only item leaves the empty grid, both amounts are refused, vanished items say so,
 // the balance check before the statement; and the statement's two sheets read back from the
-// office against a reference.
+// office against a reference, with the books' own balance beside the bank's.
 
 #include "books/cash/ReconciliationGrids.h"
 #include "platform/testing/LockedWrites.h"
@@ -224,6 +224,7 @@ TEST_P(ReconciliationStatementTest, SourceCellsAndAdjustedBalancesReadBack)
     data.code = QStringLiteral("1002-01");
     data.name = QStringLiteral("工商银行");
     data.balance = Figure::fromDouble(5000);
+    data.bookBalance = Figure::fromDouble(5100);
     data.userName = QStringLiteral("张三");
     data.businessDate = QDate(2024, 3, 15);
     data.bankItems = {{1, QDate(2024, 3, 8), QStringLiteral("B1"), Figure::fromDouble(120.5), Figure()},
@@ -245,7 +246,7 @@ TEST_P(ReconciliationStatementTest, SourceCellsAndAdjustedBalancesReadBack)
     ReconciliationStatement::fill(source, data);
     QStringList lines;
     for (const auto& [sheet, range] : {std::pair{QStringLiteral("余额调节表源"), QStringLiteral("A1:I10")},
-                                       std::pair{QStringLiteral("余额调节表"), QStringLiteral("A1:D9")}}) {
+                                       std::pair{QStringLiteral("余额调节表"), QStringLiteral("A1:D10")}}) {
         lines << sheet;
         for (const QStringList& row : book.worksheet(sheet).range(range).texts())
             lines << row.join(u'|');
@@ -272,6 +273,35 @@ TEST_P(ReconciliationStatementTest, TheEntryPreviewsTheStatementWithABalanceOfZe
     const QString page = sheets.pages().first();
     EXPECT_TRUE(page.contains(QStringLiteral("1002-01 工商银行"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("调节后余额,-4.00"))) << page.toStdString();
+}
+
+// The statement always balanced: the sheet worked the book balance back from the bank's. It now
+// holds the account's balance on the business date as the journal gives it (an unposted voucher
+// counted, a line ticked long ago too), adjusts each side from its own balance, and shows what
+// they differ by: here the bank's 10 the books lack.
+TEST_P(ReconciliationStatementTest, TheBooksOwnBalanceIsAdjustedAndADifferenceShows)
+{
+    opening(QStringLiteral("1002-01"), 500);
+    line(QDate(2024, 2, 10), 1, QStringLiteral("1002-01"), 100, 0, {{QStringLiteral("YHDP"), 1}});
+    line(QDate(2024, 3, 2), 1, QStringLiteral("1002-01"), 0, 4, {}, false);
+    line(QDate(2024, 3, 5), 2, QStringLiteral("1002-02"), 900, 0);
+    ReconciliationStore(db()).addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 8), QStringLiteral("B1"),
+                                               Figure::fromDouble(10), Figure());
+    EXPECT_EQ(ReconciliationStore(db()).bookBalance(QStringLiteral("1002-01"), gWorkDate), Figure::fromDouble(596));
+
+    frmYHDZDInput& w = ui::form<frmYHDZDInput>();
+    w.CateCode(QStringLiteral("1002-01"));
+    w.QC->setText(QStringLiteral("600"));
+    qm::testing::PrintCapture capture;
+    qm::testing::SheetRecorder sheets;
+    w.TB_ButtonMenuClick(QStringLiteral("priYETJB"));
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'|').toStdString();
+    ASSERT_EQ(sheets.pages().size(), 1);
+    const QString page = sheets.pages().first();
+    for (const char* shown :
+         {"银行对账单余额,600.00,企业账面余额,596.00", "减：企业已付，银行未付,4.00,减：银行已付，企业未付,0.00",
+          "调节后余额,596.00,调节后余额,606.00", "差    额,-10.00"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(shown))) << shown << "\n" << page.toStdString();
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(ReconciliationStatementTest);
