@@ -40,6 +40,9 @@ SiteOptions SiteOptions::load()
     const int port = ini.value(QStringLiteral("credential/port")).toInt(&ok);
     o.credentialPort = ok && port >= 0 && port <= 65535 ? port : kDefaultCredentialPort;
     o.centralDatabase = ini.value(QStringLiteral("database/central"), QString::fromLatin1(kDefaultCentralDatabase)).toString();
+    o.siteRole = ini.value(QStringLiteral("database/user")).toString().trimmed();
+    if (o.siteRole.isEmpty())
+        o.siteRole = QString::fromLatin1(kDefaultSiteRole);
     o.updateHost = ini.value(QStringLiteral("update/host")).toString().trimmed();
     o.reportFolder = ini.value(QStringLiteral("reports/folder")).toString().trimmed();
     if (o.reportFolder.isEmpty())
@@ -54,6 +57,13 @@ bool SiteOptions::giveOwnScramblerKey()
         return true;
     return ini.setValue(QStringLiteral("scrambler"), QStringLiteral("key"), freshScramblerKey())
            && QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool SiteOptions::recordSiteRole(const QString& role)
+{
+    settings::IniFile ini(file());
+    return ini.value(QStringLiteral("database"), QStringLiteral("user")) == role
+           || ini.setValue(QStringLiteral("database"), QStringLiteral("user"), role);
 }
 
 } // namespace qm::core

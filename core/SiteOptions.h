@@ -9,6 +9,8 @@ namespace qm::core {
 //   [scrambler]  key=...        the scrambler key every program of the site shares
 //   [credential] port=1002      where the credential service listens
 //   [database]   central=...    the central database's name
+//   [database]   user=...       a PostgreSQL site's own database role, which qmsite makes and
+//                               the credential service hands to every workstation
 //   [update]     host=...       the update service's host; none: no version check at start-up
 //   [reports]    folder=...     where the template books live on every workstation; none:
 //                               "reports" in the site's data folder
@@ -20,10 +22,12 @@ namespace qm::core {
 struct SiteOptions {
     static constexpr int kDefaultCredentialPort = 1002;
     static constexpr const char* kDefaultCentralDatabase = "accountSLDG";
+    static constexpr const char* kDefaultSiteRole = "quillmark";
 
     QString scramblerKey;
     int credentialPort = kDefaultCredentialPort;
     QString centralDatabase;
+    QString siteRole;
     QString updateHost;
     QString reportFolder;
 
@@ -34,6 +38,8 @@ struct SiteOptions {
     // which is then kept from other users. A file that names a key keeps it, since texts
     // scrambled with it would no longer read. False when the file can't be written.
     static bool giveOwnScramblerKey();
+    // Writes the site's database role into the settings file; false when the file can't be written.
+    static bool recordSiteRole(const QString& role);
 };
 
 } // namespace qm::core

@@ -27,7 +27,7 @@ case "$runs" in ''|*[!0-9]*|0) echo "the runs must be a whole number from 1: $ru
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build" --target qm_benchmarks -- -j"${QUILLMARK_BUILD_JOBS:-$(nproc)}"
+cmake --build "$build" --target qm_benchmarks qmsite -- -j"${QUILLMARK_BUILD_JOBS:-$(nproc)}"
 
 # The benchmarks by name: the program without its qm_ prefix and _bench suffix.
 declare -A program=()
@@ -47,6 +47,8 @@ port=$((20000 + RANDOM % 30000))
 cleanup() { "$root/scripts/pg-cluster.sh" stop "$pgdir"; rm -rf "$pgdir" "$work"; }
 trap cleanup EXIT
 "$root/scripts/pg-cluster.sh" start "$pgdir" "$port"
+# The benchmarks sign in as the site's own role, as the system does.
+"$root/scripts/pg-cluster.sh" role "$pgdir" "$port" "$build/bin"
 
 export QUILLMARK_TEST_PG="127.0.0.1:$port" QT_QPA_PLATFORM=offscreen QUILLMARK_APPDIR=$build/bin
 export QUILLMARK_BENCH_FIGURES=$work/figures.tsv

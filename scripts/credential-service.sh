@@ -1,11 +1,12 @@
-# Sourced by run.sh: start_credential_service BIN starts the site's credential service
-# (BIN/qmcred, on this machine only, on the port the site's settings name) and sets cred_pid; when
+# Sourced by run.sh: start_credential_service BIN [SERVER] starts the site's credential service
+# (BIN/qmcred, on this machine only, on the port the site's settings name, checking the site's
+# role on the PostgreSQL server SERVER, host[:port], by default this machine's) and sets cred_pid; when
 # the port is taken it asks who answers there: this site's own service is used as it is (cred_pid
 # empty), anything else stops the start with a plain message.
 start_credential_service() {
-  local bin=$1 log i
+  local bin=$1 server=${2:-} log i
   log=$(mktemp)
-  "$bin/qmcred" --listen 127.0.0.1 >"$log" 2>&1 &
+  "$bin/qmcred" --listen 127.0.0.1 ${server:+--server "$server"} >"$log" 2>&1 &
   cred_pid=$!
   # It says when it listens, or ends at once when it can't.
   for ((i = 0; i < 600; ++i)); do

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# A PostgreSQL cluster private to one test run: start <dir> <port> | stop <dir>.
-# Works as root (the server runs as the postgres user) and as an ordinary user.
+# A PostgreSQL cluster private to one test run: start <dir> <port> | role <dir> <port> <bin> |
+# stop <dir>. Its superuser is postgres, trusted on local connections. "role" makes a site's own
+# role, quillmark, as a site's administrator does with <bin>/qmsite: the suite signs in as that
+# role, no superuser. Works as root (the server runs as the postgres user) and as an ordinary user.
 set -euo pipefail
 bin=/usr/lib/postgresql/15/bin
 cmd=$1 dir=$2
@@ -18,8 +20,13 @@ case "$cmd" in
     as_pg "$bin/pg_ctl" -D "$dir/data" -w -l "$dir/server.log" \
       -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
     ;;
+  role)
+    port=$3 bin=$4
+    QUILLMARK_SITE="$dir/site.ini" "$bin/qmsite" role --engine postgresql --server "127.0.0.1:$port" \
+      --admin postgres --role quillmark >/dev/null
+    ;;
   stop)
     as_pg "$bin/pg_ctl" -D "$dir/data" -m fast stop >/dev/null || true
     ;;
-  *) echo "usage: $0 start <dir> <port> | stop <dir>" >&2; exit 2 ;;
+  *) echo "usage: $0 start <dir> <port> | role <dir> <port> <bin> | stop <dir>" >&2; exit 2 ;;
 esac

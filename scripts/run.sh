@@ -2,7 +2,9 @@
 # Installs what is missing, builds, creates the demo site on first run (embedded engine, in the
 # user's data folder or $QUILLMARK_DATA; with QUILLMARK_ENGINE=postgresql on the server named by
 # QUILLMARK_SERVER, host[:port]), starts the site's credential service and Quillmark. The first
-# run prints the demo user's code and password.
+# run prints the demo user's code and password. On PostgreSQL the site is set up by the server's
+# superuser (QUILLMARK_ADMIN_PASSWORD) and served as the site's own role (QUILLMARK_DB_PASSWORD);
+# a workstation whose server is another machine starts Quillmark alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${QUILLMARK_BUILD_DIR:-$root/build}/bin
@@ -23,10 +25,21 @@ if [ "${QUILLMARK_RUN_STAGE:-}" != launch ]; then
   fi
 fi
 
+"$bin/qmsite" workstation ${QUILLMARK_SERVER:+"$QUILLMARK_SERVER"} >/dev/null
+
+# A workstation of a PostgreSQL site on another machine only starts Quillmark: the site is set up,
+# and its credential service runs, on the server.
+engine=${QUILLMARK_ENGINE:-$(sed -n 's/^engine=//p' "$QUILLMARK_SITE" | head -n 1)}
+host=${QUILLMARK_SERVER:-localhost}
+[[ "$host" =~ ^(.*):[0-9]+$ ]] && host=${BASH_REMATCH[1]}
+case "$engine:$host" in
+  postgres*:localhost | postgres*:127.* | postgres*:::1 | postgres*:\[::1\] | sqlite:* | :*) ;;
+  postgres*:*) exec "$bin/quillmark" "$@" ;;
+esac
+
 server=()
 [ -n "${QUILLMARK_SERVER:-}" ] && server=(--server "$QUILLMARK_SERVER")
 "$bin/qmsite" demo "${server[@]}"
-"$bin/qmsite" workstation ${QUILLMARK_SERVER:+"$QUILLMARK_SERVER"} >/dev/null
 
 # The credential service of the site, on this machine only; when its port is taken, the site's
 # own service may be running already, and anything else there stops the start.
@@ -34,5 +47,5 @@ server=()
 cred_pid=
 cleanup() { [ -n "$cred_pid" ] && kill "$cred_pid" 2>/dev/null || true; }
 trap cleanup EXIT
-start_credential_service "$bin" || exit 1
+start_credential_service "$bin" "${QUILLMARK_SERVER:-}" || exit 1
 "$bin/quillmark" "$@"

@@ -13,6 +13,8 @@ port=$((20000 + RANDOM % 30000))
 cleanup() { "$root/scripts/pg-cluster.sh" stop "$pgdir"; rm -rf "$pgdir"; }
 trap cleanup EXIT
 "$root/scripts/pg-cluster.sh" start "$pgdir" "$port"
+# The system signs in as the site's own role; the cluster's superuser only sets the site up.
+"$root/scripts/pg-cluster.sh" role "$pgdir" "$port" "$build/bin"
 
 export QUILLMARK_TEST_PG="127.0.0.1:$port"
 export QT_QPA_PLATFORM=offscreen

@@ -84,9 +84,11 @@ QString Workstation::createSet(const QString& base)
 
 void Workstation::startCredentialService()
 {
-    credential.start(program(QStringLiteral("qmcred")),
-                     {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1"),
-                      QStringLiteral("--uid"), QStringLiteral("postgres")});
+    QStringList args{QStringLiteral("--port"),    QStringLiteral("0"),     QStringLiteral("--listen"),
+                     QStringLiteral("127.0.0.1"), QStringLiteral("--uid"), QString::fromLatin1(qm::testing::TestSite::kSiteRole)};
+    if (site.engine() == db::Engine::Postgresql)
+        args << QStringLiteral("--server") << qEnvironmentVariable("QUILLMARK_TEST_PG");
+    credential.start(program(QStringLiteral("qmcred")), args);
     ASSERT_TRUE(credential.waitForReadyRead(kWaitMs));
     const QByteArray line = credential.readLine().trimmed();
     const int port = line.mid(line.lastIndexOf(' ') + 1).toInt();

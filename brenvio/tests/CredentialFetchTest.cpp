@@ -65,10 +65,10 @@ protected:
         settings::saveSetting(kApplicationTitle, kLinkSection, kServerKey, server);
     }
 
-    // The user "postgres" signs in on the test server; its password is not checked there.
+    // The site's role signs in on the test server; its password is not checked there.
     QByteArray message(const QString& password = QStringLiteral("pw4"), int timeout = 30)
     {
-        return core::CredentialMessage::build(kKey, QStringLiteral("postgres"), password, timeout);
+        return core::CredentialMessage::build(kKey, QString::fromLatin1(qm::testing::TestSite::kSiteRole), password, timeout);
     }
 
     std::unique_ptr<FrmMain> window(quint16 port, int steps = 20, int stepMs = 100)
@@ -117,12 +117,14 @@ TEST_P(CredentialFetchTest, ReplyOpensTheCentralDatabaseAndFillsTheLog)
     load(*w);
 
     ASSERT_TRUE(w->FDataSource);
-    EXPECT_EQ(w->values.gDbUser, QStringLiteral("postgres"));
+    EXPECT_EQ(w->values.gDbUser, QString::fromLatin1(qm::testing::TestSite::kSiteRole));
     EXPECT_EQ(w->values.gDbPassword, QStringLiteral("pw4")); // its scrambled form ends with a blank
     EXPECT_EQ(w->values.gCommandTimeout, 45);
     EXPECT_EQ(w->FDataSource->commandTimeout(), 45);
-    EXPECT_EQ(checkCentral(*w), QStringLiteral("driver={sql server};database=") + centralName()
-                                    + QStringLiteral(";uid=postgres;pwd=pw4;server=") + server);
+    EXPECT_EQ(checkCentral(*w),
+              QStringLiteral("driver={sql server};database=") + centralName()
+                  + QStringLiteral(";uid=%1;pwd=pw4;server=").arg(QString::fromLatin1(qm::testing::TestSite::kSiteRole))
+                  + server);
 
     // The arrival on top, then the log as stored.
     const auto* grid = w->findChild<QTableWidget*>(QStringLiteral("Grid"));

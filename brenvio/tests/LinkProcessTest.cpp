@@ -102,7 +102,8 @@ TEST_P(LinkProcessTest, SignInThroughTheLink)
 
     gZTConnStr = gLink->CheckUser(gUserCode, gUserName, QStringLiteral("pw1"), QStringLiteral("甲公司"), gQX, gKJZG);
     ASSERT_TRUE(gZTConnStr.startsWith(QStringLiteral("driver="))) << gZTConnStr.toStdString();
-    EXPECT_TRUE(gZTConnStr.endsWith(QStringLiteral(";uid=postgres;pwd=;server=") + ws.server));
+    EXPECT_TRUE(gZTConnStr.endsWith(QStringLiteral(";uid=") + qm::testing::TestSite::credential() + QStringLiteral(";server=")
+                                    + ws.server));
     gConn = db::Connection::open(gZTConnStr, ws.site.settings());
     EXPECT_EQ(gConn->databaseName(), ws.setDatabase);
     EXPECT_EQ(gUserName, QStringLiteral("王会计"));

@@ -47,7 +47,7 @@ protected:
         m_currentSite = std::make_unique<CurrentSite>(site().settings());
         m_savedZT = gZT;
         m_savedUidPwd = gUidPwd;
-        gUidPwd = QStringLiteral("postgres;pwd=");
+        gUidPwd = qm::testing::TestSite::credential();
     }
     void TearDown() override
     {

@@ -26,7 +26,7 @@ protected:
         m_outside = testing::createOutsideOperations(site());
         m_currentSite = std::make_unique<qm::testing::CurrentSite>(site().settings());
         m_savedUidPwd = gUidPwd;
-        gUidPwd = QStringLiteral("postgres;pwd=");
+        gUidPwd = qm::testing::TestSite::credential();
     }
     void TearDown() override
     {

@@ -78,6 +78,11 @@ QString quoteDatabaseName(const QString& name)
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+QString quoteRoleName(const QString& name)
+{
+    return quoteDatabaseName(name);
+}
+
 QString quoteIdentifier(Engine engine, const QString& name)
 {
     return quoteDatabaseName(engine == Engine::Postgresql ? name.toLower() : name);

@@ -47,6 +47,8 @@ QStringList emptyTables(Engine engine, const QStringList& tables);
 
 // A database name quoted exactly as given (databases are always created quoted).
 QString quoteDatabaseName(const QString& name);
+// A PostgreSQL role name quoted exactly as given, as database names are.
+QString quoteRoleName(const QString& name);
 
 // A database name as a file in the site's data folder; names that could reach outside the
 // folder are refused with a DbError.

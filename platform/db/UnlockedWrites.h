@@ -17,7 +17,8 @@ public:
         NewDatabase,
         // The engine's own list of databases: a database created, copied or dropped whole, from
         // the server's maintenance database (which runs these outside any transaction) or, on
-        // SQLite, into a file of its own. They write no row of the site.
+        // SQLite, into a file of its own; and on the server, its roles and who owns a database.
+        // They write no row of the site.
         ServerDatabases,
     };
 

@@ -32,11 +32,12 @@ Pool& pool()
     return p;
 }
 
-// Drops it even when a test left a connection to it open.
+// Drops it even when a test left a connection to it open, or the last restore's session is still
+// ending (a superuser's, which only a superuser may end).
 void discard(TestSite& site, Reused& r)
 {
     try {
-        auto server = site.connect(QStringLiteral("postgres"));
+        auto server = site.connectAsAdmin(QStringLiteral("postgres"));
         const db::UnlockedWrites catalog(*server, db::UnlockedWrites::Reason::ServerDatabases);
         server->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db::quoteDatabaseName(r.name)));
         site.forget(r.name);
@@ -49,7 +50,8 @@ void discard(TestSite& site, Reused& r)
 bool restored(TestSite& site, Reused& r)
 {
     try {
-        return r.snapshot->restore(*site.connect(r.name));
+        // Rows go back with triggers and foreign keys set aside, which only a superuser may do.
+        return r.snapshot->restore(*site.connectAsAdmin(r.name));
     } catch (const db::DbError&) {
         return false; // gone, or held by a transaction a test left open
     }

@@ -47,11 +47,34 @@ QString TestSite::serverConnectionString() const
     return connectionString(QStringLiteral("postgres"));
 }
 
+namespace {
+
+QString testServer(db::Engine engine)
+{
+    return engine == db::Engine::Postgresql ? qEnvironmentVariable("QUILLMARK_TEST_PG") : QStringLiteral("localhost");
+}
+
+} // namespace
+
+QString TestSite::credential()
+{
+    return QString::fromLatin1(kSiteRole) + QStringLiteral(";pwd=");
+}
+
 QString TestSite::connectionString(const QString& database) const
 {
-    const QString server =
-        engine() == db::Engine::Postgresql ? qEnvironmentVariable("QUILLMARK_TEST_PG") : QStringLiteral("localhost");
-    return db::ConnectionString::make(database, QStringLiteral("postgres;pwd="), server).toString();
+    return db::ConnectionString::make(database, credential(), testServer(engine())).toString();
+}
+
+QString TestSite::adminConnectionString(const QString& database) const
+{
+    return db::ConnectionString::make(database, QString::fromLatin1(kAdminRole) + QStringLiteral(";pwd="), testServer(engine()))
+        .toString();
+}
+
+std::unique_ptr<db::Connection> TestSite::connectAsAdmin(const QString& database) const
+{
+    return db::Connection::open(adminConnectionString(database), m_settings);
 }
 
 QString TestSite::uniqueName(const QString& base)

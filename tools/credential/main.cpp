@@ -1,10 +1,13 @@
 // qmcred: the credential service of a Quillmark site. Run it on the database server; Brenvio
-// asks it for the database user and password that every workstation signs in with.
+// asks it for the database user and password that every workstation signs in with: on
+// PostgreSQL the site's own role, never a superuser.
 
 #include "core/CredentialMessage.h"
 #include "core/SiteOptions.h"
+#include "platform/db/SiteSettings.h"
 #include "tools/credential/CredentialProbe.h"
 #include "tools/credential/CredentialService.h"
+#include "tools/credential/RoleCheck.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -50,22 +53,26 @@ int main(int argc, char** argv)
     QCommandLineParser cli;
     cli.setApplicationDescription(
         QStringLiteral("Hands the site's database user and password, scrambled with the site's key, to every Brenvio that\n"
-                       "connects. The password comes from the environment variable QUILLMARK_DB_PASSWORD."));
+                       "connects. The password comes from the environment variable QUILLMARK_DB_PASSWORD. On PostgreSQL the\n"
+                       "user is the site's own role, which signs in on the server at start and is no superuser."));
     cli.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("TCP port (default: the site's, %1)").arg(site.credentialPort),
                                   QStringLiteral("port"), QString::number(site.credentialPort));
     const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("address to listen on (default: all)"),
                                     QStringLiteral("address"));
-    const QCommandLineOption user(QStringLiteral("uid"), QStringLiteral("database user"), QStringLiteral("user"),
-                                  QStringLiteral("postgres"));
+    const QCommandLineOption user(QStringLiteral("uid"),
+                                  QStringLiteral("database user (default: the site's role, %1)").arg(site.siteRole),
+                                  QStringLiteral("user"), site.siteRole);
+    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("PostgreSQL host[:port] where the user is checked"),
+                                    QStringLiteral("server"), QStringLiteral("localhost"));
     const QCommandLineOption timeout(QStringLiteral("timeout"), QStringLiteral("command timeout in seconds"),
                                      QStringLiteral("seconds"), QStringLiteral("30"));
     const QCommandLineOption check(
         QStringLiteral("check"), QStringLiteral("listen nowhere: tell who answers on the port (at the --listen address, default\n"
                                                 "this machine): exit 0 for this site's credential service, 1 for another\n"
                                                 "site's or another program, 3 for nothing"));
-    cli.addOptions({port, listen, user, timeout, check});
+    cli.addOptions({port, listen, user, server, timeout, check});
     cli.process(app);
 
     QTextStream out(stdout);
@@ -84,10 +91,14 @@ int main(int argc, char** argv)
     if (cli.isSet(check))
         return tellWhoAnswers(address, static_cast<quint16>(portNumber), site.scramblerKey, cli.value(user));
 
+    const QString password = qEnvironmentVariable("QUILLMARK_DB_PASSWORD");
+    if (const auto refused = tools::RoleCheck::refusal(db::SiteSettings::load(), cli.value(server), cli.value(user), password)) {
+        err << "qmcred: " << *refused << Qt::endl;
+        return 1;
+    }
     QByteArray message;
     try {
-        message = core::CredentialMessage::build(site.scramblerKey, cli.value(user),
-                                                 qEnvironmentVariable("QUILLMARK_DB_PASSWORD"), seconds);
+        message = core::CredentialMessage::build(site.scramblerKey, cli.value(user), password, seconds);
     } catch (const std::invalid_argument& e) {
         err << "qmcred: " << e.what() << '\n';
         return 2;

@@ -2,16 +2,20 @@
 
 #include "brenvio/BrenvioConfig.h"
 #include "core/SiteOptions.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SiteSettings.h"
 #include "platform/settings/UserSettings.h"
 #include "tools/qmsite/SiteBuilder.h"
+#include "tools/qmsite/SiteRole.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTextStream>
+
+#include <optional>
 
 #include <termios.h>
 #include <unistd.h>
@@ -92,6 +96,69 @@ void setWorkstationServer(const QStringList& named, QTextStream& out)
         << settings::getSetting(brenvio::kApplicationTitle, brenvio::kLinkSection, brenvio::kServerKey) << ".\n";
 }
 
+// The administrator's connection: a superuser of the server, with the password from the
+// environment.
+QString adminServer(const QString& admin, const QString& server)
+{
+    const QString credential = admin + QStringLiteral(";pwd=") + qEnvironmentVariable("QUILLMARK_ADMIN_PASSWORD");
+    return db::ConnectionString::make(QStringLiteral("postgres"), credential, server).toString();
+}
+
+// The administrator's connection makes the site's own role, or brings it up to date, and gives it
+// the site's databases, those of a site set up before as the superuser's included. The rest of the
+// set-up runs as that role, so that it owns what it makes.
+tools::SiteRole takeSiteRole(const db::SiteSettings& site, const QString& admin, const QString& server, const QString& role,
+                             QTextStream& out)
+{
+    tools::SiteRole siteRole(site, adminServer(admin, server), role, qEnvironmentVariable("QUILLMARK_DB_PASSWORD"));
+    if (siteRole.ensure())
+        out << "Created the site's database role " << role << ".\n";
+    if (!core::SiteOptions::recordSiteRole(role))
+        throw db::DbError(db::DbError::kGenericFailure,
+                          QStringLiteral("the site's settings file %1 can't be written").arg(core::SiteOptions::file()));
+    const QStringList moved = siteRole.adoptSite(core::SiteOptions::load().centralDatabase);
+    if (!moved.isEmpty())
+        out << "Brought the site over to its own database role " << role << ": " << moved.join(QStringLiteral(", "))
+            << " and everything in them now belong to it.\n";
+    return siteRole;
+}
+
+// The commands that work on the site's databases; false for a command line of no such command.
+bool runCommand(tools::SiteBuilder& builder, const std::optional<tools::SiteRole>& role, const db::SiteSettings& site,
+                const QStringList& args, QTextStream& out)
+{
+    const QString command = args.value(0);
+    if (command == u"demo") {
+        createDemo(builder, site, out);
+    } else if (command == u"role" && args.size() == 1) {
+        if (!role)
+            throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("a SQLite site has no database role"));
+        out << "The site's database role " << role->name() << " owns its databases.\n";
+    } else if (command == u"central") {
+        if (!builder.centralExists())
+            giveOwnScramblerKey();
+        builder.createCentral();
+        out << "Central database ready.\n";
+    } else if (command == u"set" && args.size() == 2) {
+        builder.createAccountSet(args.at(1));
+        out << "Created account set " << args.at(1) << ".\n";
+    } else if (command == u"user" && args.size() == 3) {
+        builder.addUser(args.at(1), args.at(2), readPassword(out));
+        out << "Added user " << args.at(1) << ".\n";
+    } else if (command == u"register" && (args.size() == 3 || args.size() == 4)) {
+        builder.registerSet(args.at(1), args.at(2), args.value(3));
+        out << "Registered account set " << args.at(1) << ".\n";
+        if (role && role->adopt(args.at(2)))
+            out << "Database " << args.at(2) << " and everything in it now belong to the site's role " << role->name() << ".\n";
+    } else if (command == u"grant" && args.size() >= 3) {
+        const int added = builder.grant(args.at(1), args.at(2), args.mid(3));
+        out << "Granted " << added << " rights.\n";
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,64 +170,63 @@ int main(int argc, char** argv)
     cli.setApplicationDescription(
         QStringLiteral("Creates a Quillmark site.\n"
                        "  demo            central database and one account set, unless the site exists\n"
+                       "  role            the site's own database role (PostgreSQL), made or brought up to date,\n"
+                       "                  owning the site's databases\n"
                        "  central         central database (or bring its schema up to date)\n"
                        "  set <database>  a new account-set database\n"
                        "  user <code> <name>                 a user; the password is read from the input\n"
                        "  register <set name> <database> [<supervisor code>]  an account set for sign-in\n"
                        "  grant <user> <set name> [<right>...]  rights in a set; none named: every menu item\n"
-                       "  workstation [<server>]  the database server this user's Brenvio reaches (set once)"));
+                       "  workstation [<server>]  the database server this user's Brenvio reaches (set once)\n"
+                       "On PostgreSQL every command but workstation connects as the server's superuser named by\n"
+                       "--admin (password in QUILLMARK_ADMIN_PASSWORD), makes the site's own role named by --role\n"
+                       "(password in QUILLMARK_DB_PASSWORD; recorded in the site's settings) or brings it up to\n"
+                       "date, gives it the site's databases, and does the rest as that role."));
     cli.addHelpOption();
     cli.addPositionalArgument(QStringLiteral("command"),
-                              QStringLiteral("demo | central | set | user | register | grant | workstation"));
+                              QStringLiteral("demo | role | central | set | user | register | grant | workstation"));
     const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or postgresql"), QStringLiteral("engine"));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("SQLite data folder"), QStringLiteral("folder"));
     const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("PostgreSQL host[:port]"), QStringLiteral("server"),
                                     QStringLiteral("localhost"));
-    const QCommandLineOption user(QStringLiteral("uid"), QStringLiteral("database user"), QStringLiteral("user"),
-                                  QStringLiteral("postgres"));
-    cli.addOptions({engine, data, server, user});
+    const QCommandLineOption admin(QStringLiteral("admin"), QStringLiteral("the PostgreSQL superuser that sets the site up"),
+                                   QStringLiteral("user"), QStringLiteral("postgres"));
+    const QCommandLineOption role(QStringLiteral("role"),
+                                  QStringLiteral("the site's own database role (default: the site's, else %1)")
+                                      .arg(QString::fromLatin1(core::SiteOptions::kDefaultSiteRole)),
+                                  QStringLiteral("role"));
+    cli.addOptions({engine, data, server, admin, role});
     cli.process(app);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
     db::SiteSettings site = db::SiteSettings::load();
+    const QStringList args = cli.positionalArguments();
     try {
         if (cli.isSet(engine))
             site.engine = db::engineFromName(cli.value(engine));
         if (cli.isSet(data))
             site.dataFolder = QDir(cli.value(data)).absolutePath();
-        // The password comes from the environment, never from the command line.
-        const QString credential = cli.value(user) + QStringLiteral(";pwd=") + qEnvironmentVariable("QUILLMARK_DB_PASSWORD");
-        const QString serverString = QStringLiteral("driver={sql server};database=postgres;uid=") + credential
-                                     + QStringLiteral(";server=") + cli.value(server);
-        tools::SiteBuilder builder(site, serverString, core::SiteOptions::load().centralDatabase);
-
-        const QStringList args = cli.positionalArguments();
-        const QString command = args.value(0);
-        if (command == u"demo") {
-            createDemo(builder, site, out);
-        } else if (command == u"central") {
-            if (!builder.centralExists())
-                giveOwnScramblerKey();
-            builder.createCentral();
-            out << "Central database ready.\n";
-        } else if (command == u"set" && args.size() == 2) {
-            builder.createAccountSet(args.at(1));
-            out << "Created account set " << args.at(1) << ".\n";
-        } else if (command == u"user" && args.size() == 3) {
-            builder.addUser(args.at(1), args.at(2), readPassword(out));
-            out << "Added user " << args.at(1) << ".\n";
-        } else if (command == u"register" && (args.size() == 3 || args.size() == 4)) {
-            builder.registerSet(args.at(1), args.at(2), args.value(3));
-            out << "Registered account set " << args.at(1) << ".\n";
-        } else if (command == u"grant" && args.size() >= 3) {
-            const int added = builder.grant(args.at(1), args.at(2), args.mid(3));
-            out << "Granted " << added << " rights.\n";
-        } else if (command == u"workstation" && args.size() <= 2) {
+        if (args.value(0) == u"workstation" && args.size() <= 2) {
             setWorkstationServer(args.mid(1), out);
-        } else {
-            cli.showHelp(2);
+            return 0;
         }
+        static const QStringList kCommands{QStringLiteral("demo"), QStringLiteral("role"), QStringLiteral("central"),
+                                           QStringLiteral("set"),  QStringLiteral("user"), QStringLiteral("register"),
+                                           QStringLiteral("grant")};
+        if (!kCommands.contains(args.value(0)))
+            cli.showHelp(2);
+        std::optional<tools::SiteRole> siteRole;
+        QString serverString =
+            db::ConnectionString::make(QStringLiteral("postgres"), QStringLiteral(";pwd="), cli.value(server)).toString();
+        if (site.engine == db::Engine::Postgresql) {
+            const QString name = cli.isSet(role) ? cli.value(role) : core::SiteOptions::load().siteRole;
+            siteRole = takeSiteRole(site, cli.value(admin), cli.value(server), name, out);
+            serverString = siteRole->serverConnectionString();
+        }
+        tools::SiteBuilder builder(site, serverString, core::SiteOptions::load().centralDatabase);
+        if (!runCommand(builder, siteRole, site, args, out))
+            cli.showHelp(2);
     } catch (const db::DbError& e) {
         err << "错误: " << e.number() << " - " << e.description() << '\n';
         return 1;

@@ -288,7 +288,6 @@ const SlipCase kSlips[] = {
     {"MERGE", On::Postgresql, "MERGE INTO Numbered n USING (SELECT 1 AS Num) s ON n.Num = s.Num WHEN MATCHED THEN DELETE"},
     {"TRUNCATE", On::Postgresql, "TRUNCATE Numbered"},
     {"EXPLAIN ANALYZE of a write", On::Postgresql, "EXPLAIN ANALYZE DELETE FROM Numbered", Call::Query},
-    {"COPY FROM", On::Postgresql, "COPY Numbered (Num) FROM PROGRAM 'echo 32'"},
     {"a function that writes", On::Postgresql, "SELECT pg_temp.qm_clear()", Call::Scalar},
 };
 

@@ -1,5 +1,11 @@
 #include "core/SiteOptions.h"
+#include "platform/db/DatabaseAdmin.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/UnlockedWrites.h"
 #include "platform/testing/DbTest.h"
+#include "schema/Schema.h"
+#include "tools/qmsite/SiteBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,33 +24,42 @@ class QmsiteTest : public ::testing::TestWithParam<db::Engine> {
 protected:
     QmsiteTest() : site(GetParam()) {}
 
-    // A settings file naming a central database of its own; returns the file's path.
+    // A settings file naming the engine and a central database of its own (`central`); returns
+    // the file's path.
     QString newSiteFile(const QString& name)
     {
         QString file = folder.filePath(name);
-        const QString central = site.uniqueName(QStringLiteral("central"));
+        central = site.uniqueName(QStringLiteral("central"));
         site.track(central);
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[database]\ncentral=" + central.toUtf8() + "\n\n[credential]\nport=21002\n");
+        f.write("[database]\nengine=" + db::engineName(site.engine()).toUtf8() + "\ncentral=" + central.toUtf8()
+                + "\n\n[credential]\nport=21002\n");
         return file;
     }
 
-    // Exit code of "qmsite <command>" on the settings file.
-    int qmsite(const QString& siteFile, const QString& command)
+    // Exit code of "qmsite <command> [<arguments>...]" on the settings file; its output in `output`.
+    int qmsite(const QString& siteFile, const QString& command, const QStringList& more = {})
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUILLMARK_SITE"), siteFile);
-        p.setProcessEnvironment(env);
         QStringList args{command, QStringLiteral("--engine"), db::engineName(site.engine())};
         if (site.engine() == db::Engine::Sqlite)
             args << QStringLiteral("--data") << site.settings().dataFolder;
         else
             args << QStringLiteral("--server") << qEnvironmentVariable("QUILLMARK_TEST_PG");
-        p.start(QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(QStringLiteral("qmsite")), args);
+        return run(QStringLiteral("qmsite"), siteFile, args + more);
+    }
+
+    // Runs one of the programs on the settings file to its end; returns its exit code.
+    int run(const QString& program, const QString& siteFile, const QStringList& args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLMARK_SITE"), siteFile);
+        p.setProcessEnvironment(env);
+        p.start(QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(program), args);
         EXPECT_TRUE(p.waitForFinished(120000)) << p.errorString().toStdString();
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        output = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
         return p.exitCode();
     }
 
@@ -55,6 +70,8 @@ protected:
 
     qm::testing::TestSite site;
     QTemporaryDir folder;
+    QString central;
+    QString output;
 };
 
 TEST_P(QmsiteTest, ANewSiteGetsAScramblerKeyOfItsOwn)
@@ -84,5 +101,136 @@ TEST_P(QmsiteTest, ANewSiteGetsAScramblerKeyOfItsOwn)
 }
 
 QM_INSTANTIATE_ENGINES(QmsiteTest);
+
+// A PostgreSQL site's own role, which the set-up makes as the server's superuser and the
+// credential service hands out.
+class SiteRoleTest : public QmsiteTest {
+protected:
+    void SetUp() override
+    {
+        if (site.engine() != db::Engine::Postgresql)
+            GTEST_SKIP() << "a SQLite site has no database role";
+        admin = site.connectAsAdmin(QStringLiteral("postgres"));
+    }
+
+    QString ownerOf(const QString& database) const
+    {
+        return admin->scalar(QStringLiteral("SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = ?"), {database})
+            .toString();
+    }
+
+    // Relations and routines of the database's schema public that the site's role does not own.
+    int othersObjects(const QString& database) const
+    {
+        return site.connectAsAdmin(database)
+            ->scalar(QStringLiteral("SELECT (SELECT count(*) FROM pg_class WHERE relnamespace = 'public'::regnamespace "
+                                    "AND relowner <> r.oid) + (SELECT count(*) FROM pg_proc WHERE pronamespace = "
+                                    "'public'::regnamespace AND proowner <> r.oid) FROM pg_roles r WHERE r.rolname = ?"),
+                     {QString::fromLatin1(qm::testing::TestSite::kSiteRole)})
+            .toInt();
+    }
+
+    void onServer(const QString& sql) const
+    {
+        const db::UnlockedWrites catalog(*admin, db::UnlockedWrites::Reason::ServerDatabases);
+        admin->execute(sql);
+    }
+
+    std::unique_ptr<db::Connection> admin;
+};
+
+TEST_P(SiteRoleTest, ASiteSetUpAsTheSuperuserIsBroughtOverAndWorks)
+{
+    const QString file = newSiteFile(QStringLiteral("old.ini"));
+    const QString role = QString::fromLatin1(qm::testing::TestSite::kSiteRole);
+    const QString set = site.uniqueName(QStringLiteral("oldset"));
+    site.track(set);
+    // The set-up of before: everything made on the superuser's own connection.
+    tools::SiteBuilder old(site.settings(), site.adminConnectionString(QStringLiteral("postgres")), central);
+    old.createCentral();
+    old.createAccountSet(set);
+    old.registerSet(QStringLiteral("旧帐套"), set, {});
+    ASSERT_EQ(ownerOf(set), u"postgres");
+    ASSERT_GT(othersObjects(set), 0);
+
+    ASSERT_EQ(qmsite(file, QStringLiteral("central")), 0) << output.toStdString();
+    EXPECT_TRUE(
+        output.contains(QStringLiteral("Brought the site over to its own database role %1: %2, %3").arg(role, central, set)))
+        << output.toStdString();
+    for (const QString& database : {central, set}) {
+        EXPECT_EQ(ownerOf(database), role) << database.toStdString();
+        EXPECT_EQ(othersObjects(database), 0) << database.toStdString();
+    }
+
+    // The system works on it as the role: it writes, changes the schema, and copies the set as
+    // the year-end closing does.
+    {
+        auto conn = site.connect(set);
+        db::Transaction tx(*conn, db::Transaction::WriteLock);
+        conn->execute(QStringLiteral("ALTER TABLE CerGather SET (fillfactor = 90)"));
+        conn->execute(QStringLiteral("UPDATE DWXX SET Name = ?"), {QStringLiteral("旧公司")});
+        tx.commit();
+        schema::Schema::apply(*conn, schema::DatabaseKind::AccountSet);
+    }
+    const QString copy = site.uniqueName(QStringLiteral("copy"));
+    db::DatabaseAdmin(site.serverConnectionString(), site.settings()).copy(set, copy);
+    site.track(copy);
+    EXPECT_EQ(ownerOf(copy), role);
+
+    // Once over, a later run has nothing to bring.
+    ASSERT_EQ(qmsite(file, QStringLiteral("central")), 0) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("Brought"))) << output.toStdString();
+}
+
+TEST_P(SiteRoleTest, TheSiteRoleSignsInAndCreatesDatabasesAndDoesNothingMore)
+{
+    const QString file = newSiteFile(QStringLiteral("role.ini"));
+    const QString named = site.uniqueName(QStringLiteral("role"));
+    const QString superuser = site.uniqueName(QStringLiteral("super"));
+    onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN CREATEROLE REPLICATION BYPASSRLS").arg(db::quoteRoleName(named)));
+    onServer(QStringLiteral("CREATE ROLE %1 SUPERUSER").arg(db::quoteRoleName(superuser)));
+
+    // A role there already gets a site role's attributes and is recorded as the site's.
+    ASSERT_EQ(qmsite(file, QStringLiteral("role"), {QStringLiteral("--role"), named}), 0) << output.toStdString();
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/user")).toString(), named);
+    // So has the suite's own, which the same command made anew.
+    for (const QString& role : {named, QString::fromLatin1(qm::testing::TestSite::kSiteRole)})
+        EXPECT_EQ(admin
+                      ->scalar(QStringLiteral("SELECT concat_ws(' ', rolcanlogin, rolcreatedb, rolsuper, rolcreaterole, "
+                                              "rolreplication, rolbypassrls) FROM pg_roles WHERE rolname = ?"),
+                               {role})
+                      .toString(),
+                  u"t t f f f f")
+            << role.toStdString();
+
+    // A superuser, the administrator's own role among them, is never made the site's.
+    for (const QString& refused : {QStringLiteral("postgres"), superuser}) {
+        EXPECT_EQ(qmsite(file, QStringLiteral("role"), {QStringLiteral("--role"), refused}), 1) << refused.toStdString();
+        EXPECT_TRUE(output.contains(refused)) << output.toStdString();
+    }
+    EXPECT_TRUE(admin->scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = ?"), {superuser}).toBool());
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/user")).toString(), named);
+
+    onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(named)));
+    onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(superuser)));
+}
+
+TEST_P(SiteRoleTest, TheCredentialServiceHandsOutNoSuperuser)
+{
+    const QString file = newSiteFile(QStringLiteral("service.ini"));
+    const QStringList args{QStringLiteral("--port"),    QStringLiteral("0"),        QStringLiteral("--listen"),
+                           QStringLiteral("127.0.0.1"), QStringLiteral("--server"), qEnvironmentVariable("QUILLMARK_TEST_PG"),
+                           QStringLiteral("--uid")};
+
+    EXPECT_EQ(run(QStringLiteral("qmcred"), file, args + QStringList{QStringLiteral("postgres")}), 1);
+    EXPECT_TRUE(output.contains(QStringLiteral("the database role postgres is a superuser"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("\"qmsite role\""))) << output.toStdString();
+
+    const QString nobody = site.uniqueName(QStringLiteral("nobody"));
+    EXPECT_EQ(run(QStringLiteral("qmcred"), file, args + QStringList{nobody}), 1);
+    EXPECT_TRUE(output.contains(QStringLiteral("the database role %1 can't sign in").arg(nobody))) << output.toStdString();
+}
+
+QM_INSTANTIATE_ENGINES(SiteRoleTest);
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/db/SiteSettings.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace qm::tools {
+
+// What the credential service of a PostgreSQL site may hand out: a role that signs in on the
+// server with the password given and is no superuser there, as the site's own role made by
+// "qmsite role" is. A superuser would give every workstation the whole server.
+class RoleCheck {
+public:
+    // Why the role may not be handed out, in a sentence naming it; nothing when it may (and on
+    // SQLite, where no role signs in).
+    static std::optional<QString> refusal(const db::SiteSettings& site, const QString& server, const QString& role,
+                                          const QString& password);
+};
+
+} // namespace qm::tools

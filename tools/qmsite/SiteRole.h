@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/db/ConnectionString.h"
+#include "platform/db/SiteSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace qm::db {
+class Connection;
+} // namespace qm::db
+
+namespace qm::tools {
+
+// The database role of a PostgreSQL site: the login that the credential service hands to every
+// workstation. It may sign in and create databases, and owns the site's databases and everything
+// in them; it is no superuser, may make no roles, replicate nothing and passes no row security.
+// Only the site's set-up makes it, on a connection of the server's superuser.
+class SiteRole {
+public:
+    // adminConnectionString: documented form, a superuser's credential on the site's server.
+    // An empty password leaves the role's own as it is (a new role gets none).
+    SiteRole(const db::SiteSettings& site, const QString& adminConnectionString, QString name, QString password);
+
+    const QString& name() const { return m_name; }
+
+    // Creates the role, or gives an existing one the attributes above and, when one is given,
+    // the password. Refuses a superuser and the administrator's own role. True when it created it.
+    bool ensure() const;
+    // The role becomes the owner of the database and of every object in its own schemas. True
+    // when anything changed owner; a missing database changes nothing.
+    bool adopt(const QString& database) const;
+    // The central database and every set registered in it, adopted; returns those that changed.
+    QStringList adoptSite(const QString& central) const;
+
+    // A server connection string of the same server with the role's own credential.
+    QString serverConnectionString() const;
+
+private:
+    std::unique_ptr<db::Connection> openAsAdmin(const QString& database) const;
+    void runOnServer(const QString& sql) const;
+
+    db::SiteSettings m_site;
+    db::ConnectionString m_admin;
+    QString m_name;
+    QString m_password;
+};
+
+} // namespace qm::tools
