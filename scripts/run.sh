@@ -31,7 +31,7 @@ fi
 # and its credential service runs, on the server.
 engine=${QUILLMARK_ENGINE:-$(sed -n 's/^engine=//p' "$QUILLMARK_SITE" | head -n 1)}
 host=${QUILLMARK_SERVER:-localhost}
-[[ "$host" =~ ^(.*):[0-9]+$ ]] && host=${BASH_REMATCH[1]}
+case "$host" in \[*\]:*) host=${host%:*} ;; *:*:*) ;; *:*) host=${host%:*} ;; esac
 case "$engine:$host" in
   postgres*:localhost | postgres*:127.* | postgres*:::1 | postgres*:\[::1\] | sqlite:* | :*) ;;
   postgres*:*) exec "$bin/quillmark" "$@" ;;
