@@ -1,6 +1,7 @@
 // qmsite: creates a Quillmark site (central database and account sets) on the site's engine.
 
 #include "brenvio/BrenvioConfig.h"
+#include "core/CredentialMessage.h"
 #include "core/SiteOptions.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
@@ -16,6 +17,7 @@
 #include <QTextStream>
 
 #include <optional>
+#include <stdexcept>
 
 #include <termios.h>
 #include <unistd.h>
@@ -110,7 +112,14 @@ QString adminServer(const QString& admin, const QString& server)
 tools::SiteRole takeSiteRole(const db::SiteSettings& site, const QString& admin, const QString& server, const QString& role,
                              QTextStream& out)
 {
-    tools::SiteRole siteRole(site, adminServer(admin, server), role, qEnvironmentVariable("QUILLMARK_DB_PASSWORD"));
+    const QString password = qEnvironmentVariable("QUILLMARK_DB_PASSWORD");
+    // A role the credential service could not hand out is refused before it is made.
+    try {
+        core::CredentialMessage::build(core::SiteOptions::load().scramblerKey, role, password, 30);
+    } catch (const std::invalid_argument& e) {
+        throw db::DbError(db::DbError::kGenericFailure, QString::fromLatin1(e.what()));
+    }
+    tools::SiteRole siteRole(site, adminServer(admin, server), role, password);
     if (siteRole.ensure())
         out << "Created the site's database role " << role << ".\n";
     if (!core::SiteOptions::recordSiteRole(role))

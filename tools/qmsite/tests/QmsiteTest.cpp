@@ -190,9 +190,18 @@ TEST_P(SiteRoleTest, TheSiteRoleSignsInAndCreatesDatabasesAndDoesNothingMore)
     onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN CREATEROLE REPLICATION BYPASSRLS").arg(db::quoteRoleName(named)));
     onServer(QStringLiteral("CREATE ROLE %1 SUPERUSER").arg(db::quoteRoleName(superuser)));
 
-    // A role there already gets a site role's attributes and is recorded as the site's.
+    // A role there already gets a site role's attributes and its password, quotes and all, and is
+    // recorded as the site's; a password longer than the credential service carries is refused.
+    qputenv("QUILLMARK_DB_PASSWORD", "it's \"pw\"; --x");
     ASSERT_EQ(qmsite(file, QStringLiteral("role"), {QStringLiteral("--role"), named}), 0) << output.toStdString();
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/user")).toString(), named);
+    EXPECT_TRUE(
+        admin->scalar(QStringLiteral("SELECT rolpassword LIKE 'SCRAM-SHA-256$%' FROM pg_authid WHERE rolname = ?"), {named})
+            .toBool());
+    qputenv("QUILLMARK_DB_PASSWORD", QByteArray(21, 'x'));
+    EXPECT_EQ(qmsite(file, QStringLiteral("role"), {QStringLiteral("--role"), named}), 1);
+    EXPECT_TRUE(output.contains(QStringLiteral("at most 20 characters"))) << output.toStdString();
+    qunsetenv("QUILLMARK_DB_PASSWORD");
     // So has the suite's own, which the same command made anew.
     for (const QString& role : {named, QString::fromLatin1(qm::testing::TestSite::kSiteRole)})
         EXPECT_EQ(admin
