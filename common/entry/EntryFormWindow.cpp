@@ -61,6 +61,8 @@ void EntryFormWindow::buildToolBar()
 void EntryFormWindow::layOut(QWidget* control)
 {
     control->setObjectName(m_kind.controlName);
+    // The form opens with the keyboard in its control, which hears the form's Alt keys.
+    setFocusProxy(control);
     auto* top = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(i == 0 ? QStringLiteral("模板编号:") : QStringLiteral("模板名称:"), this);
@@ -169,6 +171,10 @@ void EntryFormWindow::setBrowseStateAfterSave()
     button("clo")->setEnabled(true);
     m_nav.setAllEnabled(true);
     applyNavigation();
+    // The entry's boxes are shut: the keyboard goes back to the control, whose Alt keys go on
+    // working (Alt+X after Alt+C), rather than to the next box the focus fell to.
+    if (isVisible())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void EntryFormWindow::setListState()

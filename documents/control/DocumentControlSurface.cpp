@@ -117,6 +117,8 @@ ui::FlexGrid* DocumentControlBase::buildLineGrid()
     ButtonCMD->setFocusPolicy(Qt::NoFocus);
     ButtonCMD->hide();
     m_editor = std::make_unique<ui::CellEditor>(*MxGrid, *Text1, ButtonCMD);
+    // The focus given to the control goes to its lines, where its Alt keys are heard.
+    setFocusProxy(MxGrid);
     return MxGrid;
 }
 

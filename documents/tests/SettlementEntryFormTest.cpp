@@ -340,6 +340,33 @@ TEST_P(SettlementEntryFormTest, AddPutsTheFocusOnTheFirstLineAndTheTemplateBoxTa
     }
 }
 
+// Opened from the list bar, 应收单录入 came up with the keyboard in none of its controls, and Alt+A
+// did nothing; after Alt+C the keyboard fell to the totals box, where Alt+X did nothing.
+TEST_P(SettlementEntryFormTest, TheFormsAltKeysWorkFromItsOpeningToItsClose)
+{
+    ui::form<frmyinSKinput>().control().setPickers(pickers);
+    QStringList steps;
+    whenShown<frmyinSKinput>([&steps](frmyinSKinput& f) {
+        QApplication::setActiveWindow(&f);
+        auto& grid = *f.control().findChild<ui::FlexGrid*>(QStringLiteral("MxGrid"));
+        const auto press = [&](Qt::Key key, const char* step) {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && (focus == &grid || grid.isAncestorOf(focus)))
+                QTest::keyClick(focus, key, Qt::AltModifier);
+            const QAction* save = f.isVisible() ? action(f, "add_sav") : nullptr;
+            steps << QString::fromLatin1(step) + (save && save->isEnabled() ? QStringLiteral(":entering") : QString());
+        };
+        press(Qt::Key_A, "Alt+A");
+        press(Qt::Key_C, "Alt+C");
+        press(Qt::Key_X, "Alt+X");
+        if (f.isVisible())
+            f.ToolBar_ButtonClick(QStringLiteral("clo"));
+    });
+    openSettlementEntry(SettlementEntry::SalesBill, QStringLiteral("1001"));
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("Alt+A:entering"), QStringLiteral("Alt+C"), QStringLiteral("Alt+X")}));
+    EXPECT_FALSE(ui::isLoaded<frmyinSKinput>()) << "Alt+X closed the form";
+}
+
 QM_INSTANTIATE_WIDGET_SUITE(SettlementEntryFormTest);
 QM_INSTANTIATE_ENGINES(SettlementEntryFormEnginesTest);
 

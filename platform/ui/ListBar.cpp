@@ -39,6 +39,9 @@ ListBar::Group ListBar::makeGroup(const QString& caption)
     g.items->setSelectionMode(QAbstractItemView::NoSelection);
     g.items->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.items->viewport()->installEventFilter(this);
+    // A click opens a window and leaves the keyboard to it: the second click of a double click
+    // would otherwise take the focus back from the window it just opened.
+    g.items->setFocusPolicy(Qt::TabFocus);
     fitItems(*g.items);
     connect(g.items, &QListWidget::itemClicked, this,
             [this, number, list = g.items](QListWidgetItem* item) { emit itemClick(number, list->row(item) + 1); });

@@ -3,6 +3,7 @@
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/Messages.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -119,6 +120,32 @@ void placeInArea(const QMdiArea* area, QMdiSubWindow& frame, const std::optional
     keepInsideArea(area, frame);
 }
 
+// Where the keyboard goes when a window opens or comes back: the control that had it last in the
+// window, else the one that hears the window's command keys (its focus proxy: the sheet of an
+// entry window). None when the window names neither: Qt's own choice, its first control, stands.
+QWidget* focusTarget(QWidget& window)
+{
+    QWidget* last = window.focusWidget();
+    if (last && last != &window && last->isEnabled() && last->isVisibleTo(&window))
+        return last;
+    return window.focusProxy() ? &window : nullptr;
+}
+
+bool holdsFocus(const QWidget& window)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == &window || window.isAncestorOf(focus));
+}
+
+// The first control of the window that takes the keyboard, in its tab order.
+QWidget* firstFocusable(QWidget& window)
+{
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        if (window.isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(&window) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 void holdOpeningSize(QWidget& window)
@@ -167,8 +194,39 @@ WindowRegistry& WindowRegistry::instance()
 
 void WindowRegistry::setMainWindow(QWidget* mainWindow, QMdiArea* area)
 {
+    if (m_area)
+        disconnect(m_area, nullptr, this, nullptr);
     m_main = mainWindow;
     m_area = area;
+    if (area)
+        connect(area, &QMdiArea::subWindowActivated, this, &WindowRegistry::keepBackgroundBehind);
+}
+
+// When a window closes, the area hands the activation on in the order the windows were made, so
+// that the background panel, made first, came in front of the windows still open and took the
+// user's next click. It goes back behind them at once, and the window in front of the others
+// takes the activation.
+void WindowRegistry::keepBackgroundBehind(QMdiSubWindow* frame)
+{
+    if (!frame || !frame->widget() || !isBackgroundWindow(*frame->widget()))
+        return;
+    frame->lower();
+    QMetaObject::invokeMethod(
+        this,
+        [area = QPointer<QMdiArea>(m_area), frame = QPointer<QMdiSubWindow>(frame)] {
+            if (!area || !frame || area->activeSubWindow() != frame)
+                return;
+            const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+            for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+                QMdiSubWindow* other = *it;
+                if (other != frame && other->isVisible() && !other->isMinimized() && other->widget()
+                    && !isBackgroundWindow(*other->widget())) {
+                    area->setActiveSubWindow(other);
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget* WindowRegistry::find(std::type_index type) const
@@ -245,17 +303,36 @@ void WindowRegistry::show(QWidget& window)
             placeInArea(m_area, *frame, ownPlace);
         }
         const bool placed = frame->isVisible();
+        QWidget* target = holdsFocus(window) ? nullptr : focusTarget(window);
         window.show();
         frame->show();
         if (!placed)
             keepInsideArea(m_area, *frame);
         m_area->setActiveSubWindow(frame);
+        giveFocus(window, target);
         return;
     }
     adoptDialog(window);
+    QWidget* target = holdsFocus(window) ? nullptr : focusTarget(window);
     window.show();
     window.raise();
     window.activateWindow();
+    giveFocus(window, target);
+}
+
+// Showing a window activates it, and its keys work at once, however it was opened: a list bar,
+// a toolbar, a menu or another window kept the focus, and the window's command keys (Alt+A,
+// Alt+X) went nowhere until the user clicked into it.
+void WindowRegistry::giveFocus(QWidget& window, QWidget* target)
+{
+    if (!target && holdsFocus(window))
+        return;
+    if (!target)
+        target = focusTarget(window);
+    if (!target)
+        target = firstFocusable(window);
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 int WindowRegistry::showModal(QWidget& window)
@@ -263,6 +340,10 @@ int WindowRegistry::showModal(QWidget& window)
     if (!isLoaded(window))
         return 0;
     adoptDialog(window);
+    // A window that names the control of its command keys opens with the focus there; the others
+    // take the first control Qt gives them (a dialog's default button among them).
+    if (QWidget* target = focusTarget(window))
+        target->setFocus(Qt::OtherFocusReason);
     if (auto* dialog = qobject_cast<QDialog*>(&window))
         return dialog->exec();
     window.setWindowModality(Qt::ApplicationModal);

@@ -79,6 +79,8 @@ private:
     bool isWorkingWindow(const QWidget& window) const;
     QMdiSubWindow* frameOf(const QWidget& window) const;
     void adoptDialog(QWidget& window);
+    static void giveFocus(QWidget& window, QWidget* target);
+    void keepBackgroundBehind(QMdiSubWindow* frame);
 
     std::vector<Entry> m_entries;
     QPointer<QWidget> m_main;
@@ -102,7 +104,8 @@ void setUnsavedWork(QWidget& window, bool unsaved);
 bool hasUnsavedWork(const QWidget& window);
 
 // A working window that stays behind the others (the navigation panel) says so once: new working
-// windows are placed as if it were not there.
+// windows are placed as if it were not there, and it never comes in front of them: when a window
+// closes, the one in front of the others takes the activation.
 void setBackgroundWindow(QWidget& window);
 bool isBackgroundWindow(const QWidget& window);
 

@@ -19,8 +19,6 @@
 #include "vouchers/sheet/SheetDraft.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -38,6 +36,8 @@ frmCerInput::frmCerInput(QWidget* parent) : QWidget(parent)
     buildToolBar();
     cer = new PingZheng(this);
     cer->setObjectName(QStringLiteral("cer"));
+    // The window opens with the keyboard in the sheet, which hears its Alt keys.
+    setFocusProxy(cer);
     connect(cer, &PingZheng::CommandRequest, this, ui::guarded(this, &frmCerInput::cer_CommandRequest));
     buildNavigation();
 
@@ -152,10 +152,6 @@ void frmCerInput::Form_Activate()
     // list when the window comes back; an edit in progress is never disturbed.
     if (m_mode == Mode::Browsing)
         refreshList();
-    // Opened from the list bar, the window came up with the focus left behind there, and the
-    // sheet's Alt keys (Alt+X, Alt+A...) went nowhere.
-    if (!isAncestorOf(QApplication::focusWidget()))
-        QTimer::singleShot(0, this, [this] { focusSheet(); });
 }
 
 void frmCerInput::showCurrent()

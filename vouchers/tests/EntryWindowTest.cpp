@@ -13,13 +13,14 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include "platform/testing/ModalSteps.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -181,9 +182,10 @@ TEST_P(EntryWindowTest, KeyboardEntryTabsIntoTheLinesAndChecksTheSummaryOnlyLast
     EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather")).toInt(), 2);
 }
 
-// Alt+X left 凭证录入 open (clicking 关闭(X) closed it): opened from the list bar, the window came
-// up with the focus left in the list bar, where the sheet's Alt keys never arrive.
-TEST_P(EntryWindowTest, AltXClosesTheWindowOpenedFromTheListBar)
+// Alt+X left 凭证录入 open (clicking 关闭(X) closed it): the window came up with the focus left
+// where it was opened from (the list bar; 外部凭证管理, which shows it modally), and the sheet's
+// Alt keys never arrived.
+TEST_P(EntryWindowTest, AltXClosesTheWindowWhereverItWasOpenedFrom)
 {
     addSimpleVoucher(1, 1, QDate(2024, 3, 2));
     QWidget main;
@@ -192,24 +194,44 @@ TEST_P(EntryWindowTest, AltXClosesTheWindowOpenedFromTheListBar)
     auto* layout = new QHBoxLayout(&main);
     layout->addWidget(listBar);
     layout->addWidget(area);
+    ui::WindowRegistry::instance().setMainWindow(&main, area);
     main.show();
-    QApplication::setActiveWindow(&main);
-    listBar->setFocus();
-    QApplication::processEvents();
-
-    frmCerInput& w = ui::form<frmCerInput>();
-    QMdiSubWindow* frame = area->addSubWindow(&w);
-    w.show();
-    frame->show();
-    area->setActiveSubWindow(frame);
-    QApplication::processEvents();
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus && w.isAncestorOf(focus)) << "the focus stayed in the list bar";
-    QPointer<frmCerInput> window(&w);
-    QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
-    QApplication::processEvents();
-    const frmCerInput* left = window.data();
-    EXPECT_TRUE(left == nullptr || left->isHidden());
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "shown modally" : "shown in the main window");
+        QApplication::setActiveWindow(&main);
+        listBar->setFocus();
+        QApplication::processEvents();
+        frmCerInput& opened = ui::form<frmCerInput>();
+        const QPointer<frmCerInput> window(&opened);
+        bool pressed = false;
+        auto pressAltX = [&opened, &pressed] {
+            QWidget* focus = opened.focusWidget();
+            ASSERT_TRUE(focus && opened.cer->isAncestorOf(focus)) << "the focus stayed where the window was opened from";
+            QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
+            pressed = true;
+        };
+        if (modal) {
+            qm::testing::ModalSteps steps;
+            steps.whenShown<frmCerInput>([&](frmCerInput& w) {
+                QApplication::setActiveWindow(&w);
+                pressAltX();
+                if (!pressed)
+                    ui::unload(w);
+            });
+            ui::showModal(opened);
+        } else {
+            ui::show(opened);
+            QApplication::processEvents();
+            pressAltX();
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(pressed);
+        const frmCerInput* left = window.data();
+        EXPECT_TRUE(left == nullptr || left->isHidden());
+        ui::unload<frmCerInput>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }
 
 // 查询(Q) did nothing: it looked for the line search under a path it no longer has.

@@ -1,6 +1,8 @@
 #include "platform/ui/ListBar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPixmap>
@@ -74,6 +76,26 @@ TEST_F(ListBarTest, AClickReportsGroupAndItem)
     EXPECT_EQ(clicks.at(0), (QVariantList{1, 2}));
     EXPECT_EQ(clicks.at(1), (QVariantList{2, 3}));
     EXPECT_EQ(clicks.at(2), (QVariantList{2, 1}));
+}
+
+// A double click opened its window with the first click, and the second took the keyboard back
+// from it into the bar: the window's command keys then went nowhere.
+TEST_F(ListBarTest, ADoubleClickLeavesTheKeyboardToTheWindowItOpened)
+{
+    QWidget main;
+    auto* opened = new QLineEdit(&main);
+    bar.setParent(&main);
+    bar.move(0, 40);
+    main.resize(300, 600);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QObject::connect(&bar, &ListBar::itemClick, opened, [opened] { opened->setFocus(); });
+    auto* list = bar.findChild<QListWidget*>(QStringLiteral("items1"));
+    const QPoint at = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(QApplication::focusWidget(), opened);
+    bar.setParent(nullptr);
 }
 
 TEST_F(ListBarTest, OneGroupIsOpen)

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
@@ -66,6 +68,24 @@ class FrmPlaced : public QWidget {
 public:
     FrmPlaced() { move(150, 90); }
 };
+
+// An entry window as the registry sees it: a box before the sheet in the tab order, and the
+// sheet, which hears the window's command keys and is its focus proxy.
+template <class Base>
+class SheetWindow : public Base {
+public:
+    SheetWindow()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(box = new QLineEdit(this));
+        layout->addWidget(sheet = new QLineEdit(this));
+        this->setFocusProxy(sheet);
+    }
+    QLineEdit* box;
+    QLineEdit* sheet;
+};
+class FrmSheet : public SheetWindow<QWidget> {};
+class FrmSheetDialog : public SheetWindow<QDialog> {};
 
 class FrmPicker : public QDialog {
 public:
@@ -246,6 +266,40 @@ TEST_F(WindowRegistryTest, NewWorkingWindowsCascadeFromTheTopLeftPastTheBackgrou
     EXPECT_EQ(back->pos(), QPoint(0, 0));
 }
 
+// Whenever a window closed, the background panel came in front of the windows still open and
+// took the user's next click.
+TEST_F(WindowRegistryTest, TheBackgroundStaysBehindTheOpenWindowsWhenOneCloses)
+{
+    main->resize(1200, 800);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* back = shownAt(form<FrmBackdrop>(), {700, 450});
+    QMdiSubWindow* work = shownAt(form<FrmWork>(), {400, 250});
+    const struct {
+        const char* name;
+        void (*close)(QMdiSubWindow& frame);
+    } closes[] = {
+        {"its own command", [](QMdiSubWindow& frame) { unload(*frame.widget()); }},
+        {"the frame's close button", [](QMdiSubWindow& frame) { frame.close(); }},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        QMdiSubWindow* other = shownAt(form<FrmOther>(), {400, 250});
+        ASSERT_EQ(main->area->activeSubWindow(), other);
+        c.close(*other);
+        flush();
+        QCoreApplication::processEvents();
+        const QList<QMdiSubWindow*> stack = main->area->subWindowList(QMdiArea::StackingOrder);
+        ASSERT_EQ(stack.size(), 2);
+        EXPECT_EQ(stack.first(), back) << "the panel lies behind";
+        EXPECT_EQ(main->area->activeSubWindow(), work);
+    }
+    // Alone, the panel is the active window.
+    ASSERT_TRUE(unload<FrmWork>());
+    flush();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->area->activeSubWindow(), back);
+}
+
 TEST_F(WindowRegistryTest, AWorkingWindowThatSaysWhereItOpensOpensThere)
 {
     main->resize(1200, 800);
@@ -264,6 +318,34 @@ TEST_F(WindowRegistryTest, ClosingASubWindowUnloadsItsWindow)
     flush();
     EXPECT_FALSE(isLoaded<FrmWork>());
     EXPECT_TRUE(main->area->subWindowList().isEmpty());
+}
+
+// Opened from the list bar, a window came up with the focus left there, and its command keys
+// (Alt+A, Alt+X) did nothing until the user clicked into it.
+TEST_F(WindowRegistryTest, AnOpenedWindowTakesTheKeyboardWhereItsCommandKeysAreHeard)
+{
+    auto* listBar = new QLineEdit;
+    main->addToolBar(QStringLiteral("bar"))->addWidget(listBar);
+    QApplication::setActiveWindow(main);
+    listBar->setFocus();
+    FrmSheet& w = form<FrmSheet>();
+    show(w);
+    EXPECT_EQ(QApplication::focusWidget(), w.sheet) << "opened";
+    // Shown again after the user typed in it and went elsewhere: where it was left.
+    w.box->setFocus();
+    listBar->setFocus();
+    show(w);
+    EXPECT_EQ(QApplication::focusWidget(), w.box) << "shown again";
+
+    FrmSheetDialog& d = form<FrmSheetDialog>();
+    QWidget* focus = nullptr;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(&d);
+        focus = QApplication::focusWidget();
+        d.hide();
+    });
+    showModal(d);
+    EXPECT_EQ(focus, d.sheet) << "shown modally";
 }
 
 TEST_F(WindowRegistryTest, PickerShownModalReturnsWhenItHidesItself)
