@@ -63,7 +63,9 @@ int PickerDialog::virtualKey(const QKeyEvent& event)
 
 void PickerDialog::setDesignSize(int widthTwips, int heightTwips)
 {
-    setFixedSize(ui::twips(widthTwips), ui::twips(heightTwips));
+    // Never smaller than the layout needs: a fixed size below it squeezes the controls over each
+    // other (a larger font, a frame with more rows than the design counted on).
+    setFixedSize(QSize(ui::twips(widthTwips), ui::twips(heightTwips)).expandedTo(minimumSizeHint()));
 }
 
 void PickerDialog::watchList(QWidget& list)

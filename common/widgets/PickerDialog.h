@@ -30,7 +30,8 @@ protected:
     enum class CloseBox { Removed, Kept };
     explicit PickerDialog(QWidget* parent = nullptr, CloseBox closeBox = CloseBox::Removed);
 
-    // Lays the window out at a fixed size given in twips, centred on its owner.
+    // Lays the window out at a fixed size given in twips, centred on its owner; never smaller than
+    // its layout needs.
     void setDesignSize(int widthTwips, int heightTwips);
 
     // The list control whose keys and double clicks go to the hooks below.

@@ -35,6 +35,7 @@ namespace {
 constexpr common::CodedEditor::FrameSize kDimFrame{.width = 4800, .height = 2760, .rowTop = 240};
 constexpr int kDimRowHeight = 495;
 constexpr int kProjectRow = 3;
+constexpr int kSignColumns = 3;
 
 const QStringList& signPicks()
 {
@@ -64,17 +65,11 @@ QWidget* FrmPiaojuLXChild::buildLeftColumn()
     auto* form = new QFormLayout(gen);
     addCodeBoxes(*form, gen, QStringLiteral("票据分类:"));
 
-    addQuantityBox(column, QStringLiteral("数量合计"), QStringLiteral("计量单位:"));
-
-    YPjs = new QCheckBox(QStringLiteral("按验票方式出(入)库、结算"), column);
-    YPjs->setObjectName(QStringLiteral("YPjs"));
-
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(gen);
     layout->addWidget(buildNumbering(column));
-    layout->addWidget(FNumber);
-    layout->addWidget(YPjs);
+    layout->addStretch(1);
     return column;
 }
 
@@ -85,19 +80,25 @@ QWidget* FrmPiaojuLXChild::buildNumbering(QWidget* parent)
     Detail = new QCheckBox(QStringLiteral("明细类别"), BMstrin);
     Detail->setObjectName(QStringLiteral("Detail"));
     connect(Detail, &QCheckBox::toggled, this, ui::guarded(this, &FrmPiaojuLXChild::Detail_Click));
-    auto* form = new QFormLayout(BMstrin);
-    form->addRow(Detail);
+    // The six signs stand in the order of the number they make, three to a row, each under its
+    // label, and the sample number under them across the frame.
+    auto* grid = new QGridLayout(BMstrin);
+    grid->addWidget(Detail, 0, 0, 1, kSignColumns);
     const char16_t* labels[] = {u"编号前导符", u"编号第一段", u"编号弟二段", u"编号弟三段", u"编号弟四段", u"编号弟五段"};
     for (int i = 0; i < kSignBoxes; ++i) {
         BHfd[i] = new QLineEdit(BMstrin);
         BHfd[i]->setObjectName(QStringLiteral("BHfd(%1)").arg(i));
         BHfd[i]->installEventFilter(this);
         connect(BHfd[i], &QLineEdit::textChanged, this, ui::guarded(this, &FrmPiaojuLXChild::showPreview));
-        form->addRow(QString::fromUtf16(labels[i]), BHfd[i]);
+        const int row = 1 + 2 * (i / kSignColumns);
+        grid->addWidget(new QLabel(QString::fromUtf16(labels[i]), BMstrin), row, i % kSignColumns);
+        grid->addWidget(BHfd[i], row + 1, i % kSignColumns);
     }
+    const int previewRow = 1 + 2 * (kSignBoxes / kSignColumns);
+    grid->addWidget(new QLabel(QStringLiteral("票据编号样式:"), BMstrin), previewRow, 0);
     BHys = new QLabel(BMstrin);
     BHys->setObjectName(QStringLiteral("BHys"));
-    form->addRow(QStringLiteral("票据编号样式:"), BHys);
+    grid->addWidget(BHys, previewRow, 1, 1, kSignColumns - 1);
     // The pick list stands over a segment box once that box is clicked; it takes no typing.
     Combo1 = new QComboBox(BMstrin);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -109,8 +110,20 @@ QWidget* FrmPiaojuLXChild::buildNumbering(QWidget* parent)
 
 QWidget* FrmPiaojuLXChild::buildRightColumn()
 {
-    addAccountingFrame(this, QStringLiteral("辅助核算"), kDimFrame);
-    return Fpro;
+    // The quantity frame and the ticket-inspection box stand under the accounting frame, which
+    // leaves the left column room for the numbering frame.
+    auto* column = new QWidget(this);
+    addAccountingFrame(column, QStringLiteral("辅助核算"), kDimFrame);
+    addQuantityBox(column, QStringLiteral("数量合计"), QStringLiteral("计量单位:"));
+    YPjs = new QCheckBox(QStringLiteral("按验票方式出(入)库、结算"), column);
+    YPjs->setObjectName(QStringLiteral("YPjs"));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Fpro);
+    layout->addWidget(FNumber);
+    layout->addWidget(YPjs);
+    layout->addStretch(1);
+    return column;
 }
 
 void FrmPiaojuLXChild::addDimensionRow(const BillTypeDimension& slot)

@@ -5,6 +5,7 @@
 #include "documents/billtypes/FrmPiaojuLXChild.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 
+#include "platform/testing/WidgetLayout.h"
 #include "platform/ui/CloseCommand.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +180,27 @@ TEST_P(BillTypeWindowsTest, PickListWritesTheSegmentAndThePreviewEndsAtTheSerial
               QStringLiteral("XY") + QDate::currentDate().toString(QStringLiteral("yyyyMM")) + QStringLiteral("0001"));
     QTest::mouseClick(e.BHfd[0], Qt::LeftButton); // the prefix takes no pick list
     EXPECT_EQ(e.Combo1->geometry(), e.BHfd[2]->geometry());
+    ui::hide(e);
+}
+
+// With 明细类别 ticked the six sign boxes and the sample number were squeezed to a few pixels, their
+// labels over each other: the dialog's fixed size was smaller than its rows.
+TEST_P(BillTypeWindowsTest, TheNumberingFrameShowsEverySignBoxWhole)
+{
+    FrmPiaojuLXChild& e = editor(QStringLiteral("1001"), "Add");
+    ui::show(e);
+    e.Detail->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_EQ(qm::testing::overlappingControls(*e.BMstrin), QStringList());
+    EXPECT_EQ(qm::testing::cutControls(e), QStringList());
+    const QFontMetrics metrics(e.font());
+    for (int i = 0; i < FrmPiaojuLXChild::kSignBoxes; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(e.BHfd[i]->height(), e.BHfd[i]->sizeHint().height());
+        EXPECT_GT(e.BHfd[i]->width(), metrics.horizontalAdvance(QStringLiteral("YYYYMM")) + 8);
+    }
+    for (const QLabel* label : e.BMstrin->findChildren<QLabel*>())
+        EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text())) << label->text().toStdString();
     ui::hide(e);
 }
 
