@@ -120,4 +120,13 @@ void frmLogin::reject()
     cmdCancel_Click();
 }
 
+// The window opens in the user code, all of it selected: the code offered from the last start is
+// typed over, not typed onto ("demodemo").
+void frmLogin::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    txtUserName->setFocus(Qt::OtherFocusReason);
+    txtUserName->selectAll();
+}
+
 } // namespace qm::shell

@@ -88,7 +88,9 @@ const AuditRow* AuditListForm::currentRow() const
 
 QString AuditListForm::words(const char16_t* text) const
 {
-    return QString::fromUtf16(text).arg(QString::fromUtf16(m_words.noun));
+    // Not every text names the record ("您真的要取消审核吗？"): only those that do take the noun.
+    const QString shown = QString::fromUtf16(text);
+    return shown.contains(u"%1") ? shown.arg(QString::fromUtf16(m_words.noun)) : shown;
 }
 
 void AuditListForm::warn(const char16_t* text)

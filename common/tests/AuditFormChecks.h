@@ -9,6 +9,7 @@
 #include "platform/db/Engine.h"
 #include "platform/testing/EnabledStates.h"
 #include "platform/testing/LockedWrites.h"
+#include "platform/testing/QtWarnings.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
 
@@ -118,7 +119,12 @@ protected:
         this->dialogs.clearShown();
         const QString question = QStringLiteral("您真的要取消审核吗？");
         this->dialogs.answer(ui::Answer::No, question);
-        press(f, "qx");
+        {
+            // The question names no record: it was once filled in with the noun all the same.
+            const qm::testing::QtWarnings warnings;
+            press(f, "qx");
+            EXPECT_EQ(warnings.texts(), QStringList());
+        }
         EXPECT_EQ(marks(family, 2), QStringLiteral("1|demo[演示]|") + today());
         this->dialogs.answer(ui::Answer::Yes, question);
         press(f, "qx");

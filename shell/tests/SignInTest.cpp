@@ -26,6 +26,7 @@
 #include "shell/frmSelZhangtao_WN.h"
 #include "shell/frmTip.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -299,10 +300,16 @@ TEST_P(SignInTest, TheSetDialogOffersTheUsersSetsWithinTheirBookYear)
     EXPECT_TRUE(gZTConnStr.startsWith(QStringLiteral("driver=")));
     EXPECT_EQ(appSetting(kSettingSection, QStringLiteral("defaultZhangTao")), kFirst);
 
-    // The next start offers the code of this one.
+    // The next start offers the code of this one, selected, so that typing the code replaces it.
     frmLogin next;
     next.Form_Load();
     EXPECT_EQ(next.txtUserName->text(), QStringLiteral("wang"));
+    next.show();
+    QApplication::setActiveWindow(&next);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), next.txtUserName);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("wang"));
+    EXPECT_EQ(next.txtUserName->text(), QStringLiteral("wang")) << "not wangwang";
 }
 
 TEST_P(SignInTest, TheSwitchKeepsOnlyTheMainWindowAndThePanel)
