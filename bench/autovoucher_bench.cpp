@@ -5,6 +5,7 @@
 // voucher writer, on each engine (PostgreSQL when QUILLMARK_TEST_PG gives a server). Run it under
 // a session bus (dbus-run-session).
 
+#include "bench/SumcraftServer.h"
 #include "bench/ServerStatistics.h"
 #include "platform/testing/LockedWrites.h"
 #include "bench/SumcraftBooks.h"
@@ -108,12 +109,7 @@ struct AutoBooks {
 
 void useSumcraftFor(const bench::Books& books)
 {
-    qputenv("QUILLMARK_SUMCRAFT_SERVICE", QStringLiteral("Sumcraft.AutoVoucherBench.p%1.%2")
-                                              .arg(QCoreApplication::applicationPid())
-                                              .arg(db::engineName(books.site.engine()))
-                                              .toUtf8());
-    qputenv("QUILLMARK_ENGINE", db::engineName(books.site.engine()).toUtf8());
-    qputenv("QUILLMARK_DATA", books.site.settings().dataFolder.toUtf8());
+    bench::useSumcraftFor(books.site, QStringLiteral("AutoVoucherBench"));
 }
 
 void createDefinitions(benchmark::State& state, AutoBooks* books, const QStringList& numbers)

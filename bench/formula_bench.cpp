@@ -3,6 +3,7 @@
 // their report numbers asked of a Sumcraft on the session bus at once, on each engine (PostgreSQL
 // when QUILLMARK_TEST_PG gives a server). Run it under a session bus (dbus-run-session).
 
+#include "bench/SumcraftServer.h"
 #include "bench/SumcraftBooks.h"
 #include "vouchers/formula/Formula.h"
 
@@ -39,12 +40,7 @@ QStringList accountFormulas()
 
 void evaluateFormulas(benchmark::State& state, bench::Books* books)
 {
-    qputenv("QUILLMARK_SUMCRAFT_SERVICE", QStringLiteral("Sumcraft.FormulaBench.p%1.%2")
-                                              .arg(QCoreApplication::applicationPid())
-                                              .arg(db::engineName(books->site.engine()))
-                                              .toUtf8());
-    qputenv("QUILLMARK_ENGINE", db::engineName(books->site.engine()).toUtf8());
-    qputenv("QUILLMARK_DATA", books->site.settings().dataFolder.toUtf8());
+    bench::useSumcraftFor(books->site, QStringLiteral("FormulaBench"));
     const QStringList formulas = accountFormulas();
     for (auto _ : state) {
         formula::FormulaContext context;

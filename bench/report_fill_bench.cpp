@@ -6,6 +6,7 @@
 // bus, the sheets in the headless office, on each engine (PostgreSQL when
 // QUILLMARK_TEST_PG gives a server). Run it under a session bus (dbus-run-session).
 
+#include "bench/SumcraftServer.h"
 #include "bench/SumcraftBooks.h"
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
@@ -109,12 +110,7 @@ struct Setup {
 
 void useSumcraftOf(const bench::Books& books)
 {
-    qputenv("QUILLMARK_SUMCRAFT_SERVICE", QStringLiteral("Sumcraft.ReportFillBench.p%1.%2")
-                                              .arg(QCoreApplication::applicationPid())
-                                              .arg(db::engineName(books.site.engine()))
-                                              .toUtf8());
-    qputenv("QUILLMARK_ENGINE", db::engineName(books.site.engine()).toUtf8());
-    qputenv("QUILLMARK_DATA", books.site.settings().dataFolder.toUtf8());
+    bench::useSumcraftFor(books.site, QStringLiteral("ReportFillBench"));
 }
 
 // One run over `sheets` of the book for `dateText`; the Sumcraft calls it made, or -1 when it

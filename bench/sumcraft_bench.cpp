@@ -7,6 +7,7 @@
 // the longest a second client waits for a call while the largest batch the bounds allow is
 // answered. Run it under a session bus (dbus-run-session).
 
+#include "bench/SumcraftServer.h"
 #include "bench/SumcraftBooks.h"
 #include "platform/db/SiteSettings.h"
 #include "platform/db/Connection.h"
@@ -63,12 +64,7 @@ void inProcess(benchmark::State& state, Books* books, bool balance, bool filtere
 // engine reads its site from the environment.
 std::unique_ptr<sumcraft::SumcraftLink> openedLink(Books* books)
 {
-    qputenv("QUILLMARK_SUMCRAFT_SERVICE", QStringLiteral("Sumcraft.Bench.p%1.%2")
-                                              .arg(QCoreApplication::applicationPid())
-                                              .arg(db::engineName(books->site.engine()))
-                                              .toUtf8());
-    qputenv("QUILLMARK_ENGINE", db::engineName(books->site.engine()).toUtf8());
-    qputenv("QUILLMARK_DATA", books->site.settings().dataFolder.toUtf8());
+    bench::useSumcraftFor(books->site, QStringLiteral("Bench"));
     auto link = std::make_unique<sumcraft::SumcraftLink>();
     link->OpenCon(books->site.connectionString(books->database));
     return link;

@@ -1,8 +1,13 @@
 #include "core/SqlCondition.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace qm::core {
 
@@ -37,6 +42,21 @@ QVector<SqlCondition> SqlCondition::inLists(const QString& column, const QVarian
     for (qsizetype from = 0; from < values.size(); from += each)
         parts << inList(column, values.mid(from, each));
     return parts;
+}
+
+SqlCondition SqlCondition::inValues(db::Engine engine, const QString& column, const QVariantList& values)
+{
+    if (values.size() <= kValuesAStatement)
+        return inList(column, values);
+    const QString array = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(values)).toJson(QJsonDocument::Compact));
+    if (engine == db::Engine::Sqlite)
+        return {column + QStringLiteral(" IN (SELECT value FROM json_each(?))"), {array}};
+    const bool numbers = std::all_of(values.cbegin(), values.cend(), [](const QVariant& v) {
+        return v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+    });
+    return {column + (numbers ? QStringLiteral(" IN (SELECT CAST(v.value AS BIGINT) ") : QStringLiteral(" IN (SELECT v.value "))
+                + QStringLiteral("FROM json_array_elements_text(CAST(? AS json)) AS v(value))"),
+            {array}};
 }
 
 SqlCondition SqlCondition::always()

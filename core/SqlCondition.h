@@ -6,6 +6,7 @@
 
 namespace qm::db {
 class Connection;
+enum class Engine;
 } // namespace qm::db
 
 namespace qm::core {
@@ -27,6 +28,10 @@ struct SqlCondition {
     // time: a statement binds a bounded number of values on either engine. None for no values.
     static constexpr qsizetype kValuesAStatement = 500;
     static QVector<SqlCondition> inLists(const QString& column, const QVariantList& values, qsizetype each = kValuesAStatement);
+    // The same condition for a list of any length in one statement: up to kValuesAStatement
+    // values as inList, a longer list (whole numbers or texts) as one bound JSON array, which
+    // neither engine parses value by value.
+    static SqlCondition inValues(db::Engine engine, const QString& column, const QVariantList& values);
     static SqlCondition always();
     static SqlCondition never();
 };

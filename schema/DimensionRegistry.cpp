@@ -1,5 +1,6 @@
 #include "schema/DimensionRegistry.h"
 
+#include "schema/ItemTableIndexes.h"
 #include "schema/LineItemStatistics.h"
 
 #include "platform/db/Connection.h"
@@ -162,6 +163,7 @@ void DimensionRegistry::createItemTable(const QString& field)
                                         "Lock SMALLINT DEFAULT 0)")
                              .arg(db::quoteIdentifier(m_connection.engine(), field)));
     db::TextWidths::guardTable(m_connection, field);
+    ItemTableIndexes::add(m_connection, field);
 }
 
 } // namespace qm::schema

@@ -1,6 +1,7 @@
 #include "schema/Schema.h"
 
 #include "schema/DimensionColumns.h"
+#include "schema/ItemTableIndexes.h"
 #include "schema/LineItemStatistics.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -108,6 +109,7 @@ void Schema::applyFolder(db::Connection& conn, const QString& scriptFolder)
     addGroupingColumns(conn);
     // New tables take their width guards (SQLite; PostgreSQL refuses long texts by itself).
     db::Transaction tx(conn, db::Transaction::WriteLock);
+    ItemTableIndexes::ensure(conn);
     LineItemStatistics::ensure(conn);
     db::TextWidths::guard(conn);
     tx.commit();

@@ -76,7 +76,8 @@ core::SqlCondition AuxFilter::voucherCondition(db::Connection& connection, const
         throw FunErrors::emptyCondition();
     core::SqlCondition all;
     for (const Term& t : m_terms)
-        all &= core::SqlCondition::inList(lines + u'.' + db::quoteIdentifier(connection.engine(), t.column), t.ids);
+        all &= core::SqlCondition::inValues(connection.engine(),
+                                            lines + u'.' + db::quoteIdentifier(connection.engine(), t.column), t.ids);
     return all;
 }
 

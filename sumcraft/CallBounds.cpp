@@ -32,11 +32,17 @@ void CallBounds::checkCalls(const QVector<FunCall>& calls)
     // The name lists of the account members (JF, DF, MJ, MD) and of the period ones (GF, XF,
     // GDB, ZYB), by their arguments' places.
     qsizetype items = 0;
-    for (const FunCall& call : calls)
+    qsizetype periods = 0;
+    for (const FunCall& call : calls) {
         if (const qsizetype at = call.args.size() == 6 ? 3 : call.args.size() == 8 ? 5 : -1; at >= 0)
             items += FilterLists::CountListItems(call.args.at(at).toString());
+        if (call.args.size() == 8)
+            ++periods;
+    }
     if (items > kMostFilterItems)
         refuse(kBatchFault, QStringLiteral("筛选项 %1 个, 多于 %2 个").arg(items).arg(kMostFilterItems));
+    if (periods > kMostPeriodCalls)
+        refuse(kBatchFault, QStringLiteral("GF、XF、GDB、ZYB 调用 %1 个, 多于 %2 个").arg(periods).arg(kMostPeriodCalls));
 }
 
 void CallBounds::checkVouchers(const QList<int>& autoNums)

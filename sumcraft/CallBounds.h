@@ -24,6 +24,9 @@ public:
     // Calls in one batch (Answers), and arguments a call (the most any member takes).
     static constexpr qsizetype kMostCalls = 100'000;
     static constexpr qsizetype kMostArguments = 8;
+    // Calls of the period members (GF, XF, GDB, ZYB) in one batch: each reads its documents or
+    // sheets afresh, as no two of them are added up from one read.
+    static constexpr qsizetype kMostPeriodCalls = 5'000;
     // Filter pairs (the items of the name lists) of all the calls of one batch together: each
     // costs its call work of its own, whether its texts repeat or not.
     static constexpr qsizetype kMostFilterItems = 100'000;
@@ -39,7 +42,7 @@ public:
     static void checkText(const QString& text);
     // A batch's calls, their arguments (`kinds`, one each) and each of its texts.
     static void checkBatch(const QList<int>& members, const QByteArray& kinds, const QStringList& texts);
-    // The filter pairs of a batch's calls.
+    // The filter pairs and the period calls of a batch.
     static void checkCalls(const QVector<FunCall>& calls);
     static void checkVouchers(const QList<int>& autoNums);
 

@@ -43,6 +43,11 @@ db::DbError loopedTree(const QString& table)
     return db::DbError(db::DbError::kGenericFailure, QStringLiteral("项目层次循环引用：") + table);
 }
 
+db::DbError tooDeepTree(const QString& table, int levels)
+{
+    return db::DbError(db::DbError::kGenericFailure, QStringLiteral("项目层次超过 %1 级：%2").arg(levels).arg(table));
+}
+
 db::DbError missingSwitchRow(const QString& code)
 {
     return db::DbError(db::DbError::kNoCurrentRecord, QStringLiteral("类型不存在：") + code);

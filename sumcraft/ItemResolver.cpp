@@ -50,15 +50,6 @@ QString itemsWhere(db::Engine engine, const QString& table, const QString& condi
              cashFlow ? QStringLiteral("cashrunoffName") : db::quoteIdentifier(engine, table), condition);
 }
 
-// A child is found again by its name, which the lookup compares right-trimmed.
-QString childName(const db::RowSet& rs)
-{
-    QString child = rs.text(QStringLiteral("Name"));
-    while (!child.isEmpty() && child.back() == u' ')
-        child.chop(1);
-    return child;
-}
-
 QVariantList listOf(const QStringList& texts)
 {
     return QVariantList(texts.cbegin(), texts.cend());
@@ -67,6 +58,11 @@ QVariantList listOf(const QStringList& texts)
 QString resolvedKey(const QString& table, const QString& name)
 {
     return table.toUpper() + QChar(0x1f) + name;
+}
+
+ItemTree dimensionTree(db::Engine engine, const QString& table)
+{
+    return ItemTree(ItemTree::Kind::Dimension, table, db::quoteIdentifier(engine, table));
 }
 
 } // namespace
@@ -115,6 +111,8 @@ void ItemResolver::readColumnsAhead(const QStringList& names)
 
 void ItemResolver::readAhead(const QString& table, const QStringList& names)
 {
+    if (!m_ahead.contains(table))
+        m_ahead.insert(table, {{}, dimensionTree(m_connection.engine(), table)});
     Ahead& ahead = m_ahead[table];
     QStringList asking;
     QSet<QString> asked;
@@ -124,30 +122,19 @@ void ItemResolver::readAhead(const QString& table, const QStringList& names)
             asking << name;
         }
     try {
-        // Level by level: the names, then the children of those that name one item, whose own
-        // names are read next; a name read before is not read again, so a looping tree ends too.
-        while (!asking.isEmpty()) {
-            readMatches(table, asking, ahead);
-            if (alwaysLeaves(table))
-                return;
-            QVector<int> groups;
-            QSet<int> listed;
-            for (const QString& name : std::as_const(asking))
-                if (const QVector<int>& ids = ahead.matches[name];
-                    ids.size() == 1 && !ahead.children.contains(ids.front()) && !listed.contains(ids.front())) {
-                    listed.insert(ids.front());
-                    groups << ids.front();
-                }
-            readChildren(table, groups, ahead);
-            asking.clear();
-            asked.clear();
-            for (const int id : std::as_const(groups))
-                for (const QString& child : ahead.children.value(id))
-                    if (!ahead.matches.contains(child) && !asked.contains(child)) {
-                        asked.insert(child);
-                        asking << child;
-                    }
-        }
+        // The names, then the trees below those that name one item, at once.
+        readMatches(table, asking, ahead);
+        if (alwaysLeaves(table))
+            return;
+        QVector<int> groups;
+        QSet<int> listed;
+        for (const QString& name : std::as_const(asking))
+            if (const QVector<int>& ids = ahead.matches[name];
+                ids.size() == 1 && !ahead.tree.hasRead(ids.front()) && !listed.contains(ids.front())) {
+                listed.insert(ids.front());
+                groups << ids.front();
+            }
+        ahead.tree.readBelow(m_connection, groups);
     } catch (const db::DbError&) {
         // the names' own reads meet the failure where a call needs them
     }
@@ -165,28 +152,12 @@ void ItemResolver::readMatches(const QString& table, const QStringList& names, A
     }
 }
 
-void ItemResolver::readChildren(const QString& table, const QVector<int>& ids, Ahead& ahead)
-{
-    const QVariantList values(ids.cbegin(), ids.cend());
-    for (const core::SqlCondition& part : core::SqlCondition::inLists(QStringLiteral("PreItem"), values)) {
-        db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name, PreItem FROM %1 WHERE %2 ORDER BY ID")
-                                               .arg(db::quoteIdentifier(m_connection.engine(), table), part.sql),
-                                           part.params);
-        QHash<int, QStringList> found;
-        for (; !rs.eof(); rs.moveNext())
-            found[rs.integer(QStringLiteral("PreItem"))] << childName(rs);
-        for (const QVariant& id : part.params)
-            ahead.children.insert(id.toInt(), found.value(id.toInt()));
-    }
-}
-
 QVariantList ItemResolver::ResolveAuxIds(const QString& table, const QString& name)
 {
     const QString key = resolvedKey(table, name);
     if (const auto known = m_auxIds.constFind(key); known != m_auxIds.cend())
         return *known;
-    QSet<int> seen;
-    QVariantList ids = resolveIds(table, name, seen);
+    QVariantList ids = resolveIds(table, name);
     m_auxIds.insert(key, ids);
     return ids;
 }
@@ -204,7 +175,7 @@ QVector<int> ItemResolver::matchesOf(const QString& table, const QString& name)
     return ids;
 }
 
-QVariantList ItemResolver::resolveIds(const QString& table, const QString& name, QSet<int>& seen)
+QVariantList ItemResolver::resolveIds(const QString& table, const QString& name)
 {
     const QVector<int> matches = matchesOf(table, name);
     if (matches.isEmpty())
@@ -213,33 +184,28 @@ QVariantList ItemResolver::resolveIds(const QString& table, const QString& name,
         log::logProgramError(QStringLiteral("(核算重名)"), 0, QString());
         throw FunErrors::duplicateName(name);
     }
-    const int id = matches.front();
-    if (seen.contains(id))
-        throw FunErrors::loopedTree(table);
-    seen.insert(id);
-    const QStringList children = ExpandAuxChildren(table, id);
-    if (children.isEmpty())
-        return {id};
-    QVariantList ids;
-    for (const QString& child : children)
-        ids += resolveIds(table, child, seen);
-    return ids;
+    return alwaysLeaves(table) ? QVariantList{matches.front()} : leafIdsBelow(table, matches.front());
 }
 
-QStringList ItemResolver::ExpandAuxChildren(const QString& table, int id)
+QVariantList ItemResolver::leafIdsBelow(const QString& table, int id)
 {
-    if (alwaysLeaves(table))
-        return {};
-    if (const auto ahead = m_ahead.constFind(table); ahead != m_ahead.cend())
-        if (const auto known = ahead->children.constFind(id); known != ahead->children.cend())
-            return *known;
-    QStringList names;
-    for (db::RowSet rs = m_connection.query(QStringLiteral("SELECT ID, Name, PreItem FROM %1 WHERE PreItem = ? ORDER BY ID")
-                                                .arg(db::quoteIdentifier(m_connection.engine(), table)),
-                                            {id});
-         !rs.eof(); rs.moveNext())
-        names << childName(rs);
-    return names;
+    QVariantList ids;
+    // An item below is found again by its name, which no other item may share.
+    const auto unshared = [](const ItemTree::Item& item) {
+        if (item.shared) {
+            log::logProgramError(QStringLiteral("(核算重名)"), 0, QString());
+            throw FunErrors::duplicateName(item.name);
+        }
+    };
+    const auto leaf = [&ids](int leafId, const ItemTree::Item&) { ids << leafId; };
+    const auto ahead = m_ahead.constFind(table);
+    if (ahead == m_ahead.cend() || !ahead->tree.walk(id, unshared, leaf)) {
+        ids.clear();
+        ItemTree tree = dimensionTree(m_connection.engine(), table);
+        tree.readBelow(m_connection, {id});
+        tree.walk(id, unshared, leaf);
+    }
+    return ids.isEmpty() ? QVariantList{id} : ids;
 }
 
 QVariantList ItemResolver::ResolveAccountCodes(const QString& path)
@@ -281,36 +247,24 @@ QVariantList ItemResolver::accountLeaves(const QString& path)
 
 QVariantList ItemResolver::CollectGoodsLeaves(int groupId)
 {
-    QVariantList out;
-    QSet<int> seen{groupId};
-    collectLeaves(QStringLiteral("jxcPingZhong"), groupId, true, out, seen);
-    return out;
+    return collectLeaves(QStringLiteral("jxcPingZhong"), groupId, true);
 }
 
 QVariantList ItemResolver::CollectIndicatorLeaves(int groupId)
 {
-    QVariantList out;
-    QSet<int> seen{groupId};
-    collectLeaves(QStringLiteral("sldgZHiBiao"), groupId, false, out, seen);
-    return out;
+    return collectLeaves(QStringLiteral("sldgZHiBiao"), groupId, false);
 }
 
-void ItemResolver::collectLeaves(const QString& table, int groupId, bool byName, QVariantList& out, QSet<int>& seen)
+QVariantList ItemResolver::collectLeaves(const QString& table, int groupId, bool byName)
 {
     // `table` is one of the two trees above.
-    for (db::RowSet rs = m_connection.query(
-             QStringLiteral("SELECT ID, Code, Name, Detail FROM %1 WHERE PreItem = ? ORDER BY ID").arg(table), {groupId});
-         !rs.eof(); rs.moveNext()) {
-        const int id = rs.integer(QStringLiteral("ID"));
-        if (rs.flag(QStringLiteral("Detail"))) {
-            out << (byName ? QVariant(rs.text(QStringLiteral("Name"))) : QVariant(id));
-            continue;
-        }
-        if (seen.contains(id))
-            throw FunErrors::loopedTree(table);
-        seen.insert(id);
-        collectLeaves(table, id, byName, out, seen);
-    }
+    ItemTree tree(ItemTree::Kind::Detailed, table, table);
+    tree.readBelow(m_connection, {groupId});
+    QVariantList out;
+    tree.walk(
+        groupId, [](const ItemTree::Item&) {},
+        [&](int id, const ItemTree::Item& item) { out << (byName ? QVariant(item.name) : QVariant(id)); });
+    return out;
 }
 
 } // namespace qm::sumcraft

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sumcraft/ItemTree.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -20,16 +22,17 @@ namespace qm::sumcraft {
 // Item tables reach SQL only as identifiers the caller took from its own mapping or from a
 // validated registry row. A name that no item has gives the list that matches nothing (ID 0,
 // code "0"); a name that several items share writes the "(核算重名)" line and fails; a tree that
-// loops fails. What a name resolved to is kept for the resolver's life (failures are not).
-// Resolved one by one, each name and each group's children cost a read; the names of one message
-// are read ahead instead, a few hundred a read (readAhead), and kept until the message ends.
+// loops, or goes deeper than ItemTree::kMostLevels, fails. What a name resolved to is kept for the
+// resolver's life (failures are not). A group's tree is read at once, however deep or wide
+// (ItemTree); the names of one message are read ahead together instead, a few hundred a read
+// (readAhead), and kept until the message ends.
 class ItemResolver {
 public:
     explicit ItemResolver(db::Connection& connection) : m_connection(connection) {}
 
     // Reads at once what resolving these item names of `table` reads name by name: the rows each
-    // matches and, level by level, the children of the groups among them. A read that fails leaves
-    // the rest to the names' own reads, which meet the failure where the call needs them.
+    // matches and the trees below the groups among them. A read that fails leaves the rest to the
+    // names' own reads, which meet the failure where the call needs them.
     void readAhead(const QString& table, const QStringList& names);
     // The same for the dimension names of AuxColumnOf: one read of the registry.
     void readColumnsAhead(const QStringList& names);
@@ -53,16 +56,15 @@ private:
     // What was read ahead of one item table.
     struct Ahead {
         QHash<QString, QVector<int>> matches; // by name: the IDs of the items it names
-        QHash<int, QStringList> children;     // by ID: the children's names, as ExpandAuxChildren gives them
+        ItemTree tree;                        // below the groups among them
     };
     QVector<int> matchesOf(const QString& table, const QString& name);
     void readMatches(const QString& table, const QStringList& names, Ahead& ahead);
-    void readChildren(const QString& table, const QVector<int>& ids, Ahead& ahead);
     QVariantList accountLeaves(const QString& path);
-    QVariantList resolveIds(const QString& table, const QString& name, QSet<int>& seen);
-    // The children's names of an item, or none when it counts as a leaf.
-    QStringList ExpandAuxChildren(const QString& table, int id);
-    void collectLeaves(const QString& table, int groupId, bool byName, QVariantList& out, QSet<int>& seen);
+    QVariantList resolveIds(const QString& table, const QString& name);
+    // The leaf IDs below a dimension's item, each leaf found again by its name.
+    QVariantList leafIdsBelow(const QString& table, int id);
+    QVariantList collectLeaves(const QString& table, int groupId, bool byName);
 
     db::Connection& m_connection;
     QHash<QString, std::optional<QString>> m_auxColumns;

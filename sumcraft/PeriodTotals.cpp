@@ -184,7 +184,7 @@ core::SqlCondition PeriodTotals::treeCondition(const QString& item)
             m_kind.treeByName ? m_resolver.CollectGoodsLeaves(group) : m_resolver.CollectIndicatorLeaves(group);
         if (leaves.isEmpty())
             throw FunErrors::emptyGroup();
-        return core::SqlCondition::inList(column, leaves);
+        return core::SqlCondition::inValues(m_reads.connection().engine(), column, leaves);
     }
     return {column + QStringLiteral(" = ?"),
             {m_kind.treeByName ? rs.value(QStringLiteral("Name")) : rs.value(QStringLiteral("ID"))}};
@@ -254,8 +254,8 @@ core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const
         const QString value = valueItems.value(i);
         const QVariantList ids =
             f->accountCodes ? m_resolver.ResolveAccountCodes(value) : m_resolver.ResolveAuxIds(f->itemTable, value);
-        all &= core::SqlCondition::inList(
-            (onHeader ? QStringLiteral("m.") : QStringLiteral("c.")) + db::quoteIdentifier(engine, f->column), ids);
+        all &= core::SqlCondition::inValues(
+            engine, (onHeader ? QStringLiteral("m.") : QStringLiteral("c.")) + db::quoteIdentifier(engine, f->column), ids);
     }
     if (all.isEmpty())
         throw FunErrors::emptyCondition();

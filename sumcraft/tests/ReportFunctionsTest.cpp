@@ -7,6 +7,7 @@
 #include "sumcraft/FilterLists.h"
 #include "sumcraft/HeldReads.h"
 #include "sumcraft/ItemResolver.h"
+#include "sumcraft/ItemTree.h"
 #include "sumcraft/client/SumcraftLink.h"
 #include "sumcraft/tests/SumcraftFixture.h"
 
@@ -848,6 +849,168 @@ TEST_P(ReportFunctionsTest, GoodsLeavesDepthFirst)
     exec(QStringLiteral("UPDATE jxcPingZhong SET PreItem = 3 WHERE ID = 2")); // 原煤 under its own leaf's sibling
     exec(QStringLiteral("UPDATE jxcPingZhong SET Detail = 0 WHERE ID = 3"));  // ... made a group: a loop
     EXPECT_THROW(resolver.CollectGoodsLeaves(2), db::DbError);
+}
+
+// A chain of `below` items under a top of its own, each the only child of the one before, the
+// last a leaf, written in one statement: its IDs from `first`, its names `prefix` and the level.
+QString chainInsert(const QString& table, const QString& columns, const QString& values, int first, int below)
+{
+    return QStringLiteral("INSERT INTO %1 %2 WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %3) "
+                          "SELECT %4 FROM n")
+        .arg(table, columns)
+        .arg(below)
+        .arg(values.arg(first).arg(first - 1));
+}
+
+QString dimensionChain(const QString& prefix, int first, int below)
+{
+    return chainInsert(QStringLiteral("FZ_Dept"), QStringLiteral("(ID, PreItem, Name)"),
+                       QStringLiteral("%1 + i, CASE WHEN i = 0 THEN 0 ELSE %2 + i END, '") + prefix
+                           + QStringLiteral("' || CAST(i AS VARCHAR(20))"),
+                       first, below);
+}
+
+QString goodsChain(const QString& prefix, int first, int below)
+{
+    return chainInsert(QStringLiteral("jxcPingZhong"), QStringLiteral("(ID, Code, Name, PreItem, Detail)"),
+                       QStringLiteral("%1 + i, 'D%1_' || CAST(i AS VARCHAR(20)), '") + prefix
+                           + QStringLiteral("' || CAST(i AS VARCHAR(20)), CASE WHEN i = 0 THEN 0 ELSE %2 + i END, CASE WHEN i = ")
+                           + QString::number(below) + QStringLiteral(" THEN 1 ELSE 0 END"),
+                       first, below);
+}
+
+// What a walk gives: the leaves, or the kind of its failure.
+QString leavesOrFailure(const std::function<QVariantList()>& walk)
+{
+    try {
+        QStringList leaves;
+        for (const QVariant& leaf : walk())
+            leaves << leaf.toString();
+        return leaves.join(u',');
+    } catch (const db::DbError& e) {
+        if (e.number() == 5)
+            return QStringLiteral("a shared name");
+        if (e.description().contains(QStringLiteral("循环")))
+            return QStringLiteral("a loop");
+        if (e.description().contains(QStringLiteral("层次超过")))
+            return QStringLiteral("too deep");
+        return QStringLiteral("failure ") + e.description();
+    }
+}
+
+// Small trees of a dimension and of the goods, and chains as deep as a walk goes and one level
+// deeper: the leaves depth first, each level in ID order, or the failure. A dimension's names give
+// the same resolved one by one, read ahead together and read ahead one after another (where a
+// name's tree was read from a top above it, as far as that top's walk goes).
+TEST_P(ReportFunctionsTest, TreesGiveTheirLeavesAtAnyDepth)
+{
+    const int most = sumcraft::ItemTree::kMostLevels;
+    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (20, 0, '甲组'), (24, 20, '甲四 '), (21, 20, '甲一'), "
+                        "(23, 21, '甲一二'), (22, 21, '甲一一'), (30, 0, '乙组'), (31, 30, '乙一'), (32, 31, '重复'), "
+                        "(33, 0, '重复 '), (40, 42, '环首'), (41, 40, '环中'), (42, 41, '环尾'), (43, 43, '自环')"));
+    exec(dimensionChain(QStringLiteral("链"), 100'000, most));
+    exec(dimensionChain(QStringLiteral("长链"), 200'000, most + 1));
+    exec(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail) VALUES (50, 'E1', '杂组', 0, 0), "
+                        "(53, 'E2', '杂一', 50, 1), (51, 'E3', '杂中', 50, NULL), (52, 'E4', '杂末', 51, 1), "
+                        "(55, 'E5', '杂一下', 53, 1), (56, 'E6', '自组', 56, 0)"));
+    exec(goodsChain(QStringLiteral("货链"), 300'000, most));
+    exec(goodsChain(QStringLiteral("长货链"), 400'000, most + 1));
+
+    const QString foot = QString::number(100'000 + most);
+    const QString longFoot = QString::number(200'000 + most + 1);
+    const std::vector<std::pair<QString, QString>> dimension = {
+        {"销售部", "1"},       {"甲组", "22,23,24"}, {"甲一", "22,23"},   {"甲四", "24"}, {"乙组", "a shared name"},
+        {"环首", "a loop"},    {"环中", "a loop"},   {"自环", "a loop"},  {"链0", foot},  {"链1", foot},
+        {"长链0", "too deep"}, {"长链1", longFoot},  {"长链2", longFoot},
+    };
+    QStringList names;
+    for (const auto& [name, leaves] : dimension)
+        names << name;
+    const QString table = QStringLiteral("FZ_Dept");
+    sumcraft::ItemResolver alone(account());
+    sumcraft::ItemResolver together(account());
+    together.readAhead(table, names);
+    sumcraft::ItemResolver inTurn(account());
+    for (const QString& name : names)
+        inTurn.readAhead(table, {name});
+    for (const auto& [name, leaves] : dimension) {
+        SCOPED_TRACE(name.toStdString());
+        for (sumcraft::ItemResolver* resolver : {&alone, &together, &inTurn})
+            EXPECT_EQ(leavesOrFailure([&] { return resolver->ResolveAuxIds(table, name); }), leaves);
+    }
+
+    const auto goodsId = [this](const QString& name) {
+        return account().scalar(QStringLiteral("SELECT ID FROM jxcPingZhong WHERE Name = ?"), {name}).toInt();
+    };
+    const std::vector<std::pair<QString, QString>> goods = {
+        {"煤炭", "末煤,块煤,精煤"}, {"杂组", "杂末,杂一"},
+        {"自组", "a loop"},         {"货链0", QStringLiteral("货链%1").arg(most)},
+        {"长货链0", "too deep"},    {"长货链1", QStringLiteral("长货链%1").arg(most + 1)},
+    };
+    sumcraft::ItemResolver resolver(account());
+    for (const auto& [name, leaves] : goods)
+        EXPECT_EQ(leavesOrFailure([&] { return resolver.CollectGoodsLeaves(goodsId(name)); }), leaves) << name.toStdString();
+}
+
+// A goods group of more leaves than a statement binds values totals the rows of each of them.
+TEST_P(ReportFunctionsTest, AWideGoodsGroupTotalsEveryLeaf)
+{
+    exec(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail) VALUES (60, 'W', '宽组', 0, 0)"));
+    exec(chainInsert(QStringLiteral("jxcPingZhong"), QStringLiteral("(ID, Code, Name, PreItem, Detail)"),
+                     QStringLiteral("%1 + i, 'W' || CAST(i AS VARCHAR(20)), '宽' || CAST(i AS VARCHAR(20)), 60, 1"), 1'000, 800));
+    exec(QStringLiteral("UPDATE jxcPingZhong SET PreItem = 60 WHERE Name IN ('块煤', '精煤')"));
+    inProcessAndOverTheBus([](auto& fun) {
+        EXPECT_EQ(fun.GF(2026, 4, "0001", kAmount, "宽组"), 160);
+        EXPECT_EQ(fun.XF(2026, 4, "0002", kAmount, "宽组"), 44);
+        EXPECT_TRUE(fun.LastError().isEmpty()) << fun.LastError().toStdString();
+    });
+}
+
+// A chain of goods groups, dimension items or indicators 30,000 deep fails as each function
+// fails: a trapped one logs and answers its failure result, an untrapped one fails to its caller;
+// over the bus the server answers on.
+TEST_P(ReportFunctionsTest, AChainTooDeepFailsAsTheFunctionFails)
+{
+    constexpr int kDeep = 30'000;
+    exec(goodsChain(QStringLiteral("深货"), 100'000, kDeep));
+    exec(dimensionChain(QStringLiteral("深部"), 100'000, kDeep));
+    exec(chainInsert(QStringLiteral("sldgZHiBiao"), QStringLiteral("(ID, Code, NAME, PreItem, Detail)"),
+                     QStringLiteral("%1 + i, 'S' || CAST(i AS VARCHAR(20)), '深指标' || CAST(i AS VARCHAR(20)), "
+                                    "CASE WHEN i = 0 THEN 0 ELSE %2 + i END, 0"),
+                     100'000, kDeep));
+    const auto fails = [](const std::function<void()>& call) {
+        try {
+            call();
+            return QStringLiteral("answered");
+        } catch (const db::DbError& e) {
+            return e.description();
+        }
+    };
+    const QString tooDeep = QStringLiteral("层次超过");
+    const auto check = [&](auto& fun) {
+        EXPECT_EQ(fun.GF(2026, 4, "0001", kAmount, "深货0"), 0);
+        EXPECT_TRUE(fun.LastError().contains(QStringLiteral("(GF)")) && fun.LastError().contains(tooDeep))
+            << fun.LastError().toStdString();
+        EXPECT_EQ(fun.JF(4, "1001", kAmount, "部门核算", "深部0"), 0);
+        EXPECT_TRUE(fun.LastError().contains(QStringLiteral("(JF)")) && fun.LastError().contains(tooDeep))
+            << fun.LastError().toStdString();
+        EXPECT_TRUE(fails([&] { fun.XF(2026, 4, "0002", kAmount, "深货0"); }).contains(tooDeep));
+        EXPECT_TRUE(fails([&] { fun.DF(4, "1001", kAmount, "部门核算", "深部0"); }).contains(tooDeep));
+        EXPECT_TRUE(fails([&] { fun.GDB(2026, 4, "01", "宾栏1列", "深指标0"); }).contains(tooDeep));
+        EXPECT_EQ(fun.GF(2026, 4, "0001", kAmount, "深货" + QString::number(kDeep - 1)), 0) << "a group near the foot";
+        EXPECT_TRUE(fun.LastError().isEmpty()) << fun.LastError().toStdString();
+        EXPECT_EQ(fun.CateName("1001"), QStringLiteral("现金"));
+    };
+    {
+        qm::testing::EventLogRecorder log;
+        ClsFun fun;
+        fun.OpenCon(conString());
+        check(fun);
+        EXPECT_EQ(log.lines.size(), 2) << "GF and JF log once each";
+    }
+    SumcraftLink link;
+    link.OpenCon(conString());
+    check(link);
 }
 
 template <class Fun>

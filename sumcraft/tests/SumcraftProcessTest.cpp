@@ -184,6 +184,7 @@ TEST_P(SumcraftProcessTest, MessagesBeyondTheBoundsAreRefused)
     const QString mostItems(CallBounds::kMostListItems - 1, u',');
     const QString megabyte(1 << 20, u',');
     const FunCall jf = FunCall::account("JF", 5, "1001", amount, {}, {}, true);
+    const FunCall gf = FunCall::period("GF", 2026, 4, "0001", amount, "煤炭", {}, {}, true);
     // The most pairs a list takes, each on the same project.
     const FunCall mostPairs =
         FunCall::account("JF", 5, "1001", amount, QStringList(CallBounds::kMostListItems, "项目核算").join(u','),
@@ -223,6 +224,13 @@ TEST_P(SumcraftProcessTest, MessagesBeyondTheBoundsAreRefused)
              link.Answers(calls);
          },
          "成批调用有误: 筛选项 100001 个, 多于 100000 个"},
+        {"a batch of one period call beyond",
+         [&] {
+             QVector<FunCall> calls(CallBounds::kMostPeriodCalls + 1, gf);
+             calls << jf;
+             link.Answers(calls);
+         },
+         "成批调用有误: GF、XF、GDB、ZYB 调用 5001 个, 多于 5000 个"},
         {"one voucher number beyond", [&] { link.ReadVouchers(QList<int>(CallBounds::kMostVouchers + 1, 1)); },
          "凭证 100001 张, 多于 100000 张"},
     };
@@ -248,6 +256,9 @@ TEST_P(SumcraftProcessTest, MessagesBeyondTheBoundsAreRefused)
     ASSERT_EQ(filtered.size(), CallBounds::kMostFilterItems / CallBounds::kMostListItems);
     EXPECT_EQ(filtered.back(), link.JF(5, "1001", amount, "项目核算", "项目A"));
     EXPECT_NO_THROW(link.ReadVouchers(QList<int>(CallBounds::kMostVouchers, 1)));
+    const QVector<std::optional<double>> periods = link.Answers(QVector<FunCall>(CallBounds::kMostPeriodCalls, gf));
+    ASSERT_EQ(periods.size(), CallBounds::kMostPeriodCalls);
+    EXPECT_EQ(periods.back(), link.GF(2026, 4, "0001", amount, "煤炭"));
 }
 
 // A batch is answered a part at a time: another object's call, sent after it, is answered before

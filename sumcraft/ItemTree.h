@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <utility>
+#include <vector>
+
+namespace qm::db {
+class Connection;
+enum class Engine;
+} // namespace qm::db
+
+namespace qm::sumcraft {
+
+// The items below some items of one tree table (rows with ID, Name and PreItem), read at once by
+// one recursive query a few hundred tops at a time, and walked in memory with a stack of its own
+// however deep the tree is. No walk goes more than kMostLevels below the item it starts from: a
+// deeper tree fails. A PreItem chain can only come back to the item a walk starts from (each item
+// has one parent), so the read stops there and the walk fails as a looped tree.
+class ItemTree {
+public:
+    // Far beyond any tree the catalogues and dimensions keep.
+    static constexpr int kMostLevels = 1'000;
+
+    // Goods and indicators end in the rows whose Detail is set (a group with nothing below ends
+    // nowhere); a dimension's items in the items without children, each found again by its
+    // trimmed name, which no other item of the table may share.
+    enum class Kind { Detailed, Dimension };
+
+    // One item as the rows below its parent give it.
+    struct Item {
+        QString name;          // trimmed for a dimension's items, as stored otherwise
+        bool detail = false;   // Detail set (goods and indicators)
+        bool shared = false;   // another item of the table has its trimmed name (dimension items)
+        bool expanded = false; // its children were read
+        QVector<int> children; // in ID order
+    };
+
+    // `table` names the table in failures; `sqlName` is how SQL names it, an identifier the caller
+    // took from its own mapping or from a validated registry row.
+    ItemTree(Kind kind, QString table, QString sqlName) : m_kind(kind), m_table(std::move(table)), m_sqlName(std::move(sqlName))
+    {
+    }
+    ItemTree() = default;
+
+    // Reads the items below these, down to one level beyond the deepest a walk may go.
+    void readBelow(db::Connection& connection, const QVector<int>& tops);
+    bool hasRead(int id) const;
+
+    // The leaves below `top`, depth first, each item's children in ID order: `leaf` takes each
+    // leaf, `check` sees every item first and may fail. False, leaves given or not, when the tree
+    // was not read far enough below `top` (read from another top): read it from `top` then.
+    template <class Check, class Leaf>
+    bool walk(int top, Check check, Leaf leaf) const;
+
+private:
+    // The rows below the tops that `anchor` (a condition on PreItem) names.
+    QString belowQuery(db::Engine engine, const QString& anchor) const;
+    [[noreturn]] void tooDeep() const;
+    [[noreturn]] void looped() const;
+
+    Kind m_kind = Kind::Dimension;
+    QString m_table;
+    QString m_sqlName;
+    QHash<int, Item> m_items;
+    QSet<int> m_placed; // the items among their parent's children
+};
+
+template <class Check, class Leaf>
+bool ItemTree::walk(int top, Check check, Leaf leaf) const
+{
+    struct Level {
+        const QVector<int>* children;
+        qsizetype next = 0;
+    };
+    const auto topItem = m_items.constFind(top);
+    if (topItem == m_items.cend() || !topItem->expanded)
+        return false;
+    QSet<int> seen{top};
+    std::vector<Level> levels{{&topItem->children}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.children->size()) {
+            levels.pop_back();
+            continue;
+        }
+        const int id = level.children->at(level.next++);
+        if (levels.size() > kMostLevels)
+            tooDeep();
+        const auto found = m_items.constFind(id);
+        if (found == m_items.cend())
+            return false;
+        const Item& item = *found;
+        check(item);
+        if (m_kind == Kind::Detailed && item.detail) {
+            leaf(id, item);
+            continue;
+        }
+        if (!item.expanded)
+            return false;
+        if (m_kind == Kind::Dimension && item.children.isEmpty()) {
+            leaf(id, item);
+            continue;
+        }
+        if (seen.contains(id))
+            looped();
+        seen.insert(id);
+        levels.push_back({&item.children});
+    }
+    return true;
+}
+
+} // namespace qm::sumcraft
