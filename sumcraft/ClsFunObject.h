@@ -33,6 +33,10 @@ public:
     // longer ends first).
     static constexpr int kSliceMs = 20;
 
+    // Its client is gone or let it go: what the object was working on, and what waited behind
+    // it, goes at once, before the object itself goes.
+    void drop() { m_work.clear(); }
+
 signals:
     void released();
 

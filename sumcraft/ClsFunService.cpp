@@ -64,6 +64,8 @@ void ClsFunService::remove(quint32 id)
     if (!object)
         return;
     m_bus.unregisterObject(SumcraftBus::objectPath(id));
+    // A batch under way stops here rather than a part later, when the object goes.
+    object->drop();
     object->deleteLater(); // its connection closes with it
     idleWhenEmpty();
 }

@@ -49,9 +49,10 @@ bool objectServed(const QString& path)
 // A client in a process of its own.
 class ClientProcess {
 public:
-    ClientProcess()
+    // With a connection string and a number, it sends a batch of that many calls on it.
+    explicit ClientProcess(const QStringList& arguments = {})
     {
-        process.start(QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(QStringLiteral("sumcraft_linkclient")), {});
+        process.start(QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(QStringLiteral("sumcraft_linkclient")), arguments);
     }
     ~ClientProcess()
     {
@@ -66,6 +67,8 @@ public:
         const QByteArray line = process.readLine().trimmed();
         return line.startsWith("created ") ? QString::fromUtf8(line.mid(8)) : QString();
     }
+    // Whether it told that its batch went.
+    bool sent() { return process.waitForReadyRead(kServerWaitMs) && process.readLine().trimmed() == "sent"; }
     QProcess process;
 };
 
@@ -154,6 +157,24 @@ TEST_P(SumcraftProcessTest, ObjectsEndWithTheirClients)
 
     SumcraftLink again;
     EXPECT_NE(serverPid(), pid);
+}
+
+// A client that leaves while its batch is answered takes its object with it, the batch unanswered;
+// the server serves the others on.
+TEST_P(SumcraftProcessTest, AClientLeavingDuringItsBatchTakesItsObject)
+{
+    SumcraftLink link;
+    link.OpenCon(conString());
+    const uint pid = serverPid();
+    ClientProcess batching({conString(), QString::number(sumcraft::CallBounds::kMostPeriodCalls)});
+    const QString path = batching.created();
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(batching.sent());
+    batching.process.kill();
+    batching.process.waitForFinished();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !objectServed(path); }, kServerWaitMs));
+    EXPECT_EQ(link.CateName("1001"), QStringLiteral("现金"));
+    EXPECT_EQ(serverPid(), pid);
 }
 
 // A stranger may not call or release another client's object.
