@@ -80,7 +80,7 @@ void FrmSurplusFZHS::InitDetailGrid()
     const int c = dimensionCount();
     const int cols = JzMonth == 1 ? 2 * c + 3 : 2 * c + 6;
     m_quantityRows.clear();
-    m_storedKeys.clear();
+    m_shown.clear();
     DetailGrid->setFixedRows(0);
     DetailGrid->setFixedCols(0);
     DetailGrid->setRows(1);
@@ -120,7 +120,7 @@ void FrmSurplusFZHS::addCombination(const CombinationRow* stored)
     const int row = DetailGrid->rows();
     DetailGrid->setRows(row + 1);
     m_quantityRows.push_back(false);
-    m_storedKeys.push_back(stored ? std::optional<CombinationKey>(stored->key) : std::nullopt);
+    m_shown.push_back(stored ? std::optional(ShownCombination{stored->key, stored->values}) : std::nullopt);
     DetailGrid->setTextMatrix(row, 0, m_account.surDir);
     DetailGrid->setTextMatrix(row, 1, kMoneyUnit);
     if (stored) {
@@ -140,7 +140,7 @@ void FrmSurplusFZHS::addCombination(const CombinationRow* stored)
         return;
     DetailGrid->setRows(row + 2);
     m_quantityRows.push_back(true);
-    m_storedKeys.push_back(std::nullopt);
+    m_shown.push_back(std::nullopt);
     DetailGrid->setTextMatrix(row + 1, 0, m_account.surDir);
     DetailGrid->setTextMatrix(row + 1, 1, m_account.unit);
     if (stored)
@@ -168,16 +168,16 @@ bool FrmSurplusFZHS::complete(int moneyRow) const
 
 CombinationKey FrmSurplusFZHS::keyOf(int moneyRow) const
 {
-    const std::optional<CombinationKey>& stored = m_storedKeys.at(moneyRow - 1);
-    return stored ? *stored : CombinationKey{fzTypeList(), SurplusCombinationStore::idList(ids(moneyRow))};
+    const std::optional<ShownCombination>& stored = m_shown.at(moneyRow - 1);
+    return stored ? stored->key : CombinationKey{fzTypeList(), SurplusCombinationStore::idList(ids(moneyRow))};
 }
 
 // A row written under another field list (before the account's dimensions changed) is typed on
 // as it is, though the window's dimensions are not all chosen on it.
 bool FrmSurplusFZHS::storedUnderOtherFields(int moneyRow) const
 {
-    const std::optional<CombinationKey>& stored = m_storedKeys.at(moneyRow - 1);
-    return stored && stored->fztype.trimmed() != fzTypeList();
+    const std::optional<ShownCombination>& stored = m_shown.at(moneyRow - 1);
+    return stored && stored->key.fztype.trimmed() != fzTypeList();
 }
 
 bool FrmSurplusFZHS::sameAsOtherRow(int moneyRow, int dimension, const QString& id) const
@@ -214,7 +214,7 @@ void FrmSurplusFZHS::DetailGrid_DblClick()
         ui::message(kDuplicate, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("错误"));
         return;
     }
-    m_storedKeys[row - 1] = to;
+    m_shown[row - 1] = ShownCombination{to, values};
     DetailGrid->setTextMatrix(row, idColumn, choice->number);
     DetailGrid->setTextMatrix(row, idColumn + 1, choice->name);
     showStored(row, values);
@@ -267,8 +267,9 @@ void FrmSurplusFZHS::DetailGrid_LeaveCell()
     cell->code = LblCateCode->text();
     cell->fztype = key.fztype;
     cell->idNumber = key.idNumber;
-    OpeningBalanceStore(core::SharedConnection()).storeCell(*cell);
-    m_storedKeys[moneyRow - 1] = key;
+    ShownCombination shown = m_shown.at(moneyRow - 1).value_or(ShownCombination{key, std::nullopt});
+    shown.typed(*cell, OpeningBalanceStore(core::SharedConnection()).storeCell(*cell));
+    m_shown[moneyRow - 1] = shown;
     if (JzMonth != 1)
         grid.deriveYearOpening(row, quantity);
 }
@@ -295,7 +296,8 @@ void FrmSurplusFZHS::addNew()
         DetailGrid->setFixedRows(1);
 }
 
-// The current combination's row, whatever field list it was stored under, and its grid rows.
+// The current combination's row, whatever field list it was stored under, and its grid rows;
+// refused, the rows kept, when another workstation changed its amounts since the grid showed them.
 void FrmSurplusFZHS::deleteCombination()
 {
     const int row = moneyRowOf(DetailGrid->row());
@@ -303,14 +305,18 @@ void FrmSurplusFZHS::deleteCombination()
         return;
     if (ui::message(kDeleteQuestion, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
+    if (const std::optional<ShownCombination>& shown = m_shown.at(row - 1)) {
+        if (const common::StoreResult removed = store().remove(*shown); !removed) {
+            ui::message(removed.message, removed.icon);
+            return;
+        }
+    }
     InputFalg = false;
-    if (m_storedKeys.at(row - 1))
-        store().remove(*m_storedKeys.at(row - 1));
     const int count = row < m_quantityRows.size() && m_quantityRows.at(row) ? 2 : 1;
     for (int i = 0; i < count; ++i) {
         DetailGrid->removeItem(row);
         m_quantityRows.remove(row - 1);
-        m_storedKeys.remove(row - 1);
+        m_shown.remove(row - 1);
     }
     if (DetailGrid->rows() == 1)
         DetailGrid->setFixedRows(0);

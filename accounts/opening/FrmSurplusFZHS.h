@@ -50,9 +50,10 @@ private:
 
     CombinationAccount m_account;
     // By grid row - 1: whether it is the quantity row under a money row, and for a money row the
-    // stored row its amounts live in, once it has one.
+    // stored row its amounts live in, once it has one, as the grid shows it: a delete takes it
+    // only while it holds what is shown.
     QVector<bool> m_quantityRows;
-    QVector<std::optional<CombinationKey>> m_storedKeys;
+    QVector<std::optional<ShownCombination>> m_shown;
 };
 
 } // namespace qm::accounts

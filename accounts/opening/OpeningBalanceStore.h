@@ -52,6 +52,8 @@ struct BalanceValues {
     // The values of the current row of a CateQCSurplus query; MoneyError for a stored value
     // that no amount or quantity holds.
     static BalanceValues of(const db::RowSet& rs);
+
+    bool operator==(const BalanceValues&) const = default;
 };
 
 // The book-opening row as the window reads it: the build month (none when there is no row or its

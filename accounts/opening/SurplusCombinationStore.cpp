@@ -1,6 +1,7 @@
 #include "accounts/opening/SurplusCombinationStore.h"
 
 #include "accounts/dimensions/DimensionFunctions.h"
+#include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -19,6 +20,26 @@ QString CombinationAccount::fzTypeList() const
     for (const schema::Dimension& d : dimensions)
         fields << d.field;
     return fields.join(u',');
+}
+
+void ShownCombination::typed(const BalanceCell& cell, OpeningBalanceStore::Stored outcome)
+{
+    if (outcome != OpeningBalanceStore::Stored::Written) {
+        values.reset();
+        return;
+    }
+    BalanceValues& v = values ? *values : values.emplace();
+    const auto take = [&cell](core::Money& amount, core::Quantity& quantity) {
+        if (cell.quantity)
+            quantity = cell.quantityValue;
+        else
+            amount = cell.amount;
+    };
+    switch (cell.column) {
+    case BalanceColumn::Debit: take(v.debit, v.quantityDebit); break;
+    case BalanceColumn::Credit: take(v.credit, v.quantityCredit); break;
+    case BalanceColumn::Surplus: take(v.surplus, v.quantitySurplus); break;
+    }
 }
 
 SurplusCombinationStore::SurplusCombinationStore(db::Connection& connection, QString code, int month)
@@ -132,13 +153,19 @@ SurplusCombinationStore::Choice SurplusCombinationStore::choose(const Combinatio
     return Choice::Stored;
 }
 
-void SurplusCombinationStore::remove(const CombinationKey& key)
+common::StoreResult SurplusCombinationStore::remove(const ShownCombination& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // A combination is its key, and nothing stored under it is what the window shows of a row
+    // typed back to zero: it is never gone, only moved.
+    const std::optional<ShownCombination> now = ShownCombination{shown.key, stored(shown.key)};
+    if (common::StoreResult same = common::refusedUnlessAsShown(now, shown, db::StaleRecord::defaultMessage()); !same)
+        return same;
     m_connection.execute(
         QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JZMonth = ? AND fztype = ? AND IDNumber = ?"),
-        {m_code, m_month, key.fztype, key.idNumber});
+        {m_code, m_month, shown.key.fztype, shown.key.idNumber});
     tx.commit();
+    return common::StoreResult::done();
 }
 
 void SurplusCombinationStore::clear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/opening/OpeningBalanceStore.h"
+#include "common/lists/StoreResult.h"
 #include "schema/DimensionRegistry.h"
 
 #include <QString>
@@ -35,6 +36,18 @@ struct CombinationKey {
     bool operator==(const CombinationKey&) const = default;
 };
 
+// A combination as the window shows it: where its amounts are stored and the values stored there
+// as the window last read or wrote them, none while no row is stored for it.
+struct ShownCombination {
+    CombinationKey key;
+    std::optional<BalanceValues> values;
+
+    // After the window stored a typed cell of it, with the outcome the store gave.
+    void typed(const BalanceCell& cell, OpeningBalanceStore::Stored outcome);
+
+    bool operator==(const ShownCombination&) const = default;
+};
+
 // A stored row of the account and month other than its own; `fztype` and `idNumber` trimmed.
 struct CombinationRow {
     QString fztype;
@@ -67,8 +80,9 @@ public:
     // (also from a row stored under another field list), or a row of zeros is stored for it. One
     // transaction; `values` gets what is stored under the new combination.
     Choice choose(const CombinationKey& from, const CombinationKey& to, BalanceValues& values);
-    // One combination's row.
-    void remove(const CombinationKey& key);
+    // One combination's row, refused when it no longer holds what the window shows: an amount
+    // another workstation typed into it meanwhile is not deleted unseen.
+    common::StoreResult remove(const ShownCombination& shown);
     // Every row of the account for the month, its own row included.
     void clear();
 

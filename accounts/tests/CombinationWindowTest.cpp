@@ -4,6 +4,7 @@
 #include "accounts/opening/OpeningRollUp.h"
 #include "accounts/tests/WindowsFixture.h"
 
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QAction>
@@ -157,6 +158,47 @@ TEST_P(CombinationWindowTest, RowsStoredUnderAnEarlierFieldListAreTypedMovedAndD
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE IDNumber = '4'")), 0);
     EXPECT_EQ(w.DetailGrid->rows(), 2);
     EXPECT_EQ(rolledUp(), 120.0);
+}
+
+// A delete takes a combination only while it holds what the grid shows, the window's own choices
+// and typing included.
+TEST_P(CombinationWindowTest, DeleteTakesACombinationOnlyAsTheGridShowsIt)
+{
+    const QString question = QStringLiteral("您真的要删除这一行余额吗？");
+    const auto typeInto = [](FrmSurplusFZHS& w, const QString& amount) {
+        clickCell(*w.DetailGrid, 1, 6);
+        QTest::keyClicks(w.DetailGrid, amount);
+        clickCell(*w.DetailGrid, 1, 3);
+    };
+    FrmSurplusFZHS& w = open();
+    w.button(QStringLiteral("Edit"))->trigger();
+    // Another workstation types into the combination after the window showed it.
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CateQCSurplus SET Surplus = 250"));
+    clickCell(*w.DetailGrid, 1, 3);
+    dialogs.answer(Answer::Yes, question);
+    w.button(QStringLiteral("Delete"))->trigger();
+    EXPECT_TRUE(dialogs.texts().contains(db::StaleRecord::defaultMessage()));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Surplus = 250")), 1);
+    EXPECT_EQ(w.DetailGrid->rows(), 2);
+
+    typeInto(w, QStringLiteral("0")); // no row is stored for it now
+    dialogs.clearShown();
+    dialogs.answer(Answer::Yes, question);
+    w.button(QStringLiteral("Delete"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{question});
+    EXPECT_EQ(w.DetailGrid->rows(), 1);
+
+    w.button(QStringLiteral("AddNew"))->trigger();
+    choose(w, 1, 3, QStringLiteral("乙工程"));
+    choose(w, 1, 5, QStringLiteral("华北"));
+    typeInto(w, QStringLiteral("75"));
+    ASSERT_EQ(storedIds(75), QStringLiteral("4,13"));
+    dialogs.clearShown();
+    dialogs.answer(Answer::Yes, question);
+    w.button(QStringLiteral("Delete"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{question});
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 0);
+    EXPECT_EQ(w.DetailGrid->rows(), 1);
 }
 
 TEST_P(CombinationWindowTest, ClearEmptiesTheMonthAndTheGrid)

@@ -74,7 +74,7 @@ TEST_P(SurplusCombinationStoreTest, ChoosingAnotherItemKeepsTheAmountsAndRefuses
     EXPECT_EQ(values.surplus.toDouble(), 40.0);
     EXPECT_FALSE(row(QStringLiteral("1403"), QStringLiteral("XMHS_ID"), QStringLiteral("3")));
     EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("3,,12"))->surplus.toDouble(), 40.0);
-    store.remove(key("3,,12"));
+    EXPECT_TRUE(store.remove({key("3,,12"), values}));
     EXPECT_FALSE(row(QStringLiteral("1403"), type, QStringLiteral("3,,12")));
 }
 

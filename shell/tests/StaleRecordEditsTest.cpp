@@ -9,6 +9,7 @@
 #include "accounts/dimensions/CashRunOffStore.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "accounts/dimensions/ProjectStore.h"
+#include "accounts/opening/SurplusCombinationStore.h"
 #include "accounts/partners/PartnerImport.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
@@ -136,6 +137,9 @@ const char* const kBill =
 const char* const kCompany = "INSERT INTO DWXX (Name, ShortName, Address, FRDB, YZBM, LXDH, CZ, EMail, SH, BZ1, BZ2, "
                              "ZZShuiLv) VALUES ('甲公司', '甲', '', '', '', '', '', '', '', '', '', 0.13)";
 const char* const kSummary = "INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'TQXJ', '提取现金')";
+
+const char* const kCombination = "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+                                 "VALUES ('1403', 1, 'XMHS_ID,FZ_Region', '3,12', 100)";
 
 const char* const kPartnerType = "INSERT INTO InCostmer (UserLB, TablName, FildName_ZJM, FildName_MingCheng) "
                                  "VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')";
@@ -295,6 +299,24 @@ QString cashNameDelete(db::Connection& a, const Meanwhile& meanwhile)
         return QStringLiteral("refused before the question");
     meanwhile();
     return store.removeName(shown, shown.name).message;
+}
+
+// The opening balance of one combination as its window shows it: as read, or typed back to zero
+// (so that no row is stored for it).
+QString combinationDelete(db::Connection& a, const Meanwhile& meanwhile, bool typedToZero)
+{
+    accounts::SurplusCombinationStore store(a, QStringLiteral("1403"), 1);
+    const accounts::CombinationRow read = store.rows().value(0);
+    accounts::ShownCombination shown{read.key, read.values};
+    if (typedToZero) {
+        accounts::BalanceCell zero;
+        zero.code = QStringLiteral("1403");
+        zero.fztype = read.key.fztype;
+        zero.idNumber = read.key.idNumber;
+        shown.typed(zero, accounts::OpeningBalanceStore(a).storeCell(zero));
+    }
+    meanwhile();
+    return store.remove(shown).message;
 }
 
 QString assetCardDelete(db::Connection& a, const Meanwhile& meanwhile)
@@ -1048,6 +1070,21 @@ const std::vector<StaleCase>& staleCases()
          "SELECT count(*) FROM cashrunoffName",
          0,
          accounts::CashFlowStore::kGone},
+        {"opening combination: a delete of one another workstation typed an amount into while asked",
+         {kCombination},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return combinationDelete(a, meanwhile, false); },
+         "UPDATE CateQCSurplus SET Surplus = 250",
+         "SELECT count(*) FROM CateQCSurplus WHERE Surplus = 250",
+         1,
+         kMoved},
+        {"opening combination: a delete of one typed back to zero, typed into elsewhere while asked",
+         {kCombination},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return combinationDelete(a, meanwhile, true); },
+         "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+         "VALUES ('1403', 1, 'XMHS_ID,FZ_Region', '3,12', 80)",
+         "SELECT count(*) FROM CateQCSurplus WHERE Surplus = 80",
+         1,
+         kMoved},
         {"asset card: a delete of one whose number a new card took while asked",
          {kCard},
          assetCardDelete,
@@ -1275,7 +1312,7 @@ const char* const kTables[] = {
     "jxcPiaojuLX",  "DeptDef",         "HPErrAsk",        "cashrunoffName", "cashItemName",  "HuiPiao",      "PJlxQX",
     "FzhsQX",       "Category",        "ChenDuiChild",    "DWXX",           "IDSummary",     "InCostmer",    "jxcCerMoldName",
     "jxcCerMold",   "DBBankAccount",   "CerGather",       "GDZCjianshao",   "CerTempFather", "CerTempChild", "AutoCerFather",
-    "AutoCerChild", "ItemCate",        "ReportDef"};
+    "AutoCerChild", "ItemCate",        "ReportDef",       "CateQCSurplus"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {
 protected:
