@@ -43,10 +43,9 @@ done
 
 work=$(mktemp -d /tmp/quillmark-bench.XXXXXX)
 pgdir=$(mktemp -d /tmp/quillmark-pg.XXXXXX)   # its own: the server's user must reach it
-port=$((20000 + RANDOM % 30000))
 cleanup() { "$root/scripts/pg-cluster.sh" stop "$pgdir"; rm -rf "$pgdir" "$work"; }
 trap cleanup EXIT
-"$root/scripts/pg-cluster.sh" start "$pgdir" "$port"
+port=$("$root/scripts/pg-cluster.sh" start "$pgdir" any)
 # The benchmarks sign in as the site's own role, as the system does.
 "$root/scripts/pg-cluster.sh" role "$pgdir" "$port" "$build/bin"
 

@@ -9,10 +9,9 @@ QUILLMARK_WERROR=ON "$root/scripts/build.sh"
 build=${QUILLMARK_BUILD_DIR:-$root/build}
 
 pgdir=$(mktemp -d /tmp/quillmark-pg.XXXXXX)
-port=$((20000 + RANDOM % 30000))
 cleanup() { "$root/scripts/pg-cluster.sh" stop "$pgdir"; rm -rf "$pgdir"; }
 trap cleanup EXIT
-"$root/scripts/pg-cluster.sh" start "$pgdir" "$port"
+port=$("$root/scripts/pg-cluster.sh" start "$pgdir" any)
 # The system signs in as the site's own role; the cluster's superuser only sets the site up.
 "$root/scripts/pg-cluster.sh" role "$pgdir" "$port" "$build/bin"
 
