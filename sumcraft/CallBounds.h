@@ -26,7 +26,7 @@ public:
     static constexpr qsizetype kMostArguments = 8;
     // Calls of the period members (GF, XF, GDB, ZYB) in one batch: each reads its documents or
     // sheets afresh, as no two of them are added up from one read.
-    static constexpr qsizetype kMostPeriodCalls = 5'000;
+    static constexpr qsizetype kMostPeriodCalls = 2'000;
     // Filter pairs (the items of the name lists) of all the calls of one batch together: each
     // costs its call work of its own, whether its texts repeat or not.
     static constexpr qsizetype kMostFilterItems = 100'000;

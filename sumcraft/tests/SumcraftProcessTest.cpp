@@ -251,7 +251,7 @@ TEST_P(SumcraftProcessTest, MessagesBeyondTheBoundsAreRefused)
              calls << jf;
              link.Answers(calls);
          },
-         "成批调用有误: GF、XF、GDB、ZYB 调用 5001 个, 多于 5000 个"},
+         "成批调用有误: GF、XF、GDB、ZYB 调用 2001 个, 多于 2000 个"},
         {"one voucher number beyond", [&] { link.ReadVouchers(QList<int>(CallBounds::kMostVouchers + 1, 1)); },
          "凭证 100001 张, 多于 100000 张"},
     };
