@@ -53,18 +53,52 @@ void putItems(const ProposedVoucher& voucher, const ProposedLine& line, vouchers
     }
 }
 
+QString sourceName(DocumentSource source)
+{
+    switch (source) {
+    case DocumentSource::Settlement: return QStringLiteral("结算凭证");
+    case DocumentSource::Receipts: return QStringLiteral("收据凭证");
+    case DocumentSource::Inventory: break;
+    }
+    return QStringLiteral("进销存凭证");
+}
+
+// The summaries the lines are written with. A staged line may come without one, and the audit
+// stops a line without a summary, so the voucher could never be audited: such a line takes the
+// summary of the line above, as voucher entry carries it into an empty line; a leading one takes
+// the first summary below; a voucher of no summary at all is summed up by its source's name.
+QStringList writtenSummaries(const ProposedVoucher& voucher)
+{
+    QStringList summaries;
+    QString above;
+    for (const ProposedLine& line : voucher.lines()) {
+        if (!line.summary.isEmpty())
+            above = line.summary;
+        summaries << above;
+    }
+    const auto first = std::find_if(summaries.begin(), summaries.end(), [](const QString& s) { return !s.isEmpty(); });
+    const QString leading = first == summaries.end() ? sourceName(*voucher.source()) : *first;
+    for (QString& s : summaries) {
+        if (!s.isEmpty())
+            break;
+        s = leading;
+    }
+    return summaries;
+}
+
 vouchers::VoucherDraft draftOf(const ProposedVoucher& voucher, const QDate& date, const QString& maker)
 {
     vouchers::VoucherDraft draft;
     draft.CerDate = date;
     draft.ZhiDan = maker;
     const bool receipts = voucher.source() == DocumentSource::Receipts;
+    const QStringList summaries = writtenSummaries(voucher);
     int row = 0;
     for (const ProposedLine& line : voucher.lines()) {
         vouchers::VoucherLineDraft d;
-        d.RowsCount = ++row;
         d.CateCode = receipts ? line.code.trimmed() : line.code;
-        d.Summary = line.summary;
+        d.Summary = summaries.at(row);
+        d.RowsCount = ++row;
         d.Debit = line.debit;
         d.Credit = line.credit;
         if (receipts) {

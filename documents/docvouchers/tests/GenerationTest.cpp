@@ -116,6 +116,44 @@ TEST_P(GenerationTest, RefusedVouchersLeaveEverythingAsItWas)
     }
 }
 
+struct SummaryCase {
+    const char* name;
+    std::vector<const char16_t*> staged;
+    std::vector<const char16_t*> written;
+};
+
+const SummaryCase kSummaryCases[] = {
+    {"TheLineAboveOrTheFirstBelow", {u"", u"甲", u"", u"乙"}, {u"甲", u"甲", u"甲", u"乙"}},
+    {"NoneStagedTheSourcesName", {u"", u""}, {u"进销存凭证", u"进销存凭证"}},
+};
+
+// A staged line without a summary would make a voucher the audit always stops.
+TEST_P(GenerationTest, LinesStagedWithoutASummaryAreWrittenWithOne)
+{
+    for (const SummaryCase& c : kSummaryCases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM pz_gdpzk"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
+        bool debit = true;
+        for (const char16_t* summary : c.staged) {
+            stageLine(db(), u"1001", debit ? 10 : 0, debit ? 0 : 10, {{QStringLiteral("ZY"), QString::fromUtf16(summary)}});
+            debit = !debit;
+        }
+        ProposedVoucher v = inventory();
+        const GenerationResult r = generate(v);
+        ASSERT_TRUE(r.written()) << r.result.message.toStdString();
+        QStringList written;
+        for (db::RowSet rs = db().query(QStringLiteral("SELECT Summary FROM CerDetail ORDER BY RowsCount")); !rs.eof();
+             rs.moveNext())
+            written << rs.text(QStringLiteral("Summary"));
+        QStringList expected;
+        for (const char16_t* summary : c.written)
+            expected << QString::fromUtf16(summary);
+        EXPECT_EQ(written, expected);
+    }
+}
+
 TEST_P(GenerationTest, MarkedLineBlocksUntilItIsCorrected)
 {
     stageLine(db(), u"1001", 10, 0);

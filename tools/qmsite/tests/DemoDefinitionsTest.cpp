@@ -20,6 +20,7 @@
 #include "platform/office/Application.h"
 #include "platform/office/Range.h"
 #include "platform/testing/DbTest.h"
+#include "platform/testing/LockedWrites.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestSite.h"
 #include "platform/ui/FlexGrid.h"
@@ -48,6 +49,7 @@
 #include <QFile>
 
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +237,17 @@ protected:
             documents::DocumentVoucherStore(*gConn).listStaged(documents::DocumentSource::Inventory, *gConn, gUserName));
     }
 
+    // Two lines staged for the user without a summary, as a writing program may leave them.
+    Made inventoryWithoutSummary()
+    {
+        for (const auto& [code, debit, credit] : {std::tuple{"5601", 300.0, 0.0}, std::tuple{"2221", 0.0, 300.0}})
+            qm::testing::locked(*gConn).execute(
+                QStringLiteral("INSERT INTO pz_gdpzk (单位名称id, 科目代码, JFJE, JFsl, DFJE, DFsl, DJ, 操作员, 工序状态, ZY) "
+                               "VALUES (0, ?, ?, 0, ?, 0, 0, ?, 0, '')"),
+                {QString::fromLatin1(code), debit, credit, gUserName});
+        return inventory();
+    }
+
     std::unique_ptr<qm::testing::TestSite> m_site;
     vouchers::WriteResult m_fromTemplate;
 };
@@ -264,7 +277,8 @@ TEST_P(DemoDefinitionsTest, TheDemoTransferCarriesEveryIncomeAndExpenseAccount)
 // 损益结转 (the month's revenue to 本年利润 project by project); the voucher of the demo cards'
 // increases, of the disposal of one not yet depreciated (its accumulated depreciation of 0.00
 // stays out of the voucher) and of the month's depreciation (the credit summed up as
-// "计提折旧"); and the three sources of vouchers from documents.
+// "计提折旧"); and the three sources of vouchers from documents, and lines staged without a
+// summary.
 TEST_P(DemoDefinitionsTest, EveryVoucherTheSystemWritesPassesItsAudit)
 {
     sumcraft::test::ServerEnvironment server(m_site->settings());
@@ -281,6 +295,7 @@ TEST_P(DemoDefinitionsTest, EveryVoucherTheSystemWritesPassesItsAudit)
         {"结算凭证", [this] { return settlement(); }},
         {"收据凭证", [this] { return receipts(); }},
         {"进销存凭证", [this] { return inventory(); }},
+        {"进销存凭证, staged without 摘要", [this] { return inventoryWithoutSummary(); }},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.kind);
