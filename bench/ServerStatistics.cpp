@@ -1,7 +1,9 @@
 #include "bench/ServerStatistics.h"
 #include "platform/testing/LockedWrites.h"
+#include "platform/testing/TestSite.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 
 namespace qm::bench {
 
@@ -14,13 +16,16 @@ void analyzeOnServer(db::Connection& c)
         return;
     }
     // Vacuumed and written out as well: the server's own vacuum of the fresh tables, and its
-    // checkpoint, would otherwise run beside the first figures, of either engine.
-    c.execute(QStringLiteral("VACUUM (ANALYZE)"));
-    // The site's own role may not write a checkpoint: the server's next one comes in its time.
-    if (c.scalar(QStringLiteral("SELECT rolsuper OR pg_has_role(current_user, 'pg_checkpoint', 'USAGE') FROM pg_roles "
-                                "WHERE rolname = current_user"))
-            .toBool())
-        c.execute(QStringLiteral("CHECKPOINT"));
+    // checkpoint, would otherwise run beside the first figures, of either engine. Both as the
+    // server's superuser, as its own vacuum runs: the site's role may not write a checkpoint.
+    const db::ConnectionString own = db::ConnectionString::parse(c.connectionString());
+    const auto admin = db::Connection::open(
+        db::ConnectionString::make(own.database, QString::fromLatin1(testing::TestSite::kAdminRole) + QStringLiteral(";pwd="),
+                                   own.server)
+            .toString(),
+        c.site());
+    admin->execute(QStringLiteral("VACUUM (ANALYZE)"));
+    admin->execute(QStringLiteral("CHECKPOINT"));
 }
 
 } // namespace qm::bench
