@@ -16,14 +16,18 @@ namespace qm::assets {
 namespace {
 
 // The cards due in the month: depreciated to before it, with periods left and not disposed of.
-db::RowSet dueCards(db::Connection& connection, const core::MonthRange& month)
+// What only a stored run writes back (the card's date, compared as read, and its disposal) is
+// read for it alone: a server's driver turns each date into local time as it reads it, the
+// most of a preview's cost there.
+db::RowSet dueCards(db::Connection& connection, const core::MonthRange& month, bool store)
 {
     return connection.query(
-        QStringLiteral(
-            "SELECT BianHao, Name, GuiGe, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, "
-            "YuJiSYQJS, ZheJiuFFXG, GDZCSUB FROM GDZCDJB "
-            "WHERE ZheJiuRQ < ? AND RZYiTiZJQJS < YuJiSYQJS "
-            "AND NOT EXISTS (SELECT 1 FROM GDZCjianshao j WHERE j.BianHao = GDZCDJB.BianHao) ORDER BY BianHao DESC"),
+        QStringLiteral("SELECT BianHao, Name, GuiGe, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, RZYiTiZJQJS, "
+                       "YuJiSYQJS, ZheJiuFFXG")
+            + (store ? QStringLiteral(", ZheJiuRQ, GDZCSUB") : QString())
+            + QStringLiteral(" FROM GDZCDJB WHERE ZheJiuRQ < ? AND RZYiTiZJQJS < YuJiSYQJS "
+                             "AND NOT EXISTS (SELECT 1 FROM GDZCjianshao j WHERE j.BianHao = GDZCDJB.BianHao) "
+                             "ORDER BY BianHao DESC"),
         {month.first()});
 }
 
@@ -174,7 +178,7 @@ common::StoreValue<DepreciationResult> DepreciationRun::run(const QDate& runDate
     DepreciationResult result;
     // A stored run takes the lock before it reads, so that two workstations never both work a card.
     db::Transaction transaction(m_connection, store ? db::Transaction::WriteLock : db::Transaction::Normal);
-    const db::RowSet cardRows = dueCards(m_connection, month);
+    const db::RowSet cardRows = dueCards(m_connection, month, store);
     result.due = cardRows.recordCount();
     if (result.due == 0)
         return Outcome::done(result);
