@@ -7,8 +7,11 @@
 
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/frame/FrameAction.hpp>
+#include <com/sun/star/frame/FrameActionEvent.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XFrameActionListener.hpp>
 #include <com/sun/star/frame/XFrames.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/io/IOException.hpp>
@@ -20,6 +23,9 @@
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
+#include <cppuhelper/implbase1.hxx>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,16 +44,6 @@ SheetSize sizeOf(const Reference<css::sheet::XSpreadsheetDocument>& document)
     return SheetSize{first->getRows()->getCount(), first->getColumns()->getCount()};
 }
 
-void show(detail::WorkbookData& book, bool visible)
-{
-    book.shown = visible;
-    Reference<css::frame::XModel>(book.open(), UNO_QUERY_THROW)
-        ->getCurrentController()
-        ->getFrame()
-        ->getContainerWindow()
-        ->setVisible(visible);
-}
-
 // Every document this layer loads comes hidden, and never runs a macro of its own.
 Reference<css::lang::XComponent> load(OfficeSession& session, const rtl::OUString& url, bool asTemplate)
 {
@@ -58,27 +54,114 @@ Reference<css::lang::XComponent> load(OfficeSession& session, const rtl::OUStrin
                     {"MacroExecutionMode", Any(css::document::MacroExecMode::NEVER_EXECUTE)}}));
 }
 
-// The office's windows that show no document: its Start Center, which takes the place of a book
-// the user closed in the office (the last one shown), and would stay on the screen when the
-// program is done with the office.
+// An office window that shows no document: its Start Center, which takes the place of a book
+// the user closed in the office (the last one shown).
+bool showsNoDocument(const Reference<css::frame::XFrame>& frame)
+{
+    const Reference<css::frame::XController> controller = frame.is() ? frame->getController() : nullptr;
+    return frame.is() && (!controller.is() || !controller->getModel().is());
+}
+
+void closeFrame(const Reference<css::frame::XFrame>& frame)
+{
+    Reference<css::util::XCloseable>(frame, UNO_QUERY_THROW)->close(true);
+}
+
+// The office's windows that show no document, which would stay on the screen when the program is
+// done with the office.
 void closeStartCenter(OfficeSession& session)
 {
     const Reference<css::frame::XFrames> frames = session.connection().desktop()->getFrames();
     std::vector<Reference<css::frame::XFrame>> empty;
     for (sal_Int32 i = 0; i < frames->getCount(); ++i) {
         Reference<css::frame::XFrame> frame(frames->getByIndex(i), UNO_QUERY);
-        const Reference<css::frame::XController> controller = frame.is() ? frame->getController() : nullptr;
-        if (frame.is() && (!controller.is() || !controller->getModel().is()))
+        if (showsNoDocument(frame))
             empty.push_back(frame);
     }
     for (const Reference<css::frame::XFrame>& frame : empty)
-        Reference<css::util::XCloseable>(frame, UNO_QUERY_THROW)->close(true);
+        closeFrame(frame);
+}
+
+// Watches a shown book's window: when the user closes the book in the office (a book the report
+// viewer opened, say), the office puts its Start Center into that window, full-screen over the
+// program, and leaves it there. It is closed as soon as it comes.
+class StartCenterWatch : public cppu::WeakImplHelper1<css::frame::XFrameActionListener> {
+public:
+    void SAL_CALL frameAction(const css::frame::FrameActionEvent& event) override
+    {
+        if (event.Action != css::frame::FrameAction_COMPONENT_ATTACHED
+            && event.Action != css::frame::FrameAction_COMPONENT_REATTACHED)
+            return;
+        // The office waits for this call to return: the window is looked at afterwards, on the
+        // program's own thread, once the office is done putting the Start Center in.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [frame = event.Frame] {
+                try {
+                    if (showsNoDocument(frame))
+                        closeFrame(frame);
+                } catch (const css::uno::Exception&) {
+                    // the window or the office has gone meanwhile: nothing left to close
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    void SAL_CALL disposing(const css::lang::EventObject&) override {}
+};
+
+// The book's window; none once the user closed the book in the office.
+Reference<css::frame::XFrame> frameOf(const detail::WorkbookData& book)
+{
+    const Reference<css::frame::XController> controller =
+        Reference<css::frame::XModel>(book.open(), UNO_QUERY_THROW)->getCurrentController();
+    return controller.is() ? controller->getFrame() : nullptr;
+}
+
+void show(detail::WorkbookData& book, bool visible)
+{
+    book.shown = visible;
+    if (const Reference<css::frame::XFrame> frame = frameOf(book); frame.is())
+        frame->getContainerWindow()->setVisible(visible);
+}
+
+// A book of an application that shows its books is one the user may close in the office. A book
+// the user closed already needs no watch.
+void watchStartCenter(detail::WorkbookData& book)
+{
+    if (book.watched)
+        return;
+    try {
+        if (const Reference<css::frame::XFrame> frame = frameOf(book); frame.is()) {
+            frame->addFrameActionListener(new StartCenterWatch);
+            book.watched = true;
+        }
+    } catch (const css::uno::Exception&) {
+        // the office dropped the book: its window has gone with it
+    }
 }
 
 } // namespace
 
+// A book the user closed in the office: the office has disposed of its document.
+bool closedInTheOffice(const detail::WorkbookData& book)
+{
+    try {
+        Reference<css::frame::XModel>(book.document, UNO_QUERY_THROW)->getURL();
+        return false;
+    } catch (const css::lang::DisposedException&) {
+        return true;
+    }
+}
+
 struct Application::Private {
     explicit Private(OfficeSession& s) : session(s) {}
+
+    // Books the user closed in the office are forgotten: showing them again would take the gone
+    // document for a lost office.
+    void forgetClosedBooks()
+    {
+        std::erase_if(books, [](const auto& b) { return !b->document.is() || closedInTheOffice(*b); });
+    }
 
     // Takes a loaded document into the application's care first, so that quit() closes it
     // whatever fails after.
@@ -91,6 +174,8 @@ struct Application::Private {
         books.push_back(book);
         guarded(what, [&] {
             book->size = sizeOf(document);
+            if (visible)
+                watchStartCenter(*book);
             if (visible && session.showsWindows())
                 show(*book, true);
         });
@@ -128,6 +213,10 @@ bool Application::visible() const
 void Application::setVisible(bool visible)
 {
     d->visible = visible;
+    guarded(QStringLiteral("显示工作簿"), [&] { d->forgetClosedBooks(); });
+    for (const auto& book : d->books)
+        if (book->document.is() && visible)
+            watchStartCenter(*book);
     if (!d->session.showsWindows())
         return;
     for (const auto& book : d->books)

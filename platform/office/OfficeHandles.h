@@ -37,7 +37,8 @@ struct WorkbookData {
     OfficeSession* session = nullptr;
     uno::Reference<css::sheet::XSpreadsheetDocument> document; // empty once closed
     SheetSize size;
-    bool shown = false; // in an office window
+    bool shown = false;   // in an office window
+    bool watched = false; // the office's Start Center that takes its window's place is closed
     std::unique_ptr<FormulaSyntax> formulas;
 
     const uno::Reference<css::sheet::XSpreadsheetDocument>& open() const;

@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 
 using namespace qm::office;
@@ -277,5 +279,33 @@ TEST_F(WorkbookTest, EndingAShownApplicationClosesTheOfficesStartCenter)
         other.quit();
         filling.setVisible(true);
         filling.quit();
+    }
+}
+
+// A book the report viewer showed, closed by the user in the office: the Start Center that took
+// its window stayed full-screen over the program while the viewer went on. It goes at once; a
+// hidden application's book leaves it to the application's end.
+TEST_F(WorkbookTest, TheStartCenterOfAShownBookTheUserClosedGoesAtOnce)
+{
+    const QString path = tempPath(QStringLiteral("月报.fods"));
+    ASSERT_TRUE(QFile::copy(samplePath(), path));
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        Application viewer;
+        Application other;
+        viewer.setVisible(shown);
+        Workbook book = viewer.openWorkbookForEditing(path);
+        Workbook kept = other.openWorkbook(samplePath());
+        closeInTheOffice(book);
+        QDeadlineTimer deadline(std::chrono::seconds(20));
+        while (windowsWithoutDocument() > 0 && !deadline.hasExpired() && shown)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(windowsWithoutDocument() == 0, shown);
+        EXPECT_TRUE(kept.isOpen()) << "another application's book stays";
+        // The viewer goes on to show the book again: the closed one is no lost office.
+        viewer.setVisible(true);
+        EXPECT_TRUE(viewer.openWorkbookForEditing(path).isOpen());
+        viewer.quit();
     }
 }
