@@ -239,9 +239,10 @@ QHBoxLayout* frmSJDJ::buildAmount(QWidget* page)
 {
     txtRMB = newReceiptBox(page, "txtRMB", true);
     txtRMB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A plain amount, a minus sign allowed: a grouping comma is never typed, so no digit is lost.
-    txtRMB->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,12}(\\.[0-9]{0,2})?")), txtRMB));
+    // A plain number, a minus sign allowed: a grouping comma is never typed, so that the number
+    // read is the one typed. Every digit typed stays; an amount beyond what an amount holds is
+    // refused with a word when the box is left, not cut to the digits that fit.
+    txtRMB->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), txtRMB));
     connect(txtRMB, &QLineEdit::textChanged, this, ui::guarded(this, &frmSJDJ::amountChanged));
     txtRMB->installEventFilter(this);
     common::AmountBox::watch(*txtRMB);
@@ -319,22 +320,39 @@ void frmSJDJ::refuse(const common::StoreResult& refusal)
     ui::message(refusal.message, refusal.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
 }
 
+// The amount as the box's text is read, its leading number; none when it lies beyond what an
+// amount holds.
 std::optional<core::Money> frmSJDJ::amount() const
 {
-    return core::Money::parse(txtRMB->text(), core::HalfRounding::ToEven);
+    try {
+        return core::Money::fromText(txtRMB->text(), core::HalfRounding::ToEven);
+    } catch (const core::MoneyError&) {
+        return std::nullopt;
+    }
 }
 
 void frmSJDJ::amountChanged()
 {
-    txtRMBDX->setText(core::AmountInCapitals(amount().value_or(core::Money())));
+    const std::optional<core::Money> read = amount();
+    txtRMBDX->setText(read ? core::AmountInCapitals(*read) : QString());
+}
+
+bool frmSJDJ::refusedAmount()
+{
+    if (amount())
+        return false;
+    ui::message(common::AmountBox::refusal(txtRMB->text()), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    txtRMB->setFocus();
+    txtRMB->selectAll();
+    return true;
 }
 
 bool frmSJDJ::eventFilter(QObject* watched, QEvent* event)
 {
-    // A zero amount makes room for the typed one.
-    if (watched == txtRMB && event->type() == QEvent::FocusIn && !txtRMB->isReadOnly()
-        && amount().value_or(core::Money()).isZero())
-        txtRMB->clear();
+    // A zero amount makes room for the typed one; one refused for its size keeps its digits.
+    if (watched == txtRMB && event->type() == QEvent::FocusIn && !txtRMB->isReadOnly())
+        if (const std::optional<core::Money> read = amount(); read && read->isZero())
+            txtRMB->clear();
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
@@ -364,7 +382,9 @@ bool frmSJDJ::enterKey(QObject* field, QEvent::Type type)
         ucmSKKM_Click();
         txtRMB->setFocus();
     } else if (field == txtRMB) {
-        if (amount().value_or(core::Money()).isZero())
+        if (refusedAmount())
+            return true;
+        if (amount()->isZero())
             return false;
         ucmZFDW_Click();
         txtZFDW->setFocus();
@@ -491,8 +511,8 @@ ReceiptRecord frmSJDJ::record() const
 void frmSJDJ::save()
 {
     if (warnIf(txtSDDW->text().isEmpty(), QStringLiteral("收款单位不能为空!"))
-        || warnIf(txtSKKM->text().isEmpty(), QStringLiteral("收款科目不能为空!"))
-        || warnIf(amount().value_or(core::Money()).isZero(), QStringLiteral("金额不能等于零!"))
+        || warnIf(txtSKKM->text().isEmpty(), QStringLiteral("收款科目不能为空!")) || refusedAmount()
+        || warnIf(amount()->isZero(), QStringLiteral("金额不能等于零!"))
         || warnIf(txtXF->text().isEmpty(), QStringLiteral("系付不能为空!"))
         || warnIf(txtFKKM->text().isEmpty(), QStringLiteral("转付科目不允许为空!"))
         || warnIf(m_mode == EditBrowseFrame::Pending::Add && chChenDui->isChecked() && !Bills->hasLines(),

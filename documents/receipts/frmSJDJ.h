@@ -86,6 +86,8 @@ private:
     void noteEntered();
     void pickSummary(QLineEdit* box);
     std::optional<core::Money> amount() const;
+    // An amount the money type cannot hold, said once with the box's text selected: true.
+    bool refusedAmount();
     ReceiptRecord record() const;
     // The list row of the grid's current line; -1 without one.
     int currentRow() const;

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QApplication>
 #include <QtTest/QTest>
 
 namespace qm::documents {
@@ -100,6 +101,33 @@ TEST_P(ReceiptEntryWindowTest, ModesAndTheTickThatLocksTheAmount)
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("收款单位不能为空!")});
     press(w.TB, "cancel");
     EXPECT_EQ(enabledKeys(w.TB), (QStringList{"addnew", "delete", "edit", "print", "query", "close"}));
+}
+
+// 人民币 kept 12 of 17 typed digits and said nothing: every digit stays, and an amount beyond
+// what an amount holds is refused with a word on Enter, on leaving the box and at the save, the
+// box keeping the digits selected.
+TEST_P(ReceiptEntryWindowTest, AnAmountTooLargeKeepsItsDigitsAndIsRefusedWithAWord)
+{
+    frmSJDJ& w = ui::form<frmSJDJ>();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    press(w.TB, "addnew");
+    w.txtSDDW->setText(QStringLiteral("甲公司"));
+    w.txtSKKM->setText(QStringLiteral("1122"));
+    w.txtRMB->setFocus();
+    QTest::keyClicks(w.txtRMB, QStringLiteral("12345678901234567"));
+    EXPECT_EQ(w.txtRMB->text(), QStringLiteral("12345678901234567"));
+    EXPECT_EQ(w.txtRMBDX->text(), QString()) << "no capitals of a part of the number";
+    const QString refusal = QStringLiteral("金额不是有效数值或超出范围：12345678901234567");
+    QTest::keyClick(w.txtRMB, Qt::Key_Return);
+    EXPECT_EQ(dialogs.texts(), QStringList{refusal});
+    EXPECT_EQ(w.txtRMB->selectedText(), w.txtRMB->text());
+    dialogs.clearShown();
+    press(w.TB, "save");
+    EXPECT_EQ(dialogs.texts(), QStringList{refusal});
+    EXPECT_EQ(w.txtRMB->text(), QStringLiteral("12345678901234567")) << "the focus coming back empties nothing";
+    EXPECT_EQ(w.mode(), QStringLiteral("ADD"));
+    press(w.TB, "cancel");
 }
 
 // The two notes hold 50 characters: a longer paste is refused naming the note, as the save would
