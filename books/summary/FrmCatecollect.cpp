@@ -50,9 +50,11 @@ FrmCatecollect::FrmCatecollect()
     cbEID = new QComboBox(range);
     cbEID->setObjectName(QStringLiteral("cbEID"));
     cbEID->setEditable(false);
-    rangeRow->addWidget(cbSID);
+    // The end of the range is picked from a list as wide as the box of its start: an empty list
+    // would take no more than its arrow.
+    rangeRow->addWidget(cbSID, 1);
     rangeRow->addWidget(new QLabel(QStringLiteral("—"), range));
-    rangeRow->addWidget(cbEID);
+    rangeRow->addWidget(cbEID, 1);
     outer->addWidget(range);
 
     auto* labels = new QHBoxLayout;

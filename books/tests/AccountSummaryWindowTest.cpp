@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,11 @@ TEST_P(AccountSummaryWindowTest, StepsFromOpeningToPosting)
     EXPECT_EQ(w.cbEID->count(), 2);
     EXPECT_EQ(w.cbEID->currentIndex(), -1);
     EXPECT_EQ(state(w), QStringLiteral("print 0 post 0 end 1"));
+    // The end of the range was a list about 36 pixels wide beside a wide start box.
+    w.show();
+    QApplication::processEvents();
+    EXPECT_GE(w.cbEID->width(), w.cbSID->width() - 2);
+    w.hide();
 
     w.PrintCMD_Click(0);
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("请选择凭证号范围!")});

@@ -10,7 +10,9 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -154,6 +156,10 @@ void FrmMRpiaoju::piaojuLX_Click(int Index)
     Combox->clear();
     for (const BasisCandidate& c : m_store->candidates(Index + 1))
         Combox->addItem(c.entry());
+    // The box stays over its cell; the open list is as wide as its entries ("1001-1 销售发票").
+    QAbstractItemView* list = Combox->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                          + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
 }
 
 void FrmMRpiaoju::placeOver(QWidget& editor, const QRect& cell)

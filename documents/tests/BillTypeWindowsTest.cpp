@@ -10,6 +10,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -236,6 +237,10 @@ TEST_P(BillTypeWindowsTest, EntryBasisMarksAndChoosesTheBasis)
         EXPECT_EQ(w.DJGrid->textMatrix(1, 0), QStringLiteral("√"));
         EXPECT_TRUE(w.Combox->isVisible());
         EXPECT_EQ(w.Combox->currentText(), QStringLiteral("1001-1 零售")); // the first candidate
+        // The box lies over its cell; its open list shows whole entries, wider than the cell.
+        EXPECT_EQ(w.Combox->width(), w.DJGrid->cellRect(1, 3).width());
+        EXPECT_GT(w.Combox->view()->minimumWidth(),
+                  QFontMetrics(w.Combox->view()->font()).horizontalAdvance(QStringLiteral("1001-2 订单")));
         w.Combox->setCurrentIndex(1);
         w.DJGrid->setCol(2);
         EXPECT_EQ(w.DJGrid->textMatrix(1, 3), QStringLiteral("1001-2"));

@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace qm::ui {
 
@@ -43,6 +46,24 @@ QDateEdit* dateBox(QWidget* parent, const QString& name)
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 {
+}
+
+QSize DateBox::sizeHint() const
+{
+    // Qt's own hint measured the text without the room the calendar's drop-down arrow takes, and a
+    // date ("2026-12-30") was cut at its first digit.
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int text = metrics.horizontalAdvance(QStringLiteral("8888-88-88")) + metrics.horizontalAdvance(u' ');
+    const int arrow = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int frame = 2 * (style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, nullptr, this) + 2);
+    const QSize own = QDateEdit::sizeHint();
+    return QSize(std::max(own.width(), text + arrow + frame), own.height());
+}
+
+QSize DateBox::minimumSizeHint() const
+{
+    return QSize(sizeHint().width(), QDateEdit::minimumSizeHint().height());
 }
 
 QString DateBox::refusal(const QString& typed)

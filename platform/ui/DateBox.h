@@ -30,6 +30,10 @@ public:
     // taken() of a box that is a DateBox; true for any other.
     static bool taken(QDateEdit& box);
 
+    // Room for the widest date the box shows beside its drop-down arrow, in its own font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;

@@ -8,6 +8,9 @@
 #include "platform/testing/MessageRecorder.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -51,6 +54,23 @@ protected:
     QDateEdit* box = nullptr;
     QLineEdit* next = nullptr;
 };
+
+// In a row of boxes laid out at their hints (结转凭证生成, 应收单录入) a date showed cut at its first
+// digit: the text's room never counted the drop-down arrow.
+TEST_F(DateBoxTest, ABoxLaidOutAtItsHintShowsTheWholeDate)
+{
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    QDateEdit* laid = dateBox(&row, QStringLiteral("CerDate"));
+    layout->addWidget(laid);
+    layout->addStretch(1);
+    laid->setDate(QDate(2026, 12, 30));
+    row.resize(600, 40);
+    row.show();
+    QApplication::processEvents();
+    const QLineEdit* text = laid->findChild<QLineEdit*>();
+    EXPECT_GT(text->width(), QFontMetrics(laid->font()).horizontalAdvance(text->text()) + 2) << text->width();
+}
 
 TEST_F(DateBoxTest, AWholeDateTypedOverAnyDayIsTakenWhenItExists)
 {
