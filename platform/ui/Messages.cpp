@@ -5,7 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -86,6 +89,19 @@ private:
     std::function<void()> m_whenShown;
 };
 
+// The room a box's title bar needs beside the window manager's icon and buttons. Qt sizes a box
+// by its text, and a short text ("删除成功!") gave a box whose title was cut ("Tes…on").
+void makeRoomForTitle(QMessageBox& box)
+{
+    constexpr int kTitleBarButtons = 128; // the window's icon, minimise, maximise and close
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int room = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 class DialogHandler : public MessageHandler {
 public:
     Answer show(const MessageRequest& r, QWidget* parent) override
@@ -96,6 +112,7 @@ public:
         box.setIcon(boxIcon(r.icon));
         box.setStandardButtons(boxButtons(r.buttons));
         box.setDefaultButton(toButton(r.defaultAnswer));
+        makeRoomForTitle(box); // the box lays itself out anew at every change above
         ShownWatch watch(box, r.whenShown);
         return fromButton(box.exec());
     }

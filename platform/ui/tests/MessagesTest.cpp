@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QInputDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -214,6 +215,23 @@ TEST_F(DefaultDialogs, MessageBoxCarriesIconButtonsDefaultAndCaption)
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(defaultButton, QMessageBox::No);
+}
+
+// A box of a short text cut its own title ("Tes…on"): it is as wide as the title needs beside
+// the title bar's buttons.
+TEST_F(DefaultDialogs, ASmallBoxHasRoomForItsTitle)
+{
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    message(QStringLiteral("删除成功!"), Icon::Information);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance(QStringLiteral("Tessaloon")) + 100);
 }
 
 // A question answered after work in another window: what the request runs once its box is up
