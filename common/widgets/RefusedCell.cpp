@@ -3,7 +3,9 @@
 #include "platform/ui/CellEditor.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace qm::common {
 
@@ -24,6 +26,24 @@ void RefusedCell::refuse(ui::CellEditor& editor, int row, int col, const QString
     }
     m_refusal = refusal;
     grid.setTextMatrix(row, col, typed);
+    QTimer::singleShot(0, &m_deferred, [this] { comeBackAfterTheMove(); });
+}
+
+// Runs once the events before it are handled. Inside the refusal's message (its own event loop),
+// the move that left the cell is still under way: it waits for the message to go.
+void RefusedCell::comeBackAfterTheMove()
+{
+    if (!m_refusal || !m_refusal->waiting)
+        return;
+    QWidget* message = QApplication::activeModalWidget();
+    // A window of the grid's own that is modal is no message over it.
+    if (message && !message->isAncestorOf(&m_refusal->editor->grid())) {
+        QObject::connect(
+            message, &QObject::destroyed, &m_deferred,
+            [this] { QTimer::singleShot(0, &m_deferred, [this] { comeBackAfterTheMove(); }); }, Qt::SingleShotConnection);
+        return;
+    }
+    reopen();
 }
 
 bool RefusedCell::reopen()

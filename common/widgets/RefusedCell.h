@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -19,7 +20,9 @@ namespace qm::common {
 class RefusedCell {
 public:
     // The current cell (row, col) of the editor's grid refused `typed`: the cell shows it, the
-    // value it kept going with its old text, until the cell is taken or dropped.
+    // value it kept going with its old text, until the cell is taken or dropped. A move that does
+    // not come back to it itself (a click whose release the refusal's message took, so that the
+    // grid never heard the click) is come back from once it is over, as a key's is.
     void refuse(ui::CellEditor& editor, int row, int col, const QString& typed);
     // Comes back to the cell that refused, after the move that left it: the grid's current cell
     // again, the editor laid over it holding the typed text, all of it selected. False when no
@@ -45,8 +48,11 @@ private:
         bool waiting = true; // the editor has not come back to it yet
     };
     bool stillShown(const Refusal& refusal) const;
+    void comeBackAfterTheMove();
 
     std::optional<Refusal> m_refusal;
+    // Owns the deferred come-back, so that it goes with the cell.
+    QObject m_deferred;
 };
 
 } // namespace qm::common

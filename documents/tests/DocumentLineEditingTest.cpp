@@ -425,6 +425,14 @@ TEST_P(DocumentLineEditingTest, ARefusedNumberStaysAsTypedWithTheEditorOverIt)
         {"Left", 8, tooLarge, [this] { QTest::keyClick(&editor(), Qt::Key_Left); }},
         {"Down on the last line", 8, tooLarge, [this] { QTest::keyClick(&editor(), Qt::Key_Down); }},
         {"a click on another cell", 8, tooLarge, [this] { clickCell(grid(), 1, 2); }},
+        // The program's message is modal: the click's release goes to it, and the grid never
+        // hears the click.
+        {"a click whose release the message took", 8, tooLarge,
+         [this] {
+             QTest::mousePress(grid().viewport(), Qt::LeftButton, {},
+                               grid().viewport()->mapFrom(&grid(), grid().cellRect(1, 2).center()));
+             QCoreApplication::processEvents();
+         }},
         {"adding a line", 8, tooLarge, [this] { bill.AddFL(false); }},
         {"deleting a line", 8, tooLarge, [this] { bill.DelFL(false); }},
         {"the check before a save", 8, tooLarge, [this] { EXPECT_FALSE(bill.Checkdanju()); }},
