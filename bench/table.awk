@@ -2,11 +2,13 @@
 # reported (work, size, engine, seconds; tab-separated), and prints one Markdown row per work and
 # size: the median of each engine's figures, the ratio, the goals that apply and whether each is
 # met. Exits 1 when a goal is missed or cannot be checked. The "*" goal applies to every work
-# with a figure on both engines but those an "over" goal compares, on either side: they measure
-# one engine's work against the same work done otherwise on that engine.
+# with a figure on both engines but those an "over" goal compares, on either side (they measure
+# one engine's work against the same work done otherwise on that engine), and those a "noratio"
+# row names (their goals are their own times).
 BEGIN { FS = "\t" }
 FNR == NR {
     if ($0 ~ /^#/ || NF < 3) next
+    if ($2 == "noratio") { compared[$1] = 1; next }
     goals++; goalWork[goals] = $1; goalCheck[goals] = $2; goalLimit[goals] = $3 + 0; goalBase[goals] = $4
     if ($2 == "over") { compared[$1] = 1; compared[$4] = 1 }
     next

@@ -7,7 +7,8 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 check() { if [ "$2" != "$3" ]; then echo "FAILED: $1: '$2', expected '$3'"; failed=1; else echo "ok: $1"; fi; }
 
-printf '%s\n' '# a comment' $'*\tratio\t2' $'fast\tboth\t0.1' $'lone\tsqlite\t0.3' $'lone\tpostgresql\t0.3' >"$work/goals.tsv"
+printf '%s\n' '# a comment' $'*\tratio\t2' $'fast\tboth\t0.1' $'lone\tsqlite\t0.3' $'lone\tpostgresql\t0.3' \
+  $'one call\tnoratio\t-' $'one call\tboth\t0.1' >"$work/goals.tsv"
 # name|figures (engine=seconds, comma-separated)|the row's SQLite, PostgreSQL, ratio, goal and met columns
 while IFS='|' read -r name figures expected; do
   : >"$work/figures.tsv"
@@ -27,6 +28,7 @@ fast|sqlite=0.05,postgresql=0.12|50.0 ms | 0.120 s | 2.40 | PG ≤ 2× SQLite; <
 a goal of another work|sqlite=0.05,postgresql=0.09|50.0 ms | 90.0 ms | 1.80 | PG ≤ 2× SQLite | yes |
 lone|sqlite=0.2|0.200 s | - | - | PG ≤ 2× SQLite; < 0.3 s on SQLite; < 0.3 s on PostgreSQL | ?; yes; ? |
 no database|-=0.01|10.0 ms | (no database) | - | - | - |
+one call|sqlite=0.01,postgresql=0.05|10.0 ms | 50.0 ms | 5.00 | < 0.1 s on both | yes |
 ROWS
 
 # An "over" goal: a work against another of its size on each engine; neither of the two takes the
