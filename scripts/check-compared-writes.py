@@ -66,12 +66,26 @@ def first_write(rel, text):
     return cpp.line(min(found)) if found else None
 
 
+def table_rows(page_text):
+    """Each row of the page's two tables, as (section, {column: cell})."""
+    section, header = None, None
+    for line in page_text.splitlines():
+        if line.startswith("## "):
+            section, header = line[3:].strip(), None
+            continue
+        if section not in ("Compared", "Need not compare") or not line.startswith("|"):
+            continue
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if header is None:
+            header = cells
+        elif not set(cells[0]) <= set("-: "):
+            yield section, dict(zip(header, cells))
+
+
 def tested_in_cells(page_text):
-    """The "Tested in" cell of each row under "Compared"."""
-    compared = page_text.split("## Compared", 1)[-1].split("\n## ", 1)[0]
-    for line in compared.splitlines():
-        if line.startswith("| `"):
-            yield line.strip().strip("|").split("|")[-1].strip()
+    """The "Tested in" cell of each row of either table."""
+    for _, row in table_rows(page_text):
+        yield row.get("Tested in", "")
 
 
 def unknown_tests(root, page_text):
@@ -98,29 +112,25 @@ def unknown_tests(root, page_text):
 
 def unreasoned(page_text):
     """The rows under "Need not compare" whose reason is none of the closed list, with why."""
-    found, section = [], None
-    for line in page_text.splitlines():
-        if line.startswith("## "):
-            section = line[3:].strip()
+    found = []
+    for section, row in table_rows(page_text):
+        if section != "Need not compare":
             continue
-        if section != "Need not compare" or not line.startswith("|"):
-            continue
-        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
-        if cells[0] in ("File", "") or set(cells[0]) <= set("-: "):
-            continue
-        why = cells[-1]
+        why = row.get("Why", "")
         reason = next((r for r in REASONS if why == r or why.startswith(r + ": ")), None)
         if reason is None:
-            found.append((cells[0], "gives none of the closed reasons: " + why))
+            found.append((row["File"], "gives none of the closed reasons: " + why))
         elif reason == RULE and not QUOTED.search(why):
-            found.append((cells[0], "gives the system's rule without quoting it: " + why))
+            found.append((row["File"], "gives the system's rule without quoting it: " + why))
     return found
 
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
     page = root / PAGE
-    named = set(NAMED.findall(page.read_text(encoding="utf-8"))) if page.exists() else set()
+    page_text = page.read_text(encoding="utf-8") if page.exists() else ""
+    # The files the page names are those of its tables' first column, not those its prose mentions.
+    named = {name for _, row in table_rows(page_text) for name in NAMED.findall(row["File"])}
     found = 0
     for rel, path in cpp_text.system_sources(root, (".h", ".cpp", ".sql")):
         line = None if rel in named else first_write(rel, pathlib.Path(path).read_text(encoding="utf-8", errors="replace"))
@@ -128,14 +138,14 @@ def main():
             print("%s:%d: holds a write statement and %s does not name the file (under \"Compared\" or \"Need not compare\")"
                   % (rel, line, PAGE))
             found = 1
-    for first, problem in unreasoned(page.read_text(encoding="utf-8") if page.exists() else ""):
+    for first, problem in unreasoned(page_text):
         print("%s: the row %s under \"Need not compare\" %s" % (PAGE, first, problem))
         found = 1
     for rel in sorted(named):
         if not (root / rel).is_file():
             print("%s: names %s, which is not in the tree" % (PAGE, rel))
             found = 1
-    for fault in unknown_tests(root, page.read_text(encoding="utf-8") if page.exists() else ""):
+    for fault in unknown_tests(root, page_text):
         print(fault)
         found = 1
     return found

@@ -184,7 +184,9 @@ rm -rf "$work/tree"
 # The survey check: each line below, alone in a source file the survey of writes does not name, is
 # flagged or passes as its row says; in a file the survey names, or in a test, it always passes.
 mkdir -p "$work/tree/docs" "$work/tree/vouchers/tests" "$work/tree/schema"
-printf '%s\n' '| `vouchers/Named.cpp` | a store | why |' >"$work/tree/docs/compared-writes.md"
+# names_only FILE: a survey whose one row names the file.
+names_only() { printf '## Compared\n\n| File | Store |\n|---|---|\n| `%s` | a store |\n' "$1" >"$work/tree/docs/compared-writes.md"; }
+names_only vouchers/Named.cpp
 while IFS='|' read -r expected line; do
   for name in Unnamed Named tests/SampleTest; do
     printf 'void f()\n{\n%s\n}\n' "$line" >"$work/tree/vouchers/$name.cpp"
@@ -258,9 +260,15 @@ got=clean
 "$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
 check "survey check: a schema step that only creates" "$got" clean
 got=clean
-printf '%s\n' '| `vouchers/Gone.cpp` | a store | why |' >"$work/tree/docs/compared-writes.md"
+names_only vouchers/Gone.cpp
 "$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
 check "survey check: the survey names a file that is gone" "$got" flagged
+# A file the page's prose mentions, outside its tables, is not named by it.
+printf 'void f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/vouchers/Named.cpp"
+printf '%s\n' 'Such as `vouchers/Named.cpp`.' '' '## Compared' '' '| File | Store |' '|---|---|' >"$work/tree/docs/compared-writes.md"
+got=clean
+"$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
+check "survey check: a file named in the prose alone" "$got" flagged
 # A row under "Need not compare" gives one reason of the page's closed list, or the check fails.
 mkdir -p "$work/tree/vouchers"
 printf 'void f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/vouchers/Named.cpp"
