@@ -408,6 +408,8 @@ void FrmXMDA::CMDkh_Click(int Index)
                     + QStringLiteral("]中移除吗?"))) {
             if (const common::StoreResult detached = m_store->detach(id, code, node->text(0), parent->text(0)); !detached) {
                 ui::message(detached.message, detached.icon);
+                if (detached.message == ProjectStore::kGone)
+                    Form_Load();
                 return;
             }
             XMCate->removeNode(common::KeyedTree::key(node));

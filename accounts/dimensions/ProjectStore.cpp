@@ -168,6 +168,11 @@ common::StoreResult ProjectStore::checkDetach(int id, const QString& code, const
 common::StoreResult ProjectStore::detach(int id, const QString& code, const QString& accountText, const QString& projectText)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // A project's ID comes back once it is deleted: the pair goes only from the project the tree
+    // showed, by its name.
+    const std::optional<Project> now = project(id);
+    if (!now || now->name != projectText.trimmed())
+        return common::StoreResult::refused(kGone);
     if (common::StoreResult free = checkDetach(id, code, accountText, projectText); !free)
         return free;
     m_connection.execute(QStringLiteral("DELETE FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {id, code});

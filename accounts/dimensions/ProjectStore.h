@@ -70,7 +70,8 @@ public:
     // automatic vouchers book the project on the account.
     common::StoreResult checkDetach(int id, const QString& code, const QString& accountText, const QString& projectText);
     // Detaches after the confirmation, the checks run again under the lock: a voucher booked on
-    // the pair meanwhile keeps the account attached (refused).
+    // the pair meanwhile keeps the account attached (refused), and a project gone or no longer
+    // named `projectText` as the tree showed it is refused with kGone.
     common::StoreResult detach(int id, const QString& code, const QString& accountText, const QString& projectText);
 
     static const QString kGone; // "此项目已经不存在,将刷新数据!"

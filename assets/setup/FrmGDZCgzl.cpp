@@ -174,10 +174,10 @@ void FrmGDZCgzl::Command2_Click(int index)
     switch (index) {
     case 0: {
         const core::Quantity value = core::typedNumber<core::Quantity>(Text1[1]->text());
-        if (const common::StoreResult confirmed = WorkloadStore(*gConn).confirm(row.number, gWorkDate, value, gUserName);
-            !confirmed) {
+        if (const common::StoreResult confirmed = WorkloadStore(*gConn).confirm(row, gWorkDate, value, gUserName); !confirmed) {
             // A depreciation run used the month since the editor opened: the list shows it.
-            row.lock = QStringLiteral("True");
+            if (confirmed.message == WorkloadStore::lockedMessage())
+                row.lock = QStringLiteral("True");
             showRow(r);
             setEditing(false);
             ui::message(confirmed.message, confirmed.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);

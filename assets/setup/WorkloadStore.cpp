@@ -1,5 +1,6 @@
 #include "assets/setup/WorkloadStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "core/MonthRange.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
@@ -84,13 +85,26 @@ std::optional<core::Quantity> WorkloadStore::previousMonth(const QString& number
     return core::storedAmount<core::Quantity>(rs, QStringLiteral("GongZuoLiang"));
 }
 
-common::StoreResult WorkloadStore::confirm(const QString& number, const QDate& workDate, core::Quantity value,
+std::optional<QString> WorkloadStore::cardName(const QString& number)
+{
+    const db::RowSet rs = m_connection.query(
+        QStringLiteral("SELECT Name FROM GDZCDJB WHERE BianHao = ? AND ZheJiuFF = 2 AND ZheJiuRQ IS NOT NULL"), {number});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("Name")).trimmed();
+}
+
+common::StoreResult WorkloadStore::confirm(const WorkloadRow& shown, const QDate& workDate, core::Quantity value,
                                            const QString& user)
 {
-    const QString key = number.trimmed();
-    const core::MonthRange shown = core::MonthRange::monthOf(workDate);
-    const QVariantList month{key, shown.first(), shown.end()};
+    const QString key = shown.number.trimmed();
+    const core::MonthRange working = core::MonthRange::monthOf(workDate);
+    const QVariantList month{key, working.first(), working.end()};
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
+    // Card numbers come back once a card is deleted: the month goes to the card the list showed.
+    if (common::StoreResult same = common::refusedUnlessAsShown(cardName(key), shown.name, db::StaleRecord::defaultMessage());
+        !same)
+        return same;
     // A depreciation run may have used the month since the editor opened.
     if (!m_connection
              .query(QStringLiteral("SELECT Lock FROM GDZCgzl WHERE BianHao = ? AND RiQi >= ? AND RiQi < ? AND Lock <> 0"), month)

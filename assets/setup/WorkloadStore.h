@@ -45,11 +45,15 @@ public:
     std::vector<WorkloadRow> list(const QDate& workDate);
     // The asset's workload of the month before the working month; none without a row.
     std::optional<core::Quantity> previousMonth(const QString& number, const QDate& workDate);
-    // Replaces the asset's row of the working month; refuses (lockedMessage) a month that a
-    // depreciation run has used, also one locked since the editor opened.
-    common::StoreResult confirm(const QString& number, const QDate& workDate, core::Quantity value, const QString& user);
+    // Replaces the asset's row of the working month with the value typed; refuses (lockedMessage)
+    // a month that a depreciation run has used, also one locked since the editor opened, and a
+    // card gone or no longer the one `shown` (its number and name) as the list showed it.
+    common::StoreResult confirm(const WorkloadRow& shown, const QDate& workDate, core::Quantity value, const QString& user);
 
 private:
+    // The name of the workload-method card `number`; none when there is no such card.
+    std::optional<QString> cardName(const QString& number);
+
     db::Connection& m_connection;
 };
 

@@ -143,8 +143,7 @@ void FrmYHDZD::QYGrid_DblClick()
     if (!editing() || row == 0)
         return;
     const std::optional<bool> stored =
-        ReconciliationStore(*gConn).toggleBookItem(m_code, ReconciliationGrids::key(*QYGrid, row, ReconciliationGrids::BookKey),
-                                                   ReconciliationGrids::key(*QYGrid, row, ReconciliationGrids::BookLine));
+        ReconciliationStore(*gConn).toggleBookItem(m_code, ReconciliationGrids::bookItem(*QYGrid, row));
     showTick(*QYGrid, row, ReconciliationGrids::BookState, stored);
 }
 

@@ -127,6 +127,19 @@ StatementItem ReconciliationGrids::bankItem(const ui::FlexGrid& grid, int row)
     return item;
 }
 
+BookItem ReconciliationGrids::bookItem(const ui::FlexGrid& grid, int row)
+{
+    BookItem item;
+    item.autoNum = key(grid, row, BookKey);
+    item.rowsCount = key(grid, row, BookLine);
+    item.cerId = key(grid, row, BookVoucher);
+    item.cerDate = core::cellDate(grid.cellValue(row, BookDate));
+    item.billNumber = grid.textMatrix(row, BookBill);
+    item.debit = core::cellNumber<Figure::kPlaces>(grid.cellValue(row, BookDebit));
+    item.credit = core::cellNumber<Figure::kPlaces>(grid.cellValue(row, BookCredit));
+    return item;
+}
+
 int ReconciliationGrids::key(const ui::FlexGrid& grid, int row, int column)
 {
     return grid.cellAs<int>(row, column).value_or(0);

@@ -30,6 +30,8 @@ public:
     static core::GridCells bankCells(const StatementItem& item); // with the state; the entry drops it
     // The statement item of an entry or bank grid row, read from the values the row keeps.
     static StatementItem bankItem(const ui::FlexGrid& grid, int row);
+    // The voucher line of a book grid row, read from the values the row keeps.
+    static BookItem bookItem(const ui::FlexGrid& grid, int row);
     static QString dateText(const QDate& date); // "2024-3-5"
     static QDate dateOf(const QString& text);
     static QString tickText(bool ticked); // "√" or empty

@@ -43,24 +43,24 @@ Figure ReconciliationStore::bookBalance(const QString& code, const QDate& busine
     return journal.rows.isEmpty() ? journal.opening : journal.rows.constLast().balance;
 }
 
-QVector<BookItem> ReconciliationStore::bookItems(const QString& code, bool outstandingOnly)
-{
-    QString sql =
-        QStringLiteral("SELECT d.AutoNum, d.RowsCount, g.CerID, g.CerDate, d.YHPiaoJvHao, d.Debit_fs, d.Credit_fs, d.YHDP "
-                       "FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum WHERE d.ClassCate = ?");
-    if (outstandingOnly)
-        sql += QStringLiteral(" AND coalesce(d.YHDP, 0) = 0");
-    sql += QStringLiteral(" ORDER BY g.CerDate, g.CerID, d.AutoNum, d.RowsCount");
-    QVector<BookItem> out;
-    for (db::RowSet rs = m_connection.query(sql, {code}); !rs.eof(); rs.moveNext())
-        out.push_back({rs.integer(QStringLiteral("AutoNum")), rs.integer(QStringLiteral("RowsCount")),
-                       rs.integer(QStringLiteral("CerID")), rs.date(QStringLiteral("CerDate")),
-                       rs.text(QStringLiteral("YHPiaoJvHao")).trimmed(), reconciledFigure(rs, QStringLiteral("Debit_fs")),
-                       reconciledFigure(rs, QStringLiteral("Credit_fs")), rs.integer(QStringLiteral("YHDP")) == 1});
-    return out;
-}
-
 namespace {
+
+// The account's own voucher lines, with their voucher's number and date.
+const QString kBookLines =
+    QStringLiteral("SELECT d.AutoNum, d.RowsCount, g.CerID, g.CerDate, d.YHPiaoJvHao, d.Debit_fs, d.Credit_fs, d.YHDP "
+                   "FROM CerDetail d JOIN CerGather g ON g.AutoNum = d.AutoNum WHERE d.ClassCate = ?");
+
+BookItem bookItemOf(const db::RowSet& rs)
+{
+    return {rs.integer(QStringLiteral("AutoNum")),
+            rs.integer(QStringLiteral("RowsCount")),
+            rs.integer(QStringLiteral("CerID")),
+            rs.date(QStringLiteral("CerDate")),
+            rs.text(QStringLiteral("YHPiaoJvHao")).trimmed(),
+            reconciledFigure(rs, QStringLiteral("Debit_fs")),
+            reconciledFigure(rs, QStringLiteral("Credit_fs")),
+            rs.integer(QStringLiteral("YHDP")) == 1};
+}
 
 const QString kStatementColumns = QStringLiteral("SELECT AutoNum, RQ, YHPiaoHao, Debit, Credit, YHDP FROM DBBankAccount ");
 
@@ -75,6 +75,18 @@ StatementItem statementItemOf(const db::RowSet& rs)
 }
 
 } // namespace
+
+QVector<BookItem> ReconciliationStore::bookItems(const QString& code, bool outstandingOnly)
+{
+    QString sql = kBookLines;
+    if (outstandingOnly)
+        sql += QStringLiteral(" AND coalesce(d.YHDP, 0) = 0");
+    sql += QStringLiteral(" ORDER BY g.CerDate, g.CerID, d.AutoNum, d.RowsCount");
+    QVector<BookItem> out;
+    for (db::RowSet rs = m_connection.query(sql, {code}); !rs.eof(); rs.moveNext())
+        out.push_back(bookItemOf(rs));
+    return out;
+}
 
 QVector<StatementItem> ReconciliationStore::statementItems(const QString& code, bool outstandingOnly)
 {
@@ -97,13 +109,23 @@ std::optional<StatementItem> ReconciliationStore::statementItem(const QString& c
     return statementItemOf(rs);
 }
 
-std::optional<bool> ReconciliationStore::toggleBookItem(const QString& code, int autoNum, int rowsCount)
+std::optional<bool> ReconciliationStore::toggleBookItem(const QString& code, const BookItem& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // A voucher's key comes back once it is deleted, and a line may be edited: only the line the
+    // grid shows is ticked, whatever its tick holds.
+    const db::RowSet rs = m_connection.query(kBookLines + QStringLiteral(" AND d.AutoNum = ? AND d.RowsCount = ?"),
+                                             {code, shown.autoNum, shown.rowsCount});
+    if (rs.eof())
+        return std::nullopt;
+    BookItem stored = bookItemOf(rs);
+    stored.ticked = shown.ticked;
+    if (!(stored == shown))
+        return std::nullopt;
     const auto written =
         storedTick(m_connection.scalar(QStringLiteral("UPDATE CerDetail SET YHDP = 1 - coalesce(YHDP, 0) "
                                                       "WHERE AutoNum = ? AND RowsCount = ? AND ClassCate = ? RETURNING YHDP"),
-                                       {autoNum, rowsCount, code}));
+                                       {shown.autoNum, shown.rowsCount, code}));
     tx.commit();
     return written;
 }

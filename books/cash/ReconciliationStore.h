@@ -32,6 +32,8 @@ struct BookItem {
     std::optional<Figure> debit;
     std::optional<Figure> credit;
     bool ticked = false;
+
+    bool operator==(const BookItem&) const = default;
 };
 
 struct StatementItem {
@@ -60,8 +62,9 @@ public:
     // The account's item as stored now; none when it is gone or no longer the account's.
     std::optional<StatementItem> statementItem(const QString& code, int autoNum);
 
-    // The tick as stored after the toggle; none when the item is gone or no longer the account's.
-    std::optional<bool> toggleBookItem(const QString& code, int autoNum, int rowsCount);
+    // The tick as stored after the toggle; none when the item is gone or no longer the account's,
+    // and a book line also when it is no longer the one `shown` (its tick aside).
+    std::optional<bool> toggleBookItem(const QString& code, const BookItem& shown);
     std::optional<bool> toggleStatementItem(const QString& code, int autoNum);
 
     // The new item's key.

@@ -166,7 +166,9 @@ TEST_P(BankReconciliationTest, TicksFollowTheStoredValueAcrossTwoConnections)
 
     // Another workstation unticks it; the next double click here ticks it again from what is stored.
     std::unique_ptr<db::Connection> other = site().connect(accountName());
-    EXPECT_EQ(ReconciliationStore(*other).toggleBookItem(QStringLiteral("1002-01"), 1, 1), std::optional<bool>(false));
+    EXPECT_EQ(ReconciliationStore(*other).toggleBookItem(
+                  QStringLiteral("1002-01"), ReconciliationStore(*other).bookItems(QStringLiteral("1002-01"), false).value(0)),
+              std::optional<bool>(false));
     w.QYGrid_DblClick();
     EXPECT_EQ(w.QYGrid->textMatrix(1, ReconciliationGrids::BookState), QStringLiteral("√"));
     EXPECT_EQ(tickOfLine(1), 1);

@@ -9,16 +9,23 @@
 #include "accounts/dimensions/CashRunOffStore.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "accounts/dimensions/ProjectStore.h"
+#include "accounts/opening/OpeningBalanceProcedures.h"
+#include "accounts/opening/OpeningBalanceStore.h"
+#include "accounts/opening/OpeningRollUp.h"
 #include "accounts/opening/SurplusCombinationStore.h"
+#include "accounts/opening/SurplusDetailStore.h"
 #include "accounts/partners/PartnerImport.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
+#include "assets/depreciation/DepreciationRun.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetDisposalStore.h"
 #include "assets/register/AssetListStore.h"
 #include "assets/setup/CategoryStore.h"
 #include "assets/setup/ChangeMethodStore.h"
 #include "books/cash/ReconciliationStore.h"
+#include "books/summary/AccountSummary.h"
+#include "common/masters/SubCodeCounter.h"
 #include "common/pickers/SummaryList.h"
 #include "core/ClsMOLD.h"
 #include "closing/rights/BillTypeRightsStore.h"
@@ -33,6 +40,7 @@
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
+#include "platform/db/Transaction.h"
 #include "platform/testing/DbTest.h"
 #include "platform/testing/LockedWrites.h"
 #include "reports/common/ReportDefStore.h"
@@ -44,6 +52,7 @@
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/autovouchers/AutoVoucherStore.h"
 #include "vouchers/common/VoucherAsRead.h"
+#include "vouchers/posting/PostingStore.h"
 #include "vouchers/templates/ClsPZMB.h"
 #include "vouchers/templates/TemplateStore.h"
 
@@ -328,6 +337,211 @@ QString assetCardDelete(db::Connection& a, const Meanwhile& meanwhile)
 }
 
 // Built on first use: some messages are statics of the areas' libraries.
+const char* const kOwnOpening = "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, "
+                                "QuantityDebit, QuantityCredit, QuantitySurplus) VALUES ('1001', 2, 'Default', '0', 0, 0, "
+                                "100, 0, 0, 0)";
+const char* const kParentAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+                                   "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 0, 0, '借')";
+const char* const kChildAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+                                  "SurDir) VALUES ('1122-1', '11220001', '华东公司', '应收账款\\华东公司', 2, 'HDGS', 1, 1, 0, "
+                                  "'借')";
+const char* const kChildOpening = "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+                                  "VALUES ('1122-1', 1, 'Default', '0', 100)";
+const char* const kBankVoucher = "INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) "
+                                 "VALUES (1, 1, '2024-03-05', 0, 0)";
+const char* const kBankLine = "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs, YHDP) "
+                              "VALUES (1, 1, '1002', '收货款', 100, 0, 0)";
+const char* const kPostingVouchers = "INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) "
+                                     "VALUES (1, 1, '2024-03-05', 1, 0), (2, 2, '2024-03-06', 1, 0)";
+
+const char* const kDueCard = "INSERT INTO GDZCDJB (BianHao, LeiBieID, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
+                             "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, GDZCSUB) VALUES ('00000001', 1, '车床', 1, 1, 12000, "
+                             "0, 12000, 0, '2024-02-10', 0, 60, 0)";
+const char* const kSummaryVouchers = "INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag, JiZZFlag) "
+                                     "VALUES (1, 1, '2024-03-05', 1, 1, 0), (2, 2, '2024-03-06', 1, 1, 0)";
+const char* const kSummaryLines = "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs) VALUES "
+                                  "(1, 1, '1001', '收', 100, 0), (1, 2, '5001', '收', 0, 100), (2, 1, '1001', '收', 50, 0), "
+                                  "(2, 2, '5001', '收', 0, 50)";
+
+// March's depreciation previewed, then stored once the other workstation's change landed.
+QString depreciationStored(db::Connection& a, const Meanwhile& meanwhile)
+{
+    assets::DepreciationRun run(a, QStringLiteral("甲"));
+    run.run(QDate(2024, 3, 15), false);
+    meanwhile();
+    const common::StoreValue<assets::DepreciationResult> stored = run.run(QDate(2024, 3, 15), true);
+    return stored.value.anyDepreciated() ? stored.result.message : QStringLiteral("none depreciated");
+}
+
+// March's posted vouchers 1 and 2 as the account summary lists them, carried into the ledger.
+QString summaryCarried(db::Connection& a, const Meanwhile& meanwhile)
+{
+    books::AccountSummary::registerProcedure();
+    books::AccountSummary summary(a);
+    const books::SummaryRun run{QDate(2024, 3, 15), 1, 2};
+    summary.totals(run);
+    meanwhile();
+    return summary.post(run, QStringLiteral("001[张三]")).kind == books::PostingOutcome::Kind::Posted
+               ? QString()
+               : QStringLiteral("not posted");
+}
+
+// The chart list's 设置 dialog as loaded, its mnemonic column unticked once the change landed.
+QString mnemonicColumnHidden(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::AccountListLayout layout(a);
+    const QVector<common::ListColumn> read = layout.load().value();
+    meanwhile();
+    QMap<QString, bool> ticks;
+    for (const common::ListColumn& c : read)
+        ticks.insert(c.field, c.shown && c.field != u"ZJM");
+    return layout.save(read, ticks).message;
+}
+
+// The opening window's build month, 3 chosen once the change landed.
+QString buildMonthChosen(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::OpeningBalanceStore store(a);
+    store.bookOpening();
+    meanwhile();
+    store.setBuildMonth(3);
+    return {};
+}
+
+// Account 1001 as the opening window lists it, its direction set to 贷 once the change landed.
+QString creditDirectionChosen(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::OpeningBalanceStore store(a);
+    store.accounts({});
+    meanwhile();
+    store.changeDirection(QStringLiteral("1001"), QStringLiteral("贷"));
+    return {};
+}
+
+// Account 1001's own opening row of build month 2 as the grid shows it, one cell typed into it
+// once the other workstation's change landed; `rowNonZero` as the grid row reads after the typing.
+QString openingCellTyped(db::Connection& a, const Meanwhile& meanwhile, accounts::BalanceColumn column, int amount,
+                         bool rowNonZero)
+{
+    accounts::OpeningBalanceStore store(a);
+    store.ownBalance(QStringLiteral("1001"), 2, false);
+    meanwhile();
+    accounts::BalanceCell cell;
+    cell.code = QStringLiteral("1001");
+    cell.month = 2;
+    cell.column = column;
+    cell.amount = core::Money::fromUnits(amount * 100);
+    cell.rowNonZero = rowNonZero;
+    return store.storeCell(cell) == accounts::OpeningBalanceStore::Stored::Written ? QString() : QStringLiteral("not kept");
+}
+
+// The combination 3,12 of account 1403 changed to 4,12 in its grid row: the amounts the window
+// is handed for the row, or the duplicate's refusal.
+QString combinationChosen(db::Connection& a, const Meanwhile& meanwhile, int handed)
+{
+    accounts::SurplusCombinationStore store(a, QStringLiteral("1403"), 1);
+    const accounts::CombinationRow shown = store.rows().value(0);
+    meanwhile();
+    accounts::BalanceValues values;
+    const accounts::CombinationKey to{shown.key.fztype, QStringLiteral("4,12")};
+    if (store.choose(shown.key, to, values) == accounts::SurplusCombinationStore::Choice::Duplicate)
+        return QStringLiteral("duplicate");
+    return values.surplus == core::Money::fromUnits(handed * 100) ? QString() : values.surplus.plainText();
+}
+
+QString rolledUp(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::registerOpeningBalanceProcedures();
+    accounts::OpeningBalanceStore(a).ownBalance(QStringLiteral("1122-1"), 1, false);
+    meanwhile();
+    accounts::OpeningRollUp(a).run(1);
+    return {};
+}
+
+// Account 5001 under project 1 一号楼 as the project tree shows it, detached after the question.
+QString projectAccountDetached(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::ProjectStore store(a);
+    if (!store.checkDetach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")))
+        return QStringLiteral("refused before the question");
+    meanwhile();
+    return store.detach(1, QStringLiteral("5001"), QStringLiteral("生产成本"), QStringLiteral("一号楼")).message;
+}
+
+QString projectLockRefreshed(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::ItemTableStore store(a, QStringLiteral("XMHS_ID"), true);
+    store.item(1);
+    meanwhile();
+    store.refreshProjectLock(1);
+    return {};
+}
+
+QString emptyTypeAdded(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::PartnerTypes types(a);
+    types.all();
+    meanwhile();
+    try {
+        types.addEmpty();
+    } catch (const db::DbError& e) {
+        return accounts::isDuplicateRow(e) ? QStringLiteral("错误: 存在相同记录！") : e.description();
+    }
+    return {};
+}
+
+QString partnerImported(db::Connection& a, const Meanwhile& meanwhile, const QString& name)
+{
+    accounts::PartnerImportRun run(a, name);
+    meanwhile();
+    using Outcome = accounts::PartnerImportRun::Outcome;
+    const Outcome outcome = run.importRow({QStringLiteral("HN"), name});
+    return outcome == Outcome::Imported ? QString() : run.message();
+}
+
+// The sub-code the chart's editor proposed under 1001, taken at its save: the number expected.
+QString subCodeTaken(db::Connection& a, const Meanwhile& meanwhile, int expected)
+{
+    common::SubCodeCounter counter(a, {QStringLiteral("CateCodeXH"), QStringLiteral("Category")});
+    counter.propose(QStringLiteral("1001"), QStringLiteral("1001"));
+    meanwhile();
+    db::Transaction tx(a, db::Transaction::WriteLock);
+    const std::optional<int> taken = counter.take(QStringLiteral("1001"), QStringLiteral("1001"));
+    tx.commit();
+    return taken == expected ? QString() : QString::number(taken.value_or(0));
+}
+
+// The statement item or book line the window lists first, double-clicked: how its tick stands.
+QString tickText(const std::optional<bool>& stored)
+{
+    return !stored ? QStringLiteral("gone") : (*stored ? QStringLiteral("ticked") : QStringLiteral("unticked"));
+}
+
+QString statementItemToggled(db::Connection& a, const Meanwhile& meanwhile)
+{
+    books::ReconciliationStore store(a);
+    const books::StatementItem shown = store.statementItems(QStringLiteral("1002"), false).value(0);
+    meanwhile();
+    return tickText(store.toggleStatementItem(QStringLiteral("1002"), shown.autoNum));
+}
+
+QString bookItemToggled(db::Connection& a, const Meanwhile& meanwhile)
+{
+    books::ReconciliationStore store(a);
+    const books::BookItem shown = store.bookItems(QStringLiteral("1002"), false).value(0);
+    meanwhile();
+    return tickText(store.toggleBookItem(QStringLiteral("1002"), shown));
+}
+
+// Vouchers 1 and 2 of March as the posting window lists them, posted once the change landed.
+QString runPosted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    vouchers::PostingStore store(a, QDate(2024, 3, 15));
+    store.rows(false);
+    meanwhile();
+    return store.post(1, 2, QStringLiteral("001[张三]")).message;
+}
+
 const std::vector<StaleCase>& staleCases()
 {
     static const std::vector<StaleCase> cases = {
@@ -922,15 +1136,7 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"list layout: a column hidden in the dialog beside one shown meanwhile",
          {kLayout},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::AccountListLayout layout(a);
-             const QVector<common::ListColumn> read = layout.load().value();
-             meanwhile();
-             QMap<QString, bool> ticks;
-             for (const common::ListColumn& c : read)
-                 ticks.insert(c.field, c.shown && c.field != u"ZJM");
-             return layout.save(read, ticks).message;
-         },
+         [](db::Connection& a, const Meanwhile& meanwhile) { return mnemonicColumnHidden(a, meanwhile); },
          "UPDATE CateListOption SET PathName = 1",
          "SELECT PathName + 10 * ZJM FROM CateListOption",
          1,
@@ -1301,6 +1507,335 @@ const std::vector<StaleCase>& staleCases()
          "SELECT count(*) FROM ItemCate",
          1,
          QStringLiteral("此科目 [生产成本] 在项目 [一号楼] 中已经在凭证中使用,不能移除!")},
+        // Writes that need not compare what the window showed, each with the other workstation's
+        // change in place and, separately, its record deleted and its key taken by a new one.
+        {"opening balance cell: a debit typed beside a credit another workstation typed meanwhile",
+         {kOwnOpening},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return openingCellTyped(a, meanwhile, accounts::BalanceColumn::Debit, 50, true);
+         },
+         "UPDATE CateQCSurplus SET CreditSum = 30",
+         "SELECT CAST(1000 * DebitSum + CreditSum AS INTEGER) FROM CateQCSurplus",
+         50030,
+         QString()},
+        {"opening balance cell: a balance typed back to zero in a row deleted and typed again meanwhile",
+         {kOwnOpening},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return openingCellTyped(a, meanwhile, accounts::BalanceColumn::Surplus, 0, false);
+         },
+         "DELETE FROM CateQCSurplus; INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, "
+         "QuantityDebit, QuantityCredit, QuantitySurplus) VALUES ('1001', 2, 'Default', '0', 40, 0, 100, 0, 0, 0)",
+         "SELECT CAST(1000 * DebitSum + Surplus AS INTEGER) FROM CateQCSurplus",
+         40000,
+         QString()},
+        {"opening build month: a month chosen beside the closing month another workstation set meanwhile",
+         {"DELETE FROM JZOption", "INSERT INTO JZOption (JianZhangM) VALUES (1)"},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return buildMonthChosen(a, meanwhile); },
+         "UPDATE JZOption SET JieZhangM = 2",
+         "SELECT 10 * JieZhangM + JianZhangM FROM JZOption",
+         23,
+         QString()},
+        {"opening build month: a month chosen over the options row another workstation put back meanwhile",
+         {"DELETE FROM JZOption", "INSERT INTO JZOption (JianZhangM) VALUES (1)"},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return buildMonthChosen(a, meanwhile); },
+         "DELETE FROM JZOption; INSERT INTO JZOption (JianZhangM, JieZhangM) VALUES (5, 2)",
+         "SELECT 10 * JieZhangM + JianZhangM FROM JZOption",
+         23,
+         QString()},
+        {"opening direction: a direction chosen for an account renamed meanwhile",
+         {kAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return creditDirectionChosen(a, meanwhile); },
+         "UPDATE Category SET Name = '现金'",
+         "SELECT rtrim(Name) || rtrim(SurDir) FROM Category",
+         QStringLiteral("现金贷"),
+         QString()},
+        {"opening direction: a direction chosen for an account whose code a new account took meanwhile",
+         {kAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return creditDirectionChosen(a, meanwhile); },
+         "DELETE FROM Category; INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir) "
+         "VALUES ('1001', '1001', '备用金', '备用金', 1, 'BYJ', 1, 1, 0, '借')",
+         "SELECT rtrim(Name) || rtrim(SurDir) FROM Category",
+         QStringLiteral("备用金贷"),
+         QString()},
+        {"opening balances: every row cleared after its question, one typed meanwhile included",
+         {kOwnOpening},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::OpeningBalanceStore store(a);
+             store.hasAnyBalance();
+             meanwhile();
+             store.clearAll();
+             return QString();
+         },
+         "UPDATE CateQCSurplus SET CreditSum = 30; INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+         "VALUES ('1002', 2, 'Default', '0', 9)",
+         "SELECT count(*) FROM CateQCSurplus",
+         0,
+         QString()},
+        {"combination: a combination changed moves the amounts another workstation typed into it meanwhile",
+         {kCombination},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return combinationChosen(a, meanwhile, 250); },
+         "UPDATE CateQCSurplus SET Surplus = 250",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE IDNumber = '4,12'",
+         250,
+         QString()},
+        {"combination: a combination changed moves the row another workstation stored under it again meanwhile",
+         {kCombination},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return combinationChosen(a, meanwhile, 70); },
+         "DELETE FROM CateQCSurplus; INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+         "VALUES ('1403', 1, 'XMHS_ID,FZ_Region', '3,12', 70)",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE IDNumber = '4,12'",
+         70,
+         QString()},
+        {"combination: a combination changed to one another workstation stored meanwhile",
+         {kCombination},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return combinationChosen(a, meanwhile, 100); },
+         "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+         "VALUES ('1403', 1, 'XMHS_ID,FZ_Region', '4,12', 9)",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE IDNumber = '4,12'",
+         9,
+         QStringLiteral("duplicate")},
+        {"combination: the account's month cleared after its question, a row typed meanwhile included",
+         {kCombination, "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+                        "VALUES ('1403', 2, 'XMHS_ID,FZ_Region', '3,12', 5)"},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::SurplusCombinationStore store(a, QStringLiteral("1403"), 1);
+             store.rows();
+             meanwhile();
+             store.clear();
+             return QString();
+         },
+         "UPDATE CateQCSurplus SET Surplus = 250 WHERE JZMonth = 1; INSERT INTO CateQCSurplus (Code, JZMonth, fztype, "
+         "IDNumber, Surplus) VALUES ('1403', 1, 'XMHS_ID,FZ_Region', '4,12', 9)",
+         "SELECT 10 * count(*) + min(JZMonth) FROM CateQCSurplus",
+         12,
+         QString()},
+        {"project balances: the account's month cleared after its question, a row stored again meanwhile included",
+         {"INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES ('5001', 1, 'XMHS_ID', '1', 100)",
+          "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES ('5001', 2, 'XMHS_ID', '1', 5)"},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             accounts::SurplusDetailStore store(a, accounts::SurplusDetailStore::Kind::Project, QStringLiteral("5001"));
+             store.stored(QStringLiteral("1"), 1);
+             meanwhile();
+             store.clear(1);
+             return QString();
+         },
+         "DELETE FROM CateQCSurplus WHERE JZMonth = 1; INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, "
+         "Surplus) VALUES ('5001', 1, 'XMHS_ID', '1', 70)",
+         "SELECT 10 * count(*) + min(JZMonth) FROM CateQCSurplus",
+         12,
+         QString()},
+        {"opening roll-up: a parent totals the child's balance another workstation corrected meanwhile",
+         {kParentAccount, kChildAccount, kChildOpening},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return rolledUp(a, meanwhile); },
+         "UPDATE CateQCSurplus SET Surplus = 150 WHERE Code = '1122-1'",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE Code = '1122'",
+         150,
+         QString()},
+        {"opening roll-up: a parent totals the child another workstation deleted and opened again meanwhile",
+         {kParentAccount, kChildAccount, kChildOpening},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return rolledUp(a, meanwhile); },
+         "DELETE FROM CateQCSurplus; DELETE FROM Category WHERE Code = '1122-1'; INSERT INTO Category (Code, CodeXH, Name, "
+         "PathName, Layering, ZJM, Type, Detail, wldw, SurDir) VALUES ('1122-1', '11220001', '西部公司', '应收账款\\西部公司', "
+         "2, "
+         "'XBGS', 1, 1, 0, '借'); INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES ('1122-1', 1, "
+         "'Default', '0', 70)",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE Code = '1122'",
+         70,
+         QString()},
+        {"project account: a detach from a project whose mnemonic another workstation changed while asked",
+         {kProject, kProjectAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return projectAccountDetached(a, meanwhile); },
+         "UPDATE XMHS_ID SET ZJM = 'YHLA'",
+         "SELECT rtrim(ZJM) || CAST((SELECT count(*) FROM ItemCate) AS VARCHAR(4)) FROM XMHS_ID",
+         QStringLiteral("YHLA0"),
+         QString()},
+        {"project account: a detach from a project whose ID a new project took while asked",
+         {kProject, kProjectAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return projectAccountDetached(a, meanwhile); },
+         "DELETE FROM ItemCate; DELETE FROM XMHS_ID; INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) VALUES (1, '二号楼', 'EHL', 1); "
+         "INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (1, '5001', 0)",
+         "SELECT count(*) FROM ItemCate",
+         1,
+         accounts::ProjectStore::kGone},
+        {"project lock: the lock follows a voucher line booked on the project meanwhile",
+         {kProject},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return projectLockRefreshed(a, meanwhile); },
+         "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '5001', 1)",
+         "SELECT Lock FROM XMHS_ID",
+         1,
+         QString()},
+        {"project lock: the lock of a project whose ID a new project took meanwhile follows its own lines",
+         {kProject, "UPDATE XMHS_ID SET Lock = 1",
+          "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (1, 1, '5001', 1)"},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return projectLockRefreshed(a, meanwhile); },
+         "DELETE FROM CerDetail; DELETE FROM XMHS_ID; INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) VALUES (1, '二号楼', 'EHL', 1)",
+         "SELECT rtrim(Name) || CAST(Lock AS VARCHAR(4)) FROM XMHS_ID",
+         QStringLiteral("二号楼0"),
+         QString()},
+        {"partner type: an empty type added after another workstation emptied a type's name meanwhile",
+         {kPartnerType},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return emptyTypeAdded(a, meanwhile); },
+         "UPDATE InCostmer SET UserLB = ''",
+         "SELECT TablName FROM InCostmer",
+         QStringLiteral("KeHu"),
+         QStringLiteral("错误: 存在相同记录！")},
+        {"partner type: an empty type added after another workstation added one meanwhile",
+         {kPartnerType},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return emptyTypeAdded(a, meanwhile); },
+         "DELETE FROM InCostmer; INSERT INTO InCostmer (UserLB, TablName, FildName_ZJM, FildName_MingCheng) "
+         "VALUES ('', 'X', '', '')",
+         "SELECT TablName FROM InCostmer",
+         QStringLiteral("X"),
+         QStringLiteral("错误: 存在相同记录！")},
+        {"partner import: a partner whose name another workstation gave a partner meanwhile",
+         {kPartner},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return partnerImported(a, meanwhile, QStringLiteral("西部公司")); },
+         "UPDATE IDWldw SET Name = '西部公司'",
+         "SELECT count(*) FROM IDWldw",
+         1,
+         QStringLiteral("发现名称 <西部公司> 已经存在! 终止导入")},
+        {"partner import: a partner imported after another workstation's new partner took the deleted one's code",
+         {kPartner},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return partnerImported(a, meanwhile, QStringLiteral("华南公司")); },
+         "DELETE FROM IDWldw; INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (1, '西部公司', 'XBGS', 0)",
+         "SELECT rtrim(Name) FROM IDWldw WHERE ID = 1",
+         QStringLiteral("西部公司"),
+         QString()},
+        {"sub-code counter: a number taken after another workstation took the one proposed",
+         {kAccount, "DELETE FROM CateCodeXH", "INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1001', 2)"},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return subCodeTaken(a, meanwhile, 3); },
+         "UPDATE CateCodeXH SET NextXH = 3; INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, "
+         "wldw, SurDir) VALUES ('1001-2', '10010002', '零用', '库存现金\\零用', 2, 'LY', 1, 1, 0, '借')",
+         "SELECT NextXH FROM CateCodeXH",
+         4,
+         QString()},
+        {"sub-code counter: a number taken from a counter another workstation put back meanwhile",
+         {kAccount, "DELETE FROM CateCodeXH", "INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1001', 2)"},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return subCodeTaken(a, meanwhile, 5); },
+         "DELETE FROM CateCodeXH; INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1001', 5)",
+         "SELECT NextXH FROM CateCodeXH",
+         6,
+         QString()},
+        {"list layout: a column hidden in the dialog over a layout another workstation put back meanwhile",
+         {kLayout},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return mnemonicColumnHidden(a, meanwhile); },
+         "DELETE FROM CateListOption; INSERT INTO CateListOption (Code, Name, ZJM, PathName) VALUES (1, 1, 1, 1)",
+         "SELECT PathName + 10 * ZJM FROM CateListOption",
+         1,
+         QString()},
+        {"statement item tick: a tick toggled on an item another workstation ticked meanwhile",
+         {kStatementItem},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return statementItemToggled(a, meanwhile); },
+         "UPDATE DBBankAccount SET YHDP = 1",
+         "SELECT YHDP FROM DBBankAccount",
+         0,
+         QStringLiteral("unticked")},
+        {"statement item tick: a tick toggled on an item deleted meanwhile and entered again",
+         {kStatementItem},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return statementItemToggled(a, meanwhile); },
+         "DELETE FROM DBBankAccount; INSERT INTO DBBankAccount (CateCode, RQ, YHPiaoHao, Debit, Credit, YHDP) "
+         "VALUES ('1002', '2024-03-08', 'B2', 300, 0, 0)",
+         "SELECT YHDP FROM DBBankAccount",
+         0,
+         QStringLiteral("gone")},
+        {"book item tick: a tick toggled on a line another workstation ticked meanwhile",
+         {kBankVoucher, kBankLine},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return bookItemToggled(a, meanwhile); },
+         "UPDATE CerDetail SET YHDP = 1",
+         "SELECT YHDP FROM CerDetail",
+         0,
+         QStringLiteral("unticked")},
+        {"book item tick: a tick toggled on a line whose amount another workstation corrected meanwhile",
+         {kBankVoucher, kBankLine},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return bookItemToggled(a, meanwhile); },
+         "UPDATE CerDetail SET Debit_fs = 120",
+         "SELECT YHDP FROM CerDetail",
+         0,
+         QStringLiteral("gone")},
+        {"book item tick: a tick toggled on a line whose voucher's key a new voucher took meanwhile",
+         {kBankVoucher, kBankLine},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return bookItemToggled(a, meanwhile); },
+         "DELETE FROM CerDetail; DELETE FROM CerGather; INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, "
+         "JiZhangFlag) VALUES (1, 1, '2024-03-07', 0, 0); INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, "
+         "Debit_fs, Credit_fs, YHDP) VALUES (1, 1, '1002', '付货款', 0, 300, 0)",
+         "SELECT YHDP FROM CerDetail",
+         0,
+         QStringLiteral("gone")},
+        {"statement item: an item entered beside the same one another workstation entered meanwhile",
+         {kStatementItem},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             books::ReconciliationStore store(a);
+             store.statementItems(QStringLiteral("1002"), false);
+             meanwhile();
+             store.addStatementItem(QStringLiteral("1002"), QDate(2024, 3, 9), QStringLiteral("B2"),
+                                    books::Figure::fromText(QStringLiteral("80")), books::Figure());
+             return QString();
+         },
+         "INSERT INTO DBBankAccount (CateCode, RQ, YHPiaoHao, Debit, Credit, YHDP) VALUES ('1002', '2024-03-09', 'B2', 80, 0, 0)",
+         "SELECT count(DISTINCT AutoNum) FROM DBBankAccount WHERE YHPiaoHao = 'B2'",
+         2,
+         QString()},
+        {"depreciation: a run stored after another workstation corrected a due card's cost",
+         {"DELETE FROM GDZCzhejiu", kDueCard},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return depreciationStored(a, meanwhile); },
+         "UPDATE GDZCDJB SET YuanZhi = 6000, JingZhi = 6000",
+         "SELECT CAST(JZ AS INTEGER) FROM GDZCzhejiu",
+         5900,
+         QString()},
+        {"depreciation: a run stored after another workstation's new card took a deleted one's number",
+         {"DELETE FROM GDZCzhejiu", kDueCard},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return depreciationStored(a, meanwhile); },
+         "DELETE FROM GDZCDJB; INSERT INTO GDZCDJB (BianHao, LeiBieID, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, "
+         "YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, GDZCSUB) VALUES ('00000001', 1, '铣床', 1, 1, 3000, 0, 3000, 0, "
+         "'2024-02-10', 0, 60, 0)",
+         "SELECT CAST(JZ AS INTEGER) FROM GDZCzhejiu",
+         2950,
+         QString()},
+        {"account summary: a run carried after another workstation corrected a posted voucher's amounts",
+         {"DELETE FROM ZhongZhang", kSummaryVouchers, kSummaryLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return summaryCarried(a, meanwhile); },
+         "UPDATE CerDetail SET Debit_fs = 70 WHERE AutoNum = 2 AND RowsCount = 1; "
+         "UPDATE CerDetail SET Credit_fs = 70 WHERE AutoNum = 2 AND RowsCount = 2",
+         "SELECT CAST(sum(Debit) AS INTEGER) FROM ZhongZhang",
+         170,
+         QString()},
+        {"account summary: a run carried after another workstation's posted voucher took a deleted one's number",
+         {"DELETE FROM ZhongZhang", kSummaryVouchers, kSummaryLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return summaryCarried(a, meanwhile); },
+         "DELETE FROM CerDetail WHERE AutoNum = 2; DELETE FROM CerGather WHERE AutoNum = 2; INSERT INTO CerGather (AutoNum, "
+         "CerID, CerDate, ShenHeFlag, JiZhangFlag, JiZZFlag) VALUES (2, 2, '2024-03-07', 1, 1, 0); INSERT INTO CerDetail "
+         "(AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs) VALUES (2, 1, '1001', '收', 30, 0), (2, 2, '5001', "
+         "'收', 0, 30)",
+         "SELECT CAST(sum(Debit) AS INTEGER) FROM ZhongZhang",
+         130,
+         QString()},
+        {"posting: a run posted after another workstation cancelled an audit in it",
+         {kPostingVouchers},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return runPosted(a, meanwhile); },
+         "UPDATE CerGather SET ShenHeFlag = 0 WHERE CerID = 2",
+         "SELECT sum(JiZhangFlag) FROM CerGather",
+         0,
+         QStringLiteral("当前凭证，不符合记账规则！")},
+        {"posting: a run posted after another workstation's audited voucher took a deleted one's number",
+         {kPostingVouchers},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return runPosted(a, meanwhile); },
+         "DELETE FROM CerGather WHERE CerID = 2; INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) "
+         "VALUES (3, 2, '2024-03-06', 1, 0)",
+         "SELECT JiZhangFlag FROM CerGather WHERE AutoNum = 3",
+         1,
+         QString()},
+        {"unposting: a voucher unposted after another workstation unposted and posted it again",
+         {kPostingVouchers, "UPDATE CerGather SET JiZhangFlag = 1, JiZhang = '001[张三]'"},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             vouchers::PostingStore store(a, QDate(2024, 3, 15));
+             store.rows(false);
+             meanwhile();
+             return store.unpost(2) == vouchers::PostingStore::Unposted::NoAuditRow ? QString() : QStringLiteral("other");
+         },
+         "UPDATE CerGather SET JiZhang = '002[李四]' WHERE CerID = 2",
+         "SELECT 10 * JiZhangFlag + length(JiZhang) FROM CerGather WHERE CerID = 2",
+         0,
+         QString()},
     };
     return cases;
 }
@@ -1323,7 +1858,11 @@ protected:
         for (const char* sql : c.setup)
             qm::testing::locked(account()).execute(QString::fromUtf8(sql));
         const auto other = otherWorkstation();
-        const QString refusal = c.edit(account(), [&] { qm::testing::locked(*other).execute(QString::fromUtf8(c.other)); });
+        // B's change may take several statements, "; " between them.
+        const QString refusal = c.edit(account(), [&] {
+            for (const QString& statement : QString::fromUtf8(c.other).split(QStringLiteral("; ")))
+                qm::testing::locked(*other).execute(statement);
+        });
         EXPECT_EQ(refusal, c.refusal);
         const QVariant stands = account().scalar(QString::fromUtf8(c.stands));
         EXPECT_EQ(db::RowSet::toText(stands), db::RowSet::toText(c.expected));

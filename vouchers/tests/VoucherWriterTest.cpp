@@ -72,6 +72,46 @@ TEST_P(VoucherWriterTest, EmptyMonthGivesNumberOneAndKeyOneKeepingTheDate)
     EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
 }
 
+// The entry window proposes number 2 after voucher 1; another workstation's voucher lands before
+// the save. The new voucher takes its number and key under the lock, and the other one stands.
+TEST_P(VoucherWriterTest, AddTakesTheNumberAndKeyFreeUnderTheLock)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> meanwhile;
+        int autoNum;
+        int cerID;
+    };
+    const Case cases[] = {
+        {"voucher 1 redated and a voucher 2 added meanwhile",
+         {"UPDATE CerGather SET CerDate = '2024-03-04' WHERE AutoNum = 1",
+          "INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (2, 2, '2024-03-05', 0, '002[李四]')"},
+         3,
+         3},
+        {"voucher 1 deleted and its number and key taken by a new voucher meanwhile",
+         {"DELETE FROM CerDetail", "DELETE FROM CerGather",
+          "INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (1, 1, '2024-03-08', 0, '002[李四]')"},
+         2,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
+        addSimpleVoucher(1, 1, QDate(2024, 3, 3));
+        ASSERT_EQ(VoucherWriter(db()).freeNumberOfMonth({2024, 3}).cerID, 2) << "the window proposes";
+        const auto other = otherWorkstation();
+        for (const char* sql : c.meanwhile)
+            qm::testing::locked(*other).execute(QString::fromUtf8(sql));
+        const WriteResult r = add(draft(QDate(2024, 3, 12)));
+        ASSERT_TRUE(r.written()) << r.result.message.toStdString();
+        EXPECT_EQ(r.autoNum, c.autoNum);
+        EXPECT_EQ(r.cerID, c.cerID);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CerGather WHERE ZhiDan = '002[李四]'")).toInt(), 1)
+            << "the other workstation's voucher stands";
+    }
+}
+
 TEST_P(VoucherWriterTest, GapIsFilledWithTheDateOfTheVoucherAfterIt)
 {
     addSimpleVoucher(1, 1, QDate(2024, 3, 3));
