@@ -6,6 +6,7 @@
 #include "accounts/opening/OpeningBalanceOutput.h"
 #include "accounts/opening/OpeningBalanceProcedures.h"
 #include "core/DataConnection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -209,8 +210,15 @@ void FrmSurplusFZHS::DetailGrid_DblClick()
     newIds[dimension] = choice->number;
     const CombinationKey to{fzTypeList(), SurplusCombinationStore::idList(newIds)};
     BalanceValues values;
-    if (sameAsOtherRow(row, dimension, choice->number)
-        || store().choose(keyOf(row), to, values) == SurplusCombinationStore::Choice::Duplicate) {
+    const SurplusCombinationStore::Choice chosen =
+        sameAsOtherRow(row, dimension, choice->number)
+            ? SurplusCombinationStore::Choice::Duplicate
+            : store().choose(m_shown.at(row - 1).value_or(ShownCombination{keyOf(row), std::nullopt}), to, values);
+    if (chosen == SurplusCombinationStore::Choice::Moved) {
+        ui::message(db::StaleRecord::defaultMessage(), ui::Icon::Exclamation);
+        return;
+    }
+    if (chosen == SurplusCombinationStore::Choice::Duplicate) {
         ui::message(kDuplicate, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok, QStringLiteral("错误"));
         return;
     }

@@ -130,11 +130,14 @@ std::optional<BalanceValues> SurplusCombinationStore::stored(const CombinationKe
     return OpeningBalanceStore(m_connection).storedRow(m_code, m_month, key.fztype, key.idNumber);
 }
 
-SurplusCombinationStore::Choice SurplusCombinationStore::choose(const CombinationKey& from, const CombinationKey& to,
+SurplusCombinationStore::Choice SurplusCombinationStore::choose(const ShownCombination& shown, const CombinationKey& to,
                                                                 BalanceValues& values)
 {
+    const CombinationKey& from = shown.key;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const std::optional<BalanceValues> old = stored(from);
+    if (!(ShownCombination{from, old} == shown))
+        return Choice::Moved;
     if (from == to) {
         values = old.value_or(BalanceValues{});
         return Choice::Stored;

@@ -59,7 +59,7 @@ struct CombinationRow {
 // The data work of the dimension-combination balance window.
 class SurplusCombinationStore {
 public:
-    enum class Choice { Stored, Duplicate };
+    enum class Choice { Stored, Duplicate, Moved };
 
     SurplusCombinationStore(db::Connection& connection, QString code, int month);
 
@@ -75,11 +75,13 @@ public:
     // Where dimension `field` stands in a row's own field list, whole fields only; its item ID.
     static std::optional<int> itemOf(const CombinationRow& row, const QString& field);
 
-    // A row's combination changes from `from` to `to`: refused when another stored row already
-    // has the new combination; otherwise the row's stored amounts move to the new combination
-    // (also from a row stored under another field list), or a row of zeros is stored for it. One
-    // transaction; `values` gets what is stored under the new combination.
-    Choice choose(const CombinationKey& from, const CombinationKey& to, BalanceValues& values);
+    // A row's combination changes from `shown` to `to`: refused (Moved) when the row no longer
+    // holds what the window shows, so that amounts another workstation typed meanwhile never move
+    // unseen, and (Duplicate) when another stored row already has the new combination; otherwise
+    // the row's stored amounts move to the new combination (also from a row stored under another
+    // field list), or a row of zeros is stored for it. One transaction; `values` gets what is
+    // stored under the new combination.
+    Choice choose(const ShownCombination& shown, const CombinationKey& to, BalanceValues& values);
     // One combination's row, refused when it no longer holds what the window shows: an amount
     // another workstation typed into it meanwhile is not deleted unseen.
     common::StoreResult remove(const ShownCombination& shown);

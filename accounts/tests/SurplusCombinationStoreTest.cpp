@@ -54,22 +54,26 @@ TEST_P(SurplusCombinationStoreTest, ChoosingAnotherItemKeepsTheAmountsAndRefuses
 
     BalanceValues values;
     const auto key = [&type](const char* list) { return CombinationKey{type, QString::fromLatin1(list)}; };
-    EXPECT_EQ(store.choose(key("3,1,12"), key("4,1,12"), values), SurplusCombinationStore::Choice::Stored);
+    // A grid row as the window shows it: its combination and what is stored there.
+    const auto shown = [&](const CombinationKey& k) {
+        return ShownCombination{k, row(QStringLiteral("1403"), k.fztype, k.idNumber)};
+    };
+    EXPECT_EQ(store.choose(shown(key("3,1,12")), key("4,1,12"), values), SurplusCombinationStore::Choice::Stored);
     EXPECT_EQ(values.surplus.toDouble(), 100.0);
     EXPECT_FALSE(row(QStringLiteral("1403"), type, QStringLiteral("3,1,12")));
     EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->debit.toDouble(), 30.0);
 
-    EXPECT_EQ(store.choose(key("4,1,12"), key("9,1,12"), values), SurplusCombinationStore::Choice::Duplicate);
+    EXPECT_EQ(store.choose(shown(key("4,1,12")), key("9,1,12"), values), SurplusCombinationStore::Choice::Duplicate);
     EXPECT_EQ(surplus(QStringLiteral("1403")), 0.0);
     EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->surplus.toDouble(), 100.0);
 
-    EXPECT_EQ(store.choose(key(""), key("5"), values), SurplusCombinationStore::Choice::Stored);
+    EXPECT_EQ(store.choose(shown(key("")), key("5"), values), SurplusCombinationStore::Choice::Stored);
     EXPECT_EQ(values.surplus.toDouble(), 0.0);
     EXPECT_TRUE(row(QStringLiteral("1403"), type, QStringLiteral("5")));
 
     // A row of another field list moves whole into the window's list.
     put(QStringLiteral("1403"), 3, money(40), QStringLiteral("XMHS_ID"), QStringLiteral("3"));
-    EXPECT_EQ(store.choose({QStringLiteral("XMHS_ID"), QStringLiteral("3")}, key("3,,12"), values),
+    EXPECT_EQ(store.choose(shown({QStringLiteral("XMHS_ID"), QStringLiteral("3")}), key("3,,12"), values),
               SurplusCombinationStore::Choice::Stored);
     EXPECT_EQ(values.surplus.toDouble(), 40.0);
     EXPECT_FALSE(row(QStringLiteral("1403"), QStringLiteral("XMHS_ID"), QStringLiteral("3")));

@@ -444,7 +444,10 @@ QString combinationChosen(db::Connection& a, const Meanwhile& meanwhile, int han
     meanwhile();
     accounts::BalanceValues values;
     const accounts::CombinationKey to{shown.key.fztype, QStringLiteral("4,12")};
-    if (store.choose(shown.key, to, values) == accounts::SurplusCombinationStore::Choice::Duplicate)
+    const accounts::SurplusCombinationStore::Choice chosen = store.choose({shown.key, shown.values}, to, values);
+    if (chosen == accounts::SurplusCombinationStore::Choice::Moved)
+        return kMoved;
+    if (chosen == accounts::SurplusCombinationStore::Choice::Duplicate)
         return QStringLiteral("duplicate");
     return values.surplus == core::Money::fromUnits(handed * 100) ? QString() : values.surplus.plainText();
 }
@@ -1571,20 +1574,28 @@ const std::vector<StaleCase>& staleCases()
          "SELECT count(*) FROM CateQCSurplus",
          0,
          QString()},
-        {"combination: a combination changed moves the amounts another workstation typed into it meanwhile",
+        {"combination: a combination changed after another workstation typed into it meanwhile",
          {kCombination},
          [](db::Connection& a, const Meanwhile& meanwhile) { return combinationChosen(a, meanwhile, 250); },
          "UPDATE CateQCSurplus SET Surplus = 250",
-         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE IDNumber = '4,12'",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE IDNumber = '3,12'",
          250,
-         QString()},
-        {"combination: a combination changed moves the row another workstation stored under it again meanwhile",
+         kMoved},
+        {"combination: a combination changed after another workstation stored its row again meanwhile",
          {kCombination},
          [](db::Connection& a, const Meanwhile& meanwhile) { return combinationChosen(a, meanwhile, 70); },
          "DELETE FROM CateQCSurplus; INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
          "VALUES ('1403', 1, 'XMHS_ID,FZ_Region', '3,12', 70)",
-         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE IDNumber = '4,12'",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE IDNumber = '3,12'",
          70,
+         kMoved},
+        {"combination: a combination changed beside a row another workstation typed meanwhile",
+         {kCombination},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return combinationChosen(a, meanwhile, 100); },
+         "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+         "VALUES ('1403', 1, 'XMHS_ID,FZ_Region', '5,12', 9)",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE IDNumber = '4,12'",
+         100,
          QString()},
         {"combination: a combination changed to one another workstation stored meanwhile",
          {kCombination},
