@@ -492,7 +492,10 @@ void FrmSurplus::changeDirection()
     if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
     try {
-        m_store->changeDirection(code, direction);
+        if (const common::StoreResult changed = m_store->changeDirection(code, gridRow(row).name, direction); !changed) {
+            ui::message(changed.message, changed.icon);
+            return;
+        }
         CateList->setTextMatrix(row, 2, direction);
     } catch (const db::DbError&) {
         ui::message(QStringLiteral("更改失败！请重试"), ui::Icon::Exclamation);

@@ -2,6 +2,7 @@
 
 #include "accounts/common/AccountCode.h"
 #include "accounts/common/AccountScope.h"
+#include "common/lists/StaleRefusal.h"
 #include "core/BalanceHelpers.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
@@ -215,13 +216,20 @@ void OpeningBalanceStore::clearAll()
     tx.commit();
 }
 
-void OpeningBalanceStore::changeDirection(const QString& code, const QString& direction)
+common::StoreResult OpeningBalanceStore::changeDirection(const QString& code, const QString& shownName, const QString& direction)
 {
     const SqlCondition scope = AccountScope::accountAndSubAccounts(QStringLiteral("Code"), code);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const db::RowSet account = m_connection.query(QStringLiteral("SELECT Name FROM Category WHERE Code = ?"), {code});
+    const std::optional<QString> name =
+        account.eof() ? std::nullopt : std::optional(account.text(QStringLiteral("Name")).trimmed());
+    if (common::StoreResult same = common::refusedUnlessAsShown(name, shownName.trimmed(), db::StaleRecord::defaultMessage());
+        !same)
+        return same;
     m_connection.execute(QStringLiteral("UPDATE Category SET SurDir = ? WHERE ") + scope.sql,
                          QVariantList{direction} + scope.params);
     tx.commit();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::accounts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 
 #include <QString>
@@ -111,8 +112,9 @@ public:
     // Every opening balance of the account set, in one transaction.
     void clearAll();
     // The balance direction of a first-level account and of every account below it; the stored
-    // balances are left as they are.
-    void changeDirection(const QString& code, const QString& direction);
+    // balances are left as they are. Refused, nothing written, when the account is gone or no
+    // longer named `shownName` as the list showed it: codes come back once an account is deleted.
+    common::StoreResult changeDirection(const QString& code, const QString& shownName, const QString& direction);
 
 private:
     db::Connection& m_connection;

@@ -336,7 +336,7 @@ TEST_P(OpeningBalanceStoreTest, ClearAndDirectionChange)
     account(QStringLiteral("1003"), QStringLiteral("其他"), true);
     put(QStringLiteral("1002-1"), 1, money(100));
     OpeningBalanceStore store(db());
-    store.changeDirection(QStringLiteral("1002"), QStringLiteral("贷"));
+    EXPECT_TRUE(store.changeDirection(QStringLiteral("1002"), QStringLiteral("银行存款"), QStringLiteral("贷")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category WHERE SurDir = '贷'")), 6);
     EXPECT_EQ(text(QStringLiteral("SELECT SurDir FROM Category WHERE Code = '1003'")), QStringLiteral("借"));
     EXPECT_EQ(surplus(QStringLiteral("1002-1")), 100.0); // balances are left as stored

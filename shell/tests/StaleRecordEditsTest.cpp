@@ -414,8 +414,7 @@ QString creditDirectionChosen(db::Connection& a, const Meanwhile& meanwhile)
     accounts::OpeningBalanceStore store(a);
     store.accounts({});
     meanwhile();
-    store.changeDirection(QStringLiteral("1001"), QStringLiteral("贷"));
-    return {};
+    return store.changeDirection(QStringLiteral("1001"), QStringLiteral("库存现金"), QStringLiteral("贷")).message;
 }
 
 // Account 1001's own opening row of build month 2 as the grid shows it, one cell typed into it
@@ -1545,12 +1544,12 @@ const std::vector<StaleCase>& staleCases()
          "SELECT 10 * JieZhangM + JianZhangM FROM JZOption",
          23,
          QString()},
-        {"opening direction: a direction chosen for an account renamed meanwhile",
+        {"opening direction: a direction chosen for an account whose direction another workstation chose meanwhile",
          {kAccount},
          [](db::Connection& a, const Meanwhile& meanwhile) { return creditDirectionChosen(a, meanwhile); },
-         "UPDATE Category SET Name = '现金'",
-         "SELECT rtrim(Name) || rtrim(SurDir) FROM Category",
-         QStringLiteral("现金贷"),
+         "UPDATE Category SET SurDir = '贷', ZJM = 'XJ'",
+         "SELECT rtrim(ZJM) || rtrim(SurDir) FROM Category",
+         QStringLiteral("XJ贷"),
          QString()},
         {"opening direction: a direction chosen for an account whose code a new account took meanwhile",
          {kAccount},
@@ -1558,8 +1557,8 @@ const std::vector<StaleCase>& staleCases()
          "DELETE FROM Category; INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir) "
          "VALUES ('1001', '1001', '备用金', '备用金', 1, 'BYJ', 1, 1, 0, '借')",
          "SELECT rtrim(Name) || rtrim(SurDir) FROM Category",
-         QStringLiteral("备用金贷"),
-         QString()},
+         QStringLiteral("备用金借"),
+         kMoved},
         {"opening balances: every row cleared after its question, one typed meanwhile included",
          {kOwnOpening},
          [](db::Connection& a, const Meanwhile& meanwhile) {
