@@ -7,6 +7,8 @@
 #include "platform/db/Engine.h"
 #include "platform/testing/LockedWrites.h"
 
+#include <functional>
+
 namespace qm::closing::testing {
 
 namespace {
@@ -172,6 +174,62 @@ TEST_P(PeriodStoresTest, UnpostingAMonthNoLongerToCloseIsRefusedAndChangesNothin
     EXPECT_EQ(unposted.message, PeriodControl::kWrongMonth);
     EXPECT_EQ(count(QStringLiteral("ZhongZhang")), 1);
     EXPECT_EQ(jieZhangM().toInt(), 3);
+}
+
+// Each write of the period row with another workstation's change landing after the window read
+// the row: changed in place, or deleted and put back as another row (as a new year's start does).
+// A close and an un-posting require the month the window showed and refuse a row that moved; the
+// opening date typed is written whatever the row holds, and the rest of the row stands.
+TEST_P(PeriodStoresTest, EachPeriodWriteOverAnotherWorkstationsChange)
+{
+    const char* const replaced = "DELETE FROM JZOption; INSERT INTO JZOption (JianZhang, JianZhangM, JieZhangM) "
+                                 "VALUES ('2024-01-01', 1, 5)";
+    const struct {
+        const char* name;
+        std::optional<int> lastClosed;
+        const char* meanwhile;
+        std::function<common::StoreResult(db::Connection&)> write;
+        QString refusal;
+        const char* stands;
+        QVariant expected;
+    } cases[] = {
+        {"a close of a month closed meanwhile", 2, "UPDATE JZOption SET JieZhangM = 3",
+         [](db::Connection& c) { return PeriodControl(c).closeMonth(3); }, PeriodControl::kWrongMonth,
+         "SELECT JieZhangM FROM JZOption", 3},
+        {"a close over a row put in the row's place", 2, replaced,
+         [](db::Connection& c) { return PeriodControl(c).closeMonth(3); }, PeriodControl::kWrongMonth,
+         "SELECT JieZhangM FROM JZOption", 5},
+        {"an un-posting of a month closed meanwhile", 2, "UPDATE JZOption SET JieZhangM = 3",
+         [](db::Connection& c) {
+             return MonthUnposting(c).run({2024, 3});
+         },
+         PeriodControl::kWrongMonth, "SELECT count(*) FROM ZhongZhang", 1},
+        {"an un-posting over a row put in the row's place", 2, replaced,
+         [](db::Connection& c) {
+             return MonthUnposting(c).run({2024, 3});
+         },
+         PeriodControl::kWrongMonth, "SELECT count(*) FROM ZhongZhang", 1},
+        {"the opening date typed beside a month closed meanwhile", std::nullopt, "UPDATE JZOption SET JieZhangM = 1",
+         [](db::Connection& c) { return PeriodControl(c).openBooks(QDate(2024, 1, 5), QStringLiteral("1")); }, QString(),
+         "SELECT count(*) FROM JZOption WHERE JieZhangM = 1 AND JianZhang IS NOT NULL", 1},
+        {"the opening date typed onto a row put in the row's place", std::nullopt,
+         "DELETE FROM JZOption; INSERT INTO JZOption (JianZhang, JianZhangM) VALUES (NULL, 3)",
+         [](db::Connection& c) { return PeriodControl(c).openBooks(QDate(2024, 3, 5), QStringLiteral("1")); }, QString(),
+         "SELECT JianZhangM FROM JZOption", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearVouchers();
+        setPeriod(QDate(2024, 1, 1), 1, c.lastClosed);
+        voucher(QDate(2024, 3, 10), 1, QStringLiteral("1001"), QStringLiteral("3001"), 10);
+        markPosted(2024, 3);
+        row(); // as the window reads it
+        qm::testing::locked(*otherWorkstation()).executeScript(QString::fromUtf8(c.meanwhile));
+        const common::StoreResult written = c.write(db());
+        EXPECT_EQ(written.message, c.refusal);
+        EXPECT_EQ(value(QString::fromUtf8(c.stands)).toInt(), c.expected.toInt());
+        EXPECT_FALSE(db().writeLocked());
+    }
 }
 
 TEST_P(PeriodStoresTest, AFailingUnpostingStatementChangesNothing)

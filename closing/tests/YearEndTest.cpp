@@ -248,6 +248,27 @@ TEST_P(YearEndTest, CopiesTheYearClearsTheSetAndRegistersTheCopy)
               (QStringList{QStringLiteral("001|mnuNzjzch"), QStringLiteral("001|mnuNzjzch"), QStringLiteral("002|mnuYMJZch")}));
 }
 
+// After the window opened, another workstation corrects a voucher's amounts in place, deletes
+// another voucher and writes a new one under its number, and signs out: the run carries the books
+// as they stand when it runs.
+TEST_P(YearEndTest, CarriesTheBooksAsTheyStandWhenItRuns)
+{
+    yearData();
+    ui::form<frmYearEnd>();
+    qm::testing::locked(*otherWorkstation())
+        .executeScript(
+            QStringLiteral("UPDATE CerDetail SET Debit_fs = 350 WHERE AutoNum = 101 AND Debit_fs = 300; "
+                           "UPDATE CerDetail SET Credit_fs = 350 WHERE AutoNum = 101 AND Credit_fs = 300; "
+                           "DELETE FROM CerDetail WHERE AutoNum = 102; DELETE FROM CerGather WHERE AutoNum = 102; "
+                           "INSERT INTO CerGather (AutoNum, CerID, CerDate, ZhiDan) VALUES (102, 2, '2024-07-06', '002[李四]'); "
+                           "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs) "
+                           "VALUES (102, 1, '3001', '借方', 200, 0), (102, 2, '1001', '贷方', 0, 200)"));
+    runWindow();
+    EXPECT_EQ(rows(set(), QStringLiteral("SELECT Code, JZMonth, fztype, IDNumber, Surplus FROM CateQCSurplus ORDER BY Code")),
+              (QStringList{QStringLiteral("1001|1|Default|0|1150"), QStringLiteral("2001|1|Default|0|1350"),
+                           QStringLiteral("3001|1|Default|0|-200")}));
+}
+
 TEST_P(YearEndTest, WithoutAnOlderRegistrationTheCopyIsRegisteredAnew)
 {
     yearData();

@@ -167,18 +167,19 @@ StoreResult ReportDefStore::saveCheck(const QString& group, const QString& oldNa
     return StoreResult::done();
 }
 
-StoreResult ReportDefStore::saveDefinition(const QString& oldName, int area, const ReportDefRow& row)
+StoreResult ReportDefStore::saveDefinition(const ReportDefRow& edited, const ReportDefRow& row)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (StoreResult check = saveCheck(row.group, oldName, row.name, area); !check)
+    if (StoreResult check = saveCheck(row.group, edited.name, row.name, edited.area); !check)
         return check;
-    if (m_connection.execute(
-            QStringLiteral("UPDATE ReportDef SET MoldBook = ?, ReportName = ?, MoldDescribe = ?, "
-                           "ReportQuShu = ? WHERE %1 AND ReportQuShu = ?")
-                .arg(kSameReport),
-            {row.book.trimmed(), row.name.trimmed(), blankIfEmpty(row.description), row.area, row.group, oldName, area})
-        == 0)
-        return StoreResult::refused(kReportMissing);
+    if (StoreResult same = common::refusedUnlessAsShown(find(edited.group, edited.name, edited.area), edited, kReportMissing);
+        !same)
+        return same;
+    m_connection.execute(QStringLiteral("UPDATE ReportDef SET MoldBook = ?, ReportName = ?, MoldDescribe = ?, "
+                                        "ReportQuShu = ? WHERE %1 AND ReportQuShu = ?")
+                             .arg(kSameReport),
+                         {row.book.trimmed(), row.name.trimmed(), blankIfEmpty(row.description), row.area, edited.group,
+                          edited.name, edited.area});
     tx.commit();
     return StoreResult::done();
 }

@@ -105,9 +105,12 @@ public:
     // The checks of an edit's Save: the new name free in the group and area, the edited report
     // still there (a report just added is not looked for).
     common::StoreResult saveCheck(const QString& group, const QString& oldName, const QString& newName, int area);
-    // Ends an edit: the report of the group, old name and window area gets the row's name, book
-    // and description, and moves to the row's area; the checks are made again under the lock.
-    common::StoreResult saveDefinition(const QString& oldName, int area, const ReportDefRow& row);
+    // Ends an edit: the report the edit began on (`edited`, its group, name and window area) gets
+    // the row's name, book and description, and moves to the row's area; the checks are made
+    // again under the lock. The book's check-out guards the book, not the definition: one deleted
+    // meanwhile and replaced by another report of its name is refused with db::StaleRecord's text,
+    // as is one no longer as the edit read it.
+    common::StoreResult saveDefinition(const ReportDefRow& edited, const ReportDefRow& row);
 
     std::optional<RunSettings> runSettings(const QString& group, const QString& name, int area);
     common::StoreResult saveRunSettings(const QString& group, const QString& name, int area, const RunSettings& settings);

@@ -1,5 +1,6 @@
 #include "reports/manager/DefinitionPage.h"
 
+#include "platform/db/RecordWrite.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeError.h"
 #include "platform/ui/HandlerGuard.h"
@@ -80,6 +81,11 @@ bool DefinitionPage::CheckInTemplateBook(bool store, const QString& oldBook, con
     return shown(m_host.books().CheckInTemplateBook(store, oldBook, newBook), this);
 }
 
+bool DefinitionPage::endsTheEdit(const common::StoreResult& refused)
+{
+    return refused.message == kReportMissing || refused.message == db::StaleRecord::defaultMessage();
+}
+
 std::optional<ReportDefRow> DefinitionPage::storedDefinition()
 {
     const std::optional<ReportName> chosen = m_host.selectedReport();
@@ -117,7 +123,7 @@ void DefinitionPage::editDefinition()
                     ui::Buttons::Ok, ui::Answer::Ok, {}, this);
     if (!CheckOutTemplateBook(row->book))
         return;
-    m_editedBook = row->book;
+    m_edited = *row;
     lbReportName->setText(row->group);
     showFor(*row);
     m_host.enterPage(ReportPage::Edit);
@@ -135,13 +141,13 @@ void DefinitionPage::saveDefinition()
             if (!storeWithBook(*chosen, check))
                 return;
         } else {
-            CheckInTemplateBook(false, m_editedBook, TextBook->text());
+            CheckInTemplateBook(false, m_edited.book, TextBook->text());
         }
     }
-    // A report removed elsewhere can never pass: the edit ends as without saving.
+    // A report removed or replaced elsewhere can never pass: the edit ends as without saving.
     if (!check) {
         warn(check.message, this);
-        if (check.message != kReportMissing)
+        if (!endsTheEdit(check))
             return;
     }
     endEdit();
@@ -152,17 +158,16 @@ bool DefinitionPage::storeWithBook(const ReportName& report, common::StoreResult
     const int area = m_host.area() >= 1 && m_host.area() <= 3 ? m_host.area() : 3;
     const auto saveDefinition = [&] {
         saved = m_host.store().saveDefinition(
-            report.name, m_host.area(),
-            {report.group, ComboSheet->currentText().trimmed(), TextBook->text(), TextDesc->text(), area});
+            m_edited, {report.group, ComboSheet->currentText().trimmed(), TextBook->text(), TextDesc->text(), area});
         return saved;
     };
     // The definition and the book in one locked transaction, the lock freed with them.
-    const common::StoreResult in = m_host.books().CheckInTemplateBook(true, m_editedBook, TextBook->text(), saveDefinition);
+    const common::StoreResult in = m_host.books().CheckInTemplateBook(true, m_edited.book, TextBook->text(), saveDefinition);
     if (!in && saved) {
         shown(in, this);
         // The lock taken at the edit's start was force-released: nothing is saved and the edit
         // ends, its work no longer covered by the lock.
-        if (!m_host.books().holdsLock(m_editedBook)) {
+        if (!m_host.books().holdsLock(m_edited.book)) {
             endEdit();
             return false;
         }
@@ -170,9 +175,9 @@ bool DefinitionPage::storeWithBook(const ReportName& report, common::StoreResult
         // the same, the lock kept.
         saveDefinition();
     }
-    // A report removed meanwhile ends the edit: its lock goes back unstored.
-    if (!saved && saved.message == kReportMissing)
-        m_host.books().CheckInTemplateBook(false, m_editedBook, TextBook->text());
+    // A report removed or replaced meanwhile ends the edit: its lock goes back unstored.
+    if (!saved && endsTheEdit(saved))
+        m_host.books().CheckInTemplateBook(false, m_edited.book, TextBook->text());
     return true;
 }
 

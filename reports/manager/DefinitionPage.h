@@ -56,6 +56,9 @@ private:
     // The selected report's definition as stored; nothing after the message when it is gone.
     std::optional<ReportDefRow> storedDefinition();
     void showFor(const ReportDefRow& row);
+    // A save refused because the report went or is no longer the one the edit began on: it can
+    // never pass, so the edit ends.
+    static bool endsTheEdit(const common::StoreResult& refused);
     bool CheckOutTemplateBook(const QString& book);
     bool CheckInTemplateBook(bool store, const QString& oldBook, const QString& newBook);
     // Stores the definition and the book in one locked transaction; false when the edit ends
@@ -65,7 +68,7 @@ private:
     void endEdit();
 
     ReportPageHost& m_host;
-    QString m_editedBook; // the book checked out at the edit's start
+    ReportDefRow m_edited; // the definition as the edit began, its book checked out
 };
 
 } // namespace qm::reports

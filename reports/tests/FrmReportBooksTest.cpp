@@ -5,6 +5,7 @@
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/office/Application.h"
 #include "platform/office/OfficeSession.h"
 #include "platform/ui/CloseCommand.h"
@@ -123,6 +124,14 @@ protected:
                 on << QString::fromLatin1(key);
         return on;
     }
+    // 资产表 in an edit begun by the toolbar, its local book changed since.
+    FrmReport& editedLocally()
+    {
+        FrmReport& w = openAt(QStringLiteral("资产表"));
+        w.ToolBar_ButtonClick(QStringLiteral("Edit"));
+        changeLocalBook();
+        return w;
+    }
     void changeLocalBook()
     {
         office::Application office;
@@ -232,15 +241,37 @@ TEST_P(FrmReportBooksTest, SaveOfAReportRemovedElsewhereEndsTheEdit)
 {
     storedBook(QVariant());
     const QByteArray original = storedBytes();
-    FrmReport& w = openAt(QStringLiteral("资产表"));
-    w.ToolBar_ButtonClick(QStringLiteral("Edit"));
-    changeLocalBook();
+    FrmReport& w = editedLocally();
     auto other = site().connect(accountName());
     qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM ReportDef WHERE ReportName = '资产表'"));
     w.ToolBar_ButtonClick(QStringLiteral("Save"));
     EXPECT_EQ(lastMessage(), kReportMissing);
     EXPECT_EQ(lock().toString(), QStringLiteral(" "));
     EXPECT_EQ(storedBytes(), original);
+    EXPECT_TRUE(w.CashrunTree->isEnabled());
+    EXPECT_TRUE(w.ToolBar->button(QStringLiteral("Close"))->isEnabled());
+}
+
+// During the edit another workstation deletes the report and makes another of its name, on
+// another book: Save with Yes refuses it as changed and ends the edit, the lock freed, the book
+// and the other report's definition as they were.
+TEST_P(FrmReportBooksTest, SaveOfAReportReplacedElsewhereEndsTheEditAndLeavesTheNewOne)
+{
+    storedBook(QVariant());
+    const QByteArray original = storedBytes();
+    FrmReport& w = editedLocally();
+    auto other = site().connect(accountName());
+    qm::testing::locked(*other).executeScript(
+        QStringLiteral("DELETE FROM ReportDef WHERE ReportName = '资产表'; INSERT INTO ReportDef (ClassName, ReportName, "
+                       "MoldBook, MoldDescribe, ReportSave, DateFormat, ReportQuShu) VALUES ('月报', '资产表', '年报.xlt', "
+                       "'年度', ' ', ' ', 1)"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您要保存最新的更改吗？"));
+    w.ToolBar_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(lastMessage(), db::StaleRecord::defaultMessage());
+    EXPECT_EQ(lock().toString(), QStringLiteral(" "));
+    EXPECT_EQ(storedBytes(), original);
+    EXPECT_EQ(account().scalar(QStringLiteral("SELECT MoldBook FROM ReportDef WHERE ReportName = '资产表'")).toString(),
+              QStringLiteral("年报.xlt"));
     EXPECT_TRUE(w.CashrunTree->isEnabled());
     EXPECT_TRUE(w.ToolBar->button(QStringLiteral("Close"))->isEnabled());
 }

@@ -108,6 +108,7 @@ TEST_P(ReportDefStoreTest, NamesThatWouldLeadElsewhereAreRefused)
 {
     report(QStringLiteral("Monthly"), QStringLiteral("资产表"), 1);
     report(QStringLiteral("Yearly"), QStringLiteral("利润表"), 1);
+    const ReportDefRow shown = store->find(QStringLiteral("Monthly"), QStringLiteral("资产表"), 1).value();
     const struct {
         const char* name;
         const char* text;
@@ -127,7 +128,7 @@ TEST_P(ReportDefStoreTest, NamesThatWouldLeadElsewhereAreRefused)
         EXPECT_EQ(store->renameGroup(QStringLiteral("Yearly"), text).message, QStringLiteral("报表类别名称") + message);
         EXPECT_EQ(store->saveCheck(QStringLiteral("Monthly"), QStringLiteral("资产表"), text, 1).message,
                   QStringLiteral("报表名称") + message);
-        EXPECT_EQ(store->saveDefinition(QStringLiteral("资产表"), 1, {QStringLiteral("Monthly"), text, {}, {}, 1}).message,
+        EXPECT_EQ(store->saveDefinition(shown, {QStringLiteral("Monthly"), text, {}, {}, 1}).message,
                   QStringLiteral("报表名称") + message);
     }
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM ReportDef")), 2) << "nothing written";

@@ -203,6 +203,28 @@ TEST_P(ReportMoldStoreTest, ACheckInAfterMyLockWasTakenAwayStoresNothing)
     }
 }
 
+// Another workstation deletes the stored book while I edit it and stores a book of the same path
+// anew: my check-in finds the lock no longer mine and stores nothing, nor the definition.
+TEST_P(ReportMoldStoreTest, ACheckInAfterTheBookWasStoredAnewStoresNothing)
+{
+    row(QVariant(), bytesOf(100));
+    ASSERT_TRUE(store->CheckOutTemplateBook(book, {}));
+    auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM ReportMold"));
+    writeLocal(bytesOf(70));
+    ASSERT_TRUE(ReportMoldStore(*other, ReportPaths(folder.path()), kOther).CheckInTemplateBook(true, book, book));
+
+    writeLocal(bytesOf(80));
+    bool definitionWritten = false;
+    const auto r = store->CheckInTemplateBook(true, book, book, [&] {
+        definitionWritten = true;
+        return common::StoreResult::done();
+    });
+    EXPECT_EQ(r.message, ReportMoldStore::kLockLost);
+    EXPECT_FALSE(definitionWritten);
+    EXPECT_EQ(store->stored(book)->bytes, bytesOf(70));
+}
+
 // What is written alongside the book goes in its transaction: refused, neither is stored and the
 // lock stays mine; written, both are and the lock is freed.
 TEST_P(ReportMoldStoreTest, TheDefinitionAndTheBookAreStoredTogether)

@@ -43,6 +43,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/testing/DbTest.h"
 #include "platform/testing/LockedWrites.h"
+#include "reports/books/MoldStore.h"
 #include "reports/common/ReportDefStore.h"
 #include "reports/units/DeptStore.h"
 #include "shell/CompanyStore.h"
@@ -334,6 +335,128 @@ QString assetCardDelete(db::Connection& a, const Meanwhile& meanwhile)
     const assets::AssetListRow shown = store.load({}).value(0);
     meanwhile();
     return store.remove(shown).message;
+}
+
+// A draft registered as the grids list it, its serial given by the engine.
+const char* const kListedDraft = "INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, ChuPiaoRQ, BeiShuR, DaoQiRQ, ChuPiaoYH, "
+                                 "JinE, cState, LoginUser, LoginDate) VALUES ('HP-1', '工行承兑', '2024-03-10', '2024-03-05', 1, "
+                                 "'2024-06-08', '工商银行', 100, '未到期', '乙', '2024-03-10')";
+const char* const kDraftReplaced = "DELETE FROM HuiPiao WHERE HuiPiaoHM = 'HP-1'; "
+                                   "INSERT INTO HuiPiao (HuiPiaoHM, JinE, cState) VALUES ('HP-3', 300, '未到期')";
+
+// 汇票登记's Add: the grid read as the window opens, the new draft saved after the other change.
+QString draftRegistration(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::DraftRegisterStore store(a);
+    store.registerRows({std::nullopt, documents::TextMatch::Prefix, documents::TextMatch::Prefix, {}});
+    meanwhile();
+    documents::DraftEntry entry;
+    entry.number = QStringLiteral("HP-2");
+    entry.acceptor = QStringLiteral("建行承兑");
+    entry.received = QDate(2024, 3, 20);
+    entry.issued = QDate(2024, 3, 18);
+    entry.endorser = 1;
+    entry.due = QDate(2024, 9, 18);
+    entry.issuingBank = QStringLiteral("建设银行");
+    entry.amount = core::Money::fromText(QStringLiteral("200"));
+    store.insert(entry, QStringLiteral("甲"), QDate(2024, 3, 21));
+    return {};
+}
+
+// 汇票统计's 解付在途 of the draft listed as HP-1: what became of it.
+QString draftInTransit(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const int listed = a.scalar(QStringLiteral("SELECT XH FROM HuiPiao WHERE HuiPiaoHM = 'HP-1'")).toInt();
+    meanwhile();
+    const documents::TransitOutcome marked = documents::DraftRegisterStore(a).markInTransit(listed);
+    if (marked.outcome == documents::WriteOutcome::Missing)
+        return QStringLiteral("已不存在");
+    return marked.outcome == documents::WriteOutcome::StateChanged ? QStringLiteral("已经 ") + marked.state : QString();
+}
+
+const char* const kReportReplaced =
+    "DELETE FROM ReportDef; INSERT INTO ReportDef (ClassName, ReportName, MoldBook, MoldDescribe, "
+    "ReportSave, DateFormat, ReportQuShu) VALUES ('月报', '资产表', '年报.xlt', '年度', ' ', ' ', 1)";
+const char* const kNoParameterRows = "DELETE FROM ReportDefChild";
+const char* const kParameterRow = "INSERT INTO ReportDefChild (ClassName, ReportName, val0, val1, val2, val3) "
+                                  "VALUES ('月报', '资产表', 'Sheet1', '天津.xls', 'TJ', ' ')";
+
+// The generate page left with "您需要保存当前设置吗?" answered Yes.
+QString reportRunSettings(db::Connection& a, const Meanwhile& meanwhile)
+{
+    reports::ReportDefStore store(a);
+    store.runSettings(QStringLiteral("月报"), QStringLiteral("资产表"), 1);
+    meanwhile();
+    return store
+        .saveRunSettings(QStringLiteral("月报"), QStringLiteral("资产表"), 1,
+                         {QStringLiteral("资产表2024"), QStringLiteral("yyyy年MM月"), QDate(2024, 3, 31)})
+        .message;
+}
+
+// The consolidation page left with saving: the rows it loaded and one unit file chosen since.
+QString reportParameters(db::Connection& a, const Meanwhile& meanwhile)
+{
+    reports::ReportDefStore store(a);
+    QVector<reports::ParameterRow> rows = store.parameterRows(QStringLiteral("月报"), QStringLiteral("资产表"));
+    rows.push_back({QStringLiteral("Sheet1"), QStringLiteral("北京.xls"), QStringLiteral("BJ"), {}});
+    meanwhile();
+    store.replaceParameterRows(QStringLiteral("月报"), QStringLiteral("资产表"), rows);
+    return {};
+}
+
+// The definition page's Save of an edit begun on 资产表 as the page read it.
+QString reportDefinitionSave(db::Connection& a, const Meanwhile& meanwhile)
+{
+    reports::ReportDefStore store(a);
+    const reports::ReportDefRow edited = store.find(QStringLiteral("月报"), QStringLiteral("资产表"), 1).value();
+    meanwhile();
+    return store
+        .saveDefinition(
+            edited, {QStringLiteral("月报"), QStringLiteral("资产表"), QStringLiteral("新月报.xlt"), QStringLiteral("每月"), 1})
+        .message;
+}
+
+const char* const kNoMolds = "DELETE FROM mold";
+
+// 模板管理's removal of Sheet1 from 月报.xlt, after its question.
+QString templateRemoval(db::Connection& a, const Meanwhile& meanwhile)
+{
+    reports::MoldStore store(a);
+    store.all();
+    meanwhile(); // the question is open
+    return store.removeTemplate(QStringLiteral("月报.xlt"), QStringLiteral("/报表"), QStringLiteral("Sheet1")).message;
+}
+const char* const kMoldTemplate = "INSERT INTO mold (模板册名, 模板册路径, 模板名) VALUES ('月报.XLT', '/报表', 'SHEET1')";
+
+// The data-rights window's tabs for user 003: the audit tab's grant and revoke of bill type 1001,
+// the make tab's preferred mark.
+const char* const kMakeRight = "INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX) VALUES ('003', '1001', '销售单', 0, 0)";
+
+QString auditRightGrant(db::Connection& a, const Meanwhile& meanwhile)
+{
+    closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Audit);
+    store.held(QStringLiteral("003"));
+    meanwhile();
+    store.grant(QStringLiteral("003"), {{QStringLiteral("1001"), QStringLiteral("销售单")}});
+    return {};
+}
+
+QString auditRightRevoke(db::Connection& a, const Meanwhile& meanwhile)
+{
+    closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Audit);
+    const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
+    meanwhile();
+    store.revoke(QStringLiteral("003"), {shown.code});
+    return {};
+}
+
+QString preferredMark(db::Connection& a, const Meanwhile& meanwhile)
+{
+    closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Make);
+    store.held(QStringLiteral("003"));
+    meanwhile();
+    store.setPreferred(QStringLiteral("003"), QStringLiteral("1001"), true);
+    return {};
 }
 
 // Built on first use: some messages are statics of the areas' libraries.
@@ -1846,6 +1969,168 @@ const std::vector<StaleCase>& staleCases()
          "SELECT 10 * JiZhangFlag + length(JiZhang) FROM CerGather WHERE CerID = 2",
          0,
          QString()},
+        // Drafts, reports, the template register and data rights.
+        {"draft registration: a new draft beside one registered meanwhile under its number",
+         {kListedDraft},
+         draftRegistration,
+         "INSERT INTO HuiPiao (HuiPiaoHM, JinE, cState) VALUES ('HP-2', 300, '未到期')",
+         "SELECT count(DISTINCT XH) FROM HuiPiao WHERE HuiPiaoHM = 'HP-2'",
+         2,
+         {}},
+        {"draft registration: a new draft after the listed one was deleted and another registered",
+         {kListedDraft},
+         draftRegistration,
+         kDraftReplaced,
+         "SELECT count(DISTINCT XH) FROM HuiPiao WHERE JinE = 300 OR HuiPiaoHM = 'HP-2'",
+         2,
+         {}},
+        {"draft transit: a draft corrected meanwhile goes in transit with the correction",
+         {kListedDraft},
+         draftInTransit,
+         "UPDATE HuiPiao SET JinE = 150 WHERE HuiPiaoHM = 'HP-1'",
+         "SELECT count(*) FROM HuiPiao WHERE JinE = 150 AND cState = '解付在途'",
+         1,
+         {}},
+        {"draft transit: a draft paid meanwhile stays paid",
+         {kListedDraft},
+         draftInTransit,
+         "UPDATE HuiPiao SET cState = '解付', TianXianJE = JinE WHERE HuiPiaoHM = 'HP-1'",
+         "SELECT cState FROM HuiPiao",
+         QStringLiteral("解付"),
+         QStringLiteral("已经 解付")},
+        {"draft transit: a draft deleted while listed leaves the one registered after it",
+         {kListedDraft},
+         draftInTransit,
+         kDraftReplaced,
+         "SELECT cState FROM HuiPiao",
+         QStringLiteral("未到期"),
+         QStringLiteral("已不存在")},
+        {"report run settings: the page's settings beside a book given meanwhile",
+         {kReportDef},
+         reportRunSettings,
+         "UPDATE ReportDef SET MoldBook = '季报.xlt'",
+         "SELECT count(*) FROM ReportDef WHERE MoldBook = '季报.xlt' AND DateFormat = 'yyyy年MM月'",
+         1,
+         {}},
+        {"report run settings: the page's settings go to the report of its name, replaced meanwhile",
+         {kReportDef},
+         reportRunSettings,
+         kReportReplaced,
+         "SELECT count(*) FROM ReportDef WHERE MoldBook = '年报.xlt' AND DateFormat = 'yyyy年MM月'",
+         1,
+         {}},
+        {"report parameters: the page's rows replace a row changed meanwhile",
+         {kReportDef, kNoParameterRows, kParameterRow},
+         reportParameters,
+         "UPDATE ReportDefChild SET val1 = '天津市.xls'",
+         "SELECT count(*) FROM ReportDefChild WHERE val1 IN ('天津.xls', '北京.xls')",
+         2,
+         {}},
+        {"report parameters: the page's rows replace those of a report that took the name meanwhile",
+         {kReportDef, kNoParameterRows, kParameterRow},
+         reportParameters,
+         "DELETE FROM ReportDefChild; DELETE FROM ReportDef; INSERT INTO ReportDef (ClassName, ReportName, MoldBook, "
+         "MoldDescribe, ReportSave, DateFormat, ReportQuShu) VALUES ('月报', '资产表', '年报.xlt', '年度', ' ', ' ', 1); "
+         "INSERT INTO ReportDefChild (ClassName, ReportName, val0, val1, val2, val3) "
+         "VALUES ('月报', '资产表', 'Sheet1', '年报.xls', 'NB', ' ')",
+         "SELECT count(*) FROM ReportDefChild",
+         2,
+         {}},
+        {"report definition: an edit's save beside run settings saved meanwhile",
+         {kReportDef},
+         reportDefinitionSave,
+         "UPDATE ReportDef SET DateFormat = 'yyyy-MM'",
+         "SELECT count(*) FROM ReportDef WHERE DateFormat = 'yyyy-MM' AND MoldBook = '新月报.xlt'",
+         1,
+         {}},
+        {"report definition: an edit's save over a report that took the name meanwhile",
+         {kReportDef},
+         reportDefinitionSave,
+         kReportReplaced,
+         "SELECT MoldBook FROM ReportDef",
+         QStringLiteral("年报.xlt"),
+         kMoved},
+        {"report definition: an edit's save of one deleted meanwhile",
+         {kReportDef},
+         reportDefinitionSave,
+         "DELETE FROM ReportDef",
+         "SELECT count(*) FROM ReportDef",
+         0,
+         reports::kReportMissing},
+        {"template register: a book registered meanwhile under its name",
+         {kNoMolds},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             reports::MoldStore store(a);
+             store.all();
+             meanwhile();
+             return store.registerBook(QStringLiteral("月报.xlt"), QStringLiteral("/报表"), {QStringLiteral("Sheet1")}).message;
+         },
+         "INSERT INTO mold (模板册名, 模板册路径, 模板名) VALUES ('月报.XLT', '/报表', 'SHEET9')",
+         "SELECT 模板名 FROM mold",
+         QStringLiteral("SHEET9"),
+         QStringLiteral("模板册名重复！")},
+        {"template register: a template added to the book meanwhile",
+         {kNoMolds, kMoldTemplate},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             reports::MoldStore store(a);
+             store.all();
+             meanwhile();
+             return store.addTemplate(QStringLiteral("月报.xlt"), QStringLiteral("/报表"), QStringLiteral("Sheet2")).message;
+         },
+         "INSERT INTO mold (模板册名, 模板册路径, 模板名) VALUES ('月报.XLT', '/报表', 'SHEET2')",
+         "SELECT count(*) FROM mold",
+         2,
+         QStringLiteral("报表模板已存在，请检查核实。")},
+        {"template register: a removal of a template removed and added again meanwhile",
+         {kNoMolds, kMoldTemplate},
+         templateRemoval,
+         "DELETE FROM mold; INSERT INTO mold (模板册名, 模板册路径, 模板名) VALUES ('月报.XLT', '/报表', 'SHEET1')",
+         "SELECT count(*) FROM mold",
+         0,
+         {}},
+        {"template register: a removal of a template removed meanwhile",
+         {kNoMolds, kMoldTemplate},
+         templateRemoval,
+         "DELETE FROM mold",
+         "SELECT count(*) FROM mold",
+         0,
+         reports::kReportMissing},
+        {"data rights: a grant of a right granted meanwhile with its makers",
+         {},
+         auditRightGrant,
+         "INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX, RYIDlist) VALUES ('003', '1001', '销售单', 1, 1, '004,')",
+         "SELECT RYIDlist FROM PJlxQX",
+         QStringLiteral("004,"),
+         {}},
+        {"data rights: a revoke of a right whose makers changed meanwhile",
+         {kAuditRight},
+         auditRightRevoke,
+         "UPDATE PJlxQX SET RYIDlist = '004,' WHERE AccountID = '003'",
+         "SELECT count(*) FROM PJlxQX",
+         0,
+         {}},
+        {"data rights: a revoke of a right revoked and granted again meanwhile",
+         {kAuditRight},
+         auditRightRevoke,
+         "DELETE FROM PJlxQX; INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX, RYIDlist) "
+         "VALUES ('003', '1001', '销售单', 1, 1, '005,')",
+         "SELECT count(*) FROM PJlxQX",
+         0,
+         {}},
+        {"make rights: the preferred mark beside a name changed meanwhile",
+         {kMakeRight},
+         preferredMark,
+         "UPDATE PJlxQX SET PJlxName = '销售单据'",
+         "SELECT count(*) FROM PJlxQX WHERE PJlxName = '销售单据' AND iswl = 1",
+         1,
+         {}},
+        {"make rights: the preferred mark on a right revoked and granted again meanwhile",
+         {kMakeRight},
+         preferredMark,
+         "DELETE FROM PJlxQX; INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX) VALUES ('003', '1001', '销售单据', 0, 0)",
+         "SELECT count(*) FROM PJlxQX WHERE PJlxName = '销售单据' AND iswl = 1",
+         1,
+         {}},
     };
     return cases;
 }

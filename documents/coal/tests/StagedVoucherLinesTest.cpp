@@ -115,6 +115,47 @@ TEST_P(StagedLinesTest, DeleteByOperator)
     });
 }
 
+// Another workstation's change to the staged lines, in place or a line deleted and another
+// staged, lands after the window read them: the operator's Delete empties the operator's lines
+// whatever they hold and leaves the other operators'; an AddNew then stages its own row beside
+// a line staged meanwhile.
+TEST_P(StagedLinesTest, AnotherWorkstationsChangeMeanwhile)
+{
+    const struct {
+        const char* name;
+        const char* meanwhile;
+    } cases[] = {
+        {"a line changed in place", "UPDATE pz_gdpzk SET JFJE = 99"},
+        {"a line deleted and another staged",
+         "DELETE FROM pz_gdpzk WHERE 操作员 = '张三'; INSERT INTO pz_gdpzk (操作员, JFJE, 工序状态) VALUES ('张三', 77, 0)"},
+    };
+    forBoth([&](StagedVoucherLines& pz, db::Connection& where) {
+        // The other workstation on the database the twin stages in.
+        const std::unique_ptr<db::Connection> other = &where == &db() ? otherWorkstation() : site().connect(m_outside);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            qm::testing::locked(where).executeScript(
+                QStringLiteral("DELETE FROM pz_gdpzk; INSERT INTO pz_gdpzk (操作员, JFJE, 工序状态) VALUES ('张三', 10, 0), "
+                               "('李四', 20, 0)"));
+            ASSERT_TRUE(pz.GetAtIt_CZY(QStringLiteral("张三")));
+            qm::testing::locked(*other).executeScript(QString::fromUtf8(c.meanwhile));
+            ASSERT_TRUE(pz.Delete(QStringLiteral("张三")));
+            EXPECT_EQ(where.scalar(QStringLiteral("SELECT count(*) FROM pz_gdpzk WHERE 操作员 = '张三'")).toInt(), 0);
+            EXPECT_EQ(where.scalar(QStringLiteral("SELECT count(*) FROM pz_gdpzk WHERE 操作员 = '李四'")).toInt(), 1);
+
+            qm::testing::locked(*other).execute(
+                QStringLiteral("INSERT INTO pz_gdpzk (操作员, JFJE, 工序状态) VALUES ('张三', 55, 0)"));
+            pz.PZDW->GetAtIt(3);
+            pz.LoginUser = QStringLiteral("张三");
+            pz.JF = Money::fromText(QStringLiteral("12"));
+            ASSERT_TRUE(pz.AddNew());
+            EXPECT_EQ(
+                where.scalar(QStringLiteral("SELECT count(*) FROM pz_gdpzk WHERE 操作员 = '张三' AND JFJE IN (12, 55)")).toInt(),
+                2);
+        }
+    });
+}
+
 // An outside database that can't be reached: one log line, then nothing works.
 TEST_P(StagedLinesTest, OutsideUnreachable)
 {

@@ -209,6 +209,42 @@ TEST_P(GenerationTest, RowChangedAtTheFifthOfEightLinesLeavesNothing)
     EXPECT_TRUE(text(db(), QStringLiteral("SELECT CerID FROM jxcCaiGouMaster")).isEmpty());
 }
 
+// Another workstation's change to a listed staged row lands before the generation: its own
+// voucher marking the row in place, or the row deleted and the line staged anew (an ID never comes
+// back). The claim requires the row waiting under its ID, so nothing is written and the other
+// workstation's rows stand.
+TEST_P(GenerationTest, AStagedRowMarkedOrStagedAnewByAnotherWorkstationStopsTheVoucher)
+{
+    const struct {
+        const char* name;
+        const char* meanwhile;
+        int waitingAfter;
+    } cases[] = {
+        {"marked by another voucher", "UPDATE pz_gdpzk SET 工序状态 = 1 WHERE 科目代码 = '1001'", 1},
+        {"deleted and staged anew",
+         "DELETE FROM pz_gdpzk WHERE 科目代码 = '1001'; INSERT INTO pz_gdpzk (ID, 单位名称id, 操作员, 科目代码, JFJE, DFJE, "
+         "工序状态, 凭证类别, 分配表号) VALUES (100, 0, '会计甲', '1001', 12, 0, 0, 'CoalyCaiGou', 'C001,')",
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).executeScript(
+            QStringLiteral("DELETE FROM pz_gdpzk; DELETE FROM jxcCaiGouMaster; "
+                           "INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (1, 'C001')"));
+        stageLine(
+            db(), u"1001", 10, 0,
+            {{QStringLiteral("凭证类别"), QStringLiteral("CoalyCaiGou")}, {QStringLiteral("分配表号"), QStringLiteral("C001,")}});
+        stageLine(db(), u"1405", 0, 10);
+        ProposedVoucher v = inventory();
+        qm::testing::locked(*otherWorkstation()).executeScript(QString::fromUtf8(c.meanwhile));
+        const GenerationResult r = generate(v);
+        EXPECT_EQ(r.result.message, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
+        EXPECT_EQ(vouchers(), 0);
+        EXPECT_EQ(waiting(db()), c.waitingAfter);
+        EXPECT_TRUE(text(db(), QStringLiteral("SELECT CerID FROM jxcCaiGouMaster")).isEmpty());
+    }
+}
+
 TEST_P(GenerationTest, DocumentsAreMarkedOnceByCategoryOfTheRowsInTheVoucher)
 {
     for (const auto& [n, b] : {std::pair{1, "C001"}, {2, "C002"}, {3, "C003"}, {4, "C009"}})

@@ -82,8 +82,8 @@ int addDemoLedgerBook(db::Connection& connection, const QString& userStamp, cons
     for (const QString& sheet : book->sheets) {
         const reports::ReportDefRow row{group, sheet, book->path, QStringLiteral("演示台账模板册"), kLedgerArea};
         // The demo's reports of that name, without a book until now, get this one.
-        if (definitions.find(group, sheet, kLedgerArea)) {
-            if (const common::StoreResult saved = definitions.saveDefinition(sheet, kLedgerArea, row); !saved)
+        if (const std::optional<reports::ReportDefRow> stored = definitions.find(group, sheet, kLedgerArea)) {
+            if (const common::StoreResult saved = definitions.saveDefinition(*stored, row); !saved)
                 throw std::runtime_error(saved.message.toStdString());
         } else {
             definitions.addDefinition(row, workDate);

@@ -90,9 +90,9 @@ protected:
         accounts::registerAccountProcedures();
         vouchers::registerVoucherProcedures();
         m_site = std::make_unique<qm::testing::TestSite>(GetParam());
-        const QString central = m_site->uniqueName(QStringLiteral("central"));
-        tools::SiteBuilder builder(m_site->settings(), m_site->serverConnectionString(), central);
-        m_site->track(central);
+        m_central = m_site->uniqueName(QStringLiteral("central"));
+        tools::SiteBuilder builder(m_site->settings(), m_site->serverConnectionString(), m_central);
+        m_site->track(m_central);
         m_site->track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
         builder.createDemo(QStringLiteral("s3cret-Pw"));
         gConn = m_site->connect(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
@@ -249,8 +249,30 @@ protected:
     }
 
     std::unique_ptr<qm::testing::TestSite> m_site;
+    QString m_central;
     vouchers::WriteResult m_fromTemplate;
 };
+
+// The set-up writes its rows only into a set it has just created, before anyone can sign in to it.
+// Run again over the demo set in use, whose company another workstation renamed and one of whose
+// vouchers it deleted and wrote anew under its number, it is refused before it writes anything.
+TEST_P(DemoDefinitionsTest, ASetUpOverTheDemoSetInUseWritesNothingIntoIt)
+{
+    const std::unique_ptr<db::Connection> workstation =
+        m_site->connect(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
+    const int last = workstation->scalar(QStringLiteral("SELECT max(AutoNum) FROM CerGather")).toInt();
+    qm::testing::locked(*workstation)
+        .executeScript(QStringLiteral("UPDATE DWXX SET Name = '另一公司'; DELETE FROM CerDetail WHERE AutoNum = %1; "
+                                      "DELETE FROM CerGather WHERE AutoNum = %1; INSERT INTO CerGather (AutoNum, CerID, "
+                                      "CerDate, ZhiDan) VALUES (%1, 1, '2024-01-02', '002[李四]')")
+                           .arg(last));
+    tools::SiteBuilder again(m_site->settings(), m_site->serverConnectionString(), m_central);
+    EXPECT_ANY_THROW(again.createDemo(QStringLiteral("s3cret-Pw")));
+    EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT Name FROM DWXX")).toString(), QStringLiteral("另一公司"));
+    EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT ZhiDan FROM CerGather WHERE AutoNum = ?"), {last}).toString(),
+              QStringLiteral("002[李四]"));
+    EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT count(*) FROM CerDetail WHERE AutoNum = ?"), {last}).toInt(), 0);
+}
 
 // The demo's 损益结转 carried 5001 and 5401 alone: after the first expense the month-end check
 // refused until a transfer was written by hand.
