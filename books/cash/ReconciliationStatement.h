@@ -21,7 +21,7 @@ struct StatementSource {
     QString code;
     QString name;
     Figure balance;     // B3: the bank statement's, as typed
-    Figure bookBalance; // B4: the books', on the business date
+    Figure bookBalance; // B4: the books', over every line at printing
     QString userName;
     QDate businessDate;
     QVector<StatementItem> bankItems; // the entry's grid rows: date, bill number, debit, credit

@@ -5,6 +5,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
+
 namespace qm::books {
 
 namespace {
@@ -31,10 +33,17 @@ std::optional<bool> storedTick(const QVariant& stored)
 
 Figure ReconciliationStore::bookBalance(const QString& code, const QDate& businessDate)
 {
+    // The statement's book side lists every outstanding line whatever its date, so the balance it
+    // is adjusted from counts every line too, those dated after the business date included.
+    const db::RowSet latest = m_connection.query(QStringLiteral("SELECT max(g.CerDate) AS Latest FROM CerDetail d JOIN "
+                                                                "CerGather g ON g.AutoNum = d.AutoNum WHERE d.ClassCate = ?"),
+                                                 {code});
+    const QDate last =
+        latest.isNull(QStringLiteral("Latest")) ? businessDate : std::max(businessDate, latest.date(QStringLiteral("Latest")));
     LedgerQuery q;
     q.accountCode = code;
     q.scope = AccountScopeKind::OwnCode;
-    q.period = LedgerPeriod::dates(QDate(businessDate.year(), 1, 1), businessDate);
+    q.period = LedgerPeriod::dates(QDate(businessDate.year(), 1, 1), last);
     q.postedOnly = false;
     q.options = LedgerOptions::journal();
     q.businessDate = businessDate;

@@ -55,9 +55,9 @@ public:
     QVector<BookItem> bookItems(const QString& code, bool outstandingOnly);
     // By RQ, then as entered.
     QVector<StatementItem> statementItems(const QString& code, bool outstandingOnly);
-    // The account's balance on `businessDate` as its journal gives it: its own code, from the
-    // year's opening, every voucher counted whatever its audit or posting state (as the book side
-    // lists them).
+    // The account's balance now as its journal gives it: its own code, from the opening of the
+    // business date's year, every line counted whatever its date, audit or posting state (as the
+    // book side lists them), those dated after `businessDate` included.
     Figure bookBalance(const QString& code, const QDate& businessDate);
     // The account's item as stored now; none when it is gone or no longer the account's.
     std::optional<StatementItem> statementItem(const QString& code, int autoNum);

@@ -213,10 +213,40 @@ TEST_P(StatementItemsEntryTest, TheStatementRefusesAnEmptyOrNonNumericBalance)
     EXPECT_EQ(dialogs->texts(), (QStringList{"请输入期初余额", "请输入期初余额", "请输入期初余额"}));
 }
 
+// The books' balance of the statement counts every line of the account's own code, posted or not,
+// those after the business date (03-15) included; a sub-account's or another account's is not in it.
+TEST_P(StatementItemsEntryTest, TheBooksBalanceCountsEveryOwnLineWhateverItsDate)
+{
+    opening(QStringLiteral("1002-01"), 500);
+    line(QDate(2024, 3, 2), 1, QStringLiteral("1002-01"), 0, 4);
+    line(QDate(2024, 3, 20), 2, QStringLiteral("1002-01"), 0, 50, {}, false);
+    line(QDate(2024, 12, 30), 3, QStringLiteral("1002-01"), 7, 0, {}, false);
+    line(QDate(2024, 12, 31), 4, QStringLiteral("1002-02"), 900, 0);
+    EXPECT_EQ(ReconciliationStore(db()).bookBalance(QStringLiteral("1002-01"), QDate(2024, 3, 15)), Figure::fromDouble(453));
+}
+
 QM_INSTANTIATE_ENGINES(StatementItemsEntryTest);
 
 // The statement in the office.
-class ReconciliationStatementTest : public testing::CashBookTest {};
+class ReconciliationStatementTest : public testing::CashBookTest {
+protected:
+    // Prints account 1002-01's statement from the entry window with the bank's balance `bank`
+    // and expects each of `shown` on its page.
+    void expectStatementShows(const char* bank, std::initializer_list<const char*> shown)
+    {
+        frmYHDZDInput& w = ui::form<frmYHDZDInput>();
+        w.CateCode(QStringLiteral("1002-01"));
+        w.QC->setText(QString::fromLatin1(bank));
+        qm::testing::PrintCapture capture;
+        qm::testing::SheetRecorder sheets;
+        w.TB_ButtonMenuClick(QStringLiteral("priYETJB"));
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'|').toStdString();
+        ASSERT_EQ(sheets.pages().size(), 1);
+        const QString page = sheets.pages().first();
+        for (const char* text : shown)
+            EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.toStdString();
+    }
+};
 
 TEST_P(ReconciliationStatementTest, SourceCellsAndAdjustedBalancesReadBack)
 {
@@ -288,20 +318,24 @@ TEST_P(ReconciliationStatementTest, TheBooksOwnBalanceIsAdjustedAndADifferenceSh
     ReconciliationStore(db()).addStatementItem(QStringLiteral("1002-01"), QDate(2024, 3, 8), QStringLiteral("B1"),
                                                Figure::fromDouble(10), Figure());
     EXPECT_EQ(ReconciliationStore(db()).bookBalance(QStringLiteral("1002-01"), gWorkDate), Figure::fromDouble(596));
+    expectStatementShows("600",
+                         {"银行对账单余额,600.00,企业账面余额,596.00", "减：企业已付，银行未付,4.00,减：银行已付，企业未付,0.00",
+                          "调节后余额,596.00,调节后余额,606.00", "差    额,-10.00"});
+}
 
-    frmYHDZDInput& w = ui::form<frmYHDZDInput>();
-    w.CateCode(QStringLiteral("1002-01"));
-    w.QC->setText(QStringLiteral("600"));
-    qm::testing::PrintCapture capture;
-    qm::testing::SheetRecorder sheets;
-    w.TB_ButtonMenuClick(QStringLiteral("priYETJB"));
-    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'|').toStdString();
-    ASSERT_EQ(sheets.pages().size(), 1);
-    const QString page = sheets.pages().first();
-    for (const char* shown :
-         {"银行对账单余额,600.00,企业账面余额,596.00", "减：企业已付，银行未付,4.00,减：银行已付，企业未付,0.00",
-          "调节后余额,596.00,调节后余额,606.00", "差    额,-10.00"})
-        EXPECT_TRUE(page.contains(QString::fromUtf8(shown))) << shown << "\n" << page.toStdString();
+// The book side lists every outstanding line whatever its date, so the balance it is adjusted
+// from counts them all: a credit dated after the business date (03-20) is in both, and books that
+// agree with the bank show no difference.
+TEST_P(ReconciliationStatementTest, ALineAfterTheBusinessDateIsInTheBooksBalanceAsOnItsSide)
+{
+    ASSERT_EQ(gWorkDate, QDate(2024, 3, 15));
+    opening(QStringLiteral("1002-01"), 500);
+    line(QDate(2024, 3, 2), 1, QStringLiteral("1002-01"), 0, 4);
+    line(QDate(2024, 3, 20), 2, QStringLiteral("1002-01"), 0, 50, {}, false);
+    EXPECT_EQ(ReconciliationStore(db()).bookBalance(QStringLiteral("1002-01"), gWorkDate), Figure::fromDouble(446));
+    expectStatementShows("500",
+                         {"银行对账单余额,500.00,企业账面余额,446.00", "减：企业已付，银行未付,54.00,减：银行已付，企业未付,0.00",
+                          "调节后余额,446.00,调节后余额,446.00", "差    额,0.00"});
 }
 
 QM_INSTANTIATE_WIDGET_SUITE(ReconciliationStatementTest);

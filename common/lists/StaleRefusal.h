@@ -15,6 +15,8 @@
 #include "common/lists/StoreResult.h"
 #include "platform/db/RecordWrite.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -50,6 +52,18 @@ StoreResult refusedUnlessAsShown(const std::optional<Record>& stored, const Reco
     if (!(*stored == shown))
         return StoreResult::refused(db::StaleRecord::defaultMessage());
     return StoreResult::done();
+}
+
+// Under the write lock: every record of `stored` is among those `shown` (`same(stored, shown)`),
+// as for the lines of a definition deleted with them. One added, changed or renumbered since the
+// window showed them is refused with db::StaleRecord's text; one gone since goes with the rest.
+template <typename Stored, typename Shown, typename Same = std::equal_to<>>
+StoreResult refusedUnlessAmongShown(const Stored& stored, const Shown& shown, Same same = {})
+{
+    const bool allShown = std::ranges::all_of(stored, [&](const auto& record) {
+        return std::ranges::any_of(shown, [&](const auto& seen) { return same(record, seen); });
+    });
+    return allShown ? StoreResult::done() : StoreResult::refused(db::StaleRecord::defaultMessage());
 }
 
 } // namespace qm::common

@@ -245,6 +245,26 @@ vouchers::AutoVoucherLine shownAutoLine(db::Connection& a, int row)
     return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).lines(QStringLiteral("1")).value(row);
 }
 
+// The delete of template T1, or of automatic voucher 1, with its lines as the window showed them
+// when it asked.
+QString templateDeleteAsShown(db::Connection& a, const Meanwhile& meanwhile)
+{
+    vouchers::TemplateStore store(a);
+    const vouchers::TemplateHeader shown = store.findTemplate(QStringLiteral("T1")).value();
+    const QVector<vouchers::TemplateLine> lines = store.lines(QStringLiteral("T1"));
+    meanwhile();
+    return store.deleteTemplate(shown, lines).message;
+}
+
+QString autoDefinitionDeleteAsShown(db::Connection& a, const Meanwhile& meanwhile)
+{
+    vouchers::AutoVoucherStore store(a, AutoVoucherKind::Routine);
+    const vouchers::AutoVoucherHeader shown = store.definition(QStringLiteral("1")).value();
+    const QVector<vouchers::AutoVoucherLine> lines = store.lines(QStringLiteral("1"));
+    meanwhile();
+    return store.remove(shown, lines).message;
+}
+
 // Voucher 4 as the audit window read it, marked (or not) once the other workstation's change
 // landed: the refusal's text.
 QString auditOfVoucher4(db::Connection& a, const Meanwhile& meanwhile,
@@ -1528,17 +1548,56 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"voucher template: a delete of a template whose line was edited while asked",
          {kVoucherTemplate, kTemplateLines},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             vouchers::TemplateStore store(a);
-             const vouchers::TemplateHeader shown = store.findTemplate(QStringLiteral("T1")).value();
-             const QVector<vouchers::TemplateLine> lines = store.lines(QStringLiteral("T1"));
-             meanwhile();
-             return store.deleteTemplate(shown, lines).message;
-         },
+         templateDeleteAsShown,
          "UPDATE CerTempChild SET Money = '100' WHERE RowID = 0",
          "SELECT Money FROM CerTempChild WHERE RowID = 0",
          QStringLiteral("100"),
          kMoved},
+        // A delete after its question, lines shown: one added or renumbered meanwhile refuses it,
+        // one deleted meanwhile goes with the definition.
+        {"voucher template: a delete of a template a line was added to while asked",
+         {kVoucherTemplate, kTemplateLines},
+         templateDeleteAsShown,
+         "INSERT INTO CerTempChild (TempID, RowID, Summary, ClassCode, Dir, Money) VALUES ('T1', 3, '行4', '1001', '借', '')",
+         "SELECT count(*) FROM CerTempChild",
+         4,
+         kMoved},
+        {"voucher template: a delete of a template whose line was renumbered while asked",
+         {kVoucherTemplate, kTemplateLines},
+         templateDeleteAsShown,
+         "UPDATE CerTempChild SET RowID = 5 WHERE RowID = 2",
+         "SELECT RowID FROM CerTempChild WHERE Summary = '行3'",
+         5,
+         kMoved},
+        {"voucher template: a delete of a template whose line was deleted while asked",
+         {kVoucherTemplate, kTemplateLines},
+         templateDeleteAsShown,
+         "DELETE FROM CerTempChild WHERE RowID = 1",
+         "SELECT (SELECT count(*) FROM CerTempFather) + (SELECT count(*) FROM CerTempChild)",
+         0,
+         QString()},
+        {"automatic voucher: a delete of a definition a line was added to while asked",
+         {kAutoVoucher, kAutoLines},
+         autoDefinitionDeleteAsShown,
+         "INSERT INTO AutoCerChild (pzlx, CerID, RowID, Summary, ClassCode, Dir, Money) VALUES (0, '1', 3, '行4', '1001', '借', "
+         "'1')",
+         "SELECT count(*) FROM AutoCerChild",
+         4,
+         kMoved},
+        {"automatic voucher: a delete of a definition whose line was renumbered while asked",
+         {kAutoVoucher, kAutoLines},
+         autoDefinitionDeleteAsShown,
+         "UPDATE AutoCerChild SET RowID = 5 WHERE RowID = 2",
+         "SELECT RowID FROM AutoCerChild WHERE Summary = '行3'",
+         5,
+         kMoved},
+        {"automatic voucher: a delete of a definition whose line was deleted while asked",
+         {kAutoVoucher, kAutoLines},
+         autoDefinitionDeleteAsShown,
+         "DELETE FROM AutoCerChild WHERE RowID = 1",
+         "SELECT (SELECT count(*) FROM AutoCerFather) + (SELECT count(*) FROM AutoCerChild)",
+         0,
+         QString()},
         {"automatic voucher line: a delete of a line another moved into its number while asked",
          {kAutoVoucher, kAutoLines},
          [](db::Connection& a, const Meanwhile& meanwhile) {
@@ -1575,13 +1634,7 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"automatic voucher: a delete of a definition whose users changed while asked",
          {kAutoVoucher, kAutoLines},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             vouchers::AutoVoucherStore store(a, AutoVoucherKind::Routine);
-             const vouchers::AutoVoucherHeader shown = store.definition(QStringLiteral("1")).value();
-             const QVector<vouchers::AutoVoucherLine> lines = store.lines(QStringLiteral("1"));
-             meanwhile();
-             return store.remove(shown, lines).message;
-         },
+         autoDefinitionDeleteAsShown,
          "UPDATE AutoCerFather SET LoginUser = '李四'",
          "SELECT LoginUser FROM AutoCerFather",
          QStringLiteral("李四"),

@@ -86,11 +86,12 @@ common::StoreResult AutoVoucherStore::remove(const AutoVoucherHeader& read, cons
     const QString& number = read.number;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The number is typed and may be taken again once the definition goes: the question named
-    // this definition with these lines, and a line saved meanwhile would go unseen.
+    // this definition with these lines, and a line saved meanwhile would go unseen. Lines deleted
+    // meanwhile go with it.
     if (common::StoreResult same = common::refusedUnlessAsShown(definition(number), read, goneText(number)); !same)
         return same;
-    if (lines(number) != readLines)
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (common::StoreResult shown = common::refusedUnlessAmongShown(lines(number), readLines); !shown)
+        return shown;
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerChild WHERE pzlx = ? AND CerID = ?"), {m_kind, number});
     m_connection.execute(QStringLiteral("DELETE FROM AutoCerFather WHERE pzLX = ? AND CerID = ?"), {m_kind, number});
     tx.commit();

@@ -5,7 +5,7 @@ namespace qm::vouchers {
 QString DraftAsRead::select()
 {
     return QStringLiteral("SELECT XH, ChengDuiDW, BeiShuR, ShouDaoRQ, ChuPiaoRQ, DaoQiRQ, ChuPiaoYH, ShouLiYH, ShouLiRQ, "
-                          "HuiDianRQ FROM HuiPiao WHERE ");
+                          "HuiDianRQ, cState, ChengBanR, ChengBanRQ, TianXianJE, ZuanZhangDW FROM HuiPiao WHERE ");
 }
 
 } // namespace qm::vouchers

@@ -1,8 +1,10 @@
 #pragma once
 
 // A bank draft's register row as a voucher line read it when its number was typed: the details
-// the sheet shows, among them the inquiry that an edit records on the draft, stamped
-// (db::ReadStamp) from the same answer and compared by VoucherWriter::edit under the write lock.
+// the sheet shows, among them the inquiry that an edit records on the draft, and the draft's state
+// with its discount and payment columns, which the edit sets back to "未到期"; stamped
+// (db::ReadStamp) from the same answer and compared by VoucherWriter::edit under the write lock, so
+// that a state another window set meanwhile is never overwritten.
 
 #include "platform/db/ReadStamp.h"
 

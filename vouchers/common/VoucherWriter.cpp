@@ -298,6 +298,24 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more, const 
         return result;
     }
 
+    const QVector<StoredLine> lines = mergedLines(autoNum, more);
+    if (!(result.result = appendedRefusal(lines)))
+        return result;
+    writeAppended(autoNum, lines);
+    result.stamp = VoucherAsRead::of(m_connection, autoNum);
+    tx.commit();
+    return result;
+}
+
+common::StoreResult VoucherWriter::appendedLinesRefusal(int autoNum, const VoucherAppend& more)
+{
+    if (more.lines.empty())
+        return common::StoreResult::refused(m_messages.noLines);
+    return appendedRefusal(mergedLines(autoNum, more));
+}
+
+QVector<VoucherWriter::StoredLine> VoucherWriter::mergedLines(int autoNum, const VoucherAppend& more)
+{
     QVector<StoredLine> lines = storedLines(autoNum);
     int last = 0;
     for (const StoredLine& l : lines)
@@ -326,18 +344,20 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more, const 
         added.added->RowsCount = added.rowsCount;
         lines.push_back(added);
     }
-    if (!(result.result = appendedRefusal(lines)))
-        return result;
-    writeAppended(autoNum, lines);
-    result.stamp = VoucherAsRead::of(m_connection, autoNum);
-    tx.commit();
-    return result;
+    return lines;
 }
 
 common::StoreResult VoucherWriter::appendedRefusal(const QVector<StoredLine>& lines) const
 {
     // A merged line netted to nothing leaves the voucher (the audit takes no line without an
-    // amount); a voucher left without lines is refused.
+    // amount); one whose quantity did not net with it can neither stay nor go without losing that
+    // quantity, and a voucher left without lines is refused.
+    const auto stranded =
+        std::find_if(lines.cbegin(), lines.cend(), [](const StoredLine& l) { return l.netToZero() && !l.emptied(); });
+    if (stranded != lines.cend())
+        return common::StoreResult::refused(
+            m_messages.quantityLeft.arg(stranded->rowsCount)
+                .arg(stranded->code.trimmed(), stranded->summary.trimmed(), stranded->quantityLeft().plainText()));
     if (std::none_of(lines.cbegin(), lines.cend(), [](const StoredLine& l) { return !l.emptied(); }))
         return common::StoreResult::refused(m_messages.noLines);
     try {
@@ -443,8 +463,9 @@ void VoucherWriter::recordDraftInquiry(const VoucherLineDraft& line)
     const int serial = draftSerial(line.HPXH);
     if (serial < 0)
         return; // a number the register does not hold
-    // The inquiry is the register's own as read when the number was typed: a register changed
-    // since would be set back.
+    // The inquiry is the register's own as read when the number was typed, and "未到期" goes over
+    // the state as read: a register changed since (its inquiry, or a state another window set)
+    // would be set back.
     line.HPStamp.require(m_connection, DraftAsRead::queries(serial),
                          QStringLiteral("汇票 [%1] 的登记信息已被其他用户修改，请重新输入汇票号。").arg(line.HPHM.trimmed()));
     m_connection.execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, cState = ? "

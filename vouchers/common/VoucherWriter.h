@@ -35,6 +35,9 @@ struct WriterMessages {
     QString gone;    // an edited voucher deleted meanwhile
     QString moved;   // an edited voucher changed otherwise since the window read it, or a voucher
                      // appended to that is no longer as the window wrote it
+    // A merged line whose amounts netted to 0 while its quantity did not: %1 its number, %2 its
+    // account, %3 its summary, %4 the quantity left.
+    QString quantityLeft = QStringLiteral("第 %1 行分录（%2 %3）合并后金额为 0，数量仍为 %4，不能合并！");
 
     static const WriterMessages& entry();
 };
@@ -101,6 +104,11 @@ public:
     // when its debits and credits would differ afterwards. The result names the voucher as
     // stored, with its stamp as this append left it.
     WriteResult append(int autoNum, const VoucherAppend& more, const db::ReadStamp& written);
+    // What append() would refuse for its lines merged into voucher `autoNum` as it stands now
+    // (none left, a line netted to no amount that keeps a quantity, debits and credits that
+    // differ), known before the window asks for the lines' items; append() judges again under
+    // the lock.
+    common::StoreResult appendedLinesRefusal(int autoNum, const VoucherAppend& more);
 
     // Whether a new voucher may be dated `date`: refused when a voucher of its month is dated later.
     common::StoreResult laterDateCheck(const QDate& date);
@@ -154,7 +162,11 @@ private:
         std::optional<VoucherLineDraft> added; // a line of this append, written at the end
 
         // A stored line that merging netted to no amount on either side.
-        bool emptied() const { return changed && debit.isZero() && credit.isZero(); }
+        bool netToZero() const { return changed && debit.isZero() && credit.isZero(); }
+        // The quantity such a line still carries, debits less credits.
+        core::Quantity quantityLeft() const { return debitQuantity - creditQuantity; }
+        // A line netted to nothing, its quantities too: it leaves the voucher.
+        bool emptied() const { return netToZero() && quantityLeft().isZero(); }
     };
 
     common::StoreResult draftCheck(const VoucherDraft& draft) const;
@@ -165,7 +177,10 @@ private:
     // The refusal of a voucher that could not be claimed for a change.
     common::StoreResult claimRefusal(int autoNum);
     QVector<StoredLine> storedLines(int autoNum);
-    // Why the lines of an append can't be written: none left, or debits and credits that differ.
+    // The voucher's stored lines with `more` merged in or numbered after them, as append() writes them.
+    QVector<StoredLine> mergedLines(int autoNum, const VoucherAppend& more);
+    // Why the lines of an append can't be written: a line netted to no amount that still carries
+    // a quantity, none left, or debits and credits that differ.
     common::StoreResult appendedRefusal(const QVector<StoredLine>& lines) const;
     static void mergeInto(StoredLine& target, const VoucherLineDraft& line);
     void writeAppended(int autoNum, const QVector<StoredLine>& lines);

@@ -159,11 +159,12 @@ common::StoreResult TemplateStore::deleteTemplate(const TemplateHeader& shown, c
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The number is typed and may be taken again once the template goes: the question named this
-    // template with these lines, and a line saved meanwhile would go unseen.
+    // template with these lines, and a line saved meanwhile would go unseen. Lines deleted
+    // meanwhile go with it.
     if (common::StoreResult same = unchanged(shown); !same)
         return same;
-    if (!std::ranges::equal(lines(shown.TempID), shownLines, sameLine))
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (common::StoreResult among = common::refusedUnlessAmongShown(lines(shown.TempID), shownLines, sameLine); !among)
+        return among;
     m_connection.execute(QStringLiteral("DELETE FROM CerTempChild WHERE TempID = ?"), {shown.TempID});
     m_connection.execute(QStringLiteral("DELETE FROM CerTempFather WHERE TempID = ?"), {shown.TempID});
     tx.commit();

@@ -124,8 +124,7 @@ WriteResult TemplateVoucher::add(const std::vector<FilledLine>& lines, const QDa
     return written;
 }
 
-WriteResult TemplateVoucher::append(int autoNum, int cerID, const db::ReadStamp& written, const std::vector<FilledLine>& lines,
-                                    int enclosure, bool merge)
+VoucherAppend TemplateVoucher::appendOf(const std::vector<FilledLine>& lines, int enclosure, bool merge)
 {
     VoucherAppend more;
     more.Enclosure = enclosure;
@@ -133,7 +132,18 @@ WriteResult TemplateVoucher::append(int autoNum, int cerID, const db::ReadStamp&
     for (const FilledLine& l : lines)
         if (l.written())
             more.lines.push_back({draftOf(l, l.summary), l.price});
-    return VoucherWriter(m_connection, messages(cerID)).append(autoNum, more, written);
+    return more;
+}
+
+common::StoreResult TemplateVoucher::appendRefusal(int autoNum, int cerID, const std::vector<FilledLine>& lines, bool merge)
+{
+    return VoucherWriter(m_connection, messages(cerID)).appendedLinesRefusal(autoNum, appendOf(lines, 0, merge));
+}
+
+WriteResult TemplateVoucher::append(int autoNum, int cerID, const db::ReadStamp& written, const std::vector<FilledLine>& lines,
+                                    int enclosure, bool merge)
+{
+    return VoucherWriter(m_connection, messages(cerID)).append(autoNum, appendOf(lines, enclosure, merge), written);
 }
 
 } // namespace qm::vouchers

@@ -65,6 +65,10 @@ public:
     // is still as `written` (the stamp of the result of the last add or append to it).
     WriteResult append(int autoNum, int cerID, const db::ReadStamp& written, const std::vector<FilledLine>& lines, int enclosure,
                        bool merge);
+    // What that append would refuse for its lines as the voucher stands now (none left after
+    // merging, a line netted to no amount that keeps a quantity, debits and credits that differ),
+    // asked before the lines' items are.
+    common::StoreResult appendRefusal(int autoNum, int cerID, const std::vector<FilledLine>& lines, bool merge);
 
     static WriterMessages messages(int cerID = 0);
 
@@ -76,6 +80,7 @@ public:
 
 private:
     static VoucherLineDraft draftOf(const FilledLine& line, const QString& summary);
+    static VoucherAppend appendOf(const std::vector<FilledLine>& lines, int enclosure, bool merge);
 
     db::Connection& m_connection;
 };

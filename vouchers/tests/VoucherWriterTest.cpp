@@ -441,35 +441,54 @@ TEST_P(VoucherWriterTest, EditTouchesOnlyDraftsNewToTheVoucher)
 }
 
 // A types a draft's number on a voucher line, reading the draft's register row; B changes that row
-// on its own connection before A saves. A's save would set the register back to what A read: it is
-// refused, the voucher and the register as they were.
+// on its own connection before A saves: its inquiry, or its state with the columns that go with it
+// (汇票管理's 贴现, 解付 or 转让). A's save would set the register back to what A read and the state
+// to "未到期": it is refused, the voucher and the register as B left them.
+struct DraftMovedCase {
+    const char* name;
+    const char* change; // B's columns, set on the draft
+};
+
+const DraftMovedCase kDraftMovedCases[] = {
+    {"inquiry", "ShouLiYH = '乙银行', ShouLiRQ = '2024-03-06'"},
+    {"paid out", "cState = '已解付', TianXianJE = 50, ChengBanR = '李四', ChengBanRQ = '2024-03-06'"},
+    {"state alone", "cState = '已贴现'"},
+    {"handled by", "ChengBanR = '李四'"},
+    {"handled on", "ChengBanRQ = '2024-03-06'"},
+    {"settled amount", "TianXianJE = 48.5"},
+    {"transferred to", "ZuanZhangDW = 3"},
+};
+
 TEST_P(VoucherWriterTest, EditRefusesADraftWhoseRegisterRowChangedSinceTheLineReadIt)
 {
     addAccount({QStringLiteral("1121"), QStringLiteral("应收票据"), {QStringLiteral("HPGL")}});
-    qm::testing::locked(db()).execute(QStringLiteral(
-        "INSERT INTO HuiPiao (HuiPiaoHM, ShouLiYH, ShouLiRQ, cState) VALUES ('HP-1', '甲银行', '2024-03-03', '已到期')"));
-    const QString xh = value(QStringLiteral("SELECT XH FROM HuiPiao")).toString();
     addSimpleVoucher(1, 1, QDate(2024, 3, 3));
-    const db::ReadStamp shown = VoucherAsRead::of(db(), 1);
-    VoucherDraft d = draft(QDate(2024, 3, 3));
-    d.lines[0].CateCode = QStringLiteral("1121");
-    d.lines[0].HPGL = true;
-    d.lines[0].HPXH = xh;
-    d.lines[0].HPHM = QStringLiteral("HP-1");
-    d.lines[0].HP_SLYH = QStringLiteral("甲银行");
-    d.lines[0].HP_SLRQ = QDate(2024, 3, 3);
-    d.lines[0].HPStamp = draftAsRead(xh);
-    qm::testing::locked(*otherWorkstation())
-        .execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = '乙银行', ShouLiRQ = '2024-03-06' WHERE HuiPiaoHM = 'HP-1'"));
+    for (const DraftMovedCase& c : kDraftMovedCases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM HuiPiao"));
+        qm::testing::locked(db()).execute(QStringLiteral(
+            "INSERT INTO HuiPiao (HuiPiaoHM, ShouLiYH, ShouLiRQ, cState) VALUES ('HP-1', '甲银行', '2024-03-03', '已到期')"));
+        const QString xh = value(QStringLiteral("SELECT XH FROM HuiPiao")).toString();
+        const db::ReadStamp shown = VoucherAsRead::of(db(), 1);
+        VoucherDraft d = draft(QDate(2024, 3, 3));
+        d.lines[0].CateCode = QStringLiteral("1121");
+        d.lines[0].HPGL = true;
+        d.lines[0].HPXH = xh;
+        d.lines[0].HPHM = QStringLiteral("HP-1");
+        d.lines[0].HP_SLYH = QStringLiteral("甲银行");
+        d.lines[0].HP_SLRQ = QDate(2024, 3, 3);
+        d.lines[0].HPStamp = draftAsRead(xh);
+        qm::testing::locked(*otherWorkstation())
+            .execute(QStringLiteral("UPDATE HuiPiao SET %1 WHERE HuiPiaoHM = 'HP-1'").arg(QString::fromUtf8(c.change)));
+        const QList<db::StampQuery> wholeRow = {{QStringLiteral("SELECT * FROM HuiPiao WHERE XH = ?"), {xh.toInt()}}};
+        const db::ReadStamp leftByB = db::ReadStamp::of(db(), wholeRow);
 
-    const WriteResult saved = VoucherWriter(db()).edit(1, d, shown);
-    EXPECT_EQ(saved.result.message, QStringLiteral("汇票 [HP-1] 的登记信息已被其他用户修改，请重新输入汇票号。"));
-    EXPECT_FALSE(db().writeLocked());
-    const db::RowSet hp = db().query(QStringLiteral("SELECT ShouLiYH, ShouLiRQ, cState FROM HuiPiao"));
-    EXPECT_EQ(hp.text(QStringLiteral("ShouLiYH")), QStringLiteral("乙银行"));
-    EXPECT_EQ(hp.date(QStringLiteral("ShouLiRQ")), QDate(2024, 3, 6));
-    EXPECT_EQ(hp.text(QStringLiteral("cState")), QStringLiteral("已到期"));
-    EXPECT_TRUE(VoucherAsRead::of(db(), 1) == shown) << "the refused edit changed the voucher";
+        const WriteResult saved = VoucherWriter(db()).edit(1, d, shown);
+        EXPECT_EQ(saved.result.message, QStringLiteral("汇票 [HP-1] 的登记信息已被其他用户修改，请重新输入汇票号。"));
+        EXPECT_FALSE(db().writeLocked());
+        EXPECT_TRUE(db::ReadStamp::of(db(), wholeRow) == leftByB) << "the refused edit changed the register";
+        EXPECT_TRUE(VoucherAsRead::of(db(), 1) == shown) << "the refused edit changed the voucher";
+    }
 }
 
 QM_INSTANTIATE_ENGINES(VoucherWriterTest);

@@ -227,6 +227,53 @@ TEST_P(TemplateVoucherTest, AppendingThatNetsALineToNothingTakesItOut)
     EXPECT_EQ(linesOf(first.autoNum).size(), 2) << "nothing written";
 }
 
+// A stored line of 100 with quantity 10 takes a merged credit of 100: its amounts net to 0, which
+// the audit refuses on a line. It leaves the voucher only when its quantity nets to 0 too; a line
+// that would take a quantity with it refuses the append by name, with nothing written.
+TEST_P(TemplateVoucherTest, AppendingRefusesToTakeOutALineThatStillCarriesAQuantity)
+{
+    struct Row {
+        const char* name;
+        const char* quantity; // of the appended credit
+        QString refusal;      // empty: written
+        QStringList left;     // the voucher's lines afterwards
+    };
+    auto stockLine = [](int row, const QString& dir, const char* quantity) {
+        FilledLine l = filled(row, QStringLiteral("1405"), dir, QStringLiteral("100.00"));
+        l.quantityFlag = QStringLiteral("1");
+        l.quantity = core::Quantity::fromText(QString::fromLatin1(quantity));
+        l.price = core::UnitPrice::fromText(QStringLiteral("10"));
+        return l;
+    };
+    const QStringList asWritten = {QStringLiteral("1 1405 收现 100 0 10 10 0"), QStringLiteral("2 5001 收现 0 100 0 0 0"),
+                                   QStringLiteral("3 1001 另一摘要 5 0 0 0 0"), QStringLiteral("4 5001 另一摘要 0 5 0 0 0")};
+    const std::vector<Row> rows = {
+        {"a quantity left", "4", QStringLiteral("第 1 行分录（1405 收现）合并后金额为 0，数量仍为 6，不能合并！"), asWritten},
+        {"the quantity netted too", "10", {}, asWritten.mid(2)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
+        const WriteResult first =
+            add({stockLine(1, QStringLiteral("借"), "10"),
+                 filled(2, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("100.00")),
+                 filled(3, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("5.00"), QStringLiteral("另一摘要")),
+                 filled(4, QStringLiteral("5001"), QStringLiteral("贷"), QStringLiteral("5.00"), QStringLiteral("另一摘要"))},
+                QDate(2024, 3, 20));
+        ASSERT_TRUE(first.written());
+        ASSERT_EQ(linesOf(first.autoNum), asWritten);
+        const std::vector<FilledLine> reversed = {
+            stockLine(1, QStringLiteral("贷"), row.quantity),
+            filled(2, QStringLiteral("5001"), QStringLiteral("借"), QStringLiteral("100.00"))};
+        const WriteResult appended = TemplateVoucher(db()).append(first.autoNum, first.cerID, first.stamp, reversed, 1, true);
+        EXPECT_EQ(appended.result.message, row.refusal);
+        EXPECT_EQ(appended.written(), row.refusal.isEmpty());
+        EXPECT_EQ(linesOf(first.autoNum), row.left);
+        EXPECT_EQ(value(QStringLiteral("SELECT Enclosure FROM CerGather")).toInt(), row.refusal.isEmpty() ? 3 : 2);
+    }
+}
+
 TEST_P(TemplateVoucherTest, AppendingWithoutMergingNumbersAfterTheLastLine)
 {
     const WriteResult first = add(balanced(QStringLiteral("100.00")), QDate(2024, 3, 20));
