@@ -22,8 +22,11 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace qm::vouchers {
 
@@ -155,6 +158,10 @@ void FrmCerShengHe::showStep()
 
 void FrmCerShengHe::note(const QString& line)
 {
+    if (m_heldNotes) {
+        m_heldNotes->append(line);
+        return;
+    }
     TxtSHXX->appendPlainText(line);
     TxtSHXX->moveCursor(QTextCursor::End);
 }
@@ -234,16 +241,23 @@ bool FrmCerShengHe::checkSingle(bool auditing)
 {
     ListedVoucher& v = m_list.current();
     const VoucherMonth month = VoucherMonth::of(v.cerDate);
+    m_heldNotes.emplace();
+    const auto released = qScopeGuard([this] { m_heldNotes.reset(); }); // also when a read fails
     const AuditResults r = checkCurrent(false);
     AuditStore store(*gConn);
     const QString stamp = core::userStamp(gUserCode, gUserName);
     const bool auditNow = auditing && r.passed();
-    if (const std::optional<AuditRefusal> refusal = auditNow
-                                                        ? store.audit(v.autoNum, asRead(v.autoNum), month, v.cerID, r, stamp)
-                                                        : store.recordResults(v.autoNum, asRead(v.autoNum), month, v.cerID, r)) {
-        refused(*refusal);
+    const std::optional<AuditRefusal> refusal = auditNow ? store.audit(v.autoNum, asRead(v.autoNum), month, v.cerID, r, stamp)
+                                                         : store.recordResults(v.autoNum, asRead(v.autoNum), month, v.cerID, r);
+    const QStringList checked = *std::exchange(m_heldNotes, std::nullopt);
+    if (refusal) {
+        note(auditRefusalText(*refusal));
+        note(QStringLiteral("审核未通过!"));
+        exclaim(auditRefusalText(*refusal), this);
         return false;
     }
+    for (const QString& line : checked)
+        note(line);
     if (auditNow) {
         v.audited = true;
         v.auditor = stamp;

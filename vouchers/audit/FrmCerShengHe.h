@@ -7,8 +7,10 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -73,7 +75,9 @@ private:
     // The checks of the current voucher with their lines in the info text; nothing is written.
     AuditResults checkCurrent(bool batch);
     // The checks of the current voucher, recorded, or with `auditing` the voucher audited when it
-    // passes; a voucher posted or deleted meanwhile is reported and nothing is written.
+    // passes; a voucher posted, deleted or changed meanwhile is reported, fails, and nothing is
+    // written. The checks' lines wait for the write: they judged a voucher that a refusal says no
+    // longer stands, so a refused voucher's info is the refusal and "审核未通过!" alone.
     bool checkSingle(bool auditing);
     bool auditBatchStep();
     void refused(AuditRefusal refusal, bool cancelling = false);
@@ -83,8 +87,9 @@ private:
     void newSelection();
 
     VoucherCursor m_list;
-    QHash<int, db::ReadStamp> m_read; // by AutoNum
-    int m_refusedCancels = 0;         // of the last batch cancel
+    QHash<int, db::ReadStamp> m_read;       // by AutoNum
+    int m_refusedCancels = 0;               // of the last batch cancel
+    std::optional<QStringList> m_heldNotes; // while engaged, note() keeps its lines here
 };
 
 } // namespace qm::vouchers

@@ -367,6 +367,9 @@ void FrmCerGetTemp::appendToLast()
         checked = TemplateVoucher::monthRefusal(DTPCerDate->date(), gWorkDate);
     TemplateVoucher voucher(*gConn);
     std::vector<FilledLine> lines = filledLines(*m_lines);
+    // A run the merge would refuse is refused before its lines' items are asked for.
+    if (checked)
+        checked = voucher.appendRefusal(HBAutoNum, HBCerID, lines, ChkHZPZ->isChecked());
     if (checked)
         checked = voucher.askItems(lines, templatePickers());
     if (!checked)

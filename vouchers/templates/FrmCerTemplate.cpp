@@ -355,9 +355,10 @@ void FrmCerTemplate::deleteLine()
         != ui::Answer::Yes)
         return;
     const QString tempID = selectedNumber();
+    // Deleted, the lines after it took new numbers and their references followed; refused, the
+    // lines moved meanwhile: shown afresh either way.
     if (const common::StoreResult deleted = TemplateStore(*gConn).deleteLine(tempID, shown); !deleted)
-        return warn(deleted.message);
-    // The lines after it took new numbers and their references followed: shown afresh.
+        warn(deleted.message);
     loadLines();
     if (!m_lines->isEmpty())
         Grid->setRow(std::min(row, Grid->rows() - 1));

@@ -299,7 +299,10 @@ TEST_P(AuditTest, TheWindowMarksOnlyTheVoucherAsItReadIt)
     EXPECT_EQ(audited(1), 0);
     EXPECT_EQ(checkRow(1), QStringLiteral("none"));
     EXPECT_EQ(dialogs->texts().last(), moved);
-    EXPECT_TRUE(info(w).contains(moved)) << info(w).toStdString();
+    // Refused, the audit failed: the checks' lines, which judged the voucher as it no longer
+    // stands, do not read as passed before the refusal.
+    EXPECT_TRUE(info(w).endsWith(moved + QStringLiteral("\n审核未通过!"))) << info(w).toStdString();
+    EXPECT_FALSE(info(w).contains(QStringLiteral("第 1 号凭证审核通过！"))) << info(w).toStdString();
     // The sheet shows it again as it now stands: that is the voucher the next audit marks.
     w.button(QStringLiteral("sh"))->trigger();
     EXPECT_EQ(audited(1), 1);

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -200,6 +201,38 @@ TEST_P(TemplateWindowsTest, TheButtonsFollowTheRun)
     EXPECT_FALSE(w.ChkHZPZ->isChecked());
 }
 
+// A second run merged into the first that nets every line to nothing is refused ("无分录明细，
+// 不能生成凭证！") before its cash line's 现金流量 is asked for: the pickers hold no answer for it.
+TEST_P(TemplateWindowsTest, AMergeThatWillBeRefusedIsRefusedBeforeItsItemsAreAsked)
+{
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET cashrun_ID = 1 WHERE Code = '1001'"));
+    addCashFlow(5, QStringLiteral("销售商品收到的现金"));
+    testing::ScriptedPickers pickers;
+    setTemplatePickers(&pickers);
+    const auto restore = qScopeGuard([] { setTemplatePickers(nullptr); });
+    FrmCerGetTemp& w = fillIn();
+    typeInto(w, 1, 5, QStringLiteral("100"));
+    typeInto(w, 4, 5, QStringLiteral("0"));
+    w.cmdTC_Click(1);
+    pickers.item(QStringLiteral("5"));
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要生成凭证吗?"));
+    w.cmdTC_Click(0);
+    ASSERT_EQ(dialogs->texts().last(), QStringLiteral("成功生成 < 1 > 号凭证!"));
+
+    w.ChkHBPZ->setChecked(true);
+    w.ChkHZPZ->setChecked(true);
+    typeInto(w, 1, 5, QStringLiteral("-100"));
+    typeInto(w, 4, 5, QStringLiteral("0"));
+    w.cmdTC_Click(1);
+    ASSERT_EQ(buttons(w), QStringLiteral("generate on, calculate off"));
+    pickers.clearAsked();
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您确认要转入 < 1 > 凭证吗?"));
+    w.cmdTC_Click(0);
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("无分录明细，不能生成凭证！"));
+    EXPECT_TRUE(pickers.asked().isEmpty()) << pickers.asked().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("CerDetail")), 2);
+}
+
 // The attachments are a whole number: "1e10" was taken as the largest int and written.
 TEST_P(TemplateWindowsTest, AttachmentsThatAreNoWholeNumberAreRefusedBeforeTheRun)
 {
@@ -325,6 +358,25 @@ TEST_P(TemplateWindowsTest, ALineChangedOrGoneElsewhereIsNeitherWrittenOverNorMo
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("T1 模板明细已不存在!"));
     EXPECT_EQ(w.Grid->rows(), 4) << "the lines as they stand";
     EXPECT_EQ(TemplateStore(db()).findLine(QStringLiteral("T1"), 2)->Quantity, QStringLiteral("2"));
+}
+
+// Another workstation deletes line 1 while A's grid shows lines 0 to 3; A deletes what it shows as
+// line 2, which is now another line under that number. The delete is refused, and the grid shows
+// the three lines as they stand, as after a refused move.
+TEST_P(TemplateWindowsTest, ARefusedLineDeleteShowsTheLinesAsTheyStand)
+{
+    FrmCerTemplate& w = ui::form<FrmCerTemplate>();
+    ASSERT_EQ(w.Grid->rows(), 5);
+    const auto other = otherWorkstation();
+    TemplateStore theirs(*other);
+    ASSERT_TRUE(theirs.deleteLine(QStringLiteral("T1"), theirs.findLine(QStringLiteral("T1"), 1).value()));
+    w.Grid->setRow(3);
+    dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 行 <2> 吗?"));
+    w.deleteLine();
+    EXPECT_EQ(dialogs->texts().last(), db::StaleRecord::defaultMessage());
+    EXPECT_EQ(TemplateStore(db()).lines(QStringLiteral("T1")).size(), 3) << "nothing deleted";
+    EXPECT_EQ(w.Grid->rows(), 4) << "the lines as they stand";
+    EXPECT_EQ(w.Grid->textMatrix(2, tcol::Quantity), QStringLiteral("2")) << "the quantity line, now line 1";
 }
 
 // A first template stayed unselected after it was made, and 增行 then silently did nothing.
