@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A PostgreSQL cluster private to one test run: start <dir> <port> | role <dir> <port> <bin> |
 # stop <dir>. With the port "any", start tries ports at random until the server listens on one,
-# and prints the port it took. Its superuser is postgres, trusted on local connections. "role"
+# and prints the port it took. Its superuser is postgres, trusted on local connections as every
+# role but one (below); the server logs to <dir>/server.log. "role"
 # makes a site's own role, quillmark, as a site's administrator does with <bin>/qmsite: the suite
 # signs in as that role, no superuser. Works as root (the server runs as the postgres user) and as
 # an ordinary user.
@@ -19,6 +20,9 @@ case "$cmd" in
     mkdir -p "$dir"
     [ "$(id -u)" -eq 0 ] && chown postgres "$dir"
     as_pg "$bin/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log"
+    # One role of the suite, qmt_password_role, signs in with its password as a site's role does.
+    hba="$dir/data/pg_hba.conf"
+    as_pg sh -c "{ echo 'host all qmt_password_role 127.0.0.1/32 scram-sha-256'; cat '$hba'; } >'$hba.new' && mv '$hba.new' '$hba'"
     tries=1
     [ "$port" = any ] && tries=10
     for ((try = 1; try <= tries; try++)); do

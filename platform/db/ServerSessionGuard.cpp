@@ -1,7 +1,6 @@
 #include "platform/db/ServerSessionGuard.h"
 
-#include <QSqlDriver>
-#include <QVariant>
+#include "platform/db/ClientHandle.h"
 
 #include <cstring>
 
@@ -10,15 +9,6 @@
 namespace qm::db {
 
 namespace {
-
-// The driver's handle while its connection is open; it changes when the connection opens again.
-PGconn* handle(const QSqlDriver* driver)
-{
-    const QVariant h = driver->handle();
-    if (!h.isValid() || std::strcmp(h.typeName(), "pg_conn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn* const*>(h.constData());
-}
 
 bool reported(PGconn* connection, const char* setting, const char* value)
 {
@@ -30,7 +20,7 @@ bool reported(PGconn* connection, const char* setting, const char* value)
 
 ServerSessionGuard::Transaction ServerSessionGuard::transaction(int depth) const
 {
-    PGconn* connection = handle(m_driver);
+    PGconn* connection = ClientHandle::of(m_driver);
     if (connection == nullptr)
         return Transaction::AsExpected;
     switch (PQtransactionStatus(connection)) {
@@ -43,7 +33,7 @@ ServerSessionGuard::Transaction ServerSessionGuard::transaction(int depth) const
 
 QStringList ServerSessionGuard::settingsBack(bool writable) const
 {
-    PGconn* connection = handle(m_driver);
+    PGconn* connection = ClientHandle::of(m_driver);
     if (connection == nullptr || PQstatus(connection) != CONNECTION_OK)
         return {};
     QStringList back;

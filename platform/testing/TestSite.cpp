@@ -2,6 +2,7 @@
 
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DatabaseAdmin.h"
+#include "platform/db/LargeObjectWrites.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -88,6 +89,9 @@ QString TestSite::createDatabase(const QString& base)
     QString name = uniqueName(base);
     db::DatabaseAdmin(serverConnectionString(), m_settings).create(name);
     m_created << name;
+    // As a site's set-up leaves each of its databases.
+    if (engine() == db::Engine::Postgresql)
+        db::LargeObjectWrites::withhold(*connectAsAdmin(name));
     return name;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RolePowers.h"
 
 namespace qm::tools {
 
@@ -18,19 +19,22 @@ std::optional<QString> RoleCheck::refusal(const db::SiteSettings& site, const QS
 {
     if (site.engine != db::Engine::Postgresql)
         return std::nullopt;
-    bool superuser = false;
+    QStringList powers;
     try {
         const QString credential = role + QStringLiteral(";pwd=") + password;
         auto conn =
             db::Connection::open(db::ConnectionString::make(QStringLiteral("postgres"), credential, server).toString(), site);
-        superuser = conn->scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool();
+        powers = db::RolePowers(*conn).held(conn->scalar(QStringLiteral("SELECT current_user")).toString());
     } catch (const db::DbError& e) {
         return QStringLiteral("the database role %1 can't sign in on the server %2 (%3); %4")
             .arg(role, server, e.description().trimmed(), kOwnRole);
     }
-    if (superuser)
+    if (powers.contains(QString::fromLatin1(db::RolePowers::kSuperuser)))
         return QStringLiteral("the database role %1 is a superuser of the server and is handed to no workstation; %2")
             .arg(role, kOwnRole);
+    if (!powers.isEmpty())
+        return QStringLiteral("the database role %1 has power over the server (%2) and is handed to no workstation; %3")
+            .arg(role, powers.join(QStringLiteral(", ")), kOwnRole);
     return std::nullopt;
 }
 

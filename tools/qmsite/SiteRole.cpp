@@ -3,6 +3,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseAdmin.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LargeObjectWrites.h"
+#include "platform/db/RolePassword.h"
+#include "platform/db/RolePowers.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UnlockedWrites.h"
@@ -72,35 +75,47 @@ std::unique_ptr<db::Connection> SiteRole::openAsAdmin(const QString& database) c
     return db::Connection::open(m_admin.withDatabase(database).toString(), m_site);
 }
 
-void SiteRole::runOnServer(const QString& sql) const
+void SiteRole::runOnServer(const QStringList& statements) const
 {
     auto server = openAsAdmin(kServerDatabase);
     const db::UnlockedWrites catalog(*server, db::UnlockedWrites::Reason::ServerDatabases);
-    server->execute(sql);
+    for (const QString& sql : statements)
+        server->execute(sql);
 }
 
-bool SiteRole::ensure() const
+SiteRole::Ensured SiteRole::ensure() const
 {
     if (m_name.trimmed() != m_name || m_name.isEmpty() || m_name.startsWith(QStringLiteral("pg_")))
         refuseRole(QStringLiteral("数据库角色名称无效: ") + m_name);
     auto server = openAsAdmin(kServerDatabase);
     db::RowSet found =
         server->query(QStringLiteral("SELECT rolsuper, rolname = current_user AS own FROM pg_roles WHERE rolname = ?"), {m_name});
-    const bool exists = !found.eof();
-    if (exists && found.value(QStringLiteral("own")).toBool())
+    Ensured done;
+    done.created = found.eof();
+    if (!done.created && found.value(QStringLiteral("own")).toBool())
         refuseRole(QStringLiteral("数据库角色 %1 是管理员连接所用的角色；站点要有自己的角色 (--role)").arg(m_name));
-    if (exists && found.value(QStringLiteral("rolsuper")).toBool())
+    if (!done.created && found.value(QStringLiteral("rolsuper")).toBool())
         refuseRole(QStringLiteral("数据库角色 %1 是超级用户，不能交给工作站；站点要有自己的角色 (--role)").arg(m_name));
-    // The password reaches the statement as a literal quoted by the server.
-    const QString password = m_password.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral(" PASSWORD ")
-                                       + server->scalar(QStringLiteral("SELECT quote_literal(?::text)"), {m_password}).toString();
-    server.reset();
-    runOnServer(QStringLiteral("%1 ROLE %2 %3%4")
-                    .arg(exists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), db::quoteRoleName(m_name),
-                         kSiteRoleAttributes, password));
-    return !exists;
+    const db::RolePowers powers(*server);
+    for (const QString& power : powers.held(m_name))
+        if (!db::RolePowers::isMembership(power))
+            done.taken << power;
+    done.revoked = powers.grantsToRevoke(m_name);
+    // The server gets the password's verifier only, never the password.
+    QString password;
+    if (!m_password.isEmpty())
+        password = QStringLiteral(" PASSWORD '%1'")
+                       .arg(db::RolePassword::verifier(*server, m_name, m_password).replace(u'\'', QStringLiteral("''")));
+    QStringList statements{QStringLiteral("%1 ROLE %2 %3%4")
+                               .arg(done.created ? QStringLiteral("CREATE") : QStringLiteral("ALTER"), db::quoteRoleName(m_name),
+                                    kSiteRoleAttributes, password)};
+    for (const QString& granted : std::as_const(done.revoked))
+        statements << QStringLiteral("REVOKE %1 FROM %2").arg(db::quoteRoleName(granted), db::quoteRoleName(m_name));
+    runOnServer(statements);
+    if (const QStringList left = powers.held(m_name); !left.isEmpty())
+        refuseRole(
+            QStringLiteral("数据库角色 %1 仍有对服务器的权力 (%2)，不能交给工作站").arg(m_name, left.join(QStringLiteral(", "))));
+    return done;
 }
 
 bool SiteRole::adopt(const QString& database) const
@@ -116,8 +131,9 @@ bool SiteRole::adopt(const QString& database) const
     }
     if (changed)
         runOnServer(
-            QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(db::quoteDatabaseName(database), db::quoteRoleName(m_name)));
+            {QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(db::quoteDatabaseName(database), db::quoteRoleName(m_name))});
     auto conn = openAsAdmin(database);
+    db::LargeObjectWrites::withhold(*conn);
     QStringList moves;
     for (db::RowSet rs = conn->query(QString::fromLatin1(kOwnershipMoves), {m_name}); !rs.eof(); rs.moveNext())
         moves << rs.valueAt(rs.position(), 0).toString();

@@ -16,8 +16,9 @@ namespace qm::tools {
 
 // The database role of a PostgreSQL site: the login that the credential service hands to every
 // workstation. It may sign in and create databases, and owns the site's databases and everything
-// in them; it is no superuser, may make no roles, replicate nothing and passes no row security.
-// Only the site's set-up makes it, on a connection of the server's superuser.
+// in them; it holds no power over the server (db::RolePowers). Only the site's set-up makes it, on
+// a connection of the server's superuser, which also keeps the large objects' writing functions
+// from it in the site's databases.
 class SiteRole {
 public:
     // adminConnectionString: documented form, a superuser's credential on the site's server.
@@ -26,11 +27,20 @@ public:
 
     const QString& name() const { return m_name; }
 
+    // What ensure() did to the role.
+    struct Ensured {
+        bool created = false;
+        // The attributes taken from a role there already, and the roles it was a member of.
+        QStringList taken;
+        QStringList revoked;
+    };
     // Creates the role, or gives an existing one the attributes above and, when one is given,
-    // the password. Refuses a superuser and the administrator's own role. True when it created it.
-    bool ensure() const;
-    // The role becomes the owner of the database and of every object in its own schemas. True
-    // when anything changed owner; a missing database changes nothing.
+    // the password; takes every power over the server from it. Refuses a superuser, the
+    // administrator's own role and a role still holding a power afterwards.
+    Ensured ensure() const;
+    // The role becomes the owner of the database and of every object in its own schemas, and the
+    // large objects' writing functions are withheld there. True when anything changed owner; a
+    // missing database changes nothing.
     bool adopt(const QString& database) const;
     // The central database and every set registered in it, adopted; returns those that changed.
     QStringList adoptSite(const QString& central) const;
@@ -40,7 +50,7 @@ public:
 
 private:
     std::unique_ptr<db::Connection> openAsAdmin(const QString& database) const;
-    void runOnServer(const QString& sql) const;
+    void runOnServer(const QStringList& statements) const;
 
     db::SiteSettings m_site;
     db::ConnectionString m_admin;

@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -113,15 +114,26 @@ tools::SiteRole takeSiteRole(const db::SiteSettings& site, const QString& admin,
                              QTextStream& out)
 {
     const QString password = qEnvironmentVariable("QUILLMARK_DB_PASSWORD");
-    // A role the credential service could not hand out is refused before it is made.
+    // A role the credential service could not hand out is refused before it is made: its message
+    // carries 20 characters of plain ASCII at most.
+    const auto printable = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7e; };
+    if (!std::all_of(password.cbegin(), password.cend(), printable))
+        throw db::DbError(db::DbError::kGenericFailure,
+                          QStringLiteral("the database password may hold printable ASCII characters only"));
     try {
         core::CredentialMessage::build(core::SiteOptions::load().scramblerKey, role, password, 30);
     } catch (const std::invalid_argument& e) {
         throw db::DbError(db::DbError::kGenericFailure, QString::fromLatin1(e.what()));
     }
     tools::SiteRole siteRole(site, adminServer(admin, server), role, password);
-    if (siteRole.ensure())
+    const tools::SiteRole::Ensured ensured = siteRole.ensure();
+    if (ensured.created)
         out << "Created the site's database role " << role << ".\n";
+    if (!ensured.taken.isEmpty())
+        out << "Took " << ensured.taken.join(QStringLiteral(", ")) << " from the database role " << role << ".\n";
+    if (!ensured.revoked.isEmpty())
+        out << "Revoked the database role " << role << "'s membership of " << ensured.revoked.join(QStringLiteral(", "))
+            << ", through which it had power over the server.\n";
     if (!core::SiteOptions::recordSiteRole(role))
         throw db::DbError(db::DbError::kGenericFailure,
                           QStringLiteral("the site's settings file %1 can't be written").arg(core::SiteOptions::file()));
@@ -137,19 +149,28 @@ bool runCommand(tools::SiteBuilder& builder, const std::optional<tools::SiteRole
                 const QStringList& args, QTextStream& out)
 {
     const QString command = args.value(0);
+    // The databases a command makes are given to the role as the rest of the site (the large
+    // objects' writing functions withheld there too).
+    const bool newSite = !builder.centralExists();
     if (command == u"demo") {
         createDemo(builder, site, out);
+        if (role && newSite)
+            role->adoptSite(core::SiteOptions::load().centralDatabase);
     } else if (command == u"role" && args.size() == 1) {
         if (!role)
             throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("a SQLite site has no database role"));
         out << "The site's database role " << role->name() << " owns its databases.\n";
     } else if (command == u"central") {
-        if (!builder.centralExists())
+        if (newSite)
             giveOwnScramblerKey();
         builder.createCentral();
+        if (role && newSite)
+            role->adoptSite(core::SiteOptions::load().centralDatabase);
         out << "Central database ready.\n";
     } else if (command == u"set" && args.size() == 2) {
         builder.createAccountSet(args.at(1));
+        if (role)
+            role->adopt(args.at(1));
         out << "Created account set " << args.at(1) << ".\n";
     } else if (command == u"user" && args.size() == 3) {
         builder.addUser(args.at(1), args.at(2), readPassword(out));

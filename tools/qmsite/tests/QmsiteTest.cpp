@@ -1,5 +1,10 @@
 #include "core/SiteOptions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/DatabaseAdmin.h"
+#include "platform/db/DbError.h"
+#include "platform/db/LargeObjectWrites.h"
+#include "platform/db/RolePowers.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UnlockedWrites.h"
@@ -14,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace qm;
 
@@ -53,14 +60,33 @@ protected:
     int run(const QString& program, const QString& siteFile, const QStringList& args)
     {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUILLMARK_SITE"), siteFile);
-        p.setProcessEnvironment(env);
-        p.start(QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(program), args);
+        start(p, program, siteFile, args);
         EXPECT_TRUE(p.waitForFinished(120000)) << p.errorString().toStdString();
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         output = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
         return p.exitCode();
+    }
+
+    static void start(QProcess& p, const QString& program, const QString& siteFile, const QStringList& args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLMARK_SITE"), siteFile);
+        p.setProcessEnvironment(env);
+        p.start(QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(program), args);
+    }
+
+    // The large-object functions of the database that the site's role may call, of those that write.
+    std::string largeObjectWritesAllowed(const QString& database) const
+    {
+        QStringList allowed;
+        auto conn = site.connectAsAdmin(database);
+        for (const QString& function : db::LargeObjectWrites::functions()) {
+            if (conn->scalar(QStringLiteral("SELECT has_function_privilege(?, ?, 'EXECUTE')"),
+                             {QString::fromLatin1(qm::testing::TestSite::kSiteRole), function})
+                    .toBool())
+                allowed << function;
+        }
+        return allowed.join(u' ').toStdString();
     }
 
     static QString key(const QString& siteFile)
@@ -87,6 +113,9 @@ TEST_P(QmsiteTest, ANewSiteGetsAScramblerKeyOfItsOwn)
     EXPECT_EQ(QFile::permissions(first) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(QSettings(first, QSettings::IniFormat).value(QStringLiteral("credential/port")).toInt(), 21002);
+    if (site.engine() == db::Engine::Postgresql) {
+        EXPECT_EQ(largeObjectWritesAllowed(central), "");
+    }
     qputenv("QUILLMARK_SITE", first.toUtf8());
     EXPECT_EQ(core::SiteOptions::load().scramblerKey, key1);
     qunsetenv("QUILLMARK_SITE");
@@ -160,6 +189,7 @@ TEST_P(SiteRoleTest, ASiteSetUpAsTheSuperuserIsBroughtOverAndWorks)
     for (const QString& database : {central, set}) {
         EXPECT_EQ(ownerOf(database), role) << database.toStdString();
         EXPECT_EQ(othersObjects(database), 0) << database.toStdString();
+        EXPECT_EQ(largeObjectWritesAllowed(database), "") << database.toStdString();
     }
 
     // The system works on it as the role: it writes, changes the schema, and copies the set as
@@ -187,14 +217,26 @@ TEST_P(SiteRoleTest, TheSiteRoleSignsInAndCreatesDatabasesAndDoesNothingMore)
     const QString file = newSiteFile(QStringLiteral("role.ini"));
     const QString named = site.uniqueName(QStringLiteral("role"));
     const QString superuser = site.uniqueName(QStringLiteral("super"));
+    const QString between = site.uniqueName(QStringLiteral("between"));
     onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN CREATEROLE REPLICATION BYPASSRLS").arg(db::quoteRoleName(named)));
     onServer(QStringLiteral("CREATE ROLE %1 SUPERUSER").arg(db::quoteRoleName(superuser)));
+    // Server programs granted to it directly, server files through a role between.
+    onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(db::quoteRoleName(between)));
+    onServer(QStringLiteral("GRANT pg_write_server_files, pg_read_server_files TO %1").arg(db::quoteRoleName(between)));
+    onServer(
+        QStringLiteral("GRANT pg_execute_server_program, %1 TO %2").arg(db::quoteRoleName(between), db::quoteRoleName(named)));
 
     // A role there already gets a site role's attributes and its password, quotes and all, and is
     // recorded as the site's; a password longer than the credential service carries is refused.
     qputenv("QUILLMARK_DB_PASSWORD", "it's \"pw\"; --x");
     ASSERT_EQ(qmsite(file, QStringLiteral("role"), {QStringLiteral("--role"), named}), 0) << output.toStdString();
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/user")).toString(), named);
+    EXPECT_TRUE(output.contains(QStringLiteral("Took CREATEROLE, REPLICATION, BYPASSRLS from the database role %1.").arg(named)))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains(
+        QStringLiteral("Revoked the database role %1's membership of pg_execute_server_program, %2,").arg(named, between)))
+        << output.toStdString();
+    EXPECT_EQ(db::RolePowers(*admin).held(named), QStringList());
     EXPECT_TRUE(
         admin->scalar(QStringLiteral("SELECT rolpassword LIKE 'SCRAM-SHA-256$%' FROM pg_authid WHERE rolname = ?"), {named})
             .toBool());
@@ -220,8 +262,52 @@ TEST_P(SiteRoleTest, TheSiteRoleSignsInAndCreatesDatabasesAndDoesNothingMore)
     EXPECT_TRUE(admin->scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = ?"), {superuser}).toBool());
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/user")).toString(), named);
 
-    onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(named)));
-    onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(superuser)));
+    for (const QString& made : {named, superuser, between})
+        onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(made)));
+}
+
+// The server keeps the role's password as a verifier, and sees nothing else of it: not in the
+// statements it logs, nor in their parameters. The role signs in with it, and with it alone.
+TEST_P(SiteRoleTest, TheRolesPasswordNeverReachesTheServer)
+{
+    // The test cluster asks this role, and no other, for its password (scripts/pg-cluster.sh),
+    // and logs beside its data.
+    const QString role = QStringLiteral("qmt_password_role");
+    const QByteArray password = "it's \"pw\"; --x";
+    const QString file = newSiteFile(QStringLiteral("password.ini"));
+    onServer(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    QFile log(QDir(admin->scalar(QStringLiteral("SELECT current_setting('data_directory')")).toString())
+                  .filePath(QStringLiteral("../server.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    log.seek(log.size());
+
+    onServer(QStringLiteral("ALTER ROLE postgres IN DATABASE postgres SET log_statement = 'all'"));
+    qputenv("QUILLMARK_DB_PASSWORD", password);
+    for (int made = 0; made < 2; ++made)
+        EXPECT_EQ(qmsite(file, QStringLiteral("role"), {QStringLiteral("--role"), role}), 0) << output.toStdString();
+    onServer(QStringLiteral("ALTER ROLE postgres IN DATABASE postgres RESET log_statement"));
+    const QByteArray logged = log.readAll();
+    EXPECT_TRUE(logged.contains(role.toLatin1()) && logged.contains(" LOGIN CREATEDB NOSUPERUSER"))
+        << "the server logged no statement of qmsite";
+    EXPECT_TRUE(logged.contains("PASSWORD 'SCRAM-SHA-256$4096:"));
+    EXPECT_FALSE(logged.contains("\"pw\"; --x")) << logged.toStdString();
+
+    const auto signIn = [&](const QString& pwd) {
+        return db::Connection::open(db::ConnectionString::make(QStringLiteral("postgres"), role + QStringLiteral(";pwd=") + pwd,
+                                                               qEnvironmentVariable("QUILLMARK_TEST_PG"))
+                                        .toString(),
+                                    site.settings());
+    };
+    EXPECT_NO_THROW(signIn(QString::fromLatin1(password)));
+    EXPECT_THROW(signIn(QStringLiteral("it's \"pw\"; --y")), db::DbError) << "the cluster lets the role in with any password";
+
+    // A password the credential message can't carry is refused before the role changes.
+    qputenv("QUILLMARK_DB_PASSWORD", "pässwort");
+    EXPECT_EQ(qmsite(file, QStringLiteral("role"), {QStringLiteral("--role"), role}), 1);
+    EXPECT_TRUE(output.contains(QStringLiteral("printable ASCII characters only"))) << output.toStdString();
+    qunsetenv("QUILLMARK_DB_PASSWORD");
+    EXPECT_NO_THROW(signIn(QString::fromLatin1(password)));
+    onServer(QStringLiteral("DROP ROLE %1").arg(role));
 }
 
 TEST_P(SiteRoleTest, TheCredentialServiceHandsOutNoSuperuser)
@@ -238,6 +324,45 @@ TEST_P(SiteRoleTest, TheCredentialServiceHandsOutNoSuperuser)
     const QString nobody = site.uniqueName(QStringLiteral("nobody"));
     EXPECT_EQ(run(QStringLiteral("qmcred"), file, args + QStringList{nobody}), 1);
     EXPECT_TRUE(output.contains(QStringLiteral("the database role %1 can't sign in").arg(nobody))) << output.toStdString();
+
+    // Nor a role that could make itself one, or reach the server's programs and files.
+    const QString between = site.uniqueName(QStringLiteral("between"));
+    onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(db::quoteRoleName(between)));
+    onServer(QStringLiteral("GRANT pg_write_server_files TO %1").arg(db::quoteRoleName(between)));
+    struct Case {
+        const char* name;
+        QString options;
+        QString power;
+    };
+    const Case cases[] = {
+        {"may make roles", QStringLiteral("CREATEROLE"), QStringLiteral("CREATEROLE")},
+        {"may replicate", QStringLiteral("REPLICATION"), QStringLiteral("REPLICATION")},
+        {"passes row security", QStringLiteral("BYPASSRLS"), QStringLiteral("BYPASSRLS")},
+        {"runs server programs", QStringLiteral("IN ROLE pg_execute_server_program"),
+         QStringLiteral("member of pg_execute_server_program")},
+        {"reads server files", QStringLiteral("IN ROLE pg_read_server_files"), QStringLiteral("member of pg_read_server_files")},
+        {"writes server files through another role", QStringLiteral("IN ROLE ") + db::quoteRoleName(between),
+         QStringLiteral("member of pg_write_server_files")},
+        {"may become a superuser", QStringLiteral("IN ROLE postgres"), QStringLiteral("member of postgres")},
+    };
+    for (const Case& c : cases) {
+        const QString role = site.uniqueName(QStringLiteral("powerful"));
+        onServer(QStringLiteral("CREATE ROLE %1 LOGIN %2").arg(db::quoteRoleName(role), c.options));
+        EXPECT_EQ(run(QStringLiteral("qmcred"), file, args + QStringList{role}), 1) << c.name;
+        EXPECT_TRUE(output.contains(QStringLiteral("the database role %1 has power over the server (%2)").arg(role, c.power)))
+            << c.name << ": " << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("\"qmsite role\""))) << c.name;
+        onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(role)));
+    }
+    onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(between)));
+
+    // The site's own role is handed out.
+    QProcess service;
+    start(service, QStringLiteral("qmcred"), file, args + QStringList{QString::fromLatin1(qm::testing::TestSite::kSiteRole)});
+    ASSERT_TRUE(service.waitForReadyRead(60000)) << service.readAllStandardError().toStdString();
+    EXPECT_TRUE(service.readLine().startsWith("qmcred: listening on port "));
+    service.kill();
+    service.waitForFinished();
 }
 
 QM_INSTANTIATE_ENGINES(SiteRoleTest);
