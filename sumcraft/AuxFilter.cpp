@@ -65,7 +65,8 @@ AuxFilter AuxFilter::build(ItemResolver& resolver, const QString& names, const Q
         const std::optional<QString> column = resolver.AuxColumnOf(name);
         if (!column)
             continue;
-        filter.m_terms.push_back({*column, resolver.ResolveAuxIds(*column, valueItems.value(i))});
+        filter.m_terms.push_back(
+            {*column, resolver.ResolveAuxIds(*column, valueItems.value(i)), resolver.AuxIdSet(*column, valueItems.value(i))});
     }
     return filter;
 }
@@ -93,7 +94,7 @@ bool AuxFilter::matchesOpening(const QString& fzType, const QString& idNumber) c
             return false;
         bool ok = false;
         const int id = ids.at(at).trimmed().toInt(&ok);
-        if (!ok || !t.ids.contains(QVariant(id)))
+        if (!ok || !(t.idSet ? t.idSet->contains(id) : t.ids.contains(QVariant(id))))
             return false;
     }
     return true;

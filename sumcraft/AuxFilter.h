@@ -2,9 +2,12 @@
 
 #include "core/SqlCondition.h"
 
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
+
+#include <memory>
 
 namespace qm::db {
 class Connection;
@@ -38,10 +41,12 @@ public:
     // recognised. "Default" rows never pass.
     bool matchesOpening(const QString& fzType, const QString& idNumber) const;
 
-    // One recognised dimension: its item column and the IDs that pass.
+    // One recognised dimension: its item column and the IDs that pass, and the same as a set
+    // when each is a whole number.
     struct Term {
         QString column;
         QVariantList ids;
+        std::shared_ptr<const QSet<qint64>> idSet;
     };
     const QVector<Term>& terms() const { return m_terms; }
 

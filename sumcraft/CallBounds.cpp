@@ -25,7 +25,21 @@ QString textFault(const QString& text)
     return {};
 }
 
+QString leavesFault()
+{
+    return QStringLiteral("所筛选分组下的明细项多于 %1 个").arg(CallBounds::kMostLeaves);
+}
+
 } // namespace
+
+CallBounds::TooManyLeaves::TooManyLeaves() : db::DbError(db::DbError::kGenericFailure, kCallFault + leavesFault())
+{
+}
+
+db::DbError CallBounds::batchOfTooManyLeaves()
+{
+    return db::DbError(db::DbError::kGenericFailure, kBatchFault + leavesFault());
+}
 
 void CallBounds::checkCalls(const QVector<FunCall>& calls)
 {

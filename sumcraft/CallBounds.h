@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/DbError.h"
 #include "sumcraft/client/FunCall.h"
 
 #include <QByteArray>
@@ -32,6 +33,19 @@ public:
     static constexpr qsizetype kMostFilterItems = 100'000;
     // Voucher numbers of one ReadVouchers.
     static constexpr qsizetype kMostVouchers = 100'000;
+    // Leaves below the groups that the filters of one message name, each group once (what a
+    // name resolved to before costs nothing again): a dimension of some ten thousand items has as
+    // many at each of its levels, while one group named a thousand times over a shared subtree
+    // would have a message walk and keep tens of millions. Known only once the groups' trees are
+    // read, so that it fails the message as it resolves: a call fails as its member fails, a
+    // batch (Answers) gets an error reply.
+    static constexpr qint64 kMostLeaves = 1'000'000;
+    class TooManyLeaves : public db::DbError {
+    public:
+        TooManyLeaves();
+    };
+    // The error reply of a batch beyond kMostLeaves.
+    static db::DbError batchOfTooManyLeaves();
 
     // Throw DbError for a text beyond the bounds; other arguments pass.
     template <class... Args>

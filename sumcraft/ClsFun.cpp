@@ -7,6 +7,7 @@
 #include "sumcraft/AccountBalances.h"
 #include "sumcraft/AccountMovements.h"
 #include "sumcraft/AuxFilter.h"
+#include "sumcraft/CallBounds.h"
 #include "sumcraft/CodeLookups.h"
 #include "sumcraft/FilterLists.h"
 #include "sumcraft/FunErrors.h"
@@ -310,6 +311,8 @@ std::optional<double> ClsFun::answer(const FunCall& call)
             return periodValue(call.member, int16(0), int16(1), text(2), text(3), text(4), text(5), text(6), a.at(7).toBool());
         if (call.member == QStringLiteral("JianZhangMonth") && a.isEmpty())
             return CodeLookups(connection()).JianZhangMonth();
+    } catch (const CallBounds::TooManyLeaves&) {
+        throw CallBounds::batchOfTooManyLeaves();
     } catch (...) {
         // the client makes the call again and meets its failure there
     }
@@ -408,7 +411,11 @@ bool ClsFun::Answering::answerOn(const std::function<bool()>& enough)
 {
     while (m_values.size() < m_calls.size()) {
         if (m_values.size() == m_readAheadTo)
-            readAhead();
+            try {
+                readAhead();
+            } catch (const CallBounds::TooManyLeaves&) {
+                throw CallBounds::batchOfTooManyLeaves();
+            }
         m_values << m_fun.answer(m_calls.at(m_values.size()));
         if (m_values.size() < m_calls.size() && enough())
             return false;

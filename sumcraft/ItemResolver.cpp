@@ -6,6 +6,7 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/log/EventLog.h"
 #include "schema/DimensionColumns.h"
+#include "sumcraft/CallBounds.h"
 #include "sumcraft/FunErrors.h"
 
 #include <algorithm>
@@ -109,6 +110,20 @@ void ItemResolver::readColumnsAhead(const QStringList& names)
     }
 }
 
+void ItemResolver::forgetAhead()
+{
+    m_ahead.clear();
+    m_groups.clear();
+    m_leaves = 0;
+}
+
+void ItemResolver::countLeaves(qint64 leaves)
+{
+    if (leaves > CallBounds::kMostLeaves - m_leaves)
+        throw CallBounds::TooManyLeaves();
+    m_leaves += leaves;
+}
+
 void ItemResolver::readAhead(const QString& table, const QStringList& names)
 {
     if (!m_ahead.contains(table))
@@ -121,23 +136,33 @@ void ItemResolver::readAhead(const QString& table, const QStringList& names)
             asked.insert(name);
             asking << name;
         }
+    QVector<int> groups;
     try {
         // The names, then the trees below those that name one item, at once.
         readMatches(table, asking, ahead);
         if (alwaysLeaves(table))
             return;
-        QVector<int> groups;
         QSet<int> listed;
         for (const QString& name : std::as_const(asking))
-            if (const QVector<int>& ids = ahead.matches[name];
-                ids.size() == 1 && !ahead.tree.hasRead(ids.front()) && !listed.contains(ids.front())) {
+            if (const QVector<int>& ids = ahead.matches[name]; ids.size() == 1 && !listed.contains(ids.front())) {
                 listed.insert(ids.front());
                 groups << ids.front();
             }
-        ahead.tree.readBelow(m_connection, groups);
+        QVector<int> unread;
+        for (const int id : std::as_const(groups))
+            if (!ahead.tree.hasRead(id))
+                unread << id;
+        ahead.tree.readBelow(m_connection, unread);
     } catch (const db::DbError&) {
         // the names' own reads meet the failure where a call needs them
+        return;
     }
+    // A message beyond the bound fails before its groups are walked.
+    qint64 leaves = 0;
+    for (const int id : std::as_const(groups))
+        leaves += ahead.tree.leafCount(id);
+    if (leaves > CallBounds::kMostLeaves - m_leaves)
+        throw CallBounds::TooManyLeaves();
 }
 
 void ItemResolver::readMatches(const QString& table, const QStringList& names, Ahead& ahead)
@@ -160,6 +185,27 @@ QVariantList ItemResolver::ResolveAuxIds(const QString& table, const QString& na
     QVariantList ids = resolveIds(table, name);
     m_auxIds.insert(key, ids);
     return ids;
+}
+
+std::shared_ptr<const QSet<qint64>> ItemResolver::AuxIdSet(const QString& table, const QString& name)
+{
+    const QString key = resolvedKey(table, name);
+    if (const auto known = m_auxIdSets.constFind(key); known != m_auxIdSets.cend())
+        return *known;
+    const QVariantList ids = ResolveAuxIds(table, name);
+    auto set = std::make_shared<QSet<qint64>>();
+    set->reserve(ids.size());
+    for (const QVariant& id : ids) {
+        bool ok = false;
+        const qint64 n = id.toLongLong(&ok);
+        if (!ok || id.isNull()) {
+            set.reset();
+            break;
+        }
+        set->insert(n);
+    }
+    m_auxIdSets.insert(key, set);
+    return set;
 }
 
 QVector<int> ItemResolver::matchesOf(const QString& table, const QString& name)
@@ -191,7 +237,7 @@ QVariantList ItemResolver::leafIdsBelow(const QString& table, int id)
 {
     QVariantList ids;
     // An item below is found again by its name, which no other item may share.
-    const auto unshared = [](const ItemTree::Item& item) {
+    const auto unshared = [](int, const ItemTree::Item& item) {
         if (item.shared) {
             log::logProgramError(QStringLiteral("(核算重名)"), 0, QString());
             throw FunErrors::duplicateName(item.name);
@@ -203,7 +249,10 @@ QVariantList ItemResolver::leafIdsBelow(const QString& table, int id)
         ids.clear();
         ItemTree tree = dimensionTree(m_connection.engine(), table);
         tree.readBelow(m_connection, {id});
+        countLeaves(tree.leafCount(id));
         tree.walk(id, unshared, leaf);
+    } else {
+        countLeaves(ids.size());
     }
     return ids.isEmpty() ? QVariantList{id} : ids;
 }
@@ -260,11 +309,42 @@ QVariantList ItemResolver::collectLeaves(const QString& table, int groupId, bool
     // `table` is one of the two trees above.
     ItemTree tree(ItemTree::Kind::Detailed, table, table);
     tree.readBelow(m_connection, {groupId});
+    countLeaves(tree.leafCount(groupId));
     QVariantList out;
     tree.walk(
-        groupId, [](const ItemTree::Item&) {},
+        groupId, [](int, const ItemTree::Item&) {},
         [&](int id, const ItemTree::Item& item) { out << (byName ? QVariant(item.name) : QVariant(id)); });
     return out;
+}
+
+const ItemResolver::Group& ItemResolver::GoodsGroup(int groupId)
+{
+    return groupOf(QStringLiteral("jxcPingZhong"), groupId);
+}
+
+const ItemResolver::Group& ItemResolver::IndicatorGroup(int groupId)
+{
+    return groupOf(QStringLiteral("sldgZHiBiao"), groupId);
+}
+
+const ItemResolver::Group& ItemResolver::groupOf(const QString& table, int groupId)
+{
+    const QString key = resolvedKey(table, QString::number(groupId));
+    if (const auto known = m_groups.constFind(key); known != m_groups.cend())
+        return *known;
+    // `table` is one of the two trees above.
+    ItemTree tree(ItemTree::Kind::Detailed, table, table);
+    tree.readBelow(m_connection, {groupId});
+    countLeaves(tree.leafCount(groupId));
+    Group group{{groupId}, 0};
+    tree.walk(
+        groupId,
+        [&](int id, const ItemTree::Item& item) {
+            if (!item.detail)
+                group.groups << id;
+        },
+        [&](int, const ItemTree::Item&) { ++group.leaves; });
+    return *m_groups.insert(key, group);
 }
 
 } // namespace qm::sumcraft

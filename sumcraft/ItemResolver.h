@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 namespace qm::db {
@@ -24,8 +25,10 @@ namespace qm::sumcraft {
 // code "0"); a name that several items share writes the "(核算重名)" line and fails; a tree that
 // loops, or goes deeper than ItemTree::kMostLevels, fails. What a name resolved to is kept for the
 // resolver's life (failures are not). A group's tree is read at once, however deep or wide
-// (ItemTree); the names of one message are read ahead together instead, a few hundred a read
-// (readAhead), and kept until the message ends.
+// (ItemTree); the names of one message are read ahead together instead, a few hundred a read, the
+// trees below all their groups in one read (readAhead), and kept until the message ends. The
+// groups of one message may hold at most CallBounds::kMostLeaves leaves together, each group
+// counted once; beyond, resolving fails with CallBounds::TooManyLeaves.
 class ItemResolver {
 public:
     explicit ItemResolver(db::Connection& connection) : m_connection(connection) {}
@@ -37,7 +40,7 @@ public:
     // The same for the dimension names of AuxColumnOf: one read of the registry.
     void readColumnsAhead(const QStringList& names);
     // The message has ended: what was read ahead for it goes.
-    void forgetAhead() { m_ahead.clear(); }
+    void forgetAhead();
 
     // The item column a dimension's name filters: the built-in ones', else the Field of its FZHS
     // row when that is a plain identifier; none for a name no dimension has.
@@ -45,12 +48,25 @@ public:
     // `table` is an item table ("XMHS_ID", "Cashrun_ID" for the cash-flow names, a dimension's
     // field...).
     QVariantList ResolveAuxIds(const QString& table, const QString& name);
+    // The same IDs as a set, once for the resolver's life like the IDs, so that the calls that
+    // filter by a group's leaves do not each gather them again; none when one is no whole number.
+    std::shared_ptr<const QSet<qint64>> AuxIdSet(const QString& table, const QString& name);
     // The codes of the leaf accounts at and below the account with this path.
     QVariantList ResolveAccountCodes(const QString& path);
     // The names of the goods items below a goods group, depth first in ID order.
     QVariantList CollectGoodsLeaves(int groupId);
     // The IDs of the indicators below an indicator group, in the same order.
     QVariantList CollectIndicatorLeaves(int groupId);
+    // A goods or indicator group as its rows find their leaves: the group and the groups below
+    // it that its walk goes through (the leaves are the items with Detail set whose PreItem is
+    // one of them), and how many leaves it has; its walk's failures are the walk's. Kept for the
+    // message, as its calls name the same few groups again and again.
+    struct Group {
+        QVariantList groups;
+        qint64 leaves = 0;
+    };
+    const Group& GoodsGroup(int groupId);
+    const Group& IndicatorGroup(int groupId);
 
 private:
     // What was read ahead of one item table.
@@ -65,12 +81,18 @@ private:
     // The leaf IDs below a dimension's item, each leaf found again by its name.
     QVariantList leafIdsBelow(const QString& table, int id);
     QVariantList collectLeaves(const QString& table, int groupId, bool byName);
+    const Group& groupOf(const QString& table, int groupId);
+    // Counts leaves given towards the message's bound; fails beyond it.
+    void countLeaves(qint64 leaves);
 
     db::Connection& m_connection;
     QHash<QString, std::optional<QString>> m_auxColumns;
-    QHash<QString, QVariantList> m_auxIds;       // by table and name
-    QHash<QString, QVariantList> m_accountCodes; // by path
-    QHash<QString, Ahead> m_ahead;               // by table, for the message
+    QHash<QString, QVariantList> m_auxIds;                           // by table and name
+    QHash<QString, std::shared_ptr<const QSet<qint64>>> m_auxIdSets; // by table and name
+    QHash<QString, QVariantList> m_accountCodes;                     // by path
+    QHash<QString, Ahead> m_ahead;                                   // by table, for the message
+    QHash<QString, Group> m_groups;                                  // by table and ID, for the message
+    qint64 m_leaves = 0;                                             // given in the message
 };
 
 } // namespace qm::sumcraft

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/SqlCondition.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 #include <utility>
@@ -16,10 +19,10 @@ enum class Engine;
 namespace qm::sumcraft {
 
 // The items below some items of one tree table (rows with ID, Name and PreItem), read at once by
-// one recursive query a few hundred tops at a time, and walked in memory with a stack of its own
-// however deep the tree is. No walk goes more than kMostLevels below the item it starts from: a
-// deeper tree fails. A PreItem chain can only come back to the item a walk starts from (each item
-// has one parent), so the read stops there and the walk fails as a looped tree.
+// one recursive query for all the tops, each row once however many of them it lies below, and
+// walked in memory with a stack of its own however deep the tree is. No walk goes more than kMostLevels below the item it starts
+// from: a deeper tree fails. A PreItem chain can only come back to the item a walk starts from (each item has one parent), so the
+// read stops there and the walk fails as a looped tree.
 class ItemTree {
 public:
     // Far beyond any tree the catalogues and dimensions keep.
@@ -46,19 +49,22 @@ public:
     }
     ItemTree() = default;
 
-    // Reads the items below these, down to one level beyond the deepest a walk may go.
-    void readBelow(db::Connection& connection, const QVector<int>& tops);
+    // Reads the items below these, down to one level beyond the deepest a walk may go below the
+    // nearest of them; the rows read.
+    qsizetype readBelow(db::Connection& connection, const QVector<int>& tops);
     bool hasRead(int id) const;
+    // The leaves a walk from `top` gives, as far as the tree was read (none below a loop).
+    qint64 leafCount(int top) const;
 
     // The leaves below `top`, depth first, each item's children in ID order: `leaf` takes each
-    // leaf, `check` sees every item first and may fail. False, leaves given or not, when the tree
+    // leaf, `check` sees every item first (its ID and the item) and may fail. False, leaves given or not, when the tree
     // was not read far enough below `top` (read from another top): read it from `top` then.
     template <class Check, class Leaf>
     bool walk(int top, Check check, Leaf leaf) const;
 
 private:
-    // The rows below the tops that `anchor` (a condition on PreItem) names.
-    QString belowQuery(db::Engine engine, const QString& anchor) const;
+    // The rows below `tops`.
+    core::SqlCondition belowQuery(db::Engine engine, const QVariantList& tops) const;
     [[noreturn]] void tooDeep() const;
     [[noreturn]] void looped() const;
 
@@ -66,7 +72,8 @@ private:
     QString m_table;
     QString m_sqlName;
     QHash<int, Item> m_items;
-    QSet<int> m_placed; // the items among their parent's children
+    QSet<int> m_placed;                      // the items among their parent's children
+    mutable QHash<int, qint64> m_leafCounts; // by item, as far as read
 };
 
 template <class Check, class Leaf>
@@ -94,7 +101,7 @@ bool ItemTree::walk(int top, Check check, Leaf leaf) const
         if (found == m_items.cend())
             return false;
         const Item& item = *found;
-        check(item);
+        check(id, item);
         if (m_kind == Kind::Detailed && item.detail) {
             leaf(id, item);
             continue;

@@ -21,7 +21,7 @@ using LineGroup = HeldReads::LineGroup;
 // The item of a line group in a filter's column passes its term.
 struct Passing {
     qsizetype at;
-    QSet<qint64> ids;
+    const QSet<qint64>* ids;
 };
 
 // The filter's terms over the grouped columns, when every item it names is a whole number;
@@ -32,15 +32,9 @@ std::optional<QVector<Passing>> passingItems(const AuxFilter& filter, QStringLis
     for (const AuxFilter::Term& t : filter.terms()) {
         if (!columns.contains(t.column))
             columns << t.column;
-        Passing p{columns.indexOf(t.column), {}};
-        for (const QVariant& id : t.ids) {
-            bool ok = false;
-            const qint64 n = id.toLongLong(&ok);
-            if (!ok || id.isNull())
-                return std::nullopt;
-            p.ids.insert(n);
-        }
-        passing << p;
+        if (!t.idSet)
+            return std::nullopt;
+        passing << Passing{columns.indexOf(t.column), t.idSet.get()};
     }
     return passing;
 }
@@ -94,7 +88,7 @@ VoucherTotals vouchers(HeldReads& reads, bool amount, Months months, qint16 mont
             continue;
         const bool passes = std::all_of(passing->cbegin(), passing->cend(), [&](const Passing& p) {
             const std::optional<qint64>& item = g.items.at(p.at);
-            return item && p.ids.contains(*item);
+            return item && p.ids->contains(*item);
         });
         if (!passes)
             continue;

@@ -180,11 +180,23 @@ core::SqlCondition PeriodTotals::treeCondition(const QString& item)
     const QString column = QStringLiteral("c.") + m_kind.treeColumn;
     if (!rs.isNull(QStringLiteral("Detail")) && !rs.flag(QStringLiteral("Detail"))) {
         const int group = rs.integer(QStringLiteral("ID"));
-        const QVariantList leaves =
-            m_kind.treeByName ? m_resolver.CollectGoodsLeaves(group) : m_resolver.CollectIndicatorLeaves(group);
-        if (leaves.isEmpty())
+        const ItemResolver::Group& below = m_kind.treeByName ? m_resolver.GoodsGroup(group) : m_resolver.IndicatorGroup(group);
+        if (below.leaves == 0)
             throw FunErrors::emptyGroup();
-        return core::SqlCondition::inValues(m_reads.connection().engine(), column, leaves);
+        // A row's item is a leaf below the group: an item with Detail set below one of the groups
+        // its walk went through, found whatever the number of leaves without a list of them. A
+        // server hashes the leaves once for the call; SQLite looks each row's item up by its name
+        // (or ID), the parent compared, never looked up (+), as the leaves by parent would be read
+        // again for every row. `treeTable` is the family's own.
+        const db::Engine engine = m_reads.connection().engine();
+        const QString key = m_kind.treeByName ? QStringLiteral("Name") : QStringLiteral("ID");
+        const bool server = engine == db::Engine::Postgresql;
+        const core::SqlCondition parents = core::SqlCondition::inValues(
+            engine, server ? QStringLiteral("p.PreItem") : QStringLiteral("+p.PreItem"), below.groups);
+        const QString sql =
+            server ? QStringLiteral("%3 IN (SELECT p.%2 FROM %1 p WHERE coalesce(p.Detail, 0) <> 0 AND %4)")
+                   : QStringLiteral("EXISTS (SELECT 1 FROM %1 p WHERE p.%2 = %3 AND coalesce(p.Detail, 0) <> 0 AND %4)");
+        return {sql.arg(m_kind.treeTable, key, column, parents.sql), parents.params};
     }
     return {column + QStringLiteral(" = ?"),
             {m_kind.treeByName ? rs.value(QStringLiteral("Name")) : rs.value(QStringLiteral("ID"))}};

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/testing/EventLogRecorder.h"
+#include "sumcraft/CallBounds.h"
 #include "sumcraft/ClsFun.h"
 #include "sumcraft/FilterLists.h"
 #include "sumcraft/HeldReads.h"
@@ -51,6 +52,16 @@ void expectRows(Fun& fun, const std::vector<Row<Fun>>& rows)
 // The same function values in the server's own process and through the bus.
 class ReportFunctionsTest : public SumcraftTest {
 protected:
+    // A batch asked over the bus, on a new object.
+    std::function<QVector<std::optional<double>>()> overTheBus(const QVector<sumcraft::FunCall>& calls)
+    {
+        return [this, calls] {
+            SumcraftLink link;
+            link.OpenCon(conString());
+            return link.Answers(calls);
+        };
+    }
+
     template <class Check>
     void inProcessAndOverTheBus(Check check)
     {
@@ -316,6 +327,17 @@ void expectAnswers(const QVector<sumcraft::FunCall>& calls, const QVector<std::o
     ASSERT_EQ(answers.size(), calls.size());
     for (qsizetype i = 0; i < calls.size(); ++i)
         EXPECT_EQ(answers.at(i), expected.at(i)) << calls.at(i).key().replace(QChar(0x1f), u'|').toStdString();
+}
+
+// Ways of asking a batch, each named, and each one's answers the expected ones.
+using Asking = std::vector<std::pair<const char*, std::function<QVector<std::optional<double>>()>>>;
+void expectEachAnswers(const QVector<sumcraft::FunCall>& calls, const Asking& askers,
+                       const QVector<std::optional<double>>& expected)
+{
+    for (const auto& [name, ask] : askers) {
+        SCOPED_TRACE(name);
+        expectAnswers(calls, ask(), expected);
+    }
 }
 
 // Every account and document member over months, accounts, both measures, dimension items of
@@ -635,24 +657,16 @@ TEST_P(ReportFunctionsTest, ABatchOfManyDistinctItemsAnswersAsItsCallsAlone)
     EXPECT_EQ(expected.at(0), 15);
     EXPECT_EQ(expected.at(1), 6);
     EXPECT_TRUE(std::count(expected.cbegin(), expected.cend(), std::nullopt) > 0) << "failures among them";
-    const std::vector<std::pair<const char*, std::function<QVector<std::optional<double>>()>>> askers = {
+    const Asking askers = {
         {"in process",
          [&] {
              ClsFun fun;
              fun.OpenCon(conString());
              return fun.Answers(calls);
          }},
-        {"over the bus, answered in parts",
-         [&] {
-             SumcraftLink link;
-             link.OpenCon(conString());
-             return link.Answers(calls);
-         }},
+        {"over the bus, answered in parts", overTheBus(calls)},
     };
-    for (const auto& [name, ask] : askers) {
-        SCOPED_TRACE(name);
-        expectAnswers(calls, ask(), expected);
-    }
+    expectEachAnswers(calls, askers, expected);
 }
 
 // Many vouchers written while reads are held, named in one list (a run of consecutive numbers,
@@ -1008,6 +1022,134 @@ TEST_P(ReportFunctionsTest, AChainTooDeepFailsAsTheFunctionFails)
         check(fun);
         EXPECT_EQ(log.lines.size(), 2) << "GF and JF log once each";
     }
+    SumcraftLink link;
+    link.OpenCon(conString());
+    check(link);
+}
+
+// Groups whose trees overlap, named in one message (a group inside another, groups over one
+// shared chain, one named twice, several in one call) answer as each asked alone on an object of
+// its own, failures included (a shared name, a loop, a tree too deep below one group and not
+// below the next); a batch of them answers a call a part, whatever it read ahead.
+TEST_P(ReportFunctionsTest, OverlappingGroupsAnswerAsEachGroupAlone)
+{
+    const int most = sumcraft::ItemTree::kMostLevels;
+    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (60, 0, '总部'), (61, 60, '华北'), (62, 61, '北京'), "
+                        "(63, 62, '朝阳'), (64, 62, '海淀'), (65, 61, '天津'), (66, 60, '华南'), (67, 66, '广州'), "
+                        "(70, 0, '乙组'), (71, 70, '乙一'), (72, 71, '重复'), (73, 0, '重复 '), (40, 42, '环首'), "
+                        "(41, 40, '环中'), (42, 41, '环尾')"));
+    exec(dimensionChain(QStringLiteral("长链"), 200'000, most + 1));
+    exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (50, 50, ?, 1)"),
+         {QDate(2026, 5, 10)});
+    const QList<int> carried{63, 64, 65, 67, 72, 200'000 + most + 1};
+    for (int i = 0; i < carried.size(); ++i)
+        exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, FZ_Dept) "
+                            "VALUES (50, ?, '1001', ?, 0, ?)"),
+             {i + 1, 1 << i, carried.at(i)});
+    using sumcraft::FunCall;
+    const QString dept = QStringLiteral("部门核算");
+    QVector<FunCall> calls;
+    for (const char* group :
+         {"总部", "华北", "北京", "朝阳", "华南", "华北", "乙组", "环首", "环中", "长链0", "长链1", "长链2", "无此部", "总部"})
+        calls << FunCall::account("JF", 5, "1001", kAmount, dept, QString::fromUtf8(group), true);
+    for (const char* pair : {"总部,华北", "华北,华北", "北京,华南", "长链1,总部"})
+        calls << FunCall::account("JF", 5, "1001", kAmount, dept + u',' + dept, QString::fromUtf8(pair), true);
+    calls << FunCall::account("DF", 5, "1001", kAmount, dept, QStringLiteral("华北"), true);
+    QVector<std::optional<double>> expected;
+    for (const FunCall& c : calls) {
+        ClsFun alone;
+        alone.OpenCon(conString());
+        expected << oneByOne(alone, c);
+    }
+    EXPECT_EQ(expected.at(0), 15);
+    EXPECT_EQ(expected.at(1), 7);
+    EXPECT_EQ(expected.at(6), std::nullopt) << "a shared name below 乙组";
+    EXPECT_EQ(expected.at(9), std::nullopt) << "too deep";
+    EXPECT_EQ(expected.at(10), 32);
+    const Asking askers = {
+        {"one object, one call after another",
+         [&] {
+             ClsFun fun;
+             fun.OpenCon(conString());
+             QVector<std::optional<double>> out;
+             for (const FunCall& c : calls)
+                 out << oneByOne(fun, c);
+             return out;
+         }},
+        {"in process, a call a part",
+         [&] {
+             ClsFun fun;
+             fun.OpenCon(conString());
+             const std::unique_ptr<ClsFun::Answering> run = fun.startAnswers(calls);
+             qsizetype parts = 1;
+             for (; !run->answerOn([] { return true; }); ++parts)
+                 EXPECT_EQ(run->values().size(), parts);
+             EXPECT_EQ(parts, calls.size());
+             return run->values();
+         }},
+        {"over the bus", overTheBus(calls)},
+    };
+    expectEachAnswers(calls, askers, expected);
+}
+
+// The groups one message names may hold CallBounds::kMostLeaves leaves together, each group once:
+// beyond, a call fails as its member fails and a batch gets the error reply; at the bound, and in
+// the next message, they answer.
+TEST_P(ReportFunctionsTest, TheGroupsOfAMessageHoldAtMostTheBoundsLeaves)
+{
+    using sumcraft::CallBounds;
+    using sumcraft::FunCall;
+    constexpr int kWide = 40'000;
+    constexpr int kGroups = int(CallBounds::kMostLeaves / kWide);
+    // A chain 层0 ... 层<kGroups> whose foot has kWide leaves: each group of it holds them all.
+    exec(dimensionChain(QStringLiteral("层"), 300'000, kGroups));
+    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                        "FROM n WHERE i < %1) SELECT 400000 + i, %2, '叶' || CAST(i AS VARCHAR(20)) FROM n")
+             .arg(kWide)
+             .arg(300'000 + kGroups));
+    exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (50, 50, ?, 1)"),
+         {QDate(2026, 5, 10)});
+    exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, FZ_Dept) "
+                        "VALUES (50, 1, '1001', 3, 0, 400007)"));
+    const QString dept = QStringLiteral("部门核算");
+    QVector<FunCall> within;
+    QStringList groups;
+    for (int i = 0; i <= kGroups; ++i) {
+        groups << QStringLiteral("层%1").arg(i);
+        if (i > 0)
+            within << FunCall::account("JF", 5, "1001", kAmount, dept, groups.back(), true);
+    }
+    const QVector<FunCall> beyond =
+        QVector<FunCall>{FunCall::account("JF", 5, "1001", kAmount, dept, groups.front(), true)} + within;
+    const QString names = QStringList(groups.size(), dept).join(u',');
+    const QString why = QStringLiteral("所筛选分组下的明细项多于 %1 个").arg(CallBounds::kMostLeaves);
+    const auto refusal = [](const std::function<void()>& ask) {
+        try {
+            ask();
+            return QStringLiteral("answered");
+        } catch (const db::DbError& e) {
+            return e.description();
+        }
+    };
+    const auto check = [&](auto& fun) {
+        EXPECT_EQ(refusal([&] { fun.Answers(beyond); }), QStringLiteral("Sumcraft 的成批调用有误: ") + why);
+        EXPECT_EQ(fun.JF(5, "1001", kAmount, names, groups.join(u',')), 0);
+        EXPECT_TRUE(fun.LastError().contains(why)) << fun.LastError().toStdString();
+        EXPECT_EQ(refusal([&] { fun.DF(5, "1001", kAmount, names, groups.join(u',')); }),
+                  QStringLiteral("Sumcraft 的调用有误: ") + why);
+        const QVector<std::optional<double>> answers = fun.Answers(within);
+        ASSERT_EQ(answers.size(), within.size());
+        EXPECT_EQ(answers.front(), 3);
+        EXPECT_EQ(answers.back(), 3);
+        EXPECT_EQ(fun.JF(5, "1001", kAmount, dept, groups.front()), 3) << "the next message";
+    };
+    {
+        SCOPED_TRACE("in process");
+        ClsFun fun;
+        fun.OpenCon(conString());
+        check(fun);
+    }
+    SCOPED_TRACE("over the bus");
     SumcraftLink link;
     link.OpenCon(conString());
     check(link);

@@ -159,22 +159,34 @@ TEST_P(SumcraftProcessTest, ObjectsEndWithTheirClients)
     EXPECT_NE(serverPid(), pid);
 }
 
-// A client that leaves while its batch is answered takes its object with it, the batch unanswered;
-// the server serves the others on.
+// A client that leaves while its batch is answered takes its object with it, the batch unanswered,
+// whether the batch reads documents or resolves groups over one shared tree; the server serves
+// the others on.
 TEST_P(SumcraftProcessTest, AClientLeavingDuringItsBatchTakesItsObject)
 {
+    // 部0 above 部1 ... above 部29, whose 20,000 leaves each of them holds.
+    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                        "FROM n WHERE i < 20029) SELECT 500000 + i, CASE WHEN i = 0 THEN 0 WHEN i < 30 THEN 499999 + i "
+                        "ELSE 500029 END, '部' || CAST(i AS VARCHAR(20)) FROM n"));
     SumcraftLink link;
     link.OpenCon(conString());
     const uint pid = serverPid();
-    ClientProcess batching({conString(), QString::number(sumcraft::CallBounds::kMostPeriodCalls)});
-    const QString path = batching.created();
-    ASSERT_FALSE(path.isEmpty());
-    ASSERT_TRUE(batching.sent());
-    batching.process.kill();
-    batching.process.waitForFinished();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !objectServed(path); }, kServerWaitMs));
-    EXPECT_EQ(link.CateName("1001"), QStringLiteral("现金"));
-    EXPECT_EQ(serverPid(), pid);
+    const std::pair<const char*, QStringList> batches[] = {
+        {"period calls", {QString::number(sumcraft::CallBounds::kMostPeriodCalls)}},
+        {"groups over one shared tree", {QStringLiteral("30"), QStringLiteral("JF")}},
+    };
+    for (const auto& [name, arguments] : batches) {
+        SCOPED_TRACE(name);
+        ClientProcess batching(QStringList{conString()} + arguments);
+        const QString path = batching.created();
+        ASSERT_FALSE(path.isEmpty());
+        ASSERT_TRUE(batching.sent());
+        batching.process.kill();
+        batching.process.waitForFinished();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !objectServed(path); }, kServerWaitMs));
+        EXPECT_EQ(link.CateName("1001"), QStringLiteral("现金"));
+        EXPECT_EQ(serverPid(), pid);
+    }
 }
 
 // A stranger may not call or release another client's object.
