@@ -17,6 +17,7 @@
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -400,7 +401,12 @@ void FrmSurplus::CateList_LeaveCell()
         return;
     }
     cell->code = r.code;
-    m_store->storeCell(*cell);
+    if (!m_store->storeShownCell(r.name, *cell)) {
+        // Codes come back once an account is deleted: the row shows another account now.
+        grid.fill(row, m_gridMonth, r.quantity, m_store->ownBalance(r.code, m_gridMonth));
+        ui::message(db::StaleRecord::defaultMessage(), ui::Icon::Exclamation);
+        return;
+    }
     if (m_gridMonth != 1)
         grid.deriveYearOpening(row, r.quantity);
 }

@@ -7,6 +7,7 @@
 #include "accounts/opening/OpeningBalanceProcedures.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -118,7 +119,7 @@ void FrmSurplusDetail::addRow(const DetailItem& item, bool quantity)
 {
     const int row = DetailGrid->rows();
     DetailGrid->setRows(row + 1);
-    m_rows.push_back({item.key, quantity});
+    m_rows.push_back({item.key, item.name, quantity});
     if (!quantity) {
         DetailGrid->setTextMatrix(row, 0, item.key);
         DetailGrid->setTextMatrix(row, 1, item.name);
@@ -148,8 +149,11 @@ void FrmSurplusDetail::DetailGrid_LeaveCell()
         grid.fill(row, JzMonth, r.quantity, m_store->stored(r.key, JzMonth));
         return;
     }
-    m_store->setRowKey(*cell, r.key);
-    OpeningBalanceStore(core::SharedConnection()).storeCell(*cell);
+    if (!m_store->storeCell(r.key, r.name, *cell)) {
+        grid.fill(row, JzMonth, r.quantity, m_store->stored(r.key, JzMonth));
+        ui::message(db::StaleRecord::defaultMessage(), ui::Icon::Exclamation);
+        return;
+    }
     if (JzMonth != 1)
         grid.deriveYearOpening(row, r.quantity);
 }

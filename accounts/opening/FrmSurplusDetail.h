@@ -56,6 +56,7 @@ protected:
 private:
     struct Row {
         QString key;
+        QString name; // as the grid shows it
         bool quantity = false;
     };
     void InitDetailGrid();

@@ -209,6 +209,24 @@ OpeningBalanceStore::Stored OpeningBalanceStore::storeCell(const BalanceCell& ce
     return Stored::Deleted;
 }
 
+std::optional<OpeningBalanceStore::Stored> OpeningBalanceStore::storeShownCell(const QString& shownName, const BalanceCell& cell)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (accountName(cell.code) != shownName.trimmed())
+        return std::nullopt;
+    const Stored stored = storeCell(cell);
+    tx.commit();
+    return stored;
+}
+
+std::optional<QString> OpeningBalanceStore::accountName(const QString& code)
+{
+    const db::RowSet account = m_connection.query(QStringLiteral("SELECT Name FROM Category WHERE Code = ?"), {code});
+    if (account.eof())
+        return std::nullopt;
+    return account.text(QStringLiteral("Name")).trimmed();
+}
+
 void OpeningBalanceStore::clearAll()
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
@@ -220,10 +238,8 @@ common::StoreResult OpeningBalanceStore::changeDirection(const QString& code, co
 {
     const SqlCondition scope = AccountScope::accountAndSubAccounts(QStringLiteral("Code"), code);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const db::RowSet account = m_connection.query(QStringLiteral("SELECT Name FROM Category WHERE Code = ?"), {code});
-    const std::optional<QString> name =
-        account.eof() ? std::nullopt : std::optional(account.text(QStringLiteral("Name")).trimmed());
-    if (common::StoreResult same = common::refusedUnlessAsShown(name, shownName.trimmed(), db::StaleRecord::defaultMessage());
+    if (common::StoreResult same =
+            common::refusedUnlessAsShown(accountName(code), shownName.trimmed(), db::StaleRecord::defaultMessage());
         !same)
         return same;
     m_connection.execute(QStringLiteral("UPDATE Category SET SurDir = ? WHERE ") + scope.sql,

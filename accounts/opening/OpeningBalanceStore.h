@@ -108,6 +108,9 @@ public:
     // values are typed back to zero; an own row takes the nearest ancestor's own row of the month
     // with it (the roll-up writes it again). One transaction.
     Stored storeCell(const BalanceCell& cell);
+    // The same for a cell of an own row that the window shows under the account's name
+    // `shownName`: none, nothing written, when the account is gone or another took its code.
+    std::optional<Stored> storeShownCell(const QString& shownName, const BalanceCell& cell);
 
     // Every opening balance of the account set, in one transaction.
     void clearAll();
@@ -117,6 +120,9 @@ public:
     common::StoreResult changeDirection(const QString& code, const QString& shownName, const QString& direction);
 
 private:
+    // The account's name, trimmed; none when there is no such account.
+    std::optional<QString> accountName(const QString& code);
+
     db::Connection& m_connection;
 };
 

@@ -74,6 +74,19 @@ void SurplusDetailStore::setRowKey(BalanceCell& cell, const QString& key) const
     cell.idNumber = project ? key : QStringLiteral("0");
 }
 
+std::optional<OpeningBalanceStore::Stored> SurplusDetailStore::storeCell(const QString& key, const QString& shownName,
+                                                                         BalanceCell cell)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const QVector<DetailItem> now = gridItems(key);
+    if (now.isEmpty() || now.constFirst().name != shownName)
+        return std::nullopt;
+    setRowKey(cell, key);
+    const OpeningBalanceStore::Stored stored = OpeningBalanceStore(m_connection).storeCell(cell);
+    tx.commit();
+    return stored;
+}
+
 std::optional<BalanceValues> SurplusDetailStore::stored(const QString& key, int month)
 {
     BalanceCell k;

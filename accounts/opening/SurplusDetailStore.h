@@ -39,6 +39,10 @@ public:
     std::optional<BalanceValues> stored(const QString& key, int month);
     // The stored row that an item's typed cells go into.
     void setRowKey(BalanceCell& cell, const QString& key) const;
+    // Stores a typed cell of the item the grid shows as `shownName` under `key`: none, nothing
+    // written, when the item is gone or another took its key (project IDs and sub-account codes
+    // come back once deleted).
+    std::optional<OpeningBalanceStore::Stored> storeCell(const QString& key, const QString& shownName, BalanceCell cell);
     // Project: the account's project rows of the month. Partner: every row below the control
     // account, of every month and kind, and the nearest own row of the month from the control
     // account up. One transaction.

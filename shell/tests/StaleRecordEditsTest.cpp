@@ -483,6 +483,8 @@ QString preferredMark(db::Connection& a, const Meanwhile& meanwhile)
 const char* const kOwnOpening = "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, DebitSum, CreditSum, Surplus, "
                                 "QuantityDebit, QuantityCredit, QuantitySurplus) VALUES ('1001', 2, 'Default', '0', 0, 0, "
                                 "100, 0, 0, 0)";
+const char* const kProjectOpening = "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+                                    "VALUES ('5001', 1, 'XMHS_ID', '1', 100)";
 const char* const kParentAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
                                    "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 0, 0, '借')";
 const char* const kChildAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
@@ -562,19 +564,42 @@ QString creditDirectionChosen(db::Connection& a, const Meanwhile& meanwhile)
 
 // Account 1001's own opening row of build month 2 as the grid shows it, one cell typed into it
 // once the other workstation's change landed; `rowNonZero` as the grid row reads after the typing.
-QString openingCellTyped(db::Connection& a, const Meanwhile& meanwhile, accounts::BalanceColumn column, int amount,
-                         bool rowNonZero)
+accounts::BalanceCell typedCell(accounts::BalanceColumn column, int amount, bool rowNonZero)
 {
-    accounts::OpeningBalanceStore store(a);
-    store.ownBalance(QStringLiteral("1001"), 2, false);
-    meanwhile();
     accounts::BalanceCell cell;
     cell.code = QStringLiteral("1001");
     cell.month = 2;
     cell.column = column;
     cell.amount = core::Money::fromUnits(amount * 100);
     cell.rowNonZero = rowNonZero;
-    return store.storeCell(cell) == accounts::OpeningBalanceStore::Stored::Written ? QString() : QStringLiteral("not kept");
+    return cell;
+}
+
+QString storedText(const std::optional<accounts::OpeningBalanceStore::Stored>& stored)
+{
+    if (!stored)
+        return kMoved;
+    return *stored == accounts::OpeningBalanceStore::Stored::Written ? QString() : QStringLiteral("not kept");
+}
+
+QString openingCellTyped(db::Connection& a, const Meanwhile& meanwhile, accounts::BalanceColumn column, int amount,
+                         bool rowNonZero)
+{
+    accounts::OpeningBalanceStore store(a);
+    store.ownBalance(QStringLiteral("1001"), 2, false);
+    meanwhile();
+    return storedText(store.storeShownCell(QStringLiteral("库存现金"), typedCell(column, amount, rowNonZero)));
+}
+
+// A balance typed for project 1 一号楼 in account 5001's per-project window.
+QString projectCellTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::SurplusDetailStore store(a, accounts::SurplusDetailStore::Kind::Project, QStringLiteral("5001"));
+    const accounts::DetailItem shown = store.gridItems().value(0);
+    meanwhile();
+    accounts::BalanceCell cell = typedCell(accounts::BalanceColumn::Surplus, 80, true);
+    cell.month = 1;
+    return storedText(store.storeCell(shown.key, shown.name, cell));
 }
 
 // The combination 3,12 of account 1403 changed to 4,12 in its grid row: the amounts the window
@@ -1688,7 +1713,7 @@ const std::vector<StaleCase>& staleCases()
         // Writes that need not compare what the window showed, each with the other workstation's
         // change in place and, separately, its record deleted and its key taken by a new one.
         {"opening balance cell: a debit typed beside a credit another workstation typed meanwhile",
-         {kOwnOpening},
+         {kAccount, kOwnOpening},
          [](db::Connection& a, const Meanwhile& meanwhile) {
              return openingCellTyped(a, meanwhile, accounts::BalanceColumn::Debit, 50, true);
          },
@@ -1697,7 +1722,7 @@ const std::vector<StaleCase>& staleCases()
          50030,
          QString()},
         {"opening balance cell: a balance typed back to zero in a row deleted and typed again meanwhile",
-         {kOwnOpening},
+         {kAccount, kOwnOpening},
          [](db::Connection& a, const Meanwhile& meanwhile) {
              return openingCellTyped(a, meanwhile, accounts::BalanceColumn::Surplus, 0, false);
          },
@@ -1706,6 +1731,31 @@ const std::vector<StaleCase>& staleCases()
          "SELECT CAST(1000 * DebitSum + Surplus AS INTEGER) FROM CateQCSurplus",
          40000,
          QString()},
+        {"opening balance cell: a balance typed for an account whose code a new account took meanwhile",
+         {kAccount, kOwnOpening},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return openingCellTyped(a, meanwhile, accounts::BalanceColumn::Debit, 50, true);
+         },
+         "DELETE FROM CateQCSurplus; DELETE FROM Category; INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, "
+         "Type, Detail, wldw, SurDir) VALUES ('1001', '1001', '备用金', '备用金', 1, 'BYJ', 1, 1, 0, '借')",
+         "SELECT count(*) FROM CateQCSurplus",
+         0,
+         kMoved},
+        {"project balance cell: a balance typed beside the one another workstation typed for the project meanwhile",
+         {kProject, kProjectAccount, kProjectOpening},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return projectCellTyped(a, meanwhile); },
+         "UPDATE CateQCSurplus SET DebitSum = 30",
+         "SELECT CAST(1000 * DebitSum + Surplus AS INTEGER) FROM CateQCSurplus",
+         30080,
+         QString()},
+        {"project balance cell: a balance typed for a project whose ID a new project took meanwhile",
+         {kProject, kProjectAccount, kProjectOpening},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return projectCellTyped(a, meanwhile); },
+         "DELETE FROM CateQCSurplus; DELETE FROM ItemCate; DELETE FROM XMHS_ID; INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) "
+         "VALUES (1, '二号楼', 'EHL', 1); INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (1, '5001', 0)",
+         "SELECT count(*) FROM CateQCSurplus",
+         0,
+         kMoved},
         {"opening build month: a month chosen beside the closing month another workstation set meanwhile",
          {"DELETE FROM JZOption", "INSERT INTO JZOption (JianZhangM) VALUES (1)"},
          [](db::Connection& a, const Meanwhile& meanwhile) { return buildMonthChosen(a, meanwhile); },
