@@ -240,6 +240,11 @@ int FrmXMDA::projectIdAt(int row) const
     return XMGrid->cellAs<int>(row, 0).value_or(0);
 }
 
+ProjectStore::Project FrmXMDA::shownProject(int row) const
+{
+    return {projectIdAt(row), XMGrid->textMatrix(row, 1).trimmed(), XMGrid->textMatrix(row, 2).trimmed()};
+}
+
 int FrmXMDA::projectRow(int id) const
 {
     for (int r = 1; r < XMGrid->rows(); ++r)
@@ -305,7 +310,7 @@ void FrmXMDA::deleteClicked()
     if (r < 1)
         return;
     // The project as its row shows it is the one the question names and the delete compares.
-    const ProjectStore::Project shown{projectIdAt(r), XMGrid->textMatrix(r, 1).trimmed(), XMGrid->textMatrix(r, 2).trimmed()};
+    const ProjectStore::Project shown = shownProject(r);
     const int id = shown.id;
     const QString name = XMGrid->textMatrix(r, 1);
     QStringList refusals;
@@ -385,9 +390,13 @@ void FrmXMDA::CMDkh_Click(int Index)
             return;
         const QString code = entryCode(entry->text());
         const QString key = common::KeyedTree::key(node);
-        if (const common::StoreResult attached = m_store->attach(key.mid(1).toInt(), code, entry->text(), node->text(0));
-            !attached) {
+        const int row = projectRow(key.mid(1).toInt());
+        if (row < 1)
+            return;
+        if (const common::StoreResult attached = m_store->attach(shownProject(row), code, entry->text()); !attached) {
             ui::message(attached.message, attached.icon);
+            if (attached.message == ProjectStore::kGone)
+                Form_Load();
             return;
         }
         // A node of the pair may already stand there when another workstation attached it first.

@@ -64,6 +64,8 @@ private:
     void buildTabs();
     void beginEdit(Pending mark);
     int projectIdAt(int row) const;
+    // The project as grid row `row` (and the tree, which the grid's edits keep the same) shows it.
+    ProjectStore::Project shownProject(int row) const;
     int projectRow(int id) const;
     int duplicateRow(const QString& name, int exceptId) const;
     void setTabButtons(bool attach, bool detach);

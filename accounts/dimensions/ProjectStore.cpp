@@ -134,14 +134,18 @@ QStringList ProjectStore::remove(const Project& shown)
     return {};
 }
 
-common::StoreResult ProjectStore::attach(int id, const QString& code, const QString& accountText, const QString& projectText)
+// IDs come back once the largest is deleted: a pair written under the ID of a project gone would
+// land on the next project to take it.
+common::StoreResult ProjectStore::attach(const Project& shown, const QString& code, const QString& accountText)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {id, code}))
-        return common::StoreResult::refused(QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [")
-                                            + projectText + QStringLiteral("] 中存在！"));
-    m_connection.execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (?, ?, 0)"), {id, code});
-    m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Lock = 1 WHERE ID = ?"), {id});
+    if (project(shown.id) != shown)
+        return common::StoreResult::refused(kGone);
+    if (exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {shown.id, code}))
+        return common::StoreResult::refused(QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [") + shown.name
+                                            + QStringLiteral("] 中存在！"));
+    m_connection.execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (?, ?, 0)"), {shown.id, code});
+    m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Lock = 1 WHERE ID = ?"), {shown.id});
     tx.commit();
     return common::StoreResult::done();
 }

@@ -64,8 +64,10 @@ public:
     // deleted then; none when it went.
     QStringList remove(const Project& shown);
 
-    // Refused when the account is attached to the project already.
-    common::StoreResult attach(int id, const QString& code, const QString& accountText, const QString& projectText);
+    // Attaches the account to the project the tree showed as `shown`: refused with kGone
+    // (exclamation; the window loads again) when that project went or another took its ID, and
+    // when the account is attached to it already.
+    common::StoreResult attach(const Project& shown, const QString& code, const QString& accountText);
     // Whether the account may be detached: refused when the pair is gone, or vouchers or
     // automatic vouchers book the project on the account.
     common::StoreResult checkDetach(int id, const QString& code, const QString& accountText, const QString& projectText);

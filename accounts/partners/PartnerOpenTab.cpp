@@ -164,7 +164,7 @@ void PartnerOpenTab::DwList_Click()
         return;
     const std::optional<Partner> partner = PartnerRegister(*gConn).partner(item->data(Qt::UserRole).toInt());
     if (!partner) {
-        ui::message(QStringLiteral("此单位已经不存在，将刷新数据！"), ui::Icon::Exclamation);
+        ui::message(PartnerSubAccounts::kPartnerGone, ui::Icon::Exclamation);
         emit partnerGone();
         return;
     }
@@ -188,9 +188,11 @@ void PartnerOpenTab::attach()
     if (!node || !item || common::KeyedTree::picture(node) != ControlPicture)
         return;
     const QString control = common::KeyedTree::key(node).mid(1);
-    const auto attached = PartnerSubAccounts(*gConn).attach(control, item->data(Qt::UserRole).toInt());
+    const auto attached = PartnerSubAccounts(*gConn).attach(control, item->data(Qt::UserRole).toInt(), item->text());
     if (!attached.result) {
         ui::message(attached.result.message, attached.result.icon);
+        if (attached.result.message == PartnerSubAccounts::kPartnerGone)
+            emit partnerGone();
         return;
     }
     WldwCate->add(QStringLiteral("K") + attached.code, item->text(), SubPicture, common::KeyedTree::key(node));

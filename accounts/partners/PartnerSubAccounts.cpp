@@ -47,6 +47,7 @@ QVariant trimmed(const QVariant& value)
 } // namespace
 
 const QString PartnerSubAccounts::kAccountGone = QStringLiteral("此科目已经不存在！ 请退出以便刷新会计科目!");
+const QString PartnerSubAccounts::kPartnerGone = QStringLiteral("此单位已经不存在，将刷新数据！");
 
 QVector<ControlAccount> PartnerSubAccounts::controlAccounts()
 {
@@ -82,7 +83,9 @@ bool PartnerSubAccounts::accountExists(const QString& code)
     return AccountScope::anyRow(m_connection, QStringLiteral("Category"), AccountScope::account(QStringLiteral("Code"), code));
 }
 
-PartnerSubAccounts::Attached PartnerSubAccounts::attach(const QString& controlCode, int partnerId)
+// Codes come back once the largest is deleted: the sub-account is named after the partner the
+// user picked, never after one that took its code since.
+PartnerSubAccounts::Attached PartnerSubAccounts::attach(const QString& controlCode, int partnerId, const QString& shownName)
 {
     const QString partnerCode = QString::number(partnerId);
     db::Transaction t(m_connection, db::Transaction::WriteLock);
@@ -94,8 +97,8 @@ PartnerSubAccounts::Attached PartnerSubAccounts::attach(const QString& controlCo
     if (control.recordCount() == 0)
         return {common::StoreResult::refused(kAccountGone, ui::Icon::Question), {}};
     const db::RowSet partner = m_connection.query(QStringLiteral("SELECT Name, Zjm FROM IDWldw WHERE ID = ?"), {partnerId});
-    if (partner.recordCount() == 0)
-        return {common::StoreResult::refused(QStringLiteral("此单位已经不存在，将刷新数据！")), {}};
+    if (partner.recordCount() == 0 || partner.text(QStringLiteral("Name")).trimmed() != shownName.trimmed())
+        return {common::StoreResult::refused(kPartnerGone), {}};
 
     const QString sortKey = control.text(QStringLiteral("CodeXH")).trimmed();
     const std::optional<int> number =

@@ -39,8 +39,10 @@ public:
         common::StoreResult result;
         QString code; // the new sub-account's code
     };
-    // All or nothing: the counter, the new account and the partner's Lock.
-    Attached attach(const QString& controlCode, int partnerId);
+    // All or nothing: the counter, the new account and the partner's Lock. `shownName` is the
+    // partner's name as the list showed it: a partner gone, or another that took its code, is
+    // refused with kPartnerGone (the tab loads again).
+    Attached attach(const QString& controlCode, int partnerId, const QString& shownName);
 
     // The usage probes before a detach, each with its message and icon.
     common::StoreResult checkDetachable(const QString& code);
@@ -49,6 +51,7 @@ public:
     common::StoreResult detach(const PartnerSubAccount& shown);
 
     static const QString kAccountGone;
+    static const QString kPartnerGone; // "此单位已经不存在，将刷新数据！"
 
 private:
     bool accountExists(const QString& code);

@@ -34,6 +34,12 @@ protected:
         addPartner(5, QStringLiteral("北方公司"), QStringLiteral("BFGS"));
     }
     QString path(const QString& code) { return text(QStringLiteral("SELECT PathName FROM Category WHERE Code = ?"), {code}); }
+    // The partner opened under the control account as the tab's list shows it.
+    PartnerSubAccounts::Attached attach(const char* control, int partner)
+    {
+        return PartnerSubAccounts(db()).attach(QString::fromLatin1(control), partner,
+                                               PartnerRegister(db()).partner(partner).value_or(Partner{}).name);
+    }
 };
 
 } // namespace
@@ -63,8 +69,8 @@ TEST_P(PartnerStoresTest, AddProposesTheNextCodeAndRefusesTakenOrEmptyNames)
 TEST_P(PartnerStoresTest, EditRenamesThePathsOfEverySubAccountTogether)
 {
     PartnerSubAccounts subs(db());
-    ASSERT_TRUE(subs.attach(QStringLiteral("1122"), 1).result);
-    ASSERT_TRUE(subs.attach(QStringLiteral("2202"), 1).result);
+    ASSERT_TRUE(attach("1122", 1).result);
+    ASSERT_TRUE(attach("2202", 1).result);
     PartnerRegister reg(db());
 
     EXPECT_TRUE(reg.edit(*reg.partner(1), {1, QStringLiteral("华东公司"), QStringLiteral("hd")}));
@@ -137,7 +143,7 @@ TEST_P(PartnerStoresTest, AttachNumbersCopiesEveryColumnAndNeverReusesNumbers)
                        "WHERE Code = '2202'"));
     PartnerSubAccounts subs(db());
 
-    const auto first = subs.attach(QStringLiteral("2202"), 1);
+    const auto first = attach("2202", 1);
     ASSERT_TRUE(first.result) << first.result.message.toStdString();
     EXPECT_EQ(first.code, QStringLiteral("2202-1"));
     const qm::db::RowSet row = db().query(QStringLiteral("SELECT * FROM Category WHERE Code = '2202-1'"));
@@ -154,10 +160,10 @@ TEST_P(PartnerStoresTest, AttachNumbersCopiesEveryColumnAndNeverReusesNumbers)
     EXPECT_EQ(count(QStringLiteral("SELECT NextXH FROM CateCodeXH WHERE Code = '2202'")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT Lock FROM IDWldw WHERE ID = 1")), 1);
 
-    EXPECT_EQ(subs.attach(QStringLiteral("2202"), 1).result.message, QStringLiteral("此单位在此科目中已经存在!"));
-    EXPECT_EQ(subs.attach(QStringLiteral("2202"), 2).code, QStringLiteral("2202-2"));
+    EXPECT_EQ(attach("2202", 1).result.message, QStringLiteral("此单位在此科目中已经存在!"));
+    EXPECT_EQ(attach("2202", 2).code, QStringLiteral("2202-2"));
     EXPECT_TRUE(subs.detach(shownSubAccount(subs, QStringLiteral("2202-2"))));
-    EXPECT_EQ(subs.attach(QStringLiteral("2202"), 5).code, QStringLiteral("2202-3")) << "detached numbers stay given out";
+    EXPECT_EQ(attach("2202", 5).code, QStringLiteral("2202-3")) << "detached numbers stay given out";
     EXPECT_EQ(count(QStringLiteral("SELECT Lock FROM IDWldw WHERE ID = 2")), 1) << "a detach leaves the Lock";
 }
 
@@ -165,9 +171,9 @@ TEST_P(PartnerStoresTest, NumbersTenAndAThousandKeepTheSortKeyWidth)
 {
     PartnerSubAccounts subs(db());
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1122', 10)"));
-    EXPECT_EQ(subs.attach(QStringLiteral("1122"), 1).code, QStringLiteral("1122-10"));
+    EXPECT_EQ(attach("1122", 1).code, QStringLiteral("1122-10"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CateCodeXH SET NextXH = 1000 WHERE Code = '1122'"));
-    EXPECT_EQ(subs.attach(QStringLiteral("1122"), 2).code, QStringLiteral("1122-1000"));
+    EXPECT_EQ(attach("1122", 2).code, QStringLiteral("1122-1000"));
     EXPECT_EQ(text(QStringLiteral("SELECT CodeXH FROM Category WHERE Code = '1122-10'")), QStringLiteral("11220010"));
     EXPECT_EQ(text(QStringLiteral("SELECT CodeXH FROM Category WHERE Code = '1122-1000'")), QStringLiteral("11221000"));
     EXPECT_EQ(count(QStringLiteral("SELECT NextXH FROM CateCodeXH WHERE Code = '1122'")), 1001);
@@ -179,17 +185,17 @@ TEST_P(PartnerStoresTest, AFailedAttachLeavesNothingBehind)
     addAccount("1122-5", "华东公司", "");
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO CateCodeXH (Code, NextXH) VALUES ('1122', 7)"));
     PartnerSubAccounts subs(db());
-    EXPECT_THROW(subs.attach(QStringLiteral("1122"), 1), qm::db::DbError);
+    EXPECT_THROW(attach("1122", 1), qm::db::DbError);
     EXPECT_EQ(count(QStringLiteral("SELECT NextXH FROM CateCodeXH WHERE Code = '1122'")), 7);
     EXPECT_EQ(count(QStringLiteral("SELECT Lock FROM IDWldw WHERE ID = 1")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Category WHERE Code = '1122-7'")), 0);
-    EXPECT_EQ(subs.attach(QStringLiteral("9999"), 1).result.message, PartnerSubAccounts::kAccountGone);
+    EXPECT_EQ(attach("9999", 1).result.message, PartnerSubAccounts::kAccountGone);
 }
 
 TEST_P(PartnerStoresTest, DetachProbesEveryTableThatUsesTheCode)
 {
     PartnerSubAccounts subs(db());
-    ASSERT_EQ(subs.attach(QStringLiteral("1122"), 1).code, QStringLiteral("1122-1"));
+    ASSERT_EQ(attach("1122", 1).code, QStringLiteral("1122-1"));
     const PartnerSubAccount shown = shownSubAccount(subs, QStringLiteral("1122-1"));
     struct Case {
         const char* name;
@@ -223,8 +229,8 @@ TEST_P(PartnerStoresTest, DetachProbesEveryTableThatUsesTheCode)
 TEST_P(PartnerStoresTest, TheTreeListsControlAccountsAndSubAccountsByName)
 {
     PartnerSubAccounts subs(db());
-    subs.attach(QStringLiteral("1122"), 1);
-    subs.attach(QStringLiteral("1122"), 2);
+    attach("1122", 1);
+    attach("1122", 2);
     const QVector<ControlAccount> controls = subs.controlAccounts();
     EXPECT_EQ(collect(controls, &ControlAccount::code), (QStringList{"2202", "1122"}));
     const QVector<PartnerSubAccount> list = subs.subAccounts();

@@ -48,9 +48,10 @@ TEST_P(ProjectStoreTest, AttachLocksDetachChecksVoucherUseAndTheLastDetachUnlock
 {
     ProjectStore store(db());
     store.add(1, QStringLiteral("一号楼"), {});
-    EXPECT_TRUE(store.attach(1, QStringLiteral("5001"), QStringLiteral("5001 生产成本"), QStringLiteral("一号楼")));
-    EXPECT_TRUE(store.attach(1, QStringLiteral("5001-1"), QStringLiteral("5001-1 直接材料"), QStringLiteral("一号楼")));
-    EXPECT_EQ(store.attach(1, QStringLiteral("5001"), QStringLiteral("5001 生产成本"), QStringLiteral("一号楼")).message,
+    const ProjectStore::Project shown = store.project(1).value();
+    EXPECT_TRUE(store.attach(shown, QStringLiteral("5001"), QStringLiteral("5001 生产成本")));
+    EXPECT_TRUE(store.attach(shown, QStringLiteral("5001-1"), QStringLiteral("5001-1 直接材料")));
+    EXPECT_EQ(store.attach(shown, QStringLiteral("5001"), QStringLiteral("5001 生产成本")).message,
               QStringLiteral("此科目 [5001 生产成本] 已在项目 [一号楼] 中存在！"));
     EXPECT_EQ(lockOf(1), 1);
     EXPECT_EQ(store.attachments().size(), 2);

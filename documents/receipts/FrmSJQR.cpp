@@ -165,8 +165,8 @@ ReceiptConfirmation FrmSJQR::store() const
 void FrmSJQR::LoadConfirmList()
 {
     InitConfirmGrid();
-    const QVector<ConfirmRow> rows =
-        store().list({tPJHM->text(), txtSDDW->text(), opNo[1]->isChecked(), dtpKS->date(), dtpJS->date()});
+    m_rows = store().list({tPJHM->text(), txtSDDW->text(), opNo[1]->isChecked(), dtpKS->date(), dtpJS->date()});
+    const QVector<ConfirmRow>& rows = m_rows;
     if (rows.isEmpty())
         return;
     Grid->setRedraw(false);
@@ -244,11 +244,7 @@ void FrmSJQR::confirmCurrent()
                                               currentCell(kConfirmNote), currentCell(kConfirmBills) == kConfirmYes, gWorkDate});
     if (!askYes(QStringLiteral("是否确认当前收款记录?")))
         return;
-    if (!store().setConfirmed(number, true)) {
-        refuseChanged(number, true);
-        return;
-    }
-    LoadConfirmList();
+    writeCurrent(true);
 }
 
 void FrmSJQR::withdrawCurrent()
@@ -261,26 +257,26 @@ void FrmSJQR::withdrawCurrent()
         warn(QStringLiteral("当前收款记录还未确认，不得取消！"));
         return;
     }
-    const QString number = currentCell(kConfirmNumber);
     if (!askYes(QStringLiteral("是否取消当前确认记录?")))
         return;
-    if (!store().setConfirmed(number, false)) {
-        refuseChanged(number, false);
-        return;
-    }
-    LoadConfirmList();
+    writeCurrent(false);
 }
 
-void FrmSJQR::refuseChanged(const QString& number, bool confirming)
+ConfirmRow FrmSJQR::currentRow() const
 {
+    const QString number = currentCell(kConfirmNumber);
+    for (const ConfirmRow& row : m_rows)
+        if (row.number == number)
+            return row;
+    return {};
+}
+
+void FrmSJQR::writeCurrent(bool confirming)
+{
+    const common::StoreResult written = store().setConfirmed(currentRow(), confirming);
     LoadConfirmList();
-    const std::optional<bool> state = store().listedState(number);
-    if (!state)
-        warn(confirming ? QStringLiteral("没有要确认的记录！") : QStringLiteral("没有要取消的记录！"));
-    else if (*state)
-        warn(QStringLiteral("当前收款记录已被确认！"));
-    else
-        warn(QStringLiteral("当前收款记录还未确认，不得取消！"));
+    if (!written)
+        warn(written.message);
 }
 
 void FrmSJQR::ucmSDDW_Click()

@@ -4,7 +4,7 @@
 // state, number, partner and date, and confirms or withdraws the current row by IsPrint. The
 // receipt setting prints the payment notice before its question; the refund setting prints
 // nothing. The write changes the row only as listed; when it no longer is, the list is read again
-// and the warning that now applies is shown.
+// and the refusal is shown.
 
 #include "documents/receipts/ReceiptConfirmation.h"
 
@@ -58,13 +58,17 @@ private:
     void withdrawCurrent();
     bool listIsEmpty() const;
     QString currentCell(int col) const;
-    // After a write that changed nothing: the list as stored now, and the warning for the row.
-    void refuseChanged(const QString& number, bool confirming);
+    // The current row as the list was loaded with it.
+    ConfirmRow currentRow() const;
+    // Confirms or withdraws the current row as listed; after a refusal the list as stored now,
+    // and the refusal.
+    void writeCurrent(bool confirming);
     void warn(const QString& text);
     bool askYes(const QString& text);
     ReceiptConfirmation store() const;
 
     ConfirmKind m_kind;
+    QVector<ConfirmRow> m_rows; // as the grid was last filled
 };
 
 } // namespace qm::documents

@@ -127,6 +127,7 @@ FrmSJZF::FrmSJZF()
 void FrmSJZF::Form_Load()
 {
     m_found = db::RowSet();
+    m_shown = {};
     m_number.clear();
     showFound();
 }
@@ -156,6 +157,7 @@ void FrmSJZF::lookUp(const QString& number)
     m_number = number;
     // Every kind of row: a refund whose number is typed in full is found too.
     m_found = ReceiptListStore(core::SharedConnection()).byNumber(m_number);
+    m_shown = db::ReadStamp::ofAnswers({m_found});
     showFound();
 }
 
@@ -203,9 +205,10 @@ void FrmSJZF::cmdZF_Click()
     if (ui::message(QStringLiteral("您真的要作废此收据吗?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    // A confirmation made meanwhile leaves the row as it is; the look-up shows it as stored.
-    ReceiptStore(core::SharedConnection()).voidReceipt(m_number);
+    const common::StoreResult voided = ReceiptStore(core::SharedConnection()).voidReceipt(m_number, m_shown);
     lookUp(m_number);
+    if (!voided)
+        refuse(voided.message);
 }
 
 } // namespace qm::documents

@@ -1,9 +1,10 @@
 #pragma once
 
 // 收据作废: the cashier looks a receipt up by its number, sees it laid out like the paper and voids
-// it. Voiding sets ZF and nothing else; the write itself requires the receipt to be neither
-// confirmed, void nor vouchered, so a confirmation made meanwhile by another user wins.
+// it. Voiding sets ZF and nothing else, on the receipt as shown: one confirmed, corrected or
+// replaced meanwhile by another user is refused and shown as stored.
 
+#include "platform/db/ReadStamp.h"
 #include "platform/db/RowSet.h"
 
 #include <QDialog>
@@ -49,7 +50,8 @@ private:
     void refuse(const QString& text);
 
     db::RowSet m_found;
-    QString m_number; // the number the shown row was found with
+    db::ReadStamp m_shown; // of m_found, from the same read
+    QString m_number;      // the number the shown row was found with
 };
 
 } // namespace qm::documents

@@ -207,6 +207,12 @@ int FrmShouJvAdd::selectedBook() const
     return Grid->cellAs<int>(std::max(1, Grid->row()), 0).value_or(0);
 }
 
+ShownBook FrmShouJvAdd::shownBook() const
+{
+    const int r = std::max(1, Grid->row());
+    return {selectedBook(), {Grid->textMatrix(r, 1), Grid->textMatrix(r, 2)}};
+}
+
 void FrmShouJvAdd::LoadBookNumbers()
 {
     if (selectedBook() == 0) {
@@ -287,11 +293,14 @@ void FrmShouJvAdd::deleteBook()
         QStringLiteral("是否删除") + Grid->textMatrix(r, 1) + u'-' + Grid->textMatrix(r, 2) + QStringLiteral("号？");
     if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this) != ui::Answer::Yes)
         return;
-    // A book in use stays, and nothing more is said.
-    if (const common::StoreResult removed = ReceiptBookStore(core::SharedConnection()).remove(selectedBook()); removed) {
-        GridRef();
-        LoadBooks(false);
-    }
+    // A book in use stays, and nothing more is said; one gone or replaced meanwhile is shown as stored.
+    const common::StoreResult removed = ReceiptBookStore(core::SharedConnection()).remove(shownBook());
+    if (!removed && removed.message.isEmpty())
+        return;
+    GridRef();
+    LoadBooks(false);
+    if (!removed)
+        warnBooks(removed.message, this);
 }
 
 void FrmShouJvAdd::startReturn()
@@ -319,8 +328,14 @@ void FrmShouJvAdd::Command1_Click(int index)
         if (ui::message(QStringLiteral("确认回收收据?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
             != ui::Answer::Yes)
             return;
-        ReceiptBookStore(core::SharedConnection()).markReturned(selectedBook(), gUserName, gWorkDate);
+        const common::StoreResult returned =
+            ReceiptBookStore(core::SharedConnection()).markReturned(shownBook(), gUserName, gWorkDate);
         HSGridRef();
+        if (!returned) {
+            GridRef();
+            LoadBooks(true);
+            warnBooks(returned.message, this);
+        }
         return;
     }
     TB->button(QStringLiteral("hssj"))->setEnabled(true);

@@ -20,6 +20,8 @@ class KeyedToolBar;
 
 namespace qm::documents {
 
+struct ShownBook;
+
 class FrmShouJvAdd : public QDialog {
     Q_OBJECT
 public:
@@ -53,6 +55,8 @@ private:
     void startReturn();
     void printNumbers();
     int selectedBook() const;
+    // The selected book as its row shows it.
+    ShownBook shownBook() const;
     void setReturnKey(bool returning);
 
     QString m_pending; // "Save" after 增加, "huisou" after 回收

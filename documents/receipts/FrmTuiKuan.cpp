@@ -194,6 +194,7 @@ void FrmTuiKuan::Form_Load()
 
 void FrmTuiKuan::InitRefundGrid(const db::RowSet& refunds)
 {
+    m_listed = refunds;
     refundTable().lay(*Grid, {500, Qt::AlignCenter});
     refundTable().append(*Grid, common::storedRows(refunds), false);
     common::keepBlankRow(*Grid);
@@ -261,6 +262,14 @@ void FrmTuiKuan::save()
     browse();
 }
 
+std::optional<ShownRefund> FrmTuiKuan::shownRefund(const QString& number) const
+{
+    for (int i = 0; i < m_listed.recordCount(); ++i)
+        if (db::RowSet::toText(m_listed.valueAt(i, RefundStore::kListNumber)) == number)
+            return RefundStore::shownAt(m_listed, i);
+    return std::nullopt;
+}
+
 void FrmTuiKuan::removeCurrent()
 {
     if (warnIf(Grid->rows() == 2 && Grid->textMatrix(1, 0).isEmpty(), QStringLiteral("没有要删除的行！")))
@@ -269,11 +278,14 @@ void FrmTuiKuan::removeCurrent()
     RefundStore store(core::SharedConnection());
     if (const common::StoreResult free = RefundStore::deletable(store.stateOf(number)); !free)
         return refuse(free);
+    const std::optional<ShownRefund> shown = shownRefund(number);
+    if (!shown)
+        return refuse(common::StoreResult::refused(RefundStore::kGone));
     if (ui::message(QStringLiteral("是否删除当前退款？"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    // The delete itself requires the refund without a voucher: one vouchered meanwhile stays.
-    if (const common::StoreResult removed = store.remove(number); !removed)
+    // The delete compares the refund as listed and requires it without a voucher.
+    if (const common::StoreResult removed = store.remove(*shown); !removed)
         return refuse(removed);
     if (Grid->rows() == 2)
         InitRefundGrid(db::RowSet());

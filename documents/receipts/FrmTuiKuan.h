@@ -9,6 +9,7 @@
 #include "platform/db/RowSet.h"
 
 #include <memory>
+#include <optional>
 
 namespace qm::common {
 struct StoreResult;
@@ -18,6 +19,7 @@ namespace qm::documents {
 
 class clsShouKuan;
 struct RefundRecord;
+struct ShownRefund;
 
 class FrmTuiKuan : public EditBrowseWindow {
     Q_OBJECT
@@ -61,8 +63,10 @@ private:
     bool warnIf(bool failed, const QString& text);
     void refuse(const common::StoreResult& refusal);
     RefundRecord record() const;
+    std::optional<ShownRefund> shownRefund(const QString& number) const;
 
     std::unique_ptr<clsShouKuan> m_outside;
+    db::RowSet m_listed; // the refunds as the grid was last filled with them
     int m_partner = 0;
     int m_cashFlow = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/StoredAmount.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 #include <QDateTime>
@@ -76,21 +77,36 @@ common::StoreResult ReceiptBookStore::issue(const QVector<ReceiptBookRange>& boo
     return common::StoreResult::done();
 }
 
-common::StoreResult ReceiptBookStore::remove(int book)
+// Keys come back once the last book is deleted: the book the question named is the one of its
+// numbers, not whatever book stands under its key now.
+common::StoreResult ReceiptBookStore::remove(const ShownBook& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (m_connection.execute(QStringLiteral("DELETE FROM ShouJvGL WHERE ID = ? AND NextHM = KaiShiHM"), {book}) != 1)
-        return common::StoreResult::refused({});
-    tx.commit();
-    return common::StoreResult::done();
+    const QVariantList book = {shown.id, shown.range.first, shown.range.last};
+    if (m_connection.execute(QStringLiteral("DELETE FROM ShouJvGL WHERE ID = ? AND KaiShiHM = ? AND JieZhiHM = ? "
+                                            "AND NextHM = KaiShiHM"),
+                             book)
+        == 1) {
+        tx.commit();
+        return common::StoreResult::done();
+    }
+    const bool inUse =
+        m_connection.scalar(QStringLiteral("SELECT count(*) FROM ShouJvGL WHERE ID = ? AND KaiShiHM = ? AND JieZhiHM = ?"), book)
+            .toInt()
+        == 1;
+    return common::StoreResult::refused(inUse ? QString() : db::StaleRecord::defaultMessage());
 }
 
-void ReceiptBookStore::markReturned(int book, const QString& user, const QDate& businessDate)
+common::StoreResult ReceiptBookStore::markReturned(const ShownBook& shown, const QString& user, const QDate& businessDate)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    m_connection.execute(QStringLiteral("UPDATE ShouJvGL SET HuiSouflag = 1, huisouuser = ?, huisoudate = ? WHERE ID = ?"),
-                         {user, QDateTime(businessDate, QTime()), book});
+    if (m_connection.execute(QStringLiteral("UPDATE ShouJvGL SET HuiSouflag = 1, huisouuser = ?, huisoudate = ? "
+                                            "WHERE ID = ? AND KaiShiHM = ? AND JieZhiHM = ?"),
+                             {user, QDateTime(businessDate, QTime()), shown.id, shown.range.first, shown.range.last})
+        != 1)
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
     tx.commit();
+    return common::StoreResult::done();
 }
 
 QVector<BookNumberLine> ReceiptBookStore::numbers(int book, int numberLength)

@@ -23,6 +23,12 @@ struct ReceiptBookRange {
     QString last;
 };
 
+// A book as the book list shows it: its key and its numbers, which its questions name.
+struct ShownBook {
+    int id = 0;
+    ReceiptBookRange range;
+};
+
 // One line of a book's number list: the eleven cells of the list, the number first.
 using BookNumberLine = QStringList;
 
@@ -40,11 +46,13 @@ public:
     // Issues the books in one write-locked transaction: all of them, or none, refused with
     // "票号有重复的", when one of them is issued in the year already.
     common::StoreResult issue(const QVector<ReceiptBookRange>& books, const QString& user, const QDate& businessDate);
-    // Deletes the book while none of its numbers is used; refused, without a text (the list shows
-    // the book still there, and nothing more is said), when it is in use or gone.
-    common::StoreResult remove(int book);
-    // Records the return of this book, and of no other.
-    void markReturned(int book, const QString& user, const QDate& businessDate);
+    // Deletes the book the list showed as `shown` while none of its numbers is used; refused,
+    // without a text (the list shows the book still there, and nothing more is said), when it is
+    // in use, and with db::StaleRecord's text when it went or another book took its key.
+    common::StoreResult remove(const ShownBook& shown);
+    // Records the return of the book the list showed as `shown`, and of no other: refused with
+    // db::StaleRecord's text when it went or another book took its key.
+    common::StoreResult markReturned(const ShownBook& shown, const QString& user, const QDate& businessDate);
     // One line per number of the book, a receipt's line where one holds the number: as the list
     // shows it, and as typed cells that keep the amount and the date beside their text.
     QVector<BookNumberLine> numbers(int book, int numberLength);

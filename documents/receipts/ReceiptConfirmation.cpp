@@ -3,6 +3,7 @@
 #include "core/CodeCondition.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
 #include <QDateTime>
@@ -29,16 +30,13 @@ QString ReceiptConfirmation::listed(const QString& table) const
     return QStringLiteral("%1KuanXiangLB = 2 AND %1ZF = 0").arg(t);
 }
 
-QVector<ConfirmRow> ReceiptConfirmation::list(const ConfirmFilter& f)
+QVector<ConfirmRow> ReceiptConfirmation::rowsWhere(const QString& condition, const QVariantList& params)
 {
     const db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT r.PJHM, p.Name, r.SDRQ, r.JinE, r.BeiZhu, r.XiFu, r.IsChenDui, r.IsPrint FROM Receipt r "
                        "LEFT JOIN IDWldw p ON p.ID = r.SDDW WHERE ")
-            + listed(QStringLiteral("r")) + QStringLiteral(" AND r.IsPrint = ? AND r.PJHM LIKE ?") + kConfirmLikeEscape
-            + QStringLiteral(" AND p.Name LIKE ?") + kConfirmLikeEscape
-            + QStringLiteral(" AND r.SDRQ >= ? AND r.SDRQ <= ? ORDER BY r.PJHM"),
-        {f.confirmed ? 1 : 0, core::escapeLike(f.number) + u'%', core::escapeLike(f.partner) + u'%', confirmDay(f.from),
-         confirmDay(f.to)});
+            + listed(QStringLiteral("r")) + condition + QStringLiteral(" ORDER BY r.PJHM"),
+        params);
     QVector<ConfirmRow> rows;
     rows.reserve(rs.recordCount());
     for (int i = 0; i < rs.recordCount(); ++i) {
@@ -50,25 +48,41 @@ QVector<ConfirmRow> ReceiptConfirmation::list(const ConfirmFilter& f)
     return rows;
 }
 
-bool ReceiptConfirmation::setConfirmed(const QString& number, bool confirmed)
+QVector<ConfirmRow> ReceiptConfirmation::list(const ConfirmFilter& f)
 {
-    // The conditions stand on the row written, so a change committed meanwhile is seen.
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const bool written =
-        m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = ? WHERE PJHM = ? AND IsPrint = ? AND ") + listed({}),
-                             {confirmed ? 1 : 0, number, confirmed ? 0 : 1})
-        == 1;
-    tx.commit();
-    return written;
+    return rowsWhere(QStringLiteral(" AND r.IsPrint = ? AND r.PJHM LIKE ?") + kConfirmLikeEscape
+                         + QStringLiteral(" AND p.Name LIKE ?") + kConfirmLikeEscape
+                         + QStringLiteral(" AND r.SDRQ >= ? AND r.SDRQ <= ?"),
+                     {f.confirmed ? 1 : 0, core::escapeLike(f.number) + u'%', core::escapeLike(f.partner) + u'%',
+                      confirmDay(f.from), confirmDay(f.to)});
 }
 
-std::optional<bool> ReceiptConfirmation::listedState(const QString& number)
+std::optional<ConfirmRow> ReceiptConfirmation::listedRow(const QString& number)
 {
-    const db::RowSet rs = m_connection.query(
-        QStringLiteral("SELECT r.IsPrint FROM Receipt r WHERE r.PJHM = ? AND ") + listed(QStringLiteral("r")), {number});
-    if (rs.recordCount() == 0)
+    const QVector<ConfirmRow> rows = rowsWhere(QStringLiteral(" AND r.PJHM = ?"), {number});
+    if (rows.isEmpty())
         return std::nullopt;
-    return static_cast<int>(db::RowSet::toNumber(rs.valueAt(0, 0))) != 0;
+    return rows.first();
+}
+
+common::StoreResult ReceiptConfirmation::setConfirmed(const ConfirmRow& shown, bool confirmed)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const std::optional<ConfirmRow> now = listedRow(shown.number);
+    if (!now)
+        return common::StoreResult::refused(confirmed ? QStringLiteral("没有要确认的记录！")
+                                                      : QStringLiteral("没有要取消的记录！"));
+    if (now->confirmed == confirmed)
+        return common::StoreResult::refused(confirmed ? QStringLiteral("当前收款记录已被确认！")
+                                                      : QStringLiteral("当前收款记录还未确认，不得取消！"));
+    // The notice printed and the question asked named the row as listed: a receipt corrected
+    // meanwhile, or another under its number, is not the one the user confirmed.
+    if (*now != shown)
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = ? WHERE PJHM = ? AND IsPrint = ? AND ") + listed({}),
+                         {confirmed ? 1 : 0, shown.number, confirmed ? 0 : 1});
+    tx.commit();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::documents

@@ -1,14 +1,16 @@
 #pragma once
 
 // The business side's confirmation of receipts, and finance's of refunds: the listing by state,
-// number, partner and date, and the conditional write of IsPrint. A write changes the row only
-// while it is still listed in the state the window showed, so another user's void, voucher or
-// confirmation made meanwhile wins.
+// number, partner and date, and the compared write of IsPrint. A write changes the row only while
+// it is still listed as the window showed it, so another user's void, voucher, confirmation or
+// correction made meanwhile wins: a confirmation is given to the amount whose notice was printed.
 
+#include "common/lists/StoreResult.h"
 #include "core/Money.h"
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 #include <optional>
@@ -38,6 +40,8 @@ struct ConfirmRow {
     QString xiFu;
     bool bills = false;
     bool confirmed = false;
+
+    bool operator==(const ConfirmRow&) const = default;
 };
 
 class ReceiptConfirmation {
@@ -45,15 +49,17 @@ public:
     ReceiptConfirmation(db::Connection& connection, ConfirmKind kind) : m_connection(connection), m_kind(kind) {}
 
     QVector<ConfirmRow> list(const ConfirmFilter& filter);
-    // Sets IsPrint to `confirmed` on the row while it is listed with the other state; false when
-    // it no longer is.
-    bool setConfirmed(const QString& number, bool confirmed);
-    // The row's IsPrint while the window would still list it; none when it would not.
-    std::optional<bool> listedState(const QString& number);
+    // Sets IsPrint to `confirmed` on the row the window listed as `shown`, under the write lock;
+    // refused, nothing written, with the window's warning when the row is no longer listed or
+    // already in that state, and with db::StaleRecord's text when it no longer reads as shown.
+    common::StoreResult setConfirmed(const ConfirmRow& shown, bool confirmed);
+    // The row of `number` as the window would list it now, in either state; none when it would not.
+    std::optional<ConfirmRow> listedRow(const QString& number);
 
 private:
     // The conditions every listed row meets, on the table named `table` (empty: unqualified).
     QString listed(const QString& table) const;
+    QVector<ConfirmRow> rowsWhere(const QString& condition, const QVariantList& params);
 
     db::Connection& m_connection;
     ConfirmKind m_kind;

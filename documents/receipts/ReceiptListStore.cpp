@@ -16,13 +16,18 @@ db::RowSet ReceiptListStore::entryList()
         "WHERE r.Flag = 0 AND r.ZF = 0 AND r.KuanXiangLB = 1 ORDER BY r.PJHM"));
 }
 
+db::StampQuery ReceiptListStore::byNumberQuery(const QString& number)
+{
+    return {QStringLiteral("SELECT r.SDRQ, p.Name, r.SDKM, r.IsChenDui, r.ChenDuiBH, r.JinE, z.Name, r.ZFKM, r.XiFu, r.BeiZhu, "
+                           "r.LoginUser, r.CerHM, r.ZF, r.IsPrint FROM Receipt r LEFT JOIN IDWldw p ON p.ID = r.SDDW "
+                           "LEFT JOIN IDWldw z ON z.ID = r.ZFDW WHERE r.PJHM = ?"),
+            {number}};
+}
+
 db::RowSet ReceiptListStore::byNumber(const QString& number)
 {
-    return m_connection.query(
-        QStringLiteral("SELECT r.SDRQ, p.Name, r.SDKM, r.IsChenDui, r.ChenDuiBH, r.JinE, z.Name, r.ZFKM, r.XiFu, r.BeiZhu, "
-                       "r.LoginUser, r.CerHM, r.ZF, r.IsPrint FROM Receipt r LEFT JOIN IDWldw p ON p.ID = r.SDDW "
-                       "LEFT JOIN IDWldw z ON z.ID = r.ZFDW WHERE r.PJHM = ?"),
-        {number});
+    const db::StampQuery query = byNumberQuery(number);
+    return m_connection.query(query.sql, query.params);
 }
 
 AcceptanceBills ReceiptListStore::batchBills(const QString& batch)

@@ -4,6 +4,7 @@
 // the bills of a stored batch.
 
 #include "documents/acceptance/AcceptanceBill.h"
+#include "platform/db/ReadStamp.h"
 #include "platform/db/RowSet.h"
 
 #include <QString>
@@ -25,6 +26,8 @@ public:
     // Any row of that number, a refund too: SDRQ, the payer's name, SDKM, IsChenDui, ChenDuiBH,
     // JinE, the transfer partner's name, ZFKM, XiFu, BeiZhu, LoginUser, CerHM, ZF, IsPrint.
     db::RowSet byNumber(const QString& number);
+    // The statement of byNumber, for a stamp of what it showed (db::ReadStamp).
+    static db::StampQuery byNumberQuery(const QString& number);
     // The bills of a batch, in the order they were numbered.
     AcceptanceBills batchBills(const QString& batch);
 

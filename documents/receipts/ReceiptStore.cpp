@@ -1,8 +1,11 @@
 #include "documents/receipts/ReceiptStore.h"
 
 #include "core/StoredAmount.h"
+#include "common/lists/StaleRefusal.h"
 #include "documents/acceptance/AcceptanceBatchWriter.h"
+#include "documents/receipts/ReceiptListStore.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ReadStamp.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
@@ -12,6 +15,7 @@ namespace qm::documents {
 
 const QString ReceiptStore::kDeleteReleased = QStringLiteral("该收据的承兑汇票已出库,不允许删除!");
 const QString ReceiptStore::kAmountHasBills = QStringLiteral("该收据已有承兑汇票,不允许修改金额!");
+const QString ReceiptStore::kGone = QStringLiteral("此收据已经被删除!");
 
 namespace {
 
@@ -155,7 +159,7 @@ common::StoreResult ReceiptStore::remove(const ReceiptRecord& read)
     const QString& number = read.number;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     switch (stateOf(number)) {
-    case Refused::Missing: return common::StoreResult::refused(QStringLiteral("此收据已经被删除!"));
+    case Refused::Missing: return common::StoreResult::refused(kGone);
     case Refused::Confirmed: return common::StoreResult::refused(QStringLiteral("当前收据已打印确认,不允许删除!"));
     case Refused::Free: break;
     }
@@ -180,24 +184,34 @@ common::StoreResult ReceiptStore::remove(const ReceiptRecord& read)
     return common::StoreResult::done();
 }
 
-common::StoreResult ReceiptStore::acknowledge(const QString& number)
+common::StoreResult ReceiptStore::acknowledge(const ReceiptRecord& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = ?") + kReceiptOpen, {number}) != 1)
+    // Accepting the paper confirms the receipt: one corrected since the list showed it is not the
+    // receipt whose paper was accepted.
+    const std::optional<ReceiptRecord> now = read(shown.number);
+    if (!now)
+        return common::StoreResult::refused(kGone);
+    if (*now != shown)
+        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = ?") + kReceiptOpen, {shown.number}) != 1)
         return common::StoreResult::refused(QStringLiteral("该收据已经打印,不能再次打印!"));
     tx.commit();
     return common::StoreResult::done();
 }
 
-bool ReceiptStore::voidReceipt(const QString& number)
+// Voiding is for good: a receipt corrected, confirmed or replaced since the question is not the one
+// the user chose to void.
+common::StoreResult ReceiptStore::voidReceipt(const QString& number, const db::ReadStamp& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const bool voided = m_connection.execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ? AND IsPrint = 0 "
-                                                            "AND ZF = 0 AND (CerHM IS NULL OR CerHM = '')"),
-                                             {number})
-                        == 1;
-    tx.commit();
-    return voided;
+    return common::refusedWhenMoved([&] {
+        shown.require(m_connection, {ReceiptListStore::byNumberQuery(number)}, db::StaleRecord::defaultMessage());
+        m_connection.execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ? AND IsPrint = 0 "
+                                            "AND ZF = 0 AND (CerHM IS NULL OR CerHM = '')"),
+                             {number});
+        tx.commit();
+    });
 }
 
 } // namespace qm::documents

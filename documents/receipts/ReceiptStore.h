@@ -16,6 +16,7 @@
 
 namespace qm::db {
 class Connection;
+class ReadStamp;
 } // namespace qm::db
 
 namespace qm::documents {
@@ -47,6 +48,7 @@ class ReceiptStore {
 public:
     static const QString kDeleteReleased; // "该收据的承兑汇票已出库,不允许删除!"
     static const QString kAmountHasBills; // "该收据已有承兑汇票,不允许修改金额!"
+    static const QString kGone;           // "此收据已经被删除!"
 
     explicit ReceiptStore(db::Connection& connection) : m_connection(connection) {}
 
@@ -75,11 +77,14 @@ public:
     // vouchered, with the bills of its batch while all of them are in stock; the batch row stays.
     // A receipt changed meanwhile is refused with db::StaleRecord's text.
     common::StoreResult remove(const ReceiptRecord& read);
-    // 打印: the printed receipt was accepted; refused when it is confirmed, void or vouchered.
-    common::StoreResult acknowledge(const QString& number);
-    // 收据作废: sets ZF on a receipt that is neither confirmed, void nor vouchered, checked in the
-    // statement; false when the row no longer qualifies.
-    bool voidReceipt(const QString& number);
+    // 打印: the printed receipt, `shown` as the list showed it, was accepted; refused when it is
+    // confirmed, void or vouchered, with kGone when it went, and with db::StaleRecord's text when
+    // it no longer holds what the list showed.
+    common::StoreResult acknowledge(const ReceiptRecord& shown);
+    // 收据作废: sets ZF on the receipt of `number`, neither confirmed, void nor vouchered, checked in
+    // the statement, while ReceiptListStore::byNumber still answers `shown`, its stamp when the
+    // question was asked; refused with db::StaleRecord's text, nothing written, when it moved.
+    common::StoreResult voidReceipt(const QString& number, const db::ReadStamp& shown);
 
 private:
     enum class Refused { Missing, Confirmed, Free };

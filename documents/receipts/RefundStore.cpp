@@ -9,10 +9,14 @@
 namespace qm::documents {
 
 const QString RefundStore::kNumbersUsedUp = QStringLiteral("本月退款编号已用完!");
+const QString RefundStore::kGone = QStringLiteral("当前退款已不存在！");
 
 namespace {
 
 constexpr int kLastRefundSerial = 9999;
+
+const QString kListed = QStringLiteral("SELECT r.PJHM, p.Name, r.SDRQ, r.JinE, r.BeiZhu FROM Receipt r "
+                                       "LEFT JOIN IDWldw p ON p.ID = r.SDDW WHERE r.ZF = 0 AND r.KuanXiangLB = 2");
 
 QVariant refundDay(const QDate& date)
 {
@@ -28,9 +32,22 @@ QString RefundStore::numberPrefix(const QDate& businessDate)
 
 db::RowSet RefundStore::list()
 {
-    return m_connection.query(QStringLiteral("SELECT r.PJHM, p.Name, r.SDRQ, r.JinE, r.BeiZhu FROM Receipt r "
-                                             "LEFT JOIN IDWldw p ON p.ID = r.SDDW "
-                                             "WHERE r.ZF = 0 AND r.KuanXiangLB = 2 ORDER BY r.PJHM"));
+    return m_connection.query(kListed + QStringLiteral(" ORDER BY r.PJHM"));
+}
+
+ShownRefund RefundStore::shownAt(const db::RowSet& refunds, int row)
+{
+    const auto text = [&](int field) { return db::RowSet::toText(refunds.valueAt(row, field)); };
+    return {text(kListNumber), text(kListPartner), db::RowSet::toDateTime(refunds.valueAt(row, kListDate)).date(),
+            core::storedAmount(refunds.valueAt(row, kListAmount)), text(kListNote)};
+}
+
+std::optional<ShownRefund> RefundStore::listed(const QString& number)
+{
+    const db::RowSet rs = m_connection.query(kListed + QStringLiteral(" AND r.PJHM = ?"), {number});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return shownAt(rs, 0);
 }
 
 core::Money RefundStore::confirmedBalance(int partner)
@@ -86,22 +103,26 @@ RefundStore::Stored RefundStore::stateOf(const QString& number)
 common::StoreResult RefundStore::deletable(Stored state)
 {
     switch (state) {
-    case Stored::Missing: return common::StoreResult::refused(QStringLiteral("当前退款已不存在！"));
+    case Stored::Missing: return common::StoreResult::refused(kGone);
     case Stored::Vouchered: return common::StoreResult::refused(QStringLiteral("当前退款已做凭证，不得删除！"));
     case Stored::Deletable: break;
     }
     return common::StoreResult::done();
 }
 
-common::StoreResult RefundStore::remove(const QString& number)
+common::StoreResult RefundStore::remove(const ShownRefund& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // A refund is never edited: one that no longer reads as shown was deleted, and its number,
+    // the month's greatest, given to the next refund registered.
+    if (listed(shown.number) != shown)
+        return common::StoreResult::refused(kGone);
     // Asked again under the lock: a voucher written meanwhile keeps the refund.
-    if (common::StoreResult free = deletable(stateOf(number)); !free)
+    if (common::StoreResult free = deletable(stateOf(shown.number)); !free)
         return free;
     m_connection.execute(QStringLiteral("DELETE FROM Receipt WHERE PJHM = ? AND KuanXiangLB = 2 "
                                         "AND (CerHM IS NULL OR CerHM = '')"),
-                         {number});
+                         {shown.number});
     tx.commit();
     return common::StoreResult::done();
 }

@@ -13,11 +13,24 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace qm::db {
 class Connection;
 } // namespace qm::db
 
 namespace qm::documents {
+
+// A refund as the list shows it: what the question "是否删除当前退款？" is asked about.
+struct ShownRefund {
+    QString number;
+    QString partner; // the partner's name
+    QDate date;
+    core::Money amount;
+    QString note;
+
+    bool operator==(const ShownRefund&) const = default;
+};
 
 struct RefundRecord {
     QDate date;             // SDRQ
@@ -41,8 +54,14 @@ public:
     // "TK" + yy + mm of the business date.
     static QString numberPrefix(const QDate& businessDate);
 
-    // The refunds that are not void, as stored.
+    static const QString kGone; // "当前退款已不存在！"
+
+    // The refunds that are not void, as stored, in the fields of ListField.
     db::RowSet list();
+    // Row `row` of a list() answer.
+    static ShownRefund shownAt(const db::RowSet& refunds, int row);
+    // The refund of `number` as list() answers it now; none when it is not listed.
+    std::optional<ShownRefund> listed(const QString& number);
     // The partner's confirmed receipts less confirmed refunds, void rows left out.
     core::Money confirmedBalance(int partner);
     // The next number of the business month, as a save would take it now; refused with
@@ -54,9 +73,10 @@ public:
     Stored stateOf(const QString& number);
     // Done for a refund that may be deleted; else refused with the warning its state gives.
     static common::StoreResult deletable(Stored state);
-    // Deletes a refund without a voucher reference; refused with the window's warning, nothing
-    // deleted, when it is gone or vouchered meanwhile.
-    common::StoreResult remove(const QString& number);
+    // Deletes the refund the list showed as `shown`, without a voucher reference; refused with the
+    // window's warning, nothing deleted, when it is vouchered meanwhile, or with kGone when it went
+    // or another refund took its number. Its confirmation does not count.
+    common::StoreResult remove(const ShownRefund& shown);
 
 private:
     db::Connection& m_connection;

@@ -577,7 +577,7 @@ void frmSJDJ::removeCurrent()
     // The delete compares the receipt as stored when the question was put, not the older list row.
     const std::optional<ReceiptRecord> read = store.read(number);
     if (!read) {
-        refuse(common::StoreResult::refused(QStringLiteral("此收据已经被删除!")));
+        refuse(common::StoreResult::refused(ReceiptStore::kGone));
         return LoadReceiptList();
     }
     const QString question = QStringLiteral("你真的要删除 < ") + number + QStringLiteral(" > 号收票吗?");
@@ -590,6 +590,23 @@ void frmSJDJ::removeCurrent()
     LoadReceiptList();
 }
 
+ReceiptRecord frmSJDJ::listedRecord(int r) const
+{
+    const auto text = [&](int f) { return db::RowSet::toText(m_rows.valueAt(r, f)); };
+    const auto id = [&](int f) { return static_cast<int>(db::RowSet::toNumber(m_rows.valueAt(r, f))); };
+    return {text(kListNumber),
+            db::RowSet::toDateTime(m_rows.valueAt(r, kListDate)).date(),
+            id(kListPayer),
+            text(kListPayerAccount),
+            core::storedAmount(m_rows.valueAt(r, kListAmount)),
+            id(kListTransfer),
+            text(kListTransferAccount),
+            text(kListXiFu),
+            text(kListNote),
+            id(kListCashFlow),
+            id(kListNoVoucher) != 0};
+}
+
 void frmSJDJ::print()
 {
     const int r = currentRow();
@@ -597,12 +614,16 @@ void frmSJDJ::print()
         ui::message(QStringLiteral("无当前记录!"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
         return;
     }
-    const QString number = db::RowSet::toText(m_rows.valueAt(r, kListNumber));
+    const ReceiptRecord shown = listedRecord(r);
+    const QString& number = shown.number;
     if (ui::message(QStringLiteral("是否打印成功?"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No, {}, this)
         != ui::Answer::Yes)
         return;
-    if (const common::StoreResult acknowledged = ReceiptStore(core::SharedConnection()).acknowledge(number); !acknowledged)
+    if (const common::StoreResult acknowledged = ReceiptStore(core::SharedConnection()).acknowledge(shown); !acknowledged) {
+        LoadReceiptList();
+        selectNumber(number);
         return refuse(acknowledged);
+    }
     LoadReceiptList();
     selectNumber(number);
 }

@@ -83,6 +83,8 @@ private:
     void query() override;
     // The Enter key of a receipt field: the next picker and the next field.
     bool enterKey(QObject* field, QEvent::Type type);
+    // The receipt as row `r` of the list shows it.
+    ReceiptRecord listedRecord(int r) const;
     void noteEntered();
     void pickSummary(QLineEdit* box);
     std::optional<core::Money> amount() const;

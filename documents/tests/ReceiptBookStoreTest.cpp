@@ -22,6 +22,12 @@ protected:
             ReceiptBookStore::plan(QString::fromLatin1(first), QString::fromLatin1(last), kLength).value,
             QStringLiteral("出纳甲"), day);
     }
+    // The book as the list shows it.
+    ShownBook shownBook(int id)
+    {
+        const db::RowSet rs = db().query(QStringLiteral("SELECT KaiShiHM, JieZhiHM FROM ShouJvGL WHERE ID = ?"), {id});
+        return {id, {rs.text(QStringLiteral("KaiShiHM")), rs.text(QStringLiteral("JieZhiHM"))}};
+    }
     int bookEnding(const char* last, int year)
     {
         return number(QStringLiteral("SELECT ID FROM ShouJvGL WHERE JieZhiHM = ? AND NianDu = ?"),
@@ -80,14 +86,16 @@ TEST_P(ReceiptBookStoreTest, ReturnAndDeleteAddressOneBook)
     issue("1", "25", kIssueDay);
     issue("1", "25", QDate(2025, 1, 2));
     const int thisYear = bookEnding("0000025", 2024);
-    ReceiptBookStore(db()).markReturned(thisYear, QStringLiteral("出纳乙"), kIssueDay);
+    EXPECT_TRUE(ReceiptBookStore(db()).markReturned(shownBook(thisYear), QStringLiteral("出纳乙"), kIssueDay));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL WHERE HuiSouflag = 1")), 1);
     EXPECT_EQ(number(QStringLiteral("SELECT HuiSouflag FROM ShouJvGL WHERE ID = ?"), {thisYear}), 1);
 
     const int nextYear = bookEnding("0000025", 2025);
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000002' WHERE ID = ?"), {thisYear});
-    EXPECT_FALSE(ReceiptBookStore(db()).remove(thisYear)) << "a book in use stays";
-    EXPECT_TRUE(ReceiptBookStore(db()).remove(nextYear));
+    const common::StoreResult inUse = ReceiptBookStore(db()).remove(shownBook(thisYear));
+    EXPECT_FALSE(inUse) << "a book in use stays";
+    EXPECT_EQ(inUse.message, QString()) << "and nothing is said";
+    EXPECT_TRUE(ReceiptBookStore(db()).remove(shownBook(nextYear)));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL")), 1);
 }
 

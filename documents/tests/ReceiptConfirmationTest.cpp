@@ -1,4 +1,5 @@
 #include "documents/receipts/ReceiptConfirmation.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/testing/LockedWrites.h"
 #include "documents/tests/DocumentsFixture.h"
 #include "documents/tests/ReceiptRows.h"
@@ -89,33 +90,52 @@ TEST_P(ReceiptConfirmationTest, ListingFiltersOfBothWindows)
         EXPECT_EQ(listed(c.kind, c.filter), c.expected) << c.name;
 }
 
-// The write stands on the row as listed: a void, voucher or confirmation made meanwhile wins,
-// and the state that now applies is read back for the warning.
+// The row as the list shows it now (one it does not show, by its number alone).
+ConfirmRow shownRow(ReceiptConfirmation& store, const char* number)
+{
+    ConfirmRow unlisted;
+    unlisted.number = QString::fromLatin1(number);
+    return store.listedRow(unlisted.number).value_or(unlisted);
+}
+
+// The write stands on the row as listed: a void, voucher, confirmation or correction made
+// meanwhile wins, and the refusal says what now applies.
 TEST_P(ReceiptConfirmationTest, WriteChangesOnlyARowStillListedAsShown)
 {
     insertReceiptRow(db(), {"101"});
     insertReceiptRow(db(), {"102"});
     insertReceiptRow(db(), {"103", 1, 1, "2024-03-20", "100", 1});
+    insertReceiptRow(db(), {"104", 1, 1, "2024-03-20", "1200"});
     insertReceiptRow(db(), {"TK24030001", 2, 1, "2024-03-20", "100", 0, 0, "202403-5"});
     ReceiptConfirmation receipts(db(), ConfirmKind::Receipt);
     ReceiptConfirmation refunds(db(), ConfirmKind::Refund);
 
+    const ConfirmRow shown101 = shownRow(receipts, "101");
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = '101'")); // another user's void
-    EXPECT_FALSE(receipts.setConfirmed(QStringLiteral("101"), true));
+    EXPECT_EQ(receipts.setConfirmed(shown101, true).message, QStringLiteral("没有要确认的记录！"));
     EXPECT_EQ(printed("101"), 0);
-    EXPECT_EQ(receipts.listedState(QStringLiteral("101")), std::nullopt);
+    EXPECT_EQ(receipts.listedRow(QStringLiteral("101")), std::nullopt);
 
-    EXPECT_TRUE(receipts.setConfirmed(QStringLiteral("102"), true));
-    EXPECT_FALSE(receipts.setConfirmed(QStringLiteral("102"), true)) << "confirmed twice";
-    EXPECT_EQ(receipts.listedState(QStringLiteral("102")), std::optional<bool>(true));
+    const ConfirmRow shown102 = shownRow(receipts, "102");
+    EXPECT_TRUE(receipts.setConfirmed(shown102, true));
+    EXPECT_EQ(receipts.setConfirmed(shown102, true).message, QStringLiteral("当前收款记录已被确认！")) << "confirmed twice";
+    EXPECT_TRUE(receipts.listedRow(QStringLiteral("102")).value().confirmed);
 
+    const ConfirmRow shown103 = shownRow(receipts, "103");
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET CerHM = '202403-9', Flag = 1 WHERE PJHM = '103'"));
-    EXPECT_FALSE(receipts.setConfirmed(QStringLiteral("103"), false)) << "a vouchered receipt keeps its confirmation";
+    EXPECT_EQ(receipts.setConfirmed(shown103, false).message, QStringLiteral("没有要取消的记录！"))
+        << "a vouchered receipt keeps its confirmation";
     EXPECT_EQ(printed("103"), 1);
 
-    EXPECT_FALSE(receipts.setConfirmed(QStringLiteral("TK24030001"), true)) << "a refund is no receipt";
-    EXPECT_TRUE(refunds.setConfirmed(QStringLiteral("TK24030001"), true)) << "a vouchered refund may be confirmed";
-    EXPECT_TRUE(refunds.setConfirmed(QStringLiteral("TK24030001"), false));
+    const ConfirmRow shown104 = shownRow(receipts, "104");
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET JinE = 1500 WHERE PJHM = '104'"));
+    EXPECT_EQ(receipts.setConfirmed(shown104, true).message, db::StaleRecord::defaultMessage())
+        << "the notice printed said 1,200";
+    EXPECT_EQ(printed("104"), 0);
+
+    EXPECT_FALSE(receipts.setConfirmed(shownRow(receipts, "TK24030001"), true)) << "a refund is no receipt";
+    EXPECT_TRUE(refunds.setConfirmed(shownRow(refunds, "TK24030001"), true)) << "a vouchered refund may be confirmed";
+    EXPECT_TRUE(refunds.setConfirmed(shownRow(refunds, "TK24030001"), false));
     EXPECT_EQ(printed("TK24030001"), 0);
 }
 

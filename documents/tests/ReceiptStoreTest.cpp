@@ -2,10 +2,12 @@
 #include "platform/testing/LockedWrites.h"
 #include "documents/acceptance/AcceptanceStock.h"
 #include "documents/receipts/ReceiptConfirmation.h"
+#include "documents/receipts/ReceiptListStore.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "documents/tests/AcceptanceFixture.h"
 
 #include "core/StoredAmount.h"
+#include "platform/db/ReadStamp.h"
 #include "platform/db/Transaction.h"
 
 #include <QDateTime>
@@ -181,7 +183,8 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
         store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("u"), QDate(2024, 3, 22)}).message,
         QStringLiteral("当前收据已打印确认,不允许编辑!"));
     EXPECT_EQ(remove(QStringLiteral("0000101")).message, QStringLiteral("当前收据已打印确认,不允许删除!"));
-    EXPECT_EQ(store.acknowledge(QStringLiteral("0000101")).message, QStringLiteral("该收据已经打印,不能再次打印!"));
+    EXPECT_EQ(store.acknowledge(store.read(QStringLiteral("0000101")).value()).message,
+              QStringLiteral("该收据已经打印,不能再次打印!"));
     EXPECT_EQ(store.edit(receipt(QStringLiteral("0000999")), receipt(QStringLiteral("0000999")), {QStringLiteral("u"), QDate()})
                   .message,
               QStringLiteral("此号码 [0000999] 已经不存在!"));
@@ -198,10 +201,14 @@ TEST_P(ReceiptStoreTest, AConfirmationOrVoidWaitsForADeleteThatCheckedTheReceipt
         std::function<bool(db::Connection&)> write; // true when it wrote
     };
     QString no;
+    ReceiptRecord read;  // as the entry lists it
+    ConfirmRow listed;   // as the confirmation lists it
+    db::ReadStamp shown; // as the void window shows it
     const Case cases[] = {
-        {"acknowledged", [&](db::Connection& c) { return bool(ReceiptStore(c).acknowledge(no)); }},
-        {"confirmed", [&](db::Connection& c) { return ReceiptConfirmation(c, ConfirmKind::Receipt).setConfirmed(no, true); }},
-        {"voided", [&](db::Connection& c) { return ReceiptStore(c).voidReceipt(no); }},
+        {"acknowledged", [&](db::Connection& c) { return bool(ReceiptStore(c).acknowledge(read)); }},
+        {"confirmed",
+         [&](db::Connection& c) { return bool(ReceiptConfirmation(c, ConfirmKind::Receipt).setConfirmed(listed, true)); }},
+        {"voided", [&](db::Connection& c) { return bool(ReceiptStore(c).voidReceipt(no, shown)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,6 +217,9 @@ TEST_P(ReceiptStoreTest, AConfirmationOrVoidWaitsForADeleteThatCheckedTheReceipt
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
         no = nextOfBook();
         save(no, {bill(QStringLiteral("P1"), "300")});
+        read = ReceiptStore(db()).read(no).value_or(ReceiptRecord{});
+        listed = ReceiptConfirmation(db(), ConfirmKind::Receipt).listedRow(no).value_or(ConfirmRow{});
+        shown = db::ReadStamp::of(db(), {ReceiptListStore::byNumberQuery(no)});
         std::atomic<int> wrote{-1};
         std::optional<std::thread> second;
         {
@@ -263,8 +273,8 @@ TEST_P(ReceiptStoreTest, AReceiptGivenBillsMeanwhileKeepsItsAmount)
     EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1")), batch);
 }
 
-// Voiding writes ZF only on a receipt that is neither confirmed, void nor vouchered, whatever
-// the window read before.
+// Voiding writes ZF only on a receipt that is neither confirmed, void nor vouchered, the statement
+// itself requiring it of the receipt the window shows.
 TEST_P(ReceiptStoreTest, VoidRequiresAnOpenUnvoucheredReceipt)
 {
     struct Case {
@@ -274,7 +284,7 @@ TEST_P(ReceiptStoreTest, VoidRequiresAnOpenUnvoucheredReceipt)
     };
     const Case cases[] = {{"open", "UPDATE Receipt SET CerHM = NULL", true},
                           {"open, empty voucher", "UPDATE Receipt SET CerHM = ''", true},
-                          {"confirmed meanwhile", "UPDATE Receipt SET IsPrint = 1", false},
+                          {"confirmed", "UPDATE Receipt SET IsPrint = 1", false},
                           {"confirmation unset", "UPDATE Receipt SET IsPrint = NULL", false},
                           {"void already", "UPDATE Receipt SET ZF = 1", false},
                           {"vouchered", "UPDATE Receipt SET CerHM = '记-0003'", false}};
@@ -284,7 +294,8 @@ TEST_P(ReceiptStoreTest, VoidRequiresAnOpenUnvoucheredReceipt)
         save(QStringLiteral("0000101"));
         qm::testing::locked(db()).execute(QString::fromUtf8(c.state));
         const int before = number(QStringLiteral("SELECT ZF FROM Receipt"));
-        EXPECT_EQ(ReceiptStore(db()).voidReceipt(QStringLiteral("0000101")), c.voided);
+        const db::ReadStamp shown = db::ReadStamp::of(db(), {ReceiptListStore::byNumberQuery(QStringLiteral("0000101"))});
+        EXPECT_TRUE(ReceiptStore(db()).voidReceipt(QStringLiteral("0000101"), shown)) << "nothing moved since the read";
         EXPECT_EQ(number(QStringLiteral("SELECT ZF FROM Receipt")), c.voided ? 1 : before);
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000101'"));
     }

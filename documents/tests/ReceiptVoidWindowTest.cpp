@@ -2,6 +2,7 @@
 #include "platform/testing/LockedWrites.h"
 #include "documents/receipts/FrmSJZF.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/db/RecordWrite.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -91,16 +92,24 @@ TEST_P(ReceiptVoidWindowTest, RefusalsInOrderThenTheConditionalWrite)
     EXPECT_EQ(voidFlag("0000105"), 0);
 }
 
-// A receipt confirmed by another user after the look-up stays as it is.
+// A receipt confirmed or corrected by another user after the look-up stays as it is, and the
+// window says so and shows it as stored.
 TEST_P(ReceiptVoidWindowTest, ConfirmationMadeMeanwhileWins)
 {
     addVoidable("0000101", 1);
     FrmSJZF& w = ui::form<FrmSJZF>();
     find(w, "101");
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET JinE = 1800"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要作废此收据吗?"));
+    w.cmdZF->click();
+    EXPECT_EQ(voidFlag("0000101"), 0);
+    EXPECT_EQ(w.txtRMB->text(), QStringLiteral("1800"));
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1"));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要作废此收据吗?"));
     w.cmdZF->click();
     EXPECT_EQ(voidFlag("0000101"), 0);
+    EXPECT_EQ(dialogs.texts(), (QStringList{"您真的要作废此收据吗?", db::StaleRecord::defaultMessage(), "您真的要作废此收据吗?",
+                                            db::StaleRecord::defaultMessage()}));
     dialogs.clearShown();
     w.cmdZF->click();
     EXPECT_EQ(dialogs.texts(), QStringList{"此收据已经过确认，不允许作废!"});

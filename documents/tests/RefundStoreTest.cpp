@@ -31,6 +31,12 @@ protected:
                 0};
     }
     QString save(const QDate& businessDate = QDate(2025, 3, 15)) { return saving(businessDate).value; }
+    // The delete of the refund as the list shows it now (one the list does not show, by its number).
+    common::StoreResult removeListed(const QString& number)
+    {
+        RefundStore store(db());
+        return store.remove(store.listed(number).value_or(ShownRefund{number, {}, {}, {}, {}}));
+    }
     common::StoreValue<QString> saving(const QDate& businessDate)
     {
         return RefundStore(db()).registerRefund(refund(), {QStringLiteral("出纳甲"), businessDate});
@@ -49,9 +55,9 @@ TEST_P(RefundStoreTest, NumbersRunPerBusinessMonth)
 
     insertReceiptRow(db(), {"TK25030007", 2, 1, "2025-03-01", "1", 0, 1}); // void, still counted
     EXPECT_EQ(save(), QStringLiteral("TK25030008"));
-    ASSERT_TRUE(RefundStore(db()).remove(QStringLiteral("TK25030008")));
+    ASSERT_TRUE(removeListed(QStringLiteral("TK25030008")));
     EXPECT_EQ(save(), QStringLiteral("TK25030008")) << "the greatest number deleted comes back";
-    RefundStore(db()).remove(QStringLiteral("TK25030001"));
+    removeListed(QStringLiteral("TK25030001"));
     EXPECT_EQ(save(), QStringLiteral("TK25030009")) << "a gap is not filled";
 
     const db::RowSet row = db().query(QStringLiteral("SELECT SDDW, SDKM, JinE, ZFDW, ZFKM, BeiZhu, LoginUser, KuanXiangLB, "
@@ -140,9 +146,9 @@ TEST_P(RefundStoreTest, DeleteRequiresARefundWithoutVoucher)
     EXPECT_EQ(store.stateOf(QStringLiteral("TK24030001")), RefundStore::Stored::Deletable);
     EXPECT_EQ(store.stateOf(QStringLiteral("TK24030002")), RefundStore::Stored::Vouchered);
     EXPECT_EQ(store.stateOf(QStringLiteral("0000101")), RefundStore::Stored::Missing);
-    EXPECT_TRUE(store.remove(QStringLiteral("TK24030001")));
-    EXPECT_EQ(store.remove(QStringLiteral("TK24030002")).message, QStringLiteral("当前退款已做凭证，不得删除！"));
-    EXPECT_EQ(store.remove(QStringLiteral("0000101")).message, QStringLiteral("当前退款已不存在！"));
+    EXPECT_TRUE(removeListed(QStringLiteral("TK24030001")));
+    EXPECT_EQ(removeListed(QStringLiteral("TK24030002")).message, QStringLiteral("当前退款已做凭证，不得删除！"));
+    EXPECT_EQ(removeListed(QStringLiteral("0000101")).message, QStringLiteral("当前退款已不存在！"));
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM Receipt")), 2);
 }
 

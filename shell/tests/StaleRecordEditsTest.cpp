@@ -37,8 +37,15 @@
 #include "documents/drafts/DraftNoticeStore.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/goods/GoodsCatalogueStore.h"
+#include "documents/acceptance/AcceptanceBatchWriter.h"
+#include "documents/acceptance/AcceptanceStock.h"
+#include "documents/receipts/ReceiptBookStore.h"
+#include "documents/receipts/ReceiptConfirmation.h"
+#include "documents/receipts/ReceiptListStore.h"
 #include "documents/receipts/ReceiptStore.h"
+#include "documents/receipts/RefundStore.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ReadStamp.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/DbTest.h"
@@ -175,6 +182,17 @@ const char* const kPartnerSubAccount = "INSERT INTO Category (Code, CodeXH, Name
                                        "1, 1, '借')";
 const char* const kReportDef = "INSERT INTO ReportDef (ClassName, ReportName, MoldBook, MoldDescribe, ReportSave, DateFormat, "
                                "ReportQuShu) VALUES ('月报', '资产表', '月报.xlt', ' ', ' ', ' ', 1)";
+const char* const kRefund = "INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, BeiZhu, KuanXiangLB, IsPrint, "
+                            "ZF, Flag, IsChenDui, MKJS, CerHM) VALUES ('TK24030002', '2024-03-20', 1, '1122', 300, 0, "
+                            "'1001', '退货款', 2, 0, 0, 0, 0, 0, '')";
+const char* const kControlAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+                                    "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 0, 1, '借')";
+const char* const kBook = "INSERT INTO ShouJvGL (ID, NianDu, KaiShiHM, JieZhiHM, NextHM, LoginUser, LoginDate) "
+                          "VALUES (1, 2024, '0000101', '0000125', '0000101', '甲', '2024-03-01')";
+const char* const kBatch = "INSERT INTO ChenDuiMain (ChenDuiBH, YongHu, LoginUser, LoginDate) "
+                           "VALUES ('CD24030001', 1, '甲', '2024-03-20')";
+const char* const kStockBill = "INSERT INTO ChenDuiChild (ChenDuiBH, ChenDuiCBH, PiaoHao, JinE, BeiZhu, IsCK) "
+                               "VALUES ('CD24030001', 'CD240300011', 'P1', 1200, '', 0)";
 const char* const kProjectAccount = "INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (1, '5001', 0)";
 const char* const kVoucherTemplate = "INSERT INTO CerTempFather (TempID, TempAsk) VALUES ('T1', '销售')";
 const char* const kAutoVoucher = "INSERT INTO AutoCerFather (pzLX, CerID, CerAsk, LoginUser) VALUES (0, '1', '计提', '张三')";
@@ -477,6 +495,130 @@ QString preferredMark(db::Connection& a, const Meanwhile& meanwhile)
     meanwhile();
     store.setPreferred(QStringLiteral("003"), QStringLiteral("1001"), true);
     return {};
+}
+
+// The writes of the receipts and the tabs that open accounts, each given the record as its window
+// shows it.
+QString refundDelete(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::RefundStore store(a);
+    const documents::ShownRefund shown = store.listed(QStringLiteral("TK24030002")).value();
+    if (!documents::RefundStore::deletable(store.stateOf(shown.number)))
+        return QStringLiteral("refused before the question");
+    meanwhile(); // the question is open
+    return store.remove(shown).message;
+}
+
+QString projectAttach(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::ProjectStore store(a);
+    const accounts::ProjectStore::Project shown = store.project(1).value();
+    meanwhile(); // after the tree was filled
+    return store.attach(shown, QStringLiteral("5001"), QStringLiteral("5001 生产成本")).message;
+}
+
+QString partnerAttach(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const QString shown = accounts::PartnerRegister(a).partner(1).value().name;
+    meanwhile(); // after the tab's list was filled
+    return accounts::PartnerSubAccounts(a).attach(QStringLiteral("1122"), 1, shown).result.message;
+}
+
+QString receiptConfirm(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::ReceiptConfirmation store(a, documents::ConfirmKind::Receipt);
+    const documents::ConfirmRow listed = store.listedRow(QStringLiteral("0000101")).value();
+    meanwhile(); // the notice is printed, the question open
+    return store.setConfirmed(listed, true).message;
+}
+
+QString receiptVoid(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const db::StampQuery shownQuery = documents::ReceiptListStore::byNumberQuery(QStringLiteral("0000101"));
+    const db::ReadStamp shown = db::ReadStamp::of(a, {shownQuery});
+    meanwhile(); // the question is open
+    return documents::ReceiptStore(a).voidReceipt(QStringLiteral("0000101"), shown).message;
+}
+
+QString groupRename(db::Connection& a, const Meanwhile& meanwhile)
+{
+    meanwhile(); // the group 月报 is shown, its new name being typed
+    return reports::ReportDefStore(a).renameGroup(QStringLiteral("月报"), QStringLiteral("年报")).message;
+}
+
+QString receiptAcknowledge(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::ReceiptStore store(a);
+    const documents::ReceiptRecord listed = store.read(QStringLiteral("0000101")).value();
+    meanwhile(); // "是否打印成功?" is open
+    return store.acknowledge(listed).message;
+}
+
+documents::ShownBook shownBook()
+{
+    return {1, {QStringLiteral("0000101"), QStringLiteral("0000125")}};
+}
+
+QString bookDelete(db::Connection& a, const Meanwhile& meanwhile)
+{
+    meanwhile(); // "是否删除0000101-0000125号？" is open
+    return documents::ReceiptBookStore(a).remove(shownBook()).message;
+}
+
+QString bookReturn(db::Connection& a, const Meanwhile& meanwhile)
+{
+    meanwhile(); // "确认回收收据?" is open
+    return documents::ReceiptBookStore(a).markReturned(shownBook(), QStringLiteral("甲"), QDate(2024, 3, 21)).message;
+}
+
+// A receipt of 1,200 from partner 1, from the number book 1 offered when the entry began.
+QString receiptRegister(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::ReceiptRecord r;
+    r.number = QStringLiteral("0000101");
+    r.date = QDate(2024, 3, 21);
+    r.payer = 1;
+    r.payerAccount = QStringLiteral("1122");
+    r.amount = core::Money::fromText(QStringLiteral("1200"));
+    r.transferAccount = QStringLiteral("1001");
+    meanwhile(); // the paper is printing
+    return documents::ReceiptStore(a).registerReceipt(r, 1, 7, {}, {QStringLiteral("甲"), QDate(2024, 3, 21)}).result.message;
+}
+
+QString bookIssue(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const auto planned = documents::ReceiptBookStore::plan(QStringLiteral("201"), QStringLiteral("225"), 7);
+    meanwhile();
+    return documents::ReceiptBookStore(a).issue(planned.value, QStringLiteral("甲"), QDate(2024, 3, 21)).message;
+}
+
+QString refundRegister(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const documents::RefundRecord refund{
+        QDate(2024, 3, 21),       1, QStringLiteral("1122"), core::Money::fromText(QStringLiteral("50")), QStringLiteral("1001"),
+        QStringLiteral("退货款"), 0};
+    meanwhile(); // the paper is printing
+    return documents::RefundStore(a).registerRefund(refund, {QStringLiteral("甲"), QDate(2024, 3, 21)}).result.message;
+}
+
+// Bills of 1,200 taken in for receipt 0000101 as the receipt picker showed it.
+QString billsTakeIn(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::AcceptanceBill bill;
+    bill.piaoHao = QStringLiteral("P9");
+    bill.amount = core::Money::fromText(QStringLiteral("1200"));
+    meanwhile();
+    return documents::AcceptanceBatchWriter(a)
+        .takeIn({1, QStringLiteral("甲"), QDate(2024, 3, 21)}, QStringLiteral("0000101"), bill.amount, {bill})
+        .result.message;
+}
+
+QString billRelease(db::Connection& a, const Meanwhile& meanwhile)
+{
+    meanwhile(); // the bill is ticked in the stock list
+    return documents::AcceptanceStock(a)
+        .release({QStringLiteral("CD240300011")}, documents::ReleaseWay::Transfer, {1, QStringLiteral("甲"), QDate(2024, 3, 21)})
+        .message;
 }
 
 // Built on first use: some messages are statics of the areas' libraries.
@@ -2234,6 +2376,278 @@ const std::vector<StaleCase>& staleCases()
          "SELECT count(*) FROM PJlxQX WHERE PJlxName = '销售单据' AND iswl = 1",
          1,
          {}},
+        // The receipts, the refunds and the tabs that open accounts.
+        {"refund: a delete of one whose number a new refund took while asked",
+         {kPartner, kRefund},
+         refundDelete,
+         "UPDATE Receipt SET JinE = 80, BeiZhu = '多收款' WHERE PJHM = 'TK24030002'",
+         "SELECT JinE FROM Receipt WHERE PJHM = 'TK24030002'",
+         80,
+         documents::RefundStore::kGone},
+        {"refund: a delete of one deleted while asked",
+         {kPartner, kRefund},
+         refundDelete,
+         "DELETE FROM Receipt WHERE PJHM = 'TK24030002'",
+         "SELECT count(*) FROM Receipt",
+         0,
+         documents::RefundStore::kGone},
+        {"refund: a delete of one vouchered while asked",
+         {kPartner, kRefund},
+         refundDelete,
+         "UPDATE Receipt SET CerHM = '202403-4', IsPrint = 1 WHERE PJHM = 'TK24030002'",
+         "SELECT CerHM FROM Receipt WHERE PJHM = 'TK24030002'",
+         QStringLiteral("202403-4"),
+         QStringLiteral("当前退款已做凭证，不得删除！")},
+        {"refund: a delete of one confirmed while asked goes, its confirmation not counting",
+         {kPartner, kRefund},
+         refundDelete,
+         "UPDATE Receipt SET IsPrint = 1 WHERE PJHM = 'TK24030002'",
+         "SELECT count(*) FROM Receipt",
+         0,
+         QString()},
+        {"project: an attach to one whose ID a new project took since the tree was filled",
+         {kProject},
+         projectAttach,
+         "UPDATE XMHS_ID SET Name = '二号楼', ZJM = 'EHL' WHERE ID = 1",
+         "SELECT count(*) FROM ItemCate",
+         0,
+         accounts::ProjectStore::kGone},
+        {"project: an attach to one deleted since the tree was filled",
+         {kProject},
+         projectAttach,
+         "DELETE FROM XMHS_ID WHERE ID = 1",
+         "SELECT count(*) FROM ItemCate",
+         0,
+         accounts::ProjectStore::kGone},
+        {"partner sub-account: an attach of one whose code a new partner took since the tab was filled",
+         {kPartner, kControlAccount},
+         partnerAttach,
+         "UPDATE IDWldw SET Name = '西部公司', Zjm = 'XBGS' WHERE ID = 1",
+         "SELECT count(*) FROM Category WHERE Detail = 1",
+         0,
+         accounts::PartnerSubAccounts::kPartnerGone},
+        {"partner sub-account: an attach of one deleted since the tab was filled",
+         {kPartner, kControlAccount},
+         partnerAttach,
+         "DELETE FROM IDWldw WHERE ID = 1",
+         "SELECT count(*) FROM Category WHERE Detail = 1",
+         0,
+         accounts::PartnerSubAccounts::kPartnerGone},
+        {"receipt confirmation: a confirm of one corrected since its notice was printed",
+         {kPartner, kReceipt},
+         receiptConfirm,
+         "UPDATE Receipt SET JinE = 1500 WHERE PJHM = '0000101'",
+         "SELECT IsPrint FROM Receipt WHERE PJHM = '0000101'",
+         0,
+         kMoved},
+        {"receipt confirmation: a confirm of one replaced under its number since its notice was printed",
+         {kPartner, kReceipt},
+         receiptConfirm,
+         "UPDATE Receipt SET SDRQ = '2024-03-22', BeiZhu = '另一张' WHERE PJHM = '0000101'",
+         "SELECT IsPrint FROM Receipt WHERE PJHM = '0000101'",
+         0,
+         kMoved},
+        {"receipt confirmation: a confirm of one deleted since its notice was printed",
+         {kPartner, kReceipt},
+         receiptConfirm,
+         "DELETE FROM Receipt WHERE PJHM = '0000101'",
+         "SELECT count(*) FROM Receipt",
+         0,
+         QStringLiteral("没有要确认的记录！")},
+        {"receipt void: a void of one corrected while asked",
+         {kPartner, kReceipt},
+         receiptVoid,
+         "UPDATE Receipt SET JinE = 1500 WHERE PJHM = '0000101'",
+         "SELECT ZF FROM Receipt WHERE PJHM = '0000101'",
+         0,
+         kMoved},
+        {"receipt void: a void of one replaced under its number while asked",
+         {kPartner, kReceipt},
+         receiptVoid,
+         "UPDATE Receipt SET SDRQ = '2024-03-22', XiFu = '预收款' WHERE PJHM = '0000101'",
+         "SELECT ZF FROM Receipt WHERE PJHM = '0000101'",
+         0,
+         kMoved},
+        {"receipt void: a void of one confirmed while asked",
+         {kPartner, kReceipt},
+         receiptVoid,
+         "UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'",
+         "SELECT ZF FROM Receipt WHERE PJHM = '0000101'",
+         0,
+         kMoved},
+        {"report group: a rename of one renamed meanwhile, another group made under its name, renames that one",
+         {kReportDef,
+          "INSERT INTO ReportDef (ClassName, ReportName, MoldBook, MoldDescribe, ReportSave, DateFormat, ReportQuShu) "
+          "VALUES ('新组', '利润表', '利润表.xlt', ' ', ' ', ' ', 1)"},
+         groupRename,
+         "UPDATE ReportDef SET ClassName = CASE ClassName WHEN '月报' THEN '季报' ELSE '月报' END",
+         "SELECT count(*) FROM ReportDef WHERE (ReportName = '资产表' AND ClassName = '季报') "
+         "OR (ReportName = '利润表' AND ClassName = '年报')",
+         2,
+         QString()},
+        {"report group: a rename of one renamed meanwhile is not found",
+         {kReportDef},
+         groupRename,
+         "UPDATE ReportDef SET ClassName = '季报'",
+         "SELECT ClassName FROM ReportDef",
+         QStringLiteral("季报"),
+         reports::kReportMissing},
+        {"receipt acknowledgement: an 打印 of one corrected since the list showed it",
+         {kPartner, kReceipt},
+         receiptAcknowledge,
+         "UPDATE Receipt SET JinE = 1500 WHERE PJHM = '0000101'",
+         "SELECT IsPrint FROM Receipt WHERE PJHM = '0000101'",
+         0,
+         kMoved},
+        {"receipt acknowledgement: an 打印 of one deleted since the list showed it",
+         {kPartner, kReceipt},
+         receiptAcknowledge,
+         "DELETE FROM Receipt WHERE PJHM = '0000101'",
+         "SELECT count(*) FROM Receipt",
+         0,
+         documents::ReceiptStore::kGone},
+        {"receipt book: a delete of one whose key a new book took while asked",
+         {kBook},
+         bookDelete,
+         "UPDATE ShouJvGL SET KaiShiHM = '0000201', JieZhiHM = '0000225', NextHM = '0000201' WHERE ID = 1",
+         "SELECT count(*) FROM ShouJvGL",
+         1,
+         kMoved},
+        {"receipt book: a delete of one used while asked",
+         {kBook},
+         bookDelete,
+         "UPDATE ShouJvGL SET NextHM = '0000102' WHERE ID = 1",
+         "SELECT NextHM FROM ShouJvGL WHERE ID = 1",
+         QStringLiteral("0000102"),
+         QString()},
+        {"receipt book: a return of one whose key a new book took while asked",
+         {kBook},
+         bookReturn,
+         "UPDATE ShouJvGL SET KaiShiHM = '0000201', JieZhiHM = '0000225', NextHM = '0000201' WHERE ID = 1",
+         "SELECT count(*) FROM ShouJvGL WHERE HuiSouflag = 1",
+         0,
+         kMoved},
+        {"receipt book: a return of one used while asked marks it, its next number standing",
+         {kBook},
+         bookReturn,
+         "UPDATE ShouJvGL SET NextHM = '0000103' WHERE ID = 1",
+         "SELECT count(*) FROM ShouJvGL WHERE HuiSouflag = 1 AND NextHM = '0000103'",
+         1,
+         QString()},
+        {"receipt book: a save of the number another cashier's save took",
+         {kPartner, kBook},
+         receiptRegister,
+         "UPDATE ShouJvGL SET NextHM = '0000102' WHERE ID = 1",
+         "SELECT NextHM FROM ShouJvGL WHERE ID = 1",
+         QStringLiteral("0000102"),
+         documents::ReceiptStore::takenText(QStringLiteral("0000101"))},
+        {"receipt book: a save from a book whose key a new book took",
+         {kPartner, kBook},
+         receiptRegister,
+         "UPDATE ShouJvGL SET KaiShiHM = '0000201', JieZhiHM = '0000225', NextHM = '0000201' WHERE ID = 1",
+         "SELECT NextHM FROM ShouJvGL WHERE ID = 1",
+         QStringLiteral("0000201"),
+         documents::ReceiptStore::takenText(QStringLiteral("0000101"))},
+        {"receipt book: an issue of a book another workstation issued meanwhile",
+         {},
+         bookIssue,
+         "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM, LoginUser) VALUES (2024, '0000201', '0000225', '0000209', "
+         "'乙')",
+         "SELECT NextHM FROM ShouJvGL",
+         QStringLiteral("0000209"),
+         QStringLiteral("票号有重复的")},
+        {"receipt book: an issue after another book took the next key meanwhile",
+         {},
+         bookIssue,
+         "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM, LoginUser) "
+         "VALUES (2024, '0000126', '0000150', '0000126', '乙')",
+         "SELECT count(*) FROM ShouJvGL WHERE LoginUser = '乙' OR KaiShiHM = '0000201'",
+         2,
+         QString()},
+        {"refund: a registration after another took the month's next number",
+         {kPartner},
+         refundRegister,
+         "INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, BeiZhu, KuanXiangLB, IsPrint, ZF, Flag, IsChenDui, "
+         "MKJS, CerHM) VALUES ('TK24030001', '2024-03-20', 1, '1122', 70, 0, '1001', '乙的', 2, 0, 0, 0, 0, 0, '')",
+         "SELECT count(*) FROM Receipt WHERE (PJHM = 'TK24030001' AND BeiZhu = '乙的') OR (PJHM = 'TK24030002' AND JinE = 50)",
+         2,
+         QString()},
+        {"refund: a registration after the month's refunds were deleted numbers from what stands",
+         {kPartner, kRefund},
+         refundRegister,
+         "DELETE FROM Receipt WHERE PJHM = 'TK24030002'",
+         "SELECT count(*) FROM Receipt WHERE PJHM = 'TK24030001' AND JinE = 50",
+         1,
+         QString()},
+        {"acceptance take-in: bills for a receipt corrected meanwhile",
+         {kPartner, kReceipt},
+         billsTakeIn,
+         "UPDATE Receipt SET JinE = 1500 WHERE PJHM = '0000101'",
+         "SELECT count(*) FROM ChenDuiChild",
+         0,
+         documents::AcceptanceBatchWriter::kSumDiffers},
+        {"acceptance take-in: bills for a receipt given bills meanwhile",
+         {kPartner, kReceipt},
+         billsTakeIn,
+         "UPDATE Receipt SET IsChenDui = 1, ChenDuiBH = 'CD24030009' WHERE PJHM = '0000101'",
+         "SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101'",
+         QStringLiteral("CD24030009"),
+         documents::AcceptanceBatchWriter::kReceiptTaken},
+        {"acceptance take-in: bills for a receipt deleted meanwhile",
+         {kPartner, kReceipt},
+         billsTakeIn,
+         "DELETE FROM Receipt WHERE PJHM = '0000101'",
+         "SELECT count(*) FROM ChenDuiChild",
+         0,
+         documents::AcceptanceBatchWriter::kReceiptTaken},
+        {"acceptance take-in: bills for a receipt whose payer was changed meanwhile",
+         {kPartner, kReceipt},
+         billsTakeIn,
+         "UPDATE Receipt SET SDDW = 2 WHERE PJHM = '0000101'",
+         "SELECT count(*) FROM ChenDuiChild",
+         0,
+         documents::AcceptanceBatchWriter::kReceiptTaken},
+        {"acceptance take-in: a batch after another took the month's next batch number",
+         {kPartner, kReceipt},
+         billsTakeIn,
+         "INSERT INTO ChenDuiMain (ChenDuiBH, YongHu, LoginUser) VALUES ('CD24030001', 1, '乙')",
+         "SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101'",
+         QStringLiteral("CD24030002"),
+         QString()},
+        {"acceptance stock: a release of a bill released meanwhile",
+         {kBatch, kStockBill},
+         billRelease,
+         "UPDATE ChenDuiChild SET IsCK = 3, ZFUser = '乙' WHERE ChenDuiCBH = 'CD240300011'",
+         "SELECT ZFUser FROM ChenDuiChild",
+         QStringLiteral("乙"),
+         documents::AcceptanceStock::releasedText(QStringLiteral("CD240300011"))},
+        {"acceptance stock: a release of a bill deleted meanwhile",
+         {kBatch, kStockBill},
+         billRelease,
+         "DELETE FROM ChenDuiChild WHERE ChenDuiCBH = 'CD240300011'",
+         "SELECT count(*) FROM ChenDuiChild",
+         0,
+         documents::AcceptanceStock::releasedText(QStringLiteral("CD240300011"))},
+        {"acceptance stock: a release of a bill corrected meanwhile releases it, the correction standing",
+         {kBatch, kStockBill},
+         billRelease,
+         "UPDATE ChenDuiChild SET PiaoHao = 'P2', BeiZhu = '改' WHERE ChenDuiCBH = 'CD240300011'",
+         "SELECT count(*) FROM ChenDuiChild WHERE PiaoHao = 'P2' AND IsCK = 1 AND BeiZhu LIKE '%改'",
+         1,
+         QString()},
+        {"acceptance stock: a delete of a void receipt's bills, one corrected meanwhile, deletes them all",
+         {kBatch, kStockBill, kReceipt, "UPDATE Receipt SET ZF = 1, IsChenDui = 1, ChenDuiBH = 'CD24030001'"},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             documents::AcceptanceStock stock(a);
+             if (!stock.voidReceiptOf(QStringLiteral("CD24030001")))
+                 return QStringLiteral("refused before the question");
+             meanwhile();
+             return stock.deleteBills(QStringLiteral("CD24030001")) == 1 ? QString() : QStringLiteral("nothing deleted");
+         },
+         "UPDATE ChenDuiChild SET PiaoHao = 'P2' WHERE ChenDuiCBH = 'CD240300011'",
+         "SELECT count(*) FROM ChenDuiChild",
+         0,
+         QString()},
     };
     return cases;
 }
@@ -2245,7 +2659,7 @@ const char* const kTables[] = {
     "jxcPiaojuLX",  "DeptDef",         "HPErrAsk",        "cashrunoffName", "cashItemName",  "HuiPiao",      "PJlxQX",
     "FzhsQX",       "Category",        "ChenDuiChild",    "DWXX",           "IDSummary",     "InCostmer",    "jxcCerMoldName",
     "jxcCerMold",   "DBBankAccount",   "CerGather",       "GDZCjianshao",   "CerTempFather", "CerTempChild", "AutoCerFather",
-    "AutoCerChild", "ItemCate",        "ReportDef",       "CateQCSurplus"};
+    "AutoCerChild", "ItemCate",        "ReportDef",       "CateQCSurplus",  "CateCodeXH",    "ShouJvGL",     "ChenDuiMain"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {
 protected:

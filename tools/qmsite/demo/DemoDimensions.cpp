@@ -49,7 +49,7 @@ void addDemoDimensions(db::Connection& connection)
         projects.add(id, name, common::Mnemonic::of(name));
     }
     for (const ProjectStore::Account& a : projects.projectAccounts())
-        projects.attach(1, a.code, a.code, QString());
+        projects.attach(*projects.project(1), a.code, a.code);
 
     CashFlowStore cash(connection);
     cash.addItem(1, QStringLiteral("经营活动产生的现金流量"));

@@ -32,7 +32,7 @@ int addDemoPartners(db::Connection& connection)
         if (connection.execute(QStringLiteral("UPDATE Category SET wldw = 1, Detail = 0 WHERE Code = ?"), {control}) == 0)
             continue;
         for (const Partner& p : reg.partners())
-            subs.attach(control, p.id);
+            subs.attach(control, p.id, p.name);
     }
     connection.execute(QStringLiteral("INSERT INTO InCostmer (UserLB, TablName, FildName_ZJM, FildName_MingCheng) "
                                       "VALUES ('客户', 'KeHu', 'KHDM', 'KHMC')"));
