@@ -39,6 +39,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace qm::documents {
 
 namespace {
@@ -356,6 +358,10 @@ bool frmSJDJ::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            if (event->type() == QEvent::KeyPress)
+                m_enterPressedOn = watched;
+            else if (std::exchange(m_enterPressedOn, nullptr) != watched)
+                return true;
             bool handled = false;
             ui::guarded(this, [&] { handled = enterKey(watched, event->type()); })();
             if (handled)

@@ -100,6 +100,9 @@ private:
 
     db::RowSet m_rows;
     EditBrowseFrame::Pending m_mode = EditBrowseFrame::Pending::None;
+    // The field that took the last Enter press: a release belongs to it only, not to the press
+    // that closed a message the field's own release opened.
+    QObject* m_enterPressedOn = nullptr;
     int m_payer = 0;
     int m_transfer = 0;
     int m_cashFlow = 0;

@@ -47,6 +47,19 @@ protected:
         DocumentWindowsTest::TearDown();
     }
     static void press(ui::KeyedToolBar* bar, const char* key) { bar->button(QString::fromLatin1(key))->trigger(); }
+    // A new receipt whose 人民币 holds 17 typed digits, the keyboard in the box.
+    static frmSJDJ& newReceiptOfTooLargeAmount()
+    {
+        frmSJDJ& w = ui::form<frmSJDJ>();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        press(w.TB, "addnew");
+        w.txtSDDW->setText(QStringLiteral("甲公司"));
+        w.txtSKKM->setText(QStringLiteral("1122"));
+        w.txtRMB->setFocus();
+        QTest::keyClicks(w.txtRMB, QStringLiteral("12345678901234567"));
+        return w;
+    }
     static QStringList enabledKeys(ui::KeyedToolBar* bar)
     {
         QStringList keys;
@@ -108,14 +121,7 @@ TEST_P(ReceiptEntryWindowTest, ModesAndTheTickThatLocksTheAmount)
 // box keeping the digits selected.
 TEST_P(ReceiptEntryWindowTest, AnAmountTooLargeKeepsItsDigitsAndIsRefusedWithAWord)
 {
-    frmSJDJ& w = ui::form<frmSJDJ>();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    press(w.TB, "addnew");
-    w.txtSDDW->setText(QStringLiteral("甲公司"));
-    w.txtSKKM->setText(QStringLiteral("1122"));
-    w.txtRMB->setFocus();
-    QTest::keyClicks(w.txtRMB, QStringLiteral("12345678901234567"));
+    frmSJDJ& w = newReceiptOfTooLargeAmount();
     EXPECT_EQ(w.txtRMB->text(), QStringLiteral("12345678901234567"));
     EXPECT_EQ(w.txtRMBDX->text(), QString()) << "no capitals of a part of the number";
     const QString refusal = QStringLiteral("金额不是有效数值或超出范围：12345678901234567");
@@ -127,6 +133,25 @@ TEST_P(ReceiptEntryWindowTest, AnAmountTooLargeKeepsItsDigitsAndIsRefusedWithAWo
     EXPECT_EQ(dialogs.texts(), QStringList{refusal});
     EXPECT_EQ(w.txtRMB->text(), QStringLiteral("12345678901234567")) << "the focus coming back empties nothing";
     EXPECT_EQ(w.mode(), QStringLiteral("ADD"));
+    press(w.TB, "cancel");
+}
+
+// Enter on the refusal's OK: its press closes the message, its release reaches 人民币 again and
+// is no Enter of the box's own, so it checks nothing and opens no second refusal; the box's next
+// Enter checks again.
+TEST_P(ReceiptEntryWindowTest, TheReleaseOfTheKeyThatClosedTheRefusalChecksNothingAgain)
+{
+    frmSJDJ& w = newReceiptOfTooLargeAmount();
+    const QString refusal = QStringLiteral("金额不是有效数值或超出范围：12345678901234567");
+    QTest::keyPress(w.txtRMB, Qt::Key_Return);
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << "the box answers the released key";
+    QTest::keyRelease(w.txtRMB, Qt::Key_Return);
+    EXPECT_EQ(dialogs.texts(), QStringList{refusal});
+    QTest::keyRelease(w.txtRMB, Qt::Key_Return); // pressed on the message's OK
+    EXPECT_EQ(dialogs.texts(), QStringList{refusal});
+    EXPECT_EQ(w.txtRMB->text(), QStringLiteral("12345678901234567"));
+    QTest::keyClick(w.txtRMB, Qt::Key_Return);
+    EXPECT_EQ(dialogs.texts(), (QStringList{refusal, refusal})) << "an Enter of the box's own checks again";
     press(w.TB, "cancel");
 }
 
