@@ -331,11 +331,8 @@ void FrmShouJvAdd::Command1_Click(int index)
         const common::StoreResult returned =
             ReceiptBookStore(core::SharedConnection()).markReturned(shownBook(), gUserName, gWorkDate);
         HSGridRef();
-        if (!returned) {
-            GridRef();
-            LoadBooks(true);
+        if (!returned)
             warnBooks(returned.message, this);
-        }
         return;
     }
     TB->button(QStringLiteral("hssj"))->setEnabled(true);

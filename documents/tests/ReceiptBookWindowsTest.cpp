@@ -4,6 +4,7 @@
 #include "documents/receipts/FrmShouJvAdd.h"
 #include "documents/receipts/FrmShouJvSelect.h"
 #include "documents/tests/DocumentWindowsFixture.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 
@@ -124,6 +125,28 @@ TEST_P(ReceiptBookWindowsTest, ReturnWalksThroughTheUsedUpBook)
     press(w.TB, "cancel");
     EXPECT_NE(w.TB->button(QStringLiteral("huisou")), nullptr);
     EXPECT_EQ(w.TB->button(QStringLiteral("hssj")), nullptr);
+}
+
+// The delete takes the book its question named: one used while asked stays without a word, one
+// another workstation replaced under its key stays with the changed-record text and the list
+// shows it as stored.
+TEST_P(ReceiptBookWindowsTest, ADeleteTakesOnlyTheBookItsQuestionNamed)
+{
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000001', '0000025', '0000001')"));
+    FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000002'"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("是否删除0000001-0000025号？"));
+    press(w.TB, "delete");
+    EXPECT_EQ(dialogs.texts(), QStringList{"是否删除0000001-0000025号？"}) << "a book in use: nothing further";
+    dialogs.clearShown();
+    qm::testing::locked(db()).execute(
+        QStringLiteral("UPDATE ShouJvGL SET KaiShiHM = '0000026', JieZhiHM = '0000050', NextHM = '0000026'"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("是否删除0000001-0000025号？"));
+    press(w.TB, "delete");
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL")), 1);
+    EXPECT_EQ(dialogs.texts(), (QStringList{"是否删除0000001-0000025号？", db::StaleRecord::defaultMessage()}));
+    EXPECT_EQ(column(*w.Grid, 1), QStringList{"0000026"});
 }
 
 // A book's number list keeps a receipt's amount and date beside their text, for printing.
