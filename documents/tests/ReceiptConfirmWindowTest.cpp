@@ -5,6 +5,7 @@
 #include "documents/receipts/FrmTuiKuanQR.h"
 #include "documents/tests/DocumentWindowsFixture.h"
 #include "documents/tests/ReceiptRows.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 
@@ -137,6 +138,22 @@ TEST_P(ReceiptConfirmWindowTest, ChangesMadeMeanwhileWin)
     EXPECT_EQ(column(*receipts.Grid, 0), QStringList{QString()});
     EXPECT_EQ(dialogs.texts(), (QStringList{"是否确认当前收款记录?", "没有要确认的记录！", "是否取消当前确认记录?",
                                             "当前收款记录还未确认，不得取消！", "是否取消当前确认记录?", "没有要取消的记录！"}));
+}
+
+// The confirmation goes to the row as listed: a refund another workstation deleted and registered
+// again under its number, for another amount, is refused with the changed-record text and the
+// list shows it as stored.
+TEST_P(ReceiptConfirmWindowTest, ARowReplacedSinceTheListIsNotConfirmed)
+{
+    insertReceiptRow(db(), {"TK24030001", 2, 1, "2024-03-20", "100"});
+    FrmTuiKuanQR& w = ui::form<FrmTuiKuanQR>();
+    press(w.TB, "Query");
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET JinE = 160 WHERE PJHM = 'TK24030001'"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("是否确认当前收款记录?"));
+    press(w.TB, "SKQR");
+    EXPECT_EQ(printed("TK24030001"), 0);
+    EXPECT_EQ(dialogs.texts(), (QStringList{"是否确认当前收款记录?", db::StaleRecord::defaultMessage()}));
+    EXPECT_EQ(column(*w.Grid, 3), QStringList{"160"}) << "the list as stored now";
 }
 
 // The query opens on its conditions and shows its result on 结果, amounts with the yuan sign.
