@@ -148,6 +148,14 @@ void FrmSurplusFZHS::addCombination(const CombinationRow* stored)
         BalanceGrid(*DetailGrid, {0, yearOpeningColumn()}).fill(row + 1, JzMonth, true, stored->values);
 }
 
+QStringList FrmSurplusFZHS::names(int moneyRow) const
+{
+    QStringList out;
+    for (int i = 0; i < dimensionCount(); ++i)
+        out << DetailGrid->textMatrix(moneyRow, 2 * i + 3);
+    return out;
+}
+
 int FrmSurplusFZHS::moneyRowOf(int row) const
 {
     return row >= 1 && row <= m_quantityRows.size() && m_quantityRows.at(row - 1) ? row - 1 : row;
@@ -265,18 +273,27 @@ void FrmSurplusFZHS::DetailGrid_LeaveCell()
     const bool quantity = m_quantityRows.at(row - 1);
     const int moneyRow = moneyRowOf(row);
     const CombinationKey key = keyOf(moneyRow);
-    std::optional<BalanceCell> cell = grid.takeCell(JzMonth, quantity);
-    if (!cell) {
+    const auto showStoredCell = [&] {
         grid.fill(
             row, JzMonth, quantity,
             OpeningBalanceStore(core::SharedConnection()).storedRow(LblCateCode->text(), JzMonth, key.fztype, key.idNumber));
+    };
+    std::optional<BalanceCell> cell = grid.takeCell(JzMonth, quantity);
+    if (!cell) {
+        showStoredCell();
         return;
     }
     cell->code = LblCateCode->text();
     cell->fztype = key.fztype;
     cell->idNumber = key.idNumber;
+    const std::optional<OpeningBalanceStore::Stored> stored = store().storeCell(m_account, names(moneyRow), *cell);
+    if (!stored) {
+        showStoredCell();
+        ui::message(db::StaleRecord::defaultMessage(), ui::Icon::Exclamation);
+        return;
+    }
     ShownCombination shown = m_shown.at(moneyRow - 1).value_or(ShownCombination{key, std::nullopt});
-    shown.typed(*cell, OpeningBalanceStore(core::SharedConnection()).storeCell(*cell));
+    shown.typed(*cell, *stored);
     m_shown[moneyRow - 1] = shown;
     if (JzMonth != 1)
         grid.deriveYearOpening(row, quantity);

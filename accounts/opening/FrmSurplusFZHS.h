@@ -37,6 +37,7 @@ private:
     void addCombination(const CombinationRow* stored);
     int moneyRowOf(int row) const;
     QStringList ids(int moneyRow) const;
+    QStringList names(int moneyRow) const; // the items' names as the row shows them
     bool complete(int moneyRow) const;
     bool sameAsOtherRow(int moneyRow, int dimension, const QString& id) const;
     // Where the amounts of a money row are stored: the row it was loaded from or last stored

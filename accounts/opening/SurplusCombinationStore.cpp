@@ -171,6 +171,24 @@ common::StoreResult SurplusCombinationStore::remove(const ShownCombination& show
     return common::StoreResult::done();
 }
 
+std::optional<OpeningBalanceStore::Stored>
+SurplusCombinationStore::storeCell(const CombinationAccount& account, const QStringList& shownNames, const BalanceCell& cell)
+{
+    db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    const CombinationRow row{cell.fztype.trimmed(), cell.idNumber.trimmed(), {}, {cell.fztype, cell.idNumber}};
+    for (int i = 0; i < account.dimensions.size() && i < shownNames.size(); ++i) {
+        // The grid shows no name for an item gone before it was filled.
+        const QString& field = account.dimensions[i].field;
+        const QString shown = shownNames[i].trimmed();
+        const std::optional<int> id = itemOf(row, field);
+        if (id && itemName(field, *id) != (shown.isEmpty() ? std::nullopt : std::optional(shown)))
+            return std::nullopt;
+    }
+    const OpeningBalanceStore::Stored stored = OpeningBalanceStore(m_connection).storeCell(cell);
+    tx.commit();
+    return stored;
+}
+
 void SurplusCombinationStore::clear()
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);

@@ -627,6 +627,10 @@ const char* const kOwnOpening = "INSERT INTO CateQCSurplus (Code, JZMonth, fztyp
                                 "100, 0, 0, 0)";
 const char* const kProjectOpening = "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
                                     "VALUES ('5001', 1, 'XMHS_ID', '1', 100)";
+const char* const kCombinationAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, "
+                                        "wldw, SurDir, XMHS_ID) VALUES ('1403', '1403', '原材料', '原材料', 1, 'YCL', 1, 1, 0, "
+                                        "'借', 1)";
+const char* const kCombinationProject = "INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) VALUES (3, '三号楼', 'SHL', 0)";
 const char* const kParentAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
                                    "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 0, 0, '借')";
 const char* const kChildAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
@@ -742,6 +746,24 @@ QString projectCellTyped(db::Connection& a, const Meanwhile& meanwhile)
     accounts::BalanceCell cell = typedCell(accounts::BalanceColumn::Surplus, 80, true);
     cell.month = 1;
     return storedText(store.storeCell(shown.key, shown.name, cell));
+}
+
+// A balance typed for combination 3,12 of account 1403, kept by project, as its grid row shows it:
+// 三号楼 (the region is no dimension of the account).
+QString combinationCellTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::SurplusCombinationStore store(a, QStringLiteral("1403"), 1);
+    const accounts::CombinationAccount account = store.account();
+    const accounts::CombinationRow shown = store.rows().value(0);
+    meanwhile();
+    accounts::BalanceCell cell;
+    cell.code = QStringLiteral("1403");
+    cell.month = 1;
+    cell.amount = core::Money::fromUnits(8000);
+    cell.rowNonZero = true;
+    cell.fztype = shown.key.fztype;
+    cell.idNumber = shown.key.idNumber;
+    return storedText(store.storeCell(account, {QStringLiteral("三号楼")}, cell));
 }
 
 // The combination 3,12 of account 1403 changed to 4,12 in its grid row: the amounts the window
@@ -1972,6 +1994,20 @@ const std::vector<StaleCase>& staleCases()
          "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus WHERE IDNumber = '4,12'",
          9,
          QStringLiteral("duplicate")},
+        {"combination cell: a balance typed beside the one another workstation typed into the combination meanwhile",
+         {kCombinationAccount, kCombinationProject, kCombination},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return combinationCellTyped(a, meanwhile); },
+         "UPDATE CateQCSurplus SET DebitSum = 30",
+         "SELECT CAST(1000 * DebitSum + Surplus AS INTEGER) FROM CateQCSurplus",
+         30080,
+         QString()},
+        {"combination cell: a balance typed for a combination whose project's ID a new project took meanwhile",
+         {kCombinationAccount, kCombinationProject, kCombination},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return combinationCellTyped(a, meanwhile); },
+         "DELETE FROM XMHS_ID; INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) VALUES (3, '五号楼', 'WHL', 0)",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus",
+         100,
+         kMoved},
         {"combination: the account's month cleared after its question, a row typed meanwhile included",
          {kCombination, "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
                         "VALUES ('1403', 2, 'XMHS_ID,FZ_Region', '3,12', 5)"},
