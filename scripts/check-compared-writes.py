@@ -7,7 +7,9 @@ CONFLICT), MERGE or TRUNCATE in the text of a string literal (comments do not co
 DELETE, ON UPDATE and UPDATE OF do not either), or a write built from a table name: a
 db::RecordWrite, a db::KeyedUpdate or db::emptyTables. Prints each unnamed file with the line of
 its first write, and each path the page names that is not in the tree, and exits 1 when there is
-any. Each test the page's "Tested in" column names, and each row of the table test it cites
+any. Every row names its test in its "Tested in" column, but those whose reason no race can test
+(the engine layer, a transaction always rolled back, a write inside a compared write's
+transaction). Each test the page's "Tested in" column names, and each row of the table test it cites
 (StaleRecordEdits "…"), must be in the tree. Each row under "Need not compare" gives in its last
 column one reason of the page's closed list, as the list words it, alone or followed by ": " and
 detail; a row whose reason is none of them, or a rule of the system given without the rule quoted,
@@ -42,6 +44,12 @@ REASONS = (
     "as the system's rule says",
 )
 RULE = "as the system's rule says"
+# Reasons that a race between two workstations cannot test: every other row names its test.
+UNTESTABLE = (
+    "written only inside a compared write's transaction",
+    "a transaction that is always rolled back",
+    "the engine layer",
+)
 QUOTED = re.compile(r"“[^”]+”")
 # The tests a "Tested in" cell names: `Suite.Test`, or `Suite` for all of a suite.
 CITED_TEST = re.compile(r"`(\w+)(?:\.(\w+))?`")
@@ -110,6 +118,19 @@ def unknown_tests(root, page_text):
                 yield '%s: names StaleRecordEdits "%s", and %s holds no such row' % (PAGE, row, TABLE)
 
 
+def untested(page_text):
+    """The rows of either table, outside the reasons no race can test, whose "Tested in" cell
+    names no test: neither a `Suite.Test` nor a row of the table test."""
+    for section, row in table_rows(page_text):
+        why = row.get("Why", "")
+        if section == "Need not compare" and any(why == r or why.startswith(r + ": ") for r in UNTESTABLE):
+            continue
+        cell = row.get("Tested in", "")
+        if not CITED_TEST.search(cell) and not CITED_ROWS.search(cell):
+            yield "%s: the row %s (%s) under \"%s\" names no test in its \"Tested in\" column" % (
+                PAGE, row["File"], row.get("Store", ""), section)
+
+
 def unreasoned(page_text):
     """The rows under "Need not compare" whose reason is none of the closed list, with why."""
     found = []
@@ -145,7 +166,7 @@ def main():
         if not (root / rel).is_file():
             print("%s: names %s, which is not in the tree" % (PAGE, rel))
             found = 1
-    for fault in unknown_tests(root, page_text):
+    for fault in list(unknown_tests(root, page_text)) + list(untested(page_text)):
         print(fault)
         found = 1
     return found

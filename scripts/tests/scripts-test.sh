@@ -184,8 +184,11 @@ rm -rf "$work/tree"
 # The survey check: each line below, alone in a source file the survey of writes does not name, is
 # flagged or passes as its row says; in a file the survey names, or in a test, it always passes.
 mkdir -p "$work/tree/docs" "$work/tree/vouchers/tests" "$work/tree/schema"
-# names_only FILE: a survey whose one row names the file.
-names_only() { printf '## Compared\n\n| File | Store |\n|---|---|\n| `%s` | a store |\n' "$1" >"$work/tree/docs/compared-writes.md"; }
+# names_only FILE: a survey whose one row names the file, for a reason that needs no test.
+names_only() {
+  printf '## Need not compare\n\n| File | Store | Why | Tested in |\n|---|---|---|---|\n| `%s` | a store | the engine layer | |\n' \
+    "$1" >"$work/tree/docs/compared-writes.md"
+}
 names_only vouchers/Named.cpp
 while IFS='|' read -r expected line; do
   for name in Unnamed Named tests/SampleTest; do
@@ -272,9 +275,11 @@ check "survey check: a file named in the prose alone" "$got" flagged
 # A row under "Need not compare" gives one reason of the page's closed list, or the check fails.
 mkdir -p "$work/tree/vouchers"
 printf 'void f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/vouchers/Named.cpp"
+mkdir -p "$work/tree/vouchers/tests"
+printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '}' >"$work/tree/vouchers/tests/SampleTest.cpp"
 reason_row() {
-  printf '%s\n' '## Need not compare' '' '| File | Store | Why |' '|---|---|---|' \
-    "| \`vouchers/Named.cpp\` | a store | $1 |" >"$work/tree/docs/compared-writes.md"
+  printf '%s\n' '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' \
+    "| \`vouchers/Named.cpp\` | a store | $1 | \`SampleTest.ARealTest\` |" >"$work/tree/docs/compared-writes.md"
 }
 each_row "survey check, a reason" check-compared-writes.py reason_row <<'ROWS'
 clean|a new row
@@ -302,6 +307,24 @@ flagged|`ARealTest.SampleTest`
 flagged|StaleRecordEdits "sample: a delete …"
 flagged|StaleRecordEdits "sample: a rename"
 flagged|StaleRecordEdits "sample: …", "other: …"
+flagged|
+flagged|the test of the sample
+ROWS
+# Every row under "Need not compare" names its test too, but those whose reason no race can test.
+untested_row() {
+  local why=${1%%/*} cell=${1#*/}
+  printf '%s\n' '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' \
+    "| \`vouchers/Named.cpp\` | a store | $why | $cell |" >"$work/tree/docs/compared-writes.md"
+}
+each_row "survey check, a row's test" check-compared-writes.py untested_row <<'ROWS'
+clean|a new row/`SampleTest.ARealTest`
+clean|a new row/StaleRecordEdits "sample: …"
+flagged|a new row/
+flagged|a new row/a race of two workstations
+flagged|site set-up and the demo/
+clean|the engine layer/
+clean|a transaction that is always rolled back/
+clean|written only inside a compared write's transaction: the card's save/
 ROWS
 rm -rf "$work/tree"
 
