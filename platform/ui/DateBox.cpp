@@ -3,9 +3,11 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
@@ -34,6 +36,34 @@ private:
     int& m_depth;
 };
 
+// The window whose commands a widget belongs to: its own window, or its form in a frame of the
+// work area (the frame's title bar and the main window are not the form's).
+const QWidget* commandWindow(const QWidget* widget)
+{
+    while (widget && !widget->isWindow() && !qobject_cast<const QMdiSubWindow*>(widget->parentWidget()))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+// The widget an event goes to: itself, or the one that holds an action or a shortcut.
+const QWidget* widgetOf(const QObject* watched)
+{
+    for (const QObject* o = watched; o; o = o->parent())
+        if (o->isWidgetType())
+            return static_cast<const QWidget*>(o);
+    return QApplication::focusWidget();
+}
+
+// Enter, and Alt with a letter or digit that no shortcut took (a window's own command keys).
+bool isCommandKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return true;
+    const bool letterOrDigit = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    return letterOrDigit && event.modifiers().testFlag(Qt::AltModifier);
+}
+
 } // namespace
 
 QDateEdit* dateBox(QWidget* parent, const QString& name)
@@ -46,6 +76,53 @@ QDateEdit* dateBox(QWidget* parent, const QString& name)
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 {
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) { watchCommands(namesNoDay(text)); });
+}
+
+void DateBox::watchCommands(bool on)
+{
+    if (on == m_watching)
+        return;
+    m_watching = on;
+    if (on)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool DateBox::startsCommand(const QObject* watched, const QEvent& event) const
+{
+    const QWidget* target = widgetOf(watched);
+    bool command = false;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The box's own clicks (its sections, its calendar's arrow) edit it; any other may start a
+        // command (labels and pictures too are clicked for commands).
+        command = target != this && !isAncestorOf(target);
+        break;
+    case QEvent::Shortcut: command = true; break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: command = isCommandKey(static_cast<const QKeyEvent&>(event)); break;
+    default: return false;
+    }
+    return command && target && isVisible() && isEnabled() && namesNoDay(text()) && commandWindow(target) == commandWindow(this);
+}
+
+// A command that started would read the date the box held before, the typed one silently given up:
+// the refusal comes first, after the click or the key is done with, and the command never starts.
+bool DateBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!startsCommand(watched, *event))
+        return QDateEdit::eventFilter(watched, event);
+    event->accept();
+    // Some windows answer Enter when it is released (收据登记 moves on to its picker); a release
+    // is no command of its own, and the one of the key that closed the refusal asks nothing again.
+    if (event->type() == QEvent::KeyRelease)
+        return true;
+    m_dayDigits.clear();
+    refuseLater();
+    return true;
 }
 
 QSize DateBox::sizeHint() const
@@ -166,15 +243,7 @@ void DateBox::mousePressEvent(QMouseEvent* event)
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
     const UserEdit editing(m_userEdit);
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = event->text();
-    if (enter && namesNoDay(text())) {
-        // Refused where Enter would have taken it, and not passed on to the window's default button.
-        event->accept();
-        m_dayDigits.clear();
-        refuseLater();
-        return;
-    }
     const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
     if (arrow && event->modifiers().testFlag(Qt::ControlModifier)) {
         // Ctrl and an arrow step to the next section, as Tab did; they stay in the box.
@@ -199,6 +268,15 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     if (!typedNoDay(*event))
         QDateEdit::keyPressEvent(event);
     m_movedOn = digit && currentSectionIndex() != section;
+}
+
+// A press elsewhere gives its widget the focus before anyone hears of the press, and the window
+// may hand the focus straight back (a frame of the work area does): the box coming back shows
+// what was typed, not its date.
+void DateBox::focusInEvent(QFocusEvent* event)
+{
+    const UserEdit editing(m_userEdit);
+    QDateEdit::focusInEvent(event);
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event)

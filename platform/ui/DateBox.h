@@ -16,6 +16,9 @@ QDateEdit* dateBox(QWidget* parent, const QString& name);
 // may name a day its month lacks (the old day 29 stands while the month is typed over with 02):
 // the box keeps such a text as typed, its date unchanged, and neither refuses nor shifts it. A
 // finished text that names no day is refused then; the box keeps the focus and what was typed.
+// While it holds such a text, no command of its window starts: a click elsewhere in the window
+// (a button, the toolbar), a shortcut (Alt and a letter) and Enter meet the refusal instead, before
+// a command reads the box's date. The frame's ×, Alt+F4 and Esc still close the window.
 class DateBox : public QDateEdit {
 public:
     explicit DateBox(QWidget* parent = nullptr);
@@ -39,9 +42,11 @@ protected:
     void fixup(QString& input) const override;
     QString textFromDateTime(const QDateTime& dateTime) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Whether `text` is a whole date in the box's form whose day does not exist in its month.
@@ -52,6 +57,10 @@ private:
     bool stepSection(bool next);
     void refuseLater();
     void keepTyped();
+    // The program's events are watched while the text names no day.
+    void watchCommands(bool on);
+    // Whether `event` to `watched` starts a command of the box's window.
+    bool startsCommand(const QObject* watched, const QEvent& event) const;
 
     QString m_dayDigits;
     QString m_textBefore;
@@ -65,6 +74,7 @@ private:
     int m_userEdit = 0;
     // The last digit filled its section and the box moved on to the next.
     bool m_movedOn = false;
+    bool m_watching = false;
 };
 
 } // namespace qm::ui

@@ -9,8 +9,14 @@
 #include "tools/qmsite/SiteBuilder.h"
 #include "vouchers/audit/VoucherProcedures.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QWidget>
 
 namespace qm::shell::test {
 
@@ -142,6 +148,48 @@ void DemoMainWindowTest::TearDown()
     clearShellSettings();
     m_current.reset();
     m_site.reset();
+}
+
+bool isNamed(const QWidget& w, const QString& name)
+{
+    return w.objectName() == name || QString::fromLatin1(w.metaObject()->className()).endsWith(QStringLiteral("::") + name);
+}
+
+QWidget* shownWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (isNamed(*w, name) && w->isVisible() && (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())))
+            return w;
+    return nullptr;
+}
+
+QString plainCaption(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&[^)]*\\)")));
+    text.remove(u'&');
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+QObject* enabledCommand(QWidget& window, const QString& caption)
+{
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->isVisible() && a->isEnabled() && plainCaption(a->text()) == caption)
+            return a;
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && plainCaption(b->text()) == caption)
+            return b;
+    return nullptr;
+}
+
+bool pressCommand(QWidget& window, const QString& caption)
+{
+    QObject* command = enabledCommand(window, caption);
+    if (auto* action = qobject_cast<QAction*>(command))
+        action->trigger();
+    else if (auto* button = qobject_cast<QAbstractButton*>(command))
+        button->click();
+    return command != nullptr;
 }
 
 } // namespace qm::shell::test

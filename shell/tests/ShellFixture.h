@@ -12,6 +12,9 @@
 
 #include <QStringList>
 
+class QObject;
+class QWidget;
+
 #include <memory>
 
 namespace qm::shell::test {
@@ -60,5 +63,16 @@ void deleteUnloaded();
 
 // Forgets the settings that the shell's windows keep, so that no test sees another's.
 void clearShellSettings();
+
+// Whether the window has that object name or class name.
+bool isNamed(const QWidget& w, const QString& name);
+// The window of that name that is up: shown as a window of its own or inside an MDI frame.
+QWidget* shownWindow(const QString& name);
+// A command's caption as the steps name it: without its key, "&" and blanks.
+QString plainCaption(QString text);
+// The command of that caption the window shows enabled now, on a toolbar or a button.
+QObject* enabledCommand(QWidget& window, const QString& caption);
+// Presses it; false when there is none.
+bool pressCommand(QWidget& window, const QString& caption);
 
 } // namespace qm::shell::test

@@ -35,6 +35,12 @@ using namespace qm::shell;
 
 namespace {
 
+using test::enabledCommand;
+using test::isNamed;
+using test::plainCaption;
+using test::pressCommand;
+using test::shownWindow;
+
 // What Esc does in a window whose Close command is removed: nothing, or what one of its own
 // buttons does (the documented cancel button).
 enum class Esc { DoesNothing, IsItsCancelButton };
@@ -95,53 +101,9 @@ std::function<void(MDIMain&)> panelButton(const char* name)
     return [=](MDIMain&) { ui::form<FrmBack>().findChild<QToolButton*>(QString::fromLatin1(name))->click(); };
 }
 
-bool isNamed(const QWidget& w, const QString& name)
-{
-    return w.objectName() == name || QString::fromLatin1(w.metaObject()->className()).endsWith(QStringLiteral("::") + name);
-}
-
-// A window is up when it is shown as a window of its own or inside an MDI frame.
-QWidget* shownWindow(const QString& name)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (isNamed(*w, name) && w->isVisible() && (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())))
-            return w;
-    return nullptr;
-}
-
-QString plainCaption(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("\\(&[^)]*\\)")));
-    text.remove(u'&');
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text;
-}
-
-// The command of that caption the window shows enabled now, on a toolbar or a button.
-QObject* enabledCommand(QWidget& window, const QString& caption)
-{
-    for (QAction* a : window.findChildren<QAction*>())
-        if (a->isVisible() && a->isEnabled() && plainCaption(a->text()) == caption)
-            return a;
-    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && plainCaption(b->text()) == caption)
-            return b;
-    return nullptr;
-}
-
 bool pressable(QWidget& window, const QString& caption)
 {
     return enabledCommand(window, caption) != nullptr;
-}
-
-bool pressCommand(QWidget& window, const QString& caption)
-{
-    QObject* command = enabledCommand(window, caption);
-    if (auto* action = qobject_cast<QAction*>(command))
-        action->trigger();
-    else if (auto* button = qobject_cast<QAbstractButton*>(command))
-        button->click();
-    return command != nullptr;
 }
 
 // The title bar's ×: an MDI frame closes itself, a window of its own hears it from the window system.

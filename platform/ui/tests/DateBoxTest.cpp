@@ -6,17 +6,23 @@
 #include "platform/ui/DateBox.h"
 
 #include "platform/testing/MessageRecorder.h"
+#include "platform/ui/KeyedToolBar.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qm::ui {
 namespace {
@@ -235,6 +241,89 @@ TEST_F(DateBoxTest, TakenJudgesWhatTheBoxHolds)
     EXPECT_EQ(messages.texts().size(), 1);
     box->setDate(QDate(2026, 2, 28));
     EXPECT_TRUE(DateBox::taken(*box));
+}
+
+// A window that hears Enter in its boxes before they do (汇票登记 moves on with it, or saves).
+class EnterPreview : public QObject {
+public:
+    explicit EnterPreview(int& ran) : m_ran(ran) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Return)
+            return QObject::eventFilter(watched, event);
+        ++m_ran;
+        return true;
+    }
+
+private:
+    int& m_ran;
+};
+
+// A button pressed by its Alt key shows itself pressed for a moment before it clicks.
+constexpr int kClickShown = 150;
+
+// 资金日报 ran for the date the box held before when 确定 came by a click or Alt+E while the box
+// held 2026-02-30: the command ran before the box was left. Every way a command starts meets the
+// refusal first, and the command does not run.
+TEST_F(DateBoxTest, NoCommandOfTheWindowStartsWhileTheBoxNamesNoDay)
+{
+    int ran = 0;
+    auto* confirm = new QPushButton(QStringLiteral("确定(&E)"), &window);
+    confirm->setDefault(true);
+    QObject::connect(confirm, &QPushButton::clicked, [&ran] { ++ran; });
+    static const ToolButton buttons[] = {{"save", u"保存"}};
+    auto* bar = new KeyedToolBar(&window, QStringLiteral("TB"), buttons, [&ran](const QString&) { ++ran; });
+    window.layout()->addWidget(confirm);
+    window.layout()->addWidget(bar);
+    QWidget* saveButton = bar->widgetForAction(bar->button(QStringLiteral("save")));
+    EnterPreview preview(ran);
+    box->installEventFilter(&preview);
+    const struct {
+        const char* name;
+        std::function<void()> start;
+    } ways[] = {
+        {"a click on a button", [&] { QTest::mouseClick(confirm, Qt::LeftButton); }},
+        {"its Alt key", [&] { QTest::keyClick(box, Qt::Key_E, Qt::AltModifier); }},
+        {"Enter that the window hears first", [&] { QTest::keyClick(box, Qt::Key_Return); }},
+        {"a click on the toolbar", [&] { QTest::mouseClick(saveButton, Qt::LeftButton); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        typeOver(QDate(2026, 12, 30), QStringLiteral("2026-02-30"));
+        w.start();
+        QTest::qWait(kClickShown);
+        EXPECT_EQ(ran, 0);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("日期 2026-02-30 不存在，请重新输入。")});
+        EXPECT_EQ(shownText(), QStringLiteral("2026-02-30"));
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->date(), QDate(2026, 12, 30));
+    }
+    // The refusal closed with Enter leaves the key's release to the box: it asks nothing again.
+    QTest::keyRelease(box, Qt::Key_Return);
+    QTest::qWait(kClickShown);
+    EXPECT_EQ(messages.texts().size(), 1);
+    // Once the date exists, the same ways run their commands; a window without such a box is not
+    // held up.
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        ran = 0;
+        typeOver(QDate(2026, 12, 30), QStringLiteral("2026-02-28"));
+        w.start();
+        QTest::qWait(kClickShown);
+        EXPECT_GE(ran, 1);
+        EXPECT_TRUE(messages.texts().isEmpty());
+    }
+    typeOver(QDate(2026, 12, 30), QStringLiteral("2026-02-30"));
+    QWidget other;
+    auto* elsewhere = new QPushButton(QStringLiteral("确定"), &other);
+    bool otherRan = false;
+    QObject::connect(elsewhere, &QPushButton::clicked, [&otherRan] { otherRan = true; });
+    other.show();
+    QTest::mouseClick(elsewhere, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(otherRan);
 }
 
 } // namespace
