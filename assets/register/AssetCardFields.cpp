@@ -116,7 +116,9 @@ void AssetCardFields::buildBasicPage(QWidget* host)
             continue;
         UCCommand1[i] = ui::named(new QPushButton(QStringLiteral("…"), Frame1), QStringLiteral("UCCommand1_%1").arg(i));
         UCCommand1[i]->setAutoDefault(false);
-        UCCommand1[i]->setFocusPolicy(Qt::NoFocus);
+        // 类别 and 增加方式 are chosen only through their pickers (Enter opens none there): Tab
+        // reaches those two; the others open from Enter.
+        UCCommand1[i]->setFocusPolicy(i <= 1 ? Qt::StrongFocus : Qt::NoFocus);
         UCCommand1[i]->setFixedWidth(28);
     }
     DTPgjrq = ui::dateBox(Frame1, QStringLiteral("DTPgjrq"));
@@ -143,6 +145,8 @@ void AssetCardFields::buildBasicPage(QWidget* host)
         if (picker >= 0)
             text->setReadOnly(true);
         place(QString::fromUtf16(box.label), text, picker >= 0 ? UCCommand1[picker] : nullptr);
+        if (picker >= 0 && UCCommand1[picker] && UCCommand1[picker]->focusPolicy() != Qt::NoFocus)
+            QWidget::setTabOrder(text, UCCommand1[picker]);
         if (box.index == 6)
             place(QStringLiteral("购建日期："), DTPgjrq, nullptr);
         if (box.index == 10)

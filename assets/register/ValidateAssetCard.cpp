@@ -66,8 +66,15 @@ QVector<CardCheck> ValidateAssetCard(const AssetCardEntry& e)
             return false;
         return !plain.match(text).hasMatch() || std::nearbyint(number(text)) > std::numeric_limits<int>::max();
     };
-    check(notWhole(e.periodsDone), 2, "折旧信息2中 <已提折旧期数> 不是有效的整数,请检查");
-    check(notWhole(e.expectedPeriods), 2, "折旧信息2中 <预计使用期数> 不是有效的整数,请检查");
+    // A negative whole number is a whole number: the refusal says what is wrong with it.
+    const auto negative = [](const QString& text) {
+        static const QRegularExpression minus(QStringLiteral("^\\s*-\\s*([0-9]+\\.?[0-9]*|\\.[0-9]+)\\s*$"));
+        return minus.match(text).hasMatch();
+    };
+    check(negative(e.periodsDone), 2, "折旧信息2中 <已提折旧期数> 不能小于0,请检查");
+    check(notWhole(e.periodsDone) && !negative(e.periodsDone), 2, "折旧信息2中 <已提折旧期数> 不是有效的整数,请检查");
+    check(negative(e.expectedPeriods), 2, "折旧信息2中 <预计使用期数> 必须大于0,请检查");
+    check(notWhole(e.expectedPeriods) && !negative(e.expectedPeriods), 2, "折旧信息2中 <预计使用期数> 不是有效的整数,请检查");
     if (notWhole(e.periodsDone) || notWhole(e.expectedPeriods))
         return failed; // the checks below read the periods
     // Amounts that are no amounts are refused as typed; the checks that read them then wait.

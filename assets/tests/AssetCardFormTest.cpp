@@ -132,6 +132,26 @@ TEST_P(AssetCardFormTest, TheEnterChainAndItsPickers)
     EXPECT_EQ(w.focusWidget(), w.Text1[11]) << "registration date → 增加方式";
 }
 
+// 类别 and 增加方式 have no picker on Enter: Tab reaches their "…" buttons, and Space there picks.
+TEST_P(AssetCardFormTest, TabReachesThePickersThatEnterDoesNotOpen)
+{
+    FrmGDZCbzdjAdd& w = editor();
+    for (int picker : {0, 1}) {
+        QLineEdit* box = w.Text1[picker == 0 ? 0 : 11];
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(w.focusWidget(), w.UCCommand1[picker]);
+        int shown = 0;
+        whenPickListShown([&shown](frmDMSelect& list) {
+            ++shown;
+            list.ToolBar_ButtonClick(QStringLiteral("qx"));
+        });
+        QTest::keyClick(w.UCCommand1[picker], Qt::Key_Space);
+        EXPECT_EQ(shown, 1);
+    }
+}
+
 TEST_P(AssetCardFormTest, TheMethodShowsItsOwnBoxesAndEstimate)
 {
     FrmGDZCbzdjAdd& w = editor();

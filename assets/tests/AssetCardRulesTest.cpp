@@ -58,7 +58,9 @@ TEST(ValidateAssetCard, EachCheckOnItsPage)
         {[](AssetCardEntry& e) { e.expectedPeriods = QStringLiteral("1e10"); }, 2, "折旧信息2中 <预计使用期数> 不是有效的整数,请检查"},
         {[](AssetCardEntry& e) { e.expectedPeriods = QStringLiteral("3000000000"); }, 2,
          "折旧信息2中 <预计使用期数> 不是有效的整数,请检查"},
-        {[](AssetCardEntry& e) { e.expectedPeriods = QStringLiteral("-12"); }, 2, "折旧信息2中 <预计使用期数> 不是有效的整数,请检查"},
+        // A negative life is a whole number, but no life.
+        {[](AssetCardEntry& e) { e.expectedPeriods = QStringLiteral("-12"); }, 2, "折旧信息2中 <预计使用期数> 必须大于0,请检查"},
+        {[](AssetCardEntry& e) { e.periodsDone = QStringLiteral("-3"); }, 2, "折旧信息2中 <已提折旧期数> 不能小于0,请检查"},
         {[](AssetCardEntry& e) { e.periodsDone = QStringLiteral("2E1"); }, 2, "折旧信息2中 <已提折旧期数> 不是有效的整数,请检查"},
         // Typed text that is no amount is refused as typed, not cut or read as 0.
         {[](AssetCardEntry& e) { e.cost = QStringLiteral("12345678901234567"); }, 2,

@@ -207,10 +207,10 @@ void FrmHPGL::save()
     if (m_pending == draft_state::kDiscounted) {
         const std::optional<core::Money> discount = common::AmountBox::amountOf(txtHXM->text());
         if (!discount && !txtHXM->text().trimmed().isEmpty())
-            return managementRefusal(this, common::AmountBox::refusal(txtHXM->text()), ui::Icon::Exclamation, {});
+            return refuseDiscount(common::AmountBox::refusal(txtHXM->text()));
         change.discount = discount.value_or(core::Money());
         if (change.discount.sign() <= 0)
-            return managementRefusal(this, QStringLiteral("贴现金额不能为零！"), ui::Icon::Exclamation, {});
+            return refuseDiscount(QStringLiteral("贴现金额不能为零！"));
     } else if (m_pending == draft_state::kTransferred) {
         if (m_transferee == 0)
             return managementRefusal(this, QStringLiteral("转让单位不能为空！"), ui::Icon::Exclamation, {});
@@ -222,6 +222,14 @@ void FrmHPGL::save()
         return managementRefusal(this, saved.message, saved.icon);
     refreshRow(m_row);
     browse();
+}
+
+// The keyboard goes back to the refused amount, whichever box the save was pressed from.
+void FrmHPGL::refuseDiscount(const QString& text)
+{
+    managementRefusal(this, text, ui::Icon::Exclamation, {});
+    txtHXM->setFocus(Qt::OtherFocusReason);
+    txtHXM->selectAll();
 }
 
 void FrmHPGL::refreshRow(int row)

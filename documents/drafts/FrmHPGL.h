@@ -44,6 +44,7 @@ private:
     void save() override;
     void query() override;
     void refreshRow(int row);
+    void refuseDiscount(const QString& text);
 
     bool m_rowChosen = false;
     int m_row = 0;

@@ -289,6 +289,14 @@ TEST_P(DraftWindowsTest, ABadAmountIsSaidOnceAndKeepsTheFocus)
         w.TB_ButtonClick(QStringLiteral("edit"));
         w.TB_ButtonClick(QStringLiteral("tx"));
         check(w, *w.txtHXM);
+        // An empty amount refused on saving takes the keyboard back, from whichever box.
+        w.txtHXM->clear();
+        w.fields->cbSLYH->setFocus();
+        dialogs.clearShown();
+        w.TB_ButtonClick(QStringLiteral("save"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.texts(), QStringList{"贴现金额不能为零！"});
+        EXPECT_EQ(QApplication::focusWidget(), w.txtHXM);
     }
 }
 
