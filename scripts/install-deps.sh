@@ -34,19 +34,62 @@ installed() {
 }
 
 # "a|b": either package will do; the first is installed when neither is.
-missing=()
-for p in "${PACKAGES[@]}"; do
-  IFS='|' read -ra choices <<<"$p"
-  found=0
-  for c in "${choices[@]}"; do
-    installed "$c" && found=1 && break
+missing_packages() {
+  missing=()
+  for p in "${PACKAGES[@]}"; do
+    IFS='|' read -ra choices <<<"$p"
+    found=0
+    for c in "${choices[@]}"; do
+      installed "$c" && found=1 && break
+    done
+    [ $found -eq 0 ] && missing+=("${choices[0]}")
   done
-  [ $found -eq 0 ] && missing+=("${choices[0]}")
-done
+  return 0
+}
+
+# Whether another installation holds one of the package system's locks: /proc/locks names each
+# held lock by its file's device and inode.
+lock_held() {
+  local f inode
+  for f in /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock; do
+    inode=$(stat -c %i "$f" 2>/dev/null) || continue
+    grep -q ":$inode " /proc/locks 2>/dev/null && return 0
+  done
+  return 1
+}
+
+missing_packages
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 SUDO=()
 [ "$(id -u)" -ne 0 ] && SUDO=(sudo)
+# Another installation running (an update, another engineer's run) holds the lock: apt waits
+# for it rather than stopping the start.
+LOCK_MINUTES=${QUILLMARK_APT_LOCK_MINUTES:-15}
+APT=(apt-get -o DPkg::Lock::Timeout=$((LOCK_MINUTES * 60)))
+# apt-get update knows no such wait for the lists' lock: the script waits for it itself.
+wait_for_lock() {
+  local waited=0
+  lock_held || return 0
+  echo "Another installation holds the package lock: waiting for it to finish (up to $LOCK_MINUTES minutes)..."
+  while lock_held && [ $waited -lt $((LOCK_MINUTES * 60)) ]; do
+    sleep 2
+    waited=$((waited + 2))
+  done
+  return 0
+}
 echo "Installing: ${missing[*]}"
-"${SUDO[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq "${missing[@]}"
+status=0
+wait_for_lock
+"${SUDO[@]}" "${APT[@]}" update -qq || status=$?
+wait_for_lock
+[ $status -eq 0 ] && { DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" "${APT[@]}" install -y -qq "${missing[@]}" || status=$?; }
+# What counts is what is there now: the other installation may have put in what this one could
+# not, or apt may have left something out.
+missing_packages
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Still missing after the installation: ${missing[*]}" >&2
+  exit 1
+fi
+[ $status -ne 0 ] && echo "apt-get ended with status $status, but every package needed is installed."
+exit 0
