@@ -4,6 +4,8 @@
 #include "brenvio/BrenvioConfig.h"
 #include "brenvio/ClsMainService.h"
 #include "brenvio/FrmMain.h"
+#include "platform/db/SiteSettings.h"
+#include "platform/settings/UserSettings.h"
 #include "platform/ui/ChineseLocale.h"
 #include "platform/ui/Messages.h"
 
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("brenvio"));
     QApplication::setQuitOnLastWindowClosed(false);
     ui::setApplicationTitle(brenvio::kApplicationTitle);
+    // The server setting of the site whose Quillmark started this Brenvio.
+    settings::useSiteScope(db::SiteSettings::userSettingsScope(db::SiteSettings::load()));
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())

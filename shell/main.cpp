@@ -1,5 +1,7 @@
 // Quillmark: the main program of the bookkeeping system.
 
+#include "platform/db/SiteSettings.h"
+#include "platform/settings/UserSettings.h"
 #include "platform/ui/ChineseLocale.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
@@ -23,6 +25,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     qm::ui::setApplicationTitle(qm::shell::kApplicationTitle);
     qm::ui::installFontFallbacks();
+    // Another site on this machine may name its sets alike: this one reads its own settings.
+    qm::settings::useSiteScope(qm::db::SiteSettings::userSettingsScope(qm::db::SiteSettings::load()));
 
     const QPointer<qm::shell::MDIMain> main = qm::shell::Main(qm::shell::StartUpSetup::fromSite());
     int result = 0;

@@ -1,6 +1,7 @@
 #include "brenvio/testing/Workstation.h"
 
 #include "core/BrenvioBus.h"
+#include "platform/db/SiteSettings.h"
 #include "platform/settings/UserSettings.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,20 @@ QString program(const QString& name)
 {
     return QDir(qEnvironmentVariable("QUILLMARK_APPDIR")).filePath(name);
 }
+
+namespace {
+
+// Brenvio, started with this workstation's site settings file, reads its server in that site's
+// own settings.
+void saveBrenvioServer(const QString& server)
+{
+    const QString before = settings::siteScope();
+    settings::useSiteScope(db::SiteSettings::userSettingsScope(db::SiteSettings::load()));
+    settings::saveSetting(QStringLiteral("Orvamesh"), QStringLiteral("LinkSetting"), QStringLiteral("Server"), server);
+    settings::useSiteScope(before);
+}
+
+} // namespace
 
 bool brenvioOnBus()
 {
@@ -47,14 +62,14 @@ Workstation::Workstation(db::Engine engine) : site(engine)
     qputenv("QUILLMARK_SITE", siteFile.toUtf8());
     startCredentialService();
     server = engine == db::Engine::Postgresql ? qEnvironmentVariable("QUILLMARK_TEST_PG") : QStringLiteral("127.0.0.1");
-    settings::saveSetting(QStringLiteral("Orvamesh"), QStringLiteral("LinkSetting"), QStringLiteral("Server"), server);
+    saveBrenvioServer(server);
 }
 
 void Workstation::activate() const
 {
     qputenv("QUILLMARK_BRENVIO_SERVICE", service.toUtf8());
     qputenv("QUILLMARK_SITE", siteFile.toUtf8());
-    settings::saveSetting(QStringLiteral("Orvamesh"), QStringLiteral("LinkSetting"), QStringLiteral("Server"), server);
+    saveBrenvioServer(server);
 }
 
 Workstation::~Workstation()

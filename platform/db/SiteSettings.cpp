@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -23,6 +24,14 @@ QString programFolder()
     if (!overridden.isEmpty())
         return overridden;
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
+
+// A path as it names the file or folder, whichever way it was written.
+QString samePath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
 } // namespace
@@ -67,6 +76,18 @@ void SiteSettings::save(const QString& file) const
     ini.setValue(QStringLiteral("database/engine"), engineName(engine));
     ini.setValue(QStringLiteral("database/datafolder"), dataFolder);
     ini.sync();
+}
+
+QString SiteSettings::userSettingsScope(const SiteSettings& site)
+{
+    const QString settingsFile = samePath(file());
+    QString ownData = QSettings(file(), QSettings::IniFormat).value(QStringLiteral("database/datafolder")).toString();
+    if (ownData.isEmpty())
+        ownData = defaultDataFolder();
+    const QString data = samePath(site.dataFolder.isEmpty() ? defaultDataFolder() : site.dataFolder);
+    if (settingsFile == samePath(defaultFile()) && data == samePath(ownData))
+        return {};
+    return settingsFile + u'\n' + data;
 }
 
 const SiteSettings& SiteSettings::current()

@@ -22,6 +22,12 @@ struct SiteSettings {
     static QString defaultDataFolder(); // <user data>/Quillmark
     void save(const QString& file) const;
 
+    // The site a program's per-user settings belong to when it works on `site`: empty for the
+    // installation's own (its settings file beside the programs, with the data folder that file
+    // names), else a text naming the settings file in use and the data folder, the same for every
+    // program of that site. Two sites on one machine share their set names, not their settings.
+    static QString userSettingsScope(const SiteSettings& site);
+
     // The settings every Connection::open uses unless given others; loaded on first use.
     static const SiteSettings& current();
     static void setCurrent(const SiteSettings& settings);

@@ -1,14 +1,29 @@
 #include "platform/settings/UserSettings.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace qm::settings {
 
 namespace {
 
+QString& scopeInUse()
+{
+    static QString scope;
+    return scope;
+}
+
 QSettings store(const QString& application)
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillmark"), application);
+    const QString& scope = scopeInUse();
+    if (scope.isEmpty())
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillmark"), application);
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(scope.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return QSettings(folder.filePath(QStringLiteral("Quillmark/sites/%1/%2.ini").arg(digest, application)), QSettings::IniFormat);
 }
 
 QString path(const QString& section, const QString& key)
@@ -37,6 +52,16 @@ void saveSetting(const QString& application, const QString& section, const QStri
     QSettings s = store(application);
     s.setValue(path(section, key), storedText(value));
     s.sync();
+}
+
+void useSiteScope(const QString& scope)
+{
+    scopeInUse() = scope;
+}
+
+QString siteScope()
+{
+    return scopeInUse();
 }
 
 void deleteSetting(const QString& application, const QString& section, const QString& key)

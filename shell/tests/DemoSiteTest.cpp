@@ -54,6 +54,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QDir>
 #include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
@@ -524,3 +526,103 @@ TEST_P(DemoSiteTest, TheRefundLookupReachesTheDemoOperationsDatabase)
 }
 
 QM_INSTANTIATE_ENGINES(DemoSiteTest);
+
+// One of two sites on one machine for one user, as the README makes them: the installation's own
+// SQLite site (its settings beside the programs, its data in the user's folder), and a PostgreSQL
+// site with a settings file, data folder and credential port of its own, named in the environment
+// of its start and its programs.
+class SiteOnMachine {
+public:
+    explicit SiteOnMachine(QString siteFile = {}, QString dataFolder = {})
+        : m_siteFile(std::move(siteFile)), m_dataFolder(std::move(dataFolder))
+    {
+        const Entered entered(*this);
+        m_settings = db::SiteSettings::load();
+        m_scope = db::SiteSettings::userSettingsScope(m_settings);
+        // The demo's operations database as the site's start finds it after making the demo.
+        const QString file = tools::SiteBuilder::demoOperationsFile(m_settings);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile made(file);
+        EXPECT_TRUE(made.open(QIODevice::WriteOnly)) << file.toStdString();
+    }
+    const db::SiteSettings& settings() const { return m_settings; }
+
+    // The start of the site: qmsite demo on a site that exists.
+    bool start() const
+    {
+        const Entered entered(*this);
+        return tools::SiteBuilder::useDemoOperations(m_settings);
+    }
+    // The outside data source the site's program reads for the demo set at sign-in.
+    QString outsideData() const
+    {
+        const Entered entered(*this);
+        return shell::PerSetSettings::outsideSource(QString::fromUtf8(tools::SiteBuilder::kDemoSetName)).pathOrServer;
+    }
+
+private:
+    // The process as one of the site's programs: its environment and its settings.
+    struct Entered {
+        explicit Entered(const SiteOnMachine& site)
+        {
+            const std::pair<const char*, QString> environment[] = {{"QUILLMARK_SITE", site.m_siteFile},
+                                                                   {"QUILLMARK_DATA", site.m_dataFolder}};
+            for (const auto& [name, value] : environment) {
+                if (value.isEmpty())
+                    qunsetenv(name);
+                else
+                    qputenv(name, value.toUtf8());
+            }
+            settings::useSiteScope(site.m_scope);
+        }
+        ~Entered()
+        {
+            qunsetenv("QUILLMARK_SITE");
+            qunsetenv("QUILLMARK_DATA");
+            settings::useSiteScope({});
+        }
+    };
+
+    QString m_siteFile;
+    QString m_dataFolder;
+    db::SiteSettings m_settings;
+    QString m_scope;
+};
+
+// Two demo sites for one user on one machine, the demo set named alike on both: each start points
+// the set's outside data at its own site's operations database and never at the other's, and each
+// site's program reads its own, whichever started last. The PostgreSQL site's start used to take
+// over the setting the SQLite site had, so that 外部凭证管理 there read and marked the other
+// site's staged lines.
+TEST(TwoDemoSitesTest, EachSiteKeepsItsOwnOutsideData)
+{
+    QTemporaryDir folder;
+    const QString pgFile = folder.filePath(QStringLiteral("qm-pg/site.ini"));
+    QDir().mkpath(QFileInfo(pgFile).path());
+    {
+        QSettings ini(pgFile, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("database/engine"), QStringLiteral("postgresql"));
+        ini.setValue(QStringLiteral("credential/port"), 21003);
+    }
+    const SiteOnMachine sqlite;
+    const SiteOnMachine postgres(pgFile, folder.filePath(QStringLiteral("qm-pg/site")));
+    const QString sqliteOwn = tools::SiteBuilder::demoOperationsFile(sqlite.settings());
+    const QString postgresOwn = tools::SiteBuilder::demoOperationsFile(postgres.settings());
+    ASSERT_NE(sqliteOwn, postgresOwn);
+
+    EXPECT_TRUE(sqlite.start());
+    EXPECT_TRUE(postgres.start());
+    EXPECT_EQ(sqlite.outsideData(), sqliteOwn);
+    EXPECT_EQ(postgres.outsideData(), postgresOwn);
+    for (const SiteOnMachine* again : {&sqlite, &postgres, &sqlite}) {
+        SCOPED_TRACE(again == &sqlite ? "the SQLite site starts again" : "the PostgreSQL site starts again");
+        again->start();
+        EXPECT_EQ(sqlite.outsideData(), sqliteOwn);
+        EXPECT_EQ(postgres.outsideData(), postgresOwn);
+    }
+    EXPECT_TRUE(settings::getSetting(shell::kApplicationTitle, QString::fromUtf8(tools::SiteBuilder::kDemoSetName),
+                                     QStringLiteral("DataPath/Server"))
+                    .endsWith(QStringLiteral("/QM_DEMO_OPS.db")))
+        << "the installation's own site keeps its settings where they always were";
+    settings::deleteSetting(shell::kApplicationTitle, QString::fromUtf8(tools::SiteBuilder::kDemoSetName));
+}

@@ -48,9 +48,11 @@ public:
     // freight settlement staged for the demo user, so that vouchers from documents can be tried.
     static QString demoOperationsFile(const db::SiteSettings& site);
     // Points the demo set's outside data source (the program's per-set setting, "选项" →
-    // "外部数据连接设置") at that file when it is there and the set has no source of the user's
-    // own: none set, a file no longer there, or the operations database of another demo site (a
-    // site made before in another data folder). Answers whether the setting now names the file.
+    // "外部数据连接设置", in the settings of the site in use, settings::useSiteScope) at that file
+    // when it is there and the set has no source of the user's own: none set, a file no longer
+    // there, or the operations database of a demo made before in these settings. Another site's
+    // settings, and so its choice, are never touched. Answers whether the setting now names the
+    // file.
     static bool useDemoOperations(const db::SiteSettings& site);
 
     // Users and rights in the central database. Codes and names are stored trimmed; a password

@@ -237,6 +237,8 @@ int main(int argc, char** argv)
             site.engine = db::engineFromName(cli.value(engine));
         if (cli.isSet(data))
             site.dataFolder = QDir(cli.value(data)).absolutePath();
+        // The workstation's server and the demo's outside data are this site's settings.
+        settings::useSiteScope(db::SiteSettings::userSettingsScope(site));
         if (args.value(0) == u"workstation" && args.size() <= 2) {
             setWorkstationServer(args.mid(1), out);
             return 0;

@@ -1,5 +1,7 @@
 #include "platform/settings/UserSettings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,37 @@ TEST(UserSettings, ApplicationsKeepSeparateStoresInsideTheRunsPrivateHome)
     ASSERT_FALSE(home.isEmpty());
     QSettings store(QSettings::IniFormat, QSettings::UserScope, "Quillmark", "Brenvio");
     EXPECT_TRUE(store.fileName().startsWith(home)) << store.fileName().toStdString();
+}
+
+// Two sites on one machine name their sets alike: a setting of one site's set is not the other's,
+// and the installation's own site keeps its settings where they always were.
+TEST(UserSettings, EachSiteScopeKeepsItsOwnSettings)
+{
+    const QString app = QStringLiteral("Tessaloon");
+    const QString set = QStringLiteral("演示账套");
+    const struct {
+        const char* name;
+        QString scope;
+        QString value;
+    } sites[] = {{"the installation's own", {}, QStringLiteral("/own/QM_DEMO_OPS.db")},
+                 {"a site of its own", QStringLiteral("/tmp/qm-pg/site.ini\n/tmp/qm-pg/site"),
+                  QStringLiteral("/tmp/qm-pg/site/QM_DEMO_OPS.db")},
+                 {"another", QStringLiteral("/tmp/other.ini\n/tmp/other"), QStringLiteral("/tmp/other/QM_DEMO_OPS.db")}};
+    for (const auto& site : sites) {
+        useSiteScope(site.scope);
+        saveSetting(app, set, "DataPath/Server", site.value);
+    }
+    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/Quillmark/Tessaloon.ini")));
+    EXPECT_EQ(QDir(home + QStringLiteral("/Quillmark/sites")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+    for (const auto& site : sites) {
+        SCOPED_TRACE(site.name);
+        useSiteScope(site.scope);
+        EXPECT_EQ(siteScope(), site.scope);
+        EXPECT_EQ(getSetting(app, set, "DataPath/Server"), site.value);
+        deleteSetting(app, set);
+    }
+    useSiteScope({});
 }
 
 } // namespace
