@@ -32,7 +32,7 @@ TEST_P(DemoSetTest, TheLinkStartsTheServerAndAnswersOnTheDemoSet)
     EXPECT_EQ(link.CateName(QStringLiteral("1001")), QStringLiteral("库存现金"));
     // The opening balances at the start of the year: a debit and a credit account.
     EXPECT_EQ(link.MJ(0, QStringLiteral("1001"), QStringLiteral("金额")), 8000);
-    EXPECT_EQ(link.MD(0, QStringLiteral("3001"), QStringLiteral("金额")), 250000);
+    EXPECT_EQ(link.MD(0, QStringLiteral("3001"), QStringLiteral("金额")), 1990000);
     EXPECT_TRUE(link.LastError().isEmpty()) << link.LastError().toStdString();
 }
 

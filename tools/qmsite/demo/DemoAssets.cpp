@@ -1,9 +1,15 @@
 #include "tools/qmsite/demo/DemoAssets.h"
 
+#include "assets/common/AssetCondition.h"
+#include "assets/common/ClassificationTree.h"
+#include "assets/movement/MovementStamps.h"
+#include "assets/movement/MovementVoucherLines.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/setup/CategoryStore.h"
 #include "assets/setup/ChangeMethodStore.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 
 namespace qm::tools {
 
@@ -37,7 +43,8 @@ const DemoMethod kMethods[] = {
 };
 
 // Three cards of the three kinds of depreciation the clerk meets most: straight line, sum of the
-// years' digits and workload; the codes are those the lists above were given.
+// years' digits and workload; the codes are those the lists above were given. They were in the
+// books when the books were opened.
 QVector<assets::AssetCard> demoCards(const QDate& today)
 {
     using assets::ShareNumber;
@@ -89,6 +96,46 @@ QVector<assets::AssetCard> demoCards(const QDate& today)
     return {office, truck, lathe};
 }
 
+// A computer bought this month, whose increase voucher is still to be made.
+assets::AssetCard monthsPurchase(const QDate& today)
+{
+    assets::AssetCard c = demoCards(today).constFirst();
+    const QDate bought(today.year(), today.month(), 1);
+    c.category = 6;
+    c.name = QStringLiteral("办公电脑");
+    c.unit = QStringLiteral("台");
+    c.increaseMethod = 1;
+    c.project = 8;
+    c.location = QStringLiteral("财务部");
+    c.purchased = c.registered = c.startedUse = bought;
+    c.depreciatedTo = bought;
+    c.cost = c.net = core::Money::fromText(QStringLiteral("6000"));
+    c.residual = core::Money::fromText(QStringLiteral("300"));
+    c.expectedPeriods = 36;
+    c.methodParameter.reset();
+    c.departments = {{2, QStringLiteral("财务部"), assets::ShareNumber::full()}};
+    c.accounts = {{QStringLiteral("5602"), {}, {}, {}, assets::ShareNumber::full()}};
+    return c;
+}
+
+// The cards in the books at their opening carry the stamp of an increase voucher from before it,
+// which counts as posted: their cost is in the opening balances, so no increase voucher books
+// it again.
+void stampOpeningCards(db::Connection& connection)
+{
+    db::Transaction tx(connection, db::Transaction::WriteLock);
+    const assets::MovementLines lines =
+        assets::MovementVoucherLines(connection)
+            .build(assets::MovementKind::Increases, assets::TreeChoice{assets::TreeChoice::All}, {});
+    vouchers::WriteResult before;
+    before.cerDate = QDate(QDate::currentDate().year(), 1, 1).addDays(-1);
+    if (!lines.printable()
+        || !assets::MovementStamps(connection, QStringLiteral("演示用户"))
+                .stamp(assets::MovementKind::Increases, lines.records, before))
+        throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("演示账套的固定资产卡片不能入账"));
+    tx.commit();
+}
+
 } // namespace
 
 int addDemoAssets(db::Connection& connection)
@@ -113,7 +160,20 @@ int addDemoAssets(db::Connection& connection)
         if (cards.add(card, QStringLiteral("演示用户")))
             ++written;
     }
+    stampOpeningCards(connection);
+    if (cards.add(monthsPurchase(QDate::currentDate()), QStringLiteral("演示用户")))
+        ++written;
     return written;
+}
+
+DemoAssetTotals demoAssetTotals()
+{
+    DemoAssetTotals totals;
+    for (const assets::AssetCard& card : demoCards(QDate::currentDate())) {
+        totals.cost += card.cost;
+        totals.accumulated += card.accumulated;
+    }
+    return totals;
 }
 
 } // namespace qm::tools

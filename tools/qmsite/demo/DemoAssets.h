@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Money.h"
+
 namespace qm::db {
 class Connection;
 } // namespace qm::db
@@ -12,5 +14,13 @@ namespace qm::tools {
 // nothing.
 // Answers the number of entries written.
 int addDemoAssets(db::Connection& connection);
+
+// What the demo's asset cards hold together, which the opening balances of 1601 固定资产 and 1602
+// 累计折旧 carry so that the books agree with the register.
+struct DemoAssetTotals {
+    core::Money cost;
+    core::Money accumulated;
+};
+DemoAssetTotals demoAssetTotals();
 
 } // namespace qm::tools

@@ -7,8 +7,9 @@ class Connection;
 namespace qm::tools {
 
 // Opening balances of the demo set in its build month, with no movement earlier in the year, that
-// pass the opening trial balance: cash and bank on the debit side, paid-in capital on the credit
-// side, written through the opening-balance store. Needs the first-level accounts of the
+// pass the opening trial balance: cash, bank, goods and the asset cards' cost on the debit side,
+// their accumulated depreciation and paid-in capital on the credit side, written through the
+// opening-balance store. Needs the first-level accounts of the
 // small-enterprise chart.
 void addDemoOpeningBalances(db::Connection& connection);
 

@@ -9,6 +9,7 @@
 #include "assets/depreciation/DepreciationSettlement.h"
 #include "assets/movement/MovementStamps.h"
 #include "assets/movement/MovementVoucherLines.h"
+#include "assets/register/AssetCardStore.h"
 #include "assets/register/AssetDisposalStore.h"
 #include "books/balance/BalanceTableRows.h"
 #include "core/Money.h"
@@ -329,6 +330,49 @@ TEST_P(DemoDefinitionsTest, EveryVoucherTheSystemWritesPassesItsAudit)
     EXPECT_EQ(gConn->scalar(QStringLiteral("SELECT count(*) FROM CerDetail WHERE Debit_fs = 0 AND Credit_fs = 0")).toInt(), 0);
 }
 
+// The demo's books hold its asset register: the cards that were in the books when they were
+// opened stand in 1601 固定资产 at their cost and in 1602 累计折旧 at their depreciation, and once
+// the month's increase and depreciation vouchers are made, every card does. 1601 had no balance
+// all year beside 1,740,000 of cards.
+TEST_P(DemoDefinitionsTest, TheDemosBooksHoldItsAssetRegister)
+{
+    const auto booked = [](const char* code) {
+        books::BalanceTableQuery query;
+        query.includeUnposted = true;
+        query.code = QString::fromLatin1(code);
+        query.lastMonth = gWorkDate.month();
+        query.lastLevel = 1;
+        query.businessDate = gWorkDate;
+        const QVector<QStringList> rows = books::BalanceTableRows::of(*gConn, query);
+        return rows.isEmpty() ? core::Money() : core::Money::fromText(QString(rows.constFirst().at(9)).remove(u','));
+    };
+    struct Totals {
+        core::Money cost;
+        core::Money accumulated;
+        bool operator==(const Totals&) const = default;
+    };
+    const auto cards = [](bool vouchered) {
+        Totals totals;
+        assets::AssetCardStore store(*gConn);
+        for (db::RowSet rs = gConn->query(QStringLiteral("SELECT BianHao FROM GDZCDJB")); !rs.eof(); rs.moveNext()) {
+            const std::optional<assets::LoadedAssetCard> card = store.load(rs.text(QStringLiteral("BianHao")));
+            if (!card || (vouchered && !card->hasIncreaseVoucher))
+                continue;
+            totals.cost += card->card.cost;
+            totals.accumulated += card->card.accumulated;
+        }
+        return totals;
+    };
+    const auto books = [&] { return Totals{booked("1601"), booked("1602")}; };
+    EXPECT_NE(cards(true).cost, core::Money());
+    EXPECT_TRUE(cards(true) == books()) << "the cards in the books at their opening";
+    EXPECT_FALSE(cards(false) == books()) << "the month's purchase, its voucher not yet made";
+    ASSERT_TRUE(movement(assets::MovementKind::Increases).refusal.isEmpty());
+    ASSERT_TRUE(depreciation().refusal.isEmpty());
+    EXPECT_NE(cards(false).accumulated, core::Money());
+    EXPECT_TRUE(cards(false) == books()) << "every card, after the month's vouchers";
+}
+
 // 台账生成 of the statistical ledger's group 统计报表, as the report window's generate page runs
 // it: the demo's ledger book gives a book of both reports, each summing the demo's audited sheets
 // of the month. Before, the reports had no book ("模板册名<请选择模板册名>不存在").
@@ -368,7 +412,8 @@ TEST_P(DemoDefinitionsTest, TheDemoLedgersReportsSumItsSheets)
 // Last month's monthly reports, generated when the demo is made: 资产负债表 holds that month's
 // closing balances and 利润表 its revenue as the balance table gives them, and the work month's
 // first run shows those balances as 上月数 (it showed 0, the template having been saved as
-// last month's report).
+// last month's report). Each month's 营业利润 is what the month carried into 本年利润, the work
+// month's depreciation included (it was revenue less cost alone).
 TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
 {
     sumcraft::test::ServerEnvironment server(m_site->settings());
@@ -383,16 +428,18 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
         return;
     }
     ASSERT_FALSE(file.isEmpty());
-    const auto balanceTable = [&](const QString& code, int column) {
+    const auto balanceTableOf = [&](const QDate& of, const QString& code, int column) {
         books::BalanceTableQuery query;
         query.includeUnposted = true;
         query.code = code;
-        query.firstMonth = query.lastMonth = month.month();
+        query.firstMonth = query.lastMonth = of.month();
         query.lastLevel = 1;
         query.businessDate = gWorkDate;
         const QVector<QStringList> rows = books::BalanceTableRows::of(*gConn, query);
         return rows.isEmpty() ? core::Money() : core::Money::fromText(QString(rows.constFirst().at(column)).remove(u','));
     };
+    const auto balanceTable = [&](const QString& code, int column) { return balanceTableOf(month, code, column); };
+    const auto thisMonth = [&](const QString& code, int column) { return balanceTableOf(gWorkDate, code, column); };
     const auto cell = [](const office::Worksheet& sheet, const QString& at) {
         return core::Money::fromDouble(sheet.range(at).value().toDouble());
     };
@@ -410,11 +457,17 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
         EXPECT_NE(total, core::Money()) << "real figures";
         const office::Worksheet profit = saved.worksheet(reports::PeriodNames::sheetName(QStringLiteral("利润表"), monthText));
         EXPECT_EQ(cell(profit, QStringLiteral("B4")), balanceTable(QStringLiteral("5001"), 7));
+        EXPECT_EQ(cell(profit, QStringLiteral("B10")),
+                  balanceTable(QStringLiteral("3103"), 7) - balanceTable(QStringLiteral("3103"), 5))
+            << "营业利润 is what the month carried into 本年利润";
         saved.close();
     }
     EXPECT_TRUE(tools::generateDemoLastMonthReports(*gConn, setConnectionString(), gUserName, folder, gWorkDate).isEmpty())
         << "made once";
 
+    // The work month with an expense, the month's depreciation, carried into 本年利润 with the rest.
+    ASSERT_TRUE(depreciation().refusal.isEmpty());
+    ASSERT_TRUE(automaticTransfer().refusal.isEmpty());
     QVector<reports::RunReport> list;
     for (const reports::ReportDefRow& r : reports::ReportDefStore(*gConn).list({1, QStringLiteral("月报")}))
         list.push_back({r.name, r.book});
@@ -422,6 +475,7 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
     context.date = gWorkDate;
     context.user = gUserName;
     context.connectionString = setConnectionString();
+    context.postedOnly = false;
     qm::testing::ScriptedDialogs dialogs;
     reports::ReportRun run(office, context, reports::ReportPaths(folder));
     run.setNotice([](const reports::RunNotice& notice) { reports::showNotice(notice, nullptr); });
@@ -433,6 +487,11 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
     const office::Worksheet first = book->worksheet(reports::PeriodNames::sheetName(QStringLiteral("资产负债表"), dateText));
     for (const auto& [code, row] : {std::pair{"1001", 4}, std::pair{"1002", 5}, std::pair{"1122", 6}})
         EXPECT_EQ(cell(first, QStringLiteral("C%1").arg(row)), balanceTable(QString::fromLatin1(code), 9)) << "上月数 " << code;
+    const office::Worksheet profit = book->worksheet(reports::PeriodNames::sheetName(QStringLiteral("利润表"), dateText));
+    EXPECT_EQ(cell(profit, QStringLiteral("B10")), thisMonth(QStringLiteral("3103"), 7) - thisMonth(QStringLiteral("3103"), 5))
+        << "营业利润 is what the month carried into 本年利润";
+    EXPECT_LT(cell(profit, QStringLiteral("B10")), cell(profit, QStringLiteral("B4")) - cell(profit, QStringLiteral("B5")))
+        << "the depreciation is an expense of the month";
     book->close();
 }
 

@@ -77,15 +77,18 @@ TEST_P(DemoDimensionsTest, DemoItemsForEveryWindow)
 
 TEST_P(DemoAssetsTest, CategoriesAndMethodsWithTheirAccounts)
 {
-    EXPECT_EQ(addDemoAssets(db()), 18);
+    qm::accounts::SmallEnterpriseChart::install(db());
+    EXPECT_EQ(addDemoAssets(db()), 19);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZClbb WHERE PreItem = 1")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT LeiBie) FROM GDZCbddm")), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT dyCate) FROM GDZCbddm")), 6);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCbddm WHERE LeiBie = 'zengjia' AND dyCate = '1601'")), 0)
         << "an increase voucher moves the asset from another account";
     EXPECT_EQ(count(QStringLiteral("SELECT max(ID) FROM GDZCbddm")), 9) << "one number range";
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 3);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao IS NULL")), 1)
+        << "the cards of the opening balances count as booked; the month's purchase awaits its voucher";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), 5);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZChskm WHERE BianHao = '00000002'")), 2);
     EXPECT_EQ(addDemoAssets(db()), 0) << "a second run adds nothing";
 }
