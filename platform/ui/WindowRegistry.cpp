@@ -146,6 +146,19 @@ QWidget* firstFocusable(QWidget& window)
     return nullptr;
 }
 
+// Where a window of its own, shown over the main window, opens: over the work area, wholly inside
+// it where it fits and from its top-left where it does not. The window system put it wherever it
+// liked, over the list bar and past the screen's foot. A window that set its own place keeps it.
+void placeOverWorkArea(QWidget& window, const QMdiArea* area)
+{
+    if (window.testAttribute(Qt::WA_Moved) || !area || !area->isVisible())
+        return;
+    const QRect room(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+    const QSize size = window.frameGeometry().size();
+    window.move(room.x() + std::max(0, (room.width() - size.width()) / 2),
+                room.y() + std::max(0, (room.height() - size.height()) / 2));
+}
+
 } // namespace
 
 void holdOpeningSize(QWidget& window)
@@ -347,6 +360,7 @@ int WindowRegistry::showModal(QWidget& window)
     if (auto* dialog = qobject_cast<QDialog*>(&window))
         return dialog->exec();
     window.setWindowModality(Qt::ApplicationModal);
+    placeOverWorkArea(window, m_area);
     ModalLoop loop(window);
     window.show();
     loop.exec();

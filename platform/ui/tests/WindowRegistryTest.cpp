@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QDockWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -380,6 +381,37 @@ TEST_F(WindowRegistryTest, PlainWindowShownModalReturnsWhenHidden)
     QTimer::singleShot(0, [&] { w.hide(); });
     EXPECT_EQ(showModal(w), 0);
     EXPECT_TRUE(isLoaded<FrmOther>());
+}
+
+// A working window shown on its own over the main window (the voucher entry that 结转凭证生成 and
+// 外部凭证管理 open) opens over the work area, wholly inside it, beside a list bar that takes the
+// main window's left; one that says where it opens opens there. It stood over the list bar and
+// past the foot of the screen.
+TEST_F(WindowRegistryTest, AWindowShownModalOpensInsideTheWorkArea)
+{
+    auto* listBar = new QDockWidget(main);
+    listBar->setWidget(new QWidget(listBar));
+    listBar->widget()->setMinimumWidth(150);
+    main->addDockWidget(Qt::LeftDockWidgetArea, listBar);
+    main->setGeometry(0, 0, 1000, 700);
+    QCoreApplication::processEvents();
+    const QRect room(main->area->viewport()->mapToGlobal(QPoint(0, 0)), main->area->viewport()->size());
+    ASSERT_GT(room.left(), 100);
+    const auto shown = [](QWidget& w) {
+        setMdiChild(w, false);
+        QRect at;
+        QTimer::singleShot(0, [&] {
+            at = w.frameGeometry();
+            w.hide();
+        });
+        showModal(w);
+        return at;
+    };
+    FrmOther& plain = form<FrmOther>();
+    plain.resize(600, 400);
+    EXPECT_TRUE(room.contains(shown(plain))) << "the work area";
+    FrmPlaced& placed = form<FrmPlaced>();
+    EXPECT_EQ(shown(placed).topLeft(), QPoint(150, 90)) << "its own place";
 }
 
 // A window of its own keeps the size it opens with, so that the window system offers no resizing
