@@ -8,6 +8,7 @@
 #include "platform/ui/OneLineTexts.h"
 #include "shell/GuardedApplication.h"
 #include "shell/MDIMain.h"
+#include "shell/ProgramIcon.h"
 #include "shell/ShellSettings.h"
 #include "shell/StartUp.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(qm::shell::ProgramVersion::current().text());
     QApplication::setQuitOnLastWindowClosed(false);
     qm::ui::setApplicationTitle(qm::shell::kApplicationTitle);
+    QApplication::setWindowIcon(qm::shell::programIcon());
     qm::ui::installFontFallbacks();
     // Another site on this machine may name its sets alike: this one reads its own settings.
     qm::settings::useSiteScope(qm::db::SiteSettings::userSettingsScope(qm::db::SiteSettings::load()));
