@@ -24,6 +24,9 @@ struct Source {
     QString select;
     QString dateTable;    // where the condition's date column is
     QString voucherTable; // whose voucher stamps the condition reads
+    // A card's own rows in the order of their dates, its starting change first, as its detail view
+    // lists them: the number alone leaves them in whatever order the engine reads them.
+    QString withinCard = {};
 };
 
 Source source(RecordKind kind)
@@ -43,14 +46,14 @@ Source source(RecordKind kind)
                                      "b.CunFangDD AS BdCunFangDD, b.BuMen AS BuMen, b.KeMu AS KeMu, b.XiangMu AS BdXiangMu, "
                                      "b.BeiZhu AS BdBeiZhu, b.CaoZuoYuan AS CaoZuoYuan "
                                      "FROM GDZCDJB c INNER JOIN GDZCbiandong b ON c.BianHao = b.BianHao"),
-                QStringLiteral("b"), QStringLiteral("b")};
+                QStringLiteral("b"), QStringLiteral("b"), QStringLiteral(", b.BianDongRQ IS NOT NULL, b.BianDongRQ")};
     case RecordKind::Depreciation: break;
     }
     return {QStringLiteral("SELECT ") + kCardColumns + kCardDetail
                 + QStringLiteral(", z.LJZJ AS LeiJiZJ, z.JZ AS JingZhi, z.ZheJiuRQ AS ZheJiuRQ, z.ZheJiuJE AS ZheJiuJE, "
                                  "z.PingZhengHao AS PingZhengHao, z.PingZhengRQ AS PingZhengRQ, z.JiZhangYuan AS JiZhangYuan "
                                  "FROM GDZCDJB c INNER JOIN GDZCzhejiu z ON c.BianHao = z.BianHao"),
-            QStringLiteral("z"), QStringLiteral("z")};
+            QStringLiteral("z"), QStringLiteral("z"), QStringLiteral(", z.ZheJiuRQ")};
 }
 
 QVariant listName(const db::RowSet& rs, const QString& field, const QStringList& names)
@@ -95,7 +98,7 @@ QVector<AssetRecord> AssetRecordStore::load(RecordKind kind, const TreeChoice& c
     QString sql = s.select;
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.sql;
-    sql += QStringLiteral(" ORDER BY length(c.BianHao) DESC, c.BianHao DESC");
+    sql += QStringLiteral(" ORDER BY length(c.BianHao) DESC, c.BianHao DESC") + s.withinCard;
     db::RowSet rs = m_connection.query(sql, filter.params);
     AssetCodes codes(m_connection);
     const std::span<const RecordColumn> columns = recordColumns(kind);

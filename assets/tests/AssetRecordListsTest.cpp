@@ -53,7 +53,7 @@ TEST_P(AssetRecordListsTest, TheFourKindsWithOneAndTwoRows)
         {a});
     qm::testing::locked(db()).execute(
         QStringLiteral("INSERT INTO GDZCbiandong (BianHao, BianDongRQ, BianDongFF, XiangMu, ShiYongQK, CaoZuoYuan) "
-                       "VALUES (?, '2024-05-03 10:30:00', 31, 0, 1, 'x'), (?, '2024-05-04', 31, 21, -1, 'x')"),
+                       "VALUES (?, '2024-05-04', 31, 21, -1, 'x'), (?, '2024-05-03 10:30:00', 31, 0, 1, 'x')"),
         {a, a});
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GDZCzhejiu (BianHao, ZheJiuRQ, ZheJiuJE, LJZJ, JZ) VALUES "
                                                      "(?, '2024-04-30', 0.10, 0.10, 100), (?, '2024-04-30', 0.20, 0, 0)"),
@@ -75,6 +75,7 @@ TEST_P(AssetRecordListsTest, TheFourKindsWithOneAndTwoRows)
     fill(RecordKind::Changes, all());
     EXPECT_EQ(grid.cols(), 17);
     EXPECT_EQ(column(0), (QStringList{a, a})) << "no totals row for changes";
+    // A card's changes in the order of their dates, whatever order they were stored in.
     EXPECT_EQ(column(3).first(), QStringLiteral("2024-05-03 10:30:00"));
     EXPECT_EQ(column(5), (QStringList{QString(), QStringLiteral("一车间")}));
     EXPECT_EQ(column(6), (QStringList{QStringLiteral("未使用"), QString()}));
