@@ -5,12 +5,15 @@
 
 namespace qm::accounts {
 
-ClearOutcome clearAfterQuestion(const QString& question, const std::function<void()>& clear)
+ClearOutcome clearAfterQuestion(const QString& question, const std::function<common::StoreResult()>& clear)
 {
     if (ui::message(question, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return ClearOutcome::Declined;
     try {
-        clear();
+        if (const common::StoreResult cleared = clear(); !cleared) {
+            ui::message(cleared.message, ui::Icon::Exclamation);
+            return ClearOutcome::Refused;
+        }
         return ClearOutcome::Cleared;
     } catch (const db::DbError&) {
         ui::message(QStringLiteral("清零失败！请重试"), ui::Icon::Exclamation);

@@ -461,8 +461,10 @@ void FrmSurplus::editingSwitch()
 
 void FrmSurplus::clearAll()
 {
-    const ClearOutcome outcome =
-        clearAfterQuestion(QStringLiteral("您真的要全部科目余额清零吗？请慎重!"), [this] { m_store->clearAll(); });
+    const ClearOutcome outcome = clearAfterQuestion(QStringLiteral("您真的要全部科目余额清零吗？请慎重!"), [this] {
+        m_store->clearAll();
+        return common::StoreResult::done();
+    });
     if (outcome == ClearOutcome::Declined)
         return;
     JzCombo->setEnabled(outcome == ClearOutcome::Cleared);

@@ -174,7 +174,9 @@ bool FrmSurplusDetail::mayEdit()
 
 void FrmSurplusDetail::clearBalances()
 {
-    if (clearAfterQuestion(QStringLiteral("您真的要清零吗？"), [this] { m_store->clear(JzMonth); }) == ClearOutcome::Declined)
+    const ClearOutcome outcome =
+        clearAfterQuestion(QStringLiteral("您真的要清零吗？"), [this] { return m_store->clear(JzMonth, LblCateName->text()); });
+    if (outcome == ClearOutcome::Declined || outcome == ClearOutcome::Refused)
         return;
     if (QTreeWidgetItem* node = NodeTree->selectedNode())
         NodeTree_NodeClick(node);

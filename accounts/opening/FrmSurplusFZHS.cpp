@@ -347,12 +347,15 @@ void FrmSurplusFZHS::deleteCombination()
         DetailGrid->setFixedRows(0);
 }
 
-// The grid is filled again, so that no row of the cleared combinations is left to type on.
+// The grid is filled again, so that no row of the cleared combinations is left to type on; a
+// clear refused because another account took the code leaves the grid as it was.
 void FrmSurplusFZHS::clearBalances()
 {
     DetailGrid_LeaveCell();
     InputFalg = false;
-    if (clearAfterQuestion(QStringLiteral("您真的要清零吗？"), [this] { store().clear(); }) != ClearOutcome::Declined)
+    const ClearOutcome outcome =
+        clearAfterQuestion(QStringLiteral("您真的要清零吗？"), [this] { return store().clear(LblCateName->text()); });
+    if (outcome == ClearOutcome::Cleared || outcome == ClearOutcome::Failed)
         FillDetailGrid();
 }
 

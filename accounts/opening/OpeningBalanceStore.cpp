@@ -219,6 +219,11 @@ std::optional<OpeningBalanceStore::Stored> OpeningBalanceStore::storeShownCell(c
     return stored;
 }
 
+common::StoreResult OpeningBalanceStore::accountAsShown(const QString& code, const QString& shownName)
+{
+    return common::refusedUnlessAsShown(accountName(code), shownName.trimmed(), db::StaleRecord::defaultMessage());
+}
+
 std::optional<QString> OpeningBalanceStore::accountName(const QString& code)
 {
     const db::RowSet account = m_connection.query(QStringLiteral("SELECT Name FROM Category WHERE Code = ?"), {code});
@@ -238,9 +243,7 @@ common::StoreResult OpeningBalanceStore::changeDirection(const QString& code, co
 {
     const SqlCondition scope = AccountScope::accountAndSubAccounts(QStringLiteral("Code"), code);
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (common::StoreResult same =
-            common::refusedUnlessAsShown(accountName(code), shownName.trimmed(), db::StaleRecord::defaultMessage());
-        !same)
+    if (common::StoreResult same = accountAsShown(code, shownName); !same)
         return same;
     m_connection.execute(QStringLiteral("UPDATE Category SET SurDir = ? WHERE ") + scope.sql,
                          QVariantList{direction} + scope.params);

@@ -118,6 +118,10 @@ public:
     // balances are left as they are. Refused, nothing written, when the account is gone or no
     // longer named `shownName` as the list showed it: codes come back once an account is deleted.
     common::StoreResult changeDirection(const QString& code, const QString& shownName, const QString& direction);
+    // Inside the caller's write lock: done while the account of `code` is still named `shownName`
+    // as the window shows it; else refused with db::StaleRecord's text (gone, or another account
+    // took its code).
+    common::StoreResult accountAsShown(const QString& code, const QString& shownName);
 
 private:
     // The account's name, trimmed; none when there is no such account.

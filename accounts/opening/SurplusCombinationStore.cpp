@@ -189,11 +189,15 @@ SurplusCombinationStore::storeCell(const CombinationAccount& account, const QStr
     return stored;
 }
 
-void SurplusCombinationStore::clear()
+common::StoreResult SurplusCombinationStore::clear(const QString& shownName)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Codes come back once an account is deleted: the question named the account the window shows.
+    if (common::StoreResult same = OpeningBalanceStore(m_connection).accountAsShown(m_code, shownName); !same)
+        return same;
     m_connection.execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE Code = ? AND JZMonth = ?"), {m_code, m_month});
     tx.commit();
+    return common::StoreResult::done();
 }
 
 } // namespace qm::accounts

@@ -85,8 +85,10 @@ public:
     // One combination's row, refused when it no longer holds what the window shows: an amount
     // another workstation typed into it meanwhile is not deleted unseen.
     common::StoreResult remove(const ShownCombination& shown);
-    // Every row of the account for the month, its own row included.
-    void clear();
+    // Every row of the account for the month, its own row included, while the account is still
+    // named `shownName` as the window shows it; refused, nothing deleted, once another account
+    // took its code.
+    common::StoreResult clear(const QString& shownName);
     // Stores a typed cell of a combination whose items the grid shows by `shownNames`, one a
     // dimension of `account` in its order: none, nothing written, when an item of the combination
     // is gone or another took its ID meanwhile (IDs come back once an item is deleted).

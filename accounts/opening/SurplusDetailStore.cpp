@@ -94,9 +94,12 @@ std::optional<BalanceValues> SurplusDetailStore::stored(const QString& key, int 
     return OpeningBalanceStore(m_connection).storedRow(k.code, month, k.fztype, k.idNumber);
 }
 
-void SurplusDetailStore::clear(int month)
+common::StoreResult SurplusDetailStore::clear(int month, const QString& shownName)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // Codes come back once an account is deleted: the question named the account the window shows.
+    if (common::StoreResult same = OpeningBalanceStore(m_connection).accountAsShown(m_code, shownName); !same)
+        return same;
     if (m_kind == Kind::Project) {
         m_connection.execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE fztype = ? AND Code = ? AND JZMonth = ?"),
                              {kProject, m_code, month});
@@ -106,6 +109,7 @@ void SurplusDetailStore::clear(int month)
         core::DeleteOpeningBalance(m_connection, m_code, month, kOwn, 0);
     }
     tx.commit();
+    return common::StoreResult::done();
 }
 
 bool SurplusDetailStore::hasParentBelow(db::Connection& connection, const QString& code)

@@ -45,8 +45,9 @@ public:
     std::optional<OpeningBalanceStore::Stored> storeCell(const QString& key, const QString& shownName, BalanceCell cell);
     // Project: the account's project rows of the month. Partner: every row below the control
     // account, of every month and kind, and the nearest own row of the month from the control
-    // account up. One transaction.
-    void clear(int month);
+    // account up. One transaction, refused, nothing deleted, once the account is no longer named
+    // `shownName` as the window shows it (another took its code).
+    common::StoreResult clear(int month, const QString& shownName);
 
     // Whether an account below `code` has sub-accounts of its own; such a partner account has no
     // per-partner window.

@@ -214,6 +214,22 @@ TEST_P(CombinationWindowTest, ClearEmptiesTheMonthAndTheGrid)
     EXPECT_EQ(w.DetailGrid->rows(), 1);
 }
 
+// Codes come back once an account is deleted: 清零 clears only the account the window shows, and
+// leaves the grid as it was when another account took the code after the window was opened.
+TEST_P(CombinationWindowTest, ClearLeavesAnAccountThatTookTheCodeMeanwhile)
+{
+    FrmSurplusFZHS& w = open();
+    const int rows = w.DetailGrid->rows();
+    qm::testing::locked(*otherWorkstation())
+        .executeScript(QStringLiteral("DELETE FROM CateQCSurplus; UPDATE Category SET Name = '周转材料' WHERE Code = '1403'; "
+                                      "INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 1, 60)"));
+    dialogs.answer(Answer::Yes, QStringLiteral("您真的要清零吗？"));
+    w.button(QStringLiteral("Clear"))->trigger();
+    EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("您真的要清零吗？"), db::StaleRecord::defaultMessage()}));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Surplus = 60")), 1);
+    EXPECT_EQ(w.DetailGrid->rows(), rows);
+}
+
 QM_INSTANTIATE_ENGINES(CombinationWindowTest);
 
 } // namespace

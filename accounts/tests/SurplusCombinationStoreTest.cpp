@@ -96,7 +96,7 @@ TEST_P(SurplusCombinationStoreTest, RowsByIdTextAndClearOfTheMonth)
     EXPECT_EQ(rows[0].idNumber, QStringLiteral("10,1"));
     EXPECT_EQ(rows[1].values.surplus.toDouble(), 1.0);
 
-    store.clear();
+    EXPECT_TRUE(store.clear(QStringLiteral("原材料")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code = '1403' AND JZMonth = 1")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 2);
 }

@@ -55,7 +55,7 @@ TEST_P(SurplusDetailStoreTest, ProjectsOfTheAccountAndTheirRows)
 
     put(QStringLiteral("1405"), 2, money(9));                                                 // own row
     put(QStringLiteral("1405"), 1, money(9), QStringLiteral("XMHS_ID"), QStringLiteral("3")); // other month
-    store.clear(2);
+    EXPECT_TRUE(store.clear(2, QStringLiteral("库存商品")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus")), 2);
     EXPECT_FALSE(store.stored(QStringLiteral("4"), 2));
 }
@@ -78,7 +78,7 @@ TEST_P(SurplusDetailStoreTest, PartnerSubAccountsAndTheirClear)
     put(QStringLiteral("1122"), 1, money(500));
     put(QStringLiteral("1122"), 2, money(500));
     put(QStringLiteral("11221"), 1, money(5));
-    store.clear(1);
+    EXPECT_TRUE(store.clear(1, QStringLiteral("应收账款")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code LIKE '1122-%'")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CateQCSurplus WHERE Code = '1122'")), 1); // month 2 stays
     EXPECT_TRUE(has(QStringLiteral("11221")));

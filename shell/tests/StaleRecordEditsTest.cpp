@@ -571,6 +571,24 @@ QString bookReturn(db::Connection& a, const Meanwhile& meanwhile)
     return documents::ReceiptBookStore(a).markReturned(shownBook(), QStringLiteral("甲"), QDate(2024, 3, 21)).message;
 }
 
+// 清零 of the combination window on 1403 原材料, month 1, after its question.
+QString combinationsCleared(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::SurplusCombinationStore store(a, QStringLiteral("1403"), 1);
+    store.rows();
+    meanwhile(); // "您真的要清零吗？" is open
+    return store.clear(QStringLiteral("原材料")).message;
+}
+
+// 清零 of the project balance window on 5001 生产成本, month 1, after its question.
+QString projectBalancesCleared(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::SurplusDetailStore store(a, accounts::SurplusDetailStore::Kind::Project, QStringLiteral("5001"));
+    store.stored(QStringLiteral("1"), 1);
+    meanwhile(); // "您真的要清零吗？" is open
+    return store.clear(1, QStringLiteral("生产成本")).message;
+}
+
 // A receipt of 1,200 from partner 1, from the number book 1 offered when the entry began.
 QString receiptRegister(db::Connection& a, const Meanwhile& meanwhile)
 {
@@ -630,6 +648,9 @@ const char* const kProjectOpening = "INSERT INTO CateQCSurplus (Code, JZMonth, f
 const char* const kCombinationAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, "
                                         "wldw, SurDir, XMHS_ID) VALUES ('1403', '1403', '原材料', '原材料', 1, 'YCL', 1, 1, 0, "
                                         "'借', 1)";
+const char* const kProjectBalanceAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, "
+                                           "wldw, SurDir, XMHS_ID) VALUES ('5001', '5001', '生产成本', '生产成本', 1, 'SCCB', "
+                                           "1, 1, 0, '借', 1)";
 const char* const kCombinationProject = "INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) VALUES (3, '三号楼', 'SHL', 0)";
 const char* const kParentAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
                                    "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 0, 0, '借')";
@@ -2009,35 +2030,43 @@ const std::vector<StaleCase>& staleCases()
          100,
          kMoved},
         {"combination: the account's month cleared after its question, a row typed meanwhile included",
-         {kCombination, "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
-                        "VALUES ('1403', 2, 'XMHS_ID,FZ_Region', '3,12', 5)"},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::SurplusCombinationStore store(a, QStringLiteral("1403"), 1);
-             store.rows();
-             meanwhile();
-             store.clear();
-             return QString();
-         },
+         {kCombinationAccount, kCombination,
+          "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+          "VALUES ('1403', 2, 'XMHS_ID,FZ_Region', '3,12', 5)"},
+         combinationsCleared,
          "UPDATE CateQCSurplus SET Surplus = 250 WHERE JZMonth = 1; INSERT INTO CateQCSurplus (Code, JZMonth, fztype, "
          "IDNumber, Surplus) VALUES ('1403', 1, 'XMHS_ID,FZ_Region', '4,12', 9)",
          "SELECT 10 * count(*) + min(JZMonth) FROM CateQCSurplus",
          12,
          QString()},
+        {"combination: the account's month cleared after its question, another account having taken its code meanwhile",
+         {kCombinationAccount, kCombination},
+         combinationsCleared,
+         "DELETE FROM CateQCSurplus; DELETE FROM Category; INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, "
+         "Type, Detail, wldw, SurDir) VALUES ('1403', '1403', '周转材料', '周转材料', 1, 'ZZCL', 1, 1, 0, '借'); "
+         "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES ('1403', 1, 'Default', '0', 60)",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus",
+         60,
+         kMoved},
         {"project balances: the account's month cleared after its question, a row stored again meanwhile included",
-         {"INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES ('5001', 1, 'XMHS_ID', '1', 100)",
+         {kProjectBalanceAccount,
+          "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES ('5001', 1, 'XMHS_ID', '1', 100)",
           "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES ('5001', 2, 'XMHS_ID', '1', 5)"},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::SurplusDetailStore store(a, accounts::SurplusDetailStore::Kind::Project, QStringLiteral("5001"));
-             store.stored(QStringLiteral("1"), 1);
-             meanwhile();
-             store.clear(1);
-             return QString();
-         },
+         projectBalancesCleared,
          "DELETE FROM CateQCSurplus WHERE JZMonth = 1; INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, "
          "Surplus) VALUES ('5001', 1, 'XMHS_ID', '1', 70)",
          "SELECT 10 * count(*) + min(JZMonth) FROM CateQCSurplus",
          12,
          QString()},
+        {"project balances: the account's month cleared after its question, another account having taken its code meanwhile",
+         {kProjectBalanceAccount, kProjectOpening},
+         projectBalancesCleared,
+         "DELETE FROM CateQCSurplus; DELETE FROM Category; INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, "
+         "Type, Detail, wldw, SurDir, XMHS_ID) VALUES ('5001', '5001', '制造费用', '制造费用', 1, 'ZZFY', 1, 1, 0, '借', 1); "
+         "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES ('5001', 1, 'XMHS_ID', '1', 70)",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus",
+         70,
+         kMoved},
         {"opening roll-up: a parent totals the child's balance another workstation corrected meanwhile",
          {kParentAccount, kChildAccount, kChildOpening},
          [](db::Connection& a, const Meanwhile& meanwhile) { return rolledUp(a, meanwhile); },
