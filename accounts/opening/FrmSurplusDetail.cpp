@@ -149,7 +149,7 @@ void FrmSurplusDetail::DetailGrid_LeaveCell()
         grid.fill(row, JzMonth, r.quantity, m_store->stored(r.key, JzMonth));
         return;
     }
-    if (!m_store->storeCell(r.key, r.name, *cell)) {
+    if (!m_store->storeCell(LblCateName->text(), r.key, r.name, *cell)) {
         grid.fill(row, JzMonth, r.quantity, m_store->stored(r.key, JzMonth));
         ui::message(db::StaleRecord::defaultMessage(), ui::Icon::Exclamation);
         return;

@@ -286,7 +286,8 @@ void FrmSurplusFZHS::DetailGrid_LeaveCell()
     cell->code = LblCateCode->text();
     cell->fztype = key.fztype;
     cell->idNumber = key.idNumber;
-    const std::optional<OpeningBalanceStore::Stored> stored = store().storeCell(m_account, names(moneyRow), *cell);
+    const std::optional<OpeningBalanceStore::Stored> stored =
+        store().storeCell(m_account, LblCateName->text(), names(moneyRow), *cell);
     if (!stored) {
         showStoredCell();
         ui::message(db::StaleRecord::defaultMessage(), ui::Icon::Exclamation);

@@ -171,10 +171,14 @@ common::StoreResult SurplusCombinationStore::remove(const ShownCombination& show
     return common::StoreResult::done();
 }
 
-std::optional<OpeningBalanceStore::Stored>
-SurplusCombinationStore::storeCell(const CombinationAccount& account, const QStringList& shownNames, const BalanceCell& cell)
+std::optional<OpeningBalanceStore::Stored> SurplusCombinationStore::storeCell(const CombinationAccount& account,
+                                                                              const QString& shownAccount,
+                                                                              const QStringList& shownNames,
+                                                                              const BalanceCell& cell)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (!OpeningBalanceStore(m_connection).accountAsShown(m_code, shownAccount))
+        return std::nullopt;
     const CombinationRow row{cell.fztype.trimmed(), cell.idNumber.trimmed(), {}, {cell.fztype, cell.idNumber}};
     for (int i = 0; i < account.dimensions.size() && i < shownNames.size(); ++i) {
         // The grid shows no name for an item gone before it was filled.

@@ -92,8 +92,9 @@ public:
     // Stores a typed cell of a combination whose items the grid shows by `shownNames`, one a
     // dimension of `account` in its order: none, nothing written, when an item of the combination
     // is gone or another took its ID meanwhile (IDs come back once an item is deleted).
-    std::optional<OpeningBalanceStore::Stored> storeCell(const CombinationAccount& account, const QStringList& shownNames,
-                                                         const BalanceCell& cell);
+    // The account itself is compared by `shownAccount`, its name as the window shows it.
+    std::optional<OpeningBalanceStore::Stored> storeCell(const CombinationAccount& account, const QString& shownAccount,
+                                                         const QStringList& shownNames, const BalanceCell& cell);
 
 private:
     std::optional<BalanceValues> stored(const CombinationKey& key);

@@ -74,10 +74,12 @@ void SurplusDetailStore::setRowKey(BalanceCell& cell, const QString& key) const
     cell.idNumber = project ? key : QStringLiteral("0");
 }
 
-std::optional<OpeningBalanceStore::Stored> SurplusDetailStore::storeCell(const QString& key, const QString& shownName,
-                                                                         BalanceCell cell)
+std::optional<OpeningBalanceStore::Stored> SurplusDetailStore::storeCell(const QString& shownAccount, const QString& key,
+                                                                         const QString& shownName, BalanceCell cell)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (!OpeningBalanceStore(m_connection).accountAsShown(m_code, shownAccount))
+        return std::nullopt;
     const QVector<DetailItem> now = gridItems(key);
     if (now.isEmpty() || now.constFirst().name != shownName)
         return std::nullopt;

@@ -42,7 +42,8 @@ public:
     // Stores a typed cell of the item the grid shows as `shownName` under `key`: none, nothing
     // written, when the item is gone or another took its key (project IDs and sub-account codes
     // come back once deleted).
-    std::optional<OpeningBalanceStore::Stored> storeCell(const QString& key, const QString& shownName, BalanceCell cell);
+    std::optional<OpeningBalanceStore::Stored> storeCell(const QString& shownAccount, const QString& key,
+                                                         const QString& shownName, BalanceCell cell);
     // Project: the account's project rows of the month. Partner: every row below the control
     // account, of every month and kind, and the nearest own row of the month from the control
     // account up. One transaction, refused, nothing deleted, once the account is no longer named

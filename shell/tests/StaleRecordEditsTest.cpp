@@ -766,7 +766,7 @@ QString projectCellTyped(db::Connection& a, const Meanwhile& meanwhile)
     meanwhile();
     accounts::BalanceCell cell = typedCell(accounts::BalanceColumn::Surplus, 80, true);
     cell.month = 1;
-    return storedText(store.storeCell(shown.key, shown.name, cell));
+    return storedText(store.storeCell(QStringLiteral("生产成本"), shown.key, shown.name, cell));
 }
 
 // A balance typed for combination 3,12 of account 1403, kept by project, as its grid row shows it:
@@ -784,7 +784,7 @@ QString combinationCellTyped(db::Connection& a, const Meanwhile& meanwhile)
     cell.rowNonZero = true;
     cell.fztype = shown.key.fztype;
     cell.idNumber = shown.key.idNumber;
-    return storedText(store.storeCell(account, {QStringLiteral("三号楼")}, cell));
+    return storedText(store.storeCell(account, QStringLiteral("原材料"), {QStringLiteral("三号楼")}, cell));
 }
 
 // The combination 3,12 of account 1403 changed to 4,12 in its grid row: the amounts the window
@@ -1927,17 +1927,25 @@ const std::vector<StaleCase>& staleCases()
          0,
          kMoved},
         {"project balance cell: a balance typed beside the one another workstation typed for the project meanwhile",
-         {kProject, kProjectAccount, kProjectOpening},
+         {kProjectBalanceAccount, kProject, kProjectAccount, kProjectOpening},
          [](db::Connection& a, const Meanwhile& meanwhile) { return projectCellTyped(a, meanwhile); },
          "UPDATE CateQCSurplus SET DebitSum = 30",
          "SELECT CAST(1000 * DebitSum + Surplus AS INTEGER) FROM CateQCSurplus",
          30080,
          QString()},
         {"project balance cell: a balance typed for a project whose ID a new project took meanwhile",
-         {kProject, kProjectAccount, kProjectOpening},
+         {kProjectBalanceAccount, kProject, kProjectAccount, kProjectOpening},
          [](db::Connection& a, const Meanwhile& meanwhile) { return projectCellTyped(a, meanwhile); },
          "DELETE FROM CateQCSurplus; DELETE FROM ItemCate; DELETE FROM XMHS_ID; INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) "
          "VALUES (1, '二号楼', 'EHL', 1); INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (1, '5001', 0)",
+         "SELECT count(*) FROM CateQCSurplus",
+         0,
+         kMoved},
+        {"project balance cell: a balance typed for an account whose code another account took meanwhile",
+         {kProjectBalanceAccount, kProject, kProjectAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return projectCellTyped(a, meanwhile); },
+         "DELETE FROM Category; INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir, "
+         "XMHS_ID) VALUES ('5001', '5001', '制造费用', '制造费用', 1, 'ZZFY', 1, 1, 0, '借', 1)",
          "SELECT count(*) FROM CateQCSurplus",
          0,
          kMoved},
@@ -2026,6 +2034,14 @@ const std::vector<StaleCase>& staleCases()
          {kCombinationAccount, kCombinationProject, kCombination},
          [](db::Connection& a, const Meanwhile& meanwhile) { return combinationCellTyped(a, meanwhile); },
          "DELETE FROM XMHS_ID; INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) VALUES (3, '五号楼', 'WHL', 0)",
+         "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus",
+         100,
+         kMoved},
+        {"combination cell: a balance typed for an account whose code another account took meanwhile",
+         {kCombinationAccount, kCombinationProject, kCombination},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return combinationCellTyped(a, meanwhile); },
+         "DELETE FROM Category; INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir, "
+         "XMHS_ID) VALUES ('1403', '1403', '周转材料', '周转材料', 1, 'ZZCL', 1, 1, 0, '借', 1)",
          "SELECT CAST(Surplus AS INTEGER) FROM CateQCSurplus",
          100,
          kMoved},
