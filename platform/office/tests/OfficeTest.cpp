@@ -8,7 +8,7 @@
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/frame/XController.hpp>
-#include <com/sun/star/frame/DispatchHelper.hpp>
+#include <com/sun/star/frame/XDispatch.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XDispatchProvider.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
@@ -16,6 +16,8 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/util/URL.hpp>
+#include <com/sun/star/util/URLTransformer.hpp>
 
 #include <QProcess>
 
@@ -98,14 +100,21 @@ bool isActiveWindow(const Workbook& book)
     return OfficeSession::shared().connection().desktop()->getActiveFrame() == frame;
 }
 
+// The office's own close of the document, as its menu runs it. Run to its end within this call:
+// left to the office's main loop, the close's result is awaited by a call that waits for ever
+// should the office's headless loop miss the wake-up on a loaded machine.
 void closeInTheOffice(const Workbook& book)
 {
     const Reference<css::frame::XFrame> frame =
         Reference<css::frame::XModel>(book.data()->open(), UNO_QUERY_THROW)->getCurrentController()->getFrame();
     const OfficeConnection& office = OfficeSession::shared().connection();
-    css::frame::DispatchHelper::create(office.context())
-        ->executeDispatch(Reference<css::frame::XDispatchProvider>(frame, UNO_QUERY_THROW), rtl::OUString(".uno:CloseDoc"),
-                          rtl::OUString(), 0, {});
+    css::util::URL url;
+    url.Complete = rtl::OUString(".uno:CloseDoc");
+    css::util::URLTransformer::create(office.context())->parseStrict(url);
+    const Reference<css::frame::XDispatch> close =
+        Reference<css::frame::XDispatchProvider>(frame, UNO_QUERY_THROW)->queryDispatch(url, rtl::OUString(), 0);
+    ASSERT_TRUE(close.is());
+    close->dispatch(url, properties({{"SynchronMode", Any(true)}}));
 }
 
 int windowsWithoutDocument()
