@@ -36,8 +36,9 @@ public:
     // Leaves below the groups that the filters of one message name, each group once (what a
     // name resolved to before costs nothing again): a dimension of some ten thousand items has as
     // many at each of its levels, while one group named a thousand times over a shared subtree
-    // would have a message walk and keep tens of millions. Known only once the groups' trees are
-    // read, so that it fails the message as it resolves: a call fails as its member fails, a
+    // would have a message walk and keep tens of millions. Known once the groups' trees are read,
+    // or from the first leaves below many groups over a shared subtree, so that it fails the
+    // message as it resolves: a call fails as its member fails, a
     // batch (Answers) gets an error reply.
     static constexpr qint64 kMostLeaves = 1'000'000;
     class TooManyLeaves : public db::DbError {

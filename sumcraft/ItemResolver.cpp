@@ -137,6 +137,7 @@ void ItemResolver::readAhead(const QString& table, const QStringList& names)
             asking << name;
         }
     QVector<int> groups;
+    bool beyond = false;
     try {
         // The names, then the trees below those that name one item, at once.
         readMatches(table, asking, ahead);
@@ -148,15 +149,23 @@ void ItemResolver::readAhead(const QString& table, const QStringList& names)
                 listed.insert(ids.front());
                 groups << ids.front();
             }
-        QVector<int> unread;
-        for (const int id : std::as_const(groups))
-            if (!ahead.tree.hasRead(id))
-                unread << id;
-        ahead.tree.readBelow(m_connection, unread);
+        // Groups over a shared subtree may hold many times the bound's leaves in a few rows: such
+        // a message fails before those rows are read.
+        if (ahead.tree.surelyMoreLeavesThan(m_connection, groups, CallBounds::kMostLeaves - m_leaves))
+            beyond = true;
+        else {
+            QVector<int> unread;
+            for (const int id : std::as_const(groups))
+                if (!ahead.tree.hasRead(id))
+                    unread << id;
+            ahead.tree.readBelow(m_connection, unread);
+        }
     } catch (const db::DbError&) {
         // the names' own reads meet the failure where a call needs them
         return;
     }
+    if (beyond)
+        throw CallBounds::TooManyLeaves();
     // A message beyond the bound fails before its groups are walked.
     qint64 leaves = 0;
     for (const int id : std::as_const(groups))

@@ -9,29 +9,55 @@
 
 namespace qm::sumcraft {
 
+namespace {
+
+// How far up from a top the look for the nearest top above it goes: a top found further up
+// counts as none, which only makes the count of leaves smaller than it is.
+constexpr int kLinkLevels = 32;
+// The most leaf rows the look at the first leaves reads: beyond that it would cost what the
+// trees' own read does.
+constexpr qint64 kMostLookedAtLeaves = 20'000;
+
+// What a read down from some tops asks at each level: the children c of a row b, the first
+// level's rows (children of a top), and whether a row is a top itself. The server plans each
+// level's children as a look-up by parent, which it would not take for a join with the rows of a
+// level it cannot foresee.
+struct Descent {
+    Descent(db::Engine engine, const QString& table, const QVariantList& tops)
+        : children(engine == db::Engine::Postgresql
+                       ? QStringLiteral("CROSS JOIN LATERAL (SELECT * FROM %1 WHERE PreItem = b.ID OFFSET 0) c").arg(table)
+                       : QStringLiteral("INNER JOIN %1 c ON c.PreItem = b.ID").arg(table)),
+          anchor(core::SqlCondition::inValues(engine, QStringLiteral("c.PreItem"), tops)),
+          isTop(core::SqlCondition::inValues(engine, QStringLiteral("c.ID"), tops)),
+          top(QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(isTop.sql))
+    {
+    }
+
+    QString children;
+    core::SqlCondition anchor;
+    core::SqlCondition isTop;
+    QString top; // 1 for a top, else 0
+};
+
+} // namespace
+
 core::SqlCondition ItemTree::belowQuery(db::Engine engine, const QVariantList& tops) const
 {
     // Level by level from the tops down, to one level beyond the deepest a walk goes, each row
     // once however many tops it lies below: a top met below another is not gone below again, as
     // its own rows come from its own start (so a loop ends there too), nor are goods and
     // indicators that are no groups. Every row comes with its parent and its level below the
-    // nearest top. The server plans each level's children as a look-up by parent, which it would
-    // not take for a join with the rows of a level it cannot foresee.
+    // nearest top.
     const bool detailed = m_kind == Kind::Detailed;
     const QString& t = m_sqlName;
     const QString name = detailed ? QStringLiteral("c.Name") : QStringLiteral("rtrim(c.Name)");
     const QString detail = detailed ? QStringLiteral("c.Detail") : QStringLiteral("0");
-    const QString children = engine == db::Engine::Postgresql
-                                 ? QStringLiteral("CROSS JOIN LATERAL (SELECT * FROM %1 WHERE PreItem = b.ID OFFSET 0) c").arg(t)
-                                 : QStringLiteral("INNER JOIN %1 c ON c.PreItem = b.ID").arg(t);
-    const core::SqlCondition anchor = core::SqlCondition::inValues(engine, QStringLiteral("c.PreItem"), tops);
-    const core::SqlCondition isTop = core::SqlCondition::inValues(engine, QStringLiteral("c.ID"), tops);
-    const QString top = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(isTop.sql);
+    const Descent down(engine, t, tops);
     const QString below = QStringLiteral("WITH RECURSIVE Below(ID, PreItem, Name, Detail, IsTop, Lvl) AS ("
                                          "SELECT c.ID, c.PreItem, %2, %3, %4, 1 FROM %1 c WHERE %5 "
                                          "UNION ALL SELECT c.ID, c.PreItem, %2, %3, %4, b.Lvl + 1 FROM Below b %6 "
                                          "WHERE b.IsTop = 0 AND b.Lvl <= %7%8) ")
-                              .arg(t, name, detail, top, anchor.sql, children)
+                              .arg(t, name, detail, down.top, down.anchor.sql, down.children)
                               .arg(kMostLevels)
                               .arg(detailed ? QStringLiteral(" AND coalesce(b.Detail, 0) = 0") : QString());
     // A dimension's item is found again by its trimmed name: whether another item has it too.
@@ -43,7 +69,7 @@ core::SqlCondition ItemTree::belowQuery(db::Engine engine, const QVariantList& t
         below
             + QStringLiteral("SELECT b.ID, b.Lvl, b.PreItem, b.Name, b.Detail, %1 AS Shared, b.IsTop FROM Below b ORDER BY b.ID")
                   .arg(shared),
-        isTop.params + anchor.params + isTop.params};
+        down.isTop.params + down.anchor.params + down.isTop.params};
 }
 
 qsizetype ItemTree::readBelow(db::Connection& connection, const QVector<int>& tops)
@@ -80,6 +106,85 @@ qsizetype ItemTree::readBelow(db::Connection& connection, const QVector<int>& to
     }
     m_leafCounts.clear();
     return rs.recordCount();
+}
+
+QHash<int, qint64> ItemTree::topsAbove(db::Connection& connection, const QVariantList& tops) const
+{
+    const db::Engine engine = connection.engine();
+    const QString& t = m_sqlName;
+    const QString parent = engine == db::Engine::Postgresql
+                               ? QStringLiteral("CROSS JOIN LATERAL (SELECT PreItem FROM %1 WHERE ID = u.ID OFFSET 0) p").arg(t)
+                               : QStringLiteral("INNER JOIN %1 p ON p.ID = u.ID").arg(t);
+    const core::SqlCondition start = core::SqlCondition::inValues(engine, QStringLiteral("c.ID"), tops);
+    const core::SqlCondition passing = core::SqlCondition::inValues(engine, QStringLiteral("u.ID"), tops);
+    const core::SqlCondition reached = core::SqlCondition::inValues(engine, QStringLiteral("ID"), tops);
+    const QString sql = QStringLiteral("WITH RECURSIVE Up(Top, ID, Lvl) AS (SELECT c.ID, c.PreItem, 1 FROM %1 c WHERE %2 "
+                                       "UNION ALL SELECT u.Top, p.PreItem, u.Lvl + 1 FROM Up u %3 WHERE NOT (%4) AND u.Lvl < %5) "
+                                       "SELECT Top, ID FROM Up WHERE %6")
+                            .arg(t, start.sql, parent, passing.sql)
+                            .arg(kLinkLevels)
+                            .arg(reached.sql);
+    QHash<int, int> nearest;
+    const db::RowSet rs = connection.query(sql, start.params + passing.params + reached.params);
+    for (int r = 0; r < rs.recordCount(); ++r)
+        nearest.insert(rs.valueAt(r, 0).toInt(), rs.valueAt(r, 1).toInt());
+    QHash<int, qint64> above;
+    for (const QVariant& top : tops) {
+        std::vector<int> chain{top.toInt()};
+        QSet<int> onChain{chain.back()};
+        qint64 base = 0;
+        for (int at = chain.back(); nearest.contains(at); at = chain.back()) {
+            const int up = nearest.value(at);
+            if (above.contains(up)) {
+                base = above.value(up);
+                break;
+            }
+            if (onChain.contains(up))
+                return {};
+            onChain.insert(up);
+            chain.push_back(up);
+        }
+        for (auto id = chain.crbegin(); id != chain.crend(); ++id)
+            above.insert(*id, ++base);
+    }
+    return above;
+}
+
+bool ItemTree::surelyMoreLeavesThan(db::Connection& connection, const QVector<int>& tops, qint64 limit) const
+{
+    // Only many groups over shared items hold many times their rows' leaves.
+    if (m_kind != Kind::Dimension || tops.size() < 2)
+        return false;
+    const QVariantList list(tops.cbegin(), tops.cend());
+    const QHash<int, qint64> above = topsAbove(connection, list);
+    if (above.isEmpty())
+        return false;
+    qint64 most = 1;
+    for (const qint64 count : above)
+        most = std::max(most, count);
+    const qint64 rows = limit / most + 1;
+    if (rows > kMostLookedAtLeaves)
+        return false;
+    // The leaves as the trees' read gives them, each with the top it is read from; a top met below
+    // another one is left out, its own leaves counting through it.
+    const db::Engine engine = connection.engine();
+    const QString& t = m_sqlName;
+    const Descent down(engine, t, list);
+    const QString sql = QStringLiteral("WITH RECURSIVE Below(ID, Top, IsTop, Lvl) AS ("
+                                       "SELECT c.ID, c.PreItem, %2, 1 FROM %1 c WHERE %3 "
+                                       "UNION ALL SELECT c.ID, b.Top, %2, b.Lvl + 1 FROM Below b %4 "
+                                       "WHERE b.IsTop = 0 AND b.Lvl < %5) "
+                                       "SELECT b.Top FROM Below b WHERE b.IsTop = 0 AND NOT EXISTS "
+                                       "(SELECT 1 FROM %1 k WHERE k.PreItem = b.ID) LIMIT %6")
+                            .arg(t, down.top, down.anchor.sql, down.children)
+                            .arg(kMostLevels)
+                            .arg(rows);
+    const db::RowSet rs = connection.query(sql, down.isTop.params + down.anchor.params + down.isTop.params);
+    qint64 leaves = 0;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        if ((leaves += above.value(rs.valueAt(r, 0).toInt(), 1)) > limit)
+            return true;
+    return false;
 }
 
 bool ItemTree::hasRead(int id) const

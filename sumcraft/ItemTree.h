@@ -53,6 +53,10 @@ public:
     // nearest of them; the rows read.
     qsizetype readBelow(db::Connection& connection, const QVector<int>& tops);
     bool hasRead(int id) const;
+    // Whether the leaves below `tops` (a dimension's, each top's counted apart, as leafCount counts
+    // them) surely number more than `limit`, told from the first leaves below them without reading
+    // the trees: false when that look cannot tell, and the trees are to be read whole.
+    bool surelyMoreLeavesThan(db::Connection& connection, const QVector<int>& tops, qint64 limit) const;
     // The leaves a walk from `top` gives, as far as the tree was read (none below a loop).
     qint64 leafCount(int top) const;
 
@@ -65,6 +69,9 @@ public:
 private:
     // The rows below `tops`.
     core::SqlCondition belowQuery(db::Engine engine, const QVariantList& tops) const;
+    // How many of `tops` each of them lies below, itself included, as far as a short look up from
+    // each finds the nearest top above it; empty when the tops' links come round to a top again.
+    QHash<int, qint64> topsAbove(db::Connection& connection, const QVariantList& tops) const;
     [[noreturn]] void tooDeep() const;
     [[noreturn]] void looped() const;
 

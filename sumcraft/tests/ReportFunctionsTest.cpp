@@ -52,6 +52,23 @@ void expectRows(Fun& fun, const std::vector<Row<Fun>>& rows)
 // The same function values in the server's own process and through the bus.
 class ReportFunctionsTest : public SumcraftTest {
 protected:
+    // `count` departments <prefix><i> (IDs from `first` + 1) below the department `parent`, and one
+    // posted line of 3 on 1001 booked to the seventh of them.
+    void leavesWithOneLine(const QString& prefix, int first, int count, int parent)
+    {
+        exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                            "FROM n WHERE i < %1) SELECT %2 + i, %3, '%4' || CAST(i AS VARCHAR(20)) FROM n")
+                 .arg(count)
+                 .arg(first)
+                 .arg(parent)
+                 .arg(prefix));
+        exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (50, 50, ?, 1)"),
+             {QDate(2026, 5, 10)});
+        exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, FZ_Dept) "
+                            "VALUES (50, 1, '1001', 3, 0, %1)")
+                 .arg(first + 7));
+    }
+
     // A batch asked over the bus, on a new object.
     std::function<QVector<std::optional<double>>()> overTheBus(const QVector<sumcraft::FunCall>& calls)
     {
@@ -1103,14 +1120,7 @@ TEST_P(ReportFunctionsTest, TheGroupsOfAMessageHoldAtMostTheBoundsLeaves)
     constexpr int kGroups = int(CallBounds::kMostLeaves / kWide);
     // A chain 层0 ... 层<kGroups> whose foot has kWide leaves: each group of it holds them all.
     exec(dimensionChain(QStringLiteral("层"), 300'000, kGroups));
-    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                        "FROM n WHERE i < %1) SELECT 400000 + i, %2, '叶' || CAST(i AS VARCHAR(20)) FROM n")
-             .arg(kWide)
-             .arg(300'000 + kGroups));
-    exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (50, 50, ?, 1)"),
-         {QDate(2026, 5, 10)});
-    exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, FZ_Dept) "
-                        "VALUES (50, 1, '1001', 3, 0, 400007)"));
+    leavesWithOneLine(QStringLiteral("叶"), 400'000, kWide, 300'000 + kGroups);
     const QString dept = QStringLiteral("部门核算");
     QVector<FunCall> within;
     QStringList groups;
@@ -1153,6 +1163,56 @@ TEST_P(ReportFunctionsTest, TheGroupsOfAMessageHoldAtMostTheBoundsLeaves)
     SumcraftLink link;
     link.OpenCon(conString());
     check(link);
+}
+
+// Many groups over one shared subtree: a message beyond the bound fails before the subtree's rows
+// are read, one within it, to the last leaf, is answered, whatever lies between the groups.
+TEST_P(ReportFunctionsTest, ManyGroupsOverSharedItemsFailOnlyBeyondTheBound)
+{
+    using sumcraft::CallBounds;
+    using sumcraft::FunCall;
+    constexpr int kLeaves = 10'000;
+    constexpr int kChain = 300;
+    // A chain 环0 ... 环300 whose foot has kLeaves leaves: each group of it holds them all, so
+    // that 100 of them hold the bound's count exactly.
+    exec(dimensionChain(QStringLiteral("环"), 500'000, kChain));
+    leavesWithOneLine(QStringLiteral("末"), 600'000, kLeaves, 500'000 + kChain);
+    ASSERT_EQ(CallBounds::kMostLeaves, 100 * kLeaves);
+    struct Case {
+        const char* what;
+        int from;
+        int step;
+        bool twice; // the foot's group named once more
+        bool beyond;
+    };
+    const std::vector<Case> cases = {
+        {"101 groups, one above another", kChain - 100, 1, false, true},
+        {"100 groups, the bound's count", kChain - 99, 1, false, false},
+        {"100 groups, the foot named twice", kChain - 99, 1, true, false},
+        {"101 groups, an item between each two", kChain - 200, 2, false, true},
+        {"100 groups, an item between each two", kChain - 198, 2, false, false},
+    };
+    const QString dept = QStringLiteral("部门核算");
+    const QString why = QStringLiteral("Sumcraft 的成批调用有误: 所筛选分组下的明细项多于 %1 个").arg(CallBounds::kMostLeaves);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // An object of its own: what a name resolved to before costs nothing again.
+        ClsFun fun;
+        fun.OpenCon(conString());
+        QVector<FunCall> calls;
+        for (int i = c.from; i <= kChain; i += c.step)
+            calls << FunCall::account("JF", 5, "1001", kAmount, dept, QStringLiteral("环%1").arg(i), true);
+        if (c.twice)
+            calls << calls.back();
+        try {
+            const QVector<std::optional<double>> answers = fun.Answers(calls);
+            EXPECT_FALSE(c.beyond) << "answered";
+            EXPECT_EQ(answers, QVector<std::optional<double>>(calls.size(), 3.0));
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(c.beyond) << e.description().toStdString();
+            EXPECT_EQ(e.description(), why);
+        }
+    }
 }
 
 template <class Fun>
