@@ -366,7 +366,9 @@ bool PingZheng::eventFilter(QObject* watched, QEvent* event)
             ui::runGuarded(this, [&] { TxtFJS_KeyPress(ascii); });
             dropped = ascii == 0;
         }
-    } else if (watched == FunctionCMD) {
+    } else if (watched == FunctionCMD || std::find(TxtFZHS.cbegin(), TxtFZHS.cend(), watched) != TxtFZHS.cend()) {
+        // The boxes below the lines type their keys, but the sheet's Alt keys are its commands
+        // there too.
         int code = ui::virtualKey(*key);
         ui::runGuarded(this, [&] { FunctionCMD_KeyDown(code, shift); });
         dropped = code == 0;

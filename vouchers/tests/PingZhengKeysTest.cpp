@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QToolButton>
@@ -346,6 +348,20 @@ TEST_P(PingZhengKeysTest, AltLettersRaiseTheHostsCommands)
     sheet->EditCer(true);
     key(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(commands, (QStringList{QStringLiteral("edi_sav"), QStringLiteral("edi"), QStringLiteral("edi_sav")}));
+
+    // With the keyboard in a box below the lines (the draft number's, say), the Alt keys are the
+    // sheet's commands too, and type nothing; other keys type.
+    commands.clear();
+    for (QLineEdit* box : sheet->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^TxtFZHS")))) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString before = box->text();
+        QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
+        EXPECT_EQ(box->text(), before);
+        QTest::keyClick(box, Qt::Key_B, Qt::AltModifier);
+        EXPECT_EQ(commands, (QStringList{QStringLiteral("edi_sav"), QStringLiteral("clo")}));
+        commands.clear();
+    }
 }
 
 TEST_P(PingZhengKeysTest, CellButtonPicksSummariesAndAccounts)
