@@ -189,6 +189,7 @@ void FrmShouJvAdd::SetBrowseMode(bool browse)
 void FrmShouJvAdd::LoadBooks(bool returnList)
 {
     const db::RowSet rs = ReceiptBookStore(core::SharedConnection()).books(returnList);
+    m_returnList = returnList;
     QVector<core::GridCells> lines;
     for (int r = 0; r < rs.recordCount(); ++r) {
         // The book's id is kept beside its digits: choosing a book reads it back.
@@ -210,7 +211,7 @@ int FrmShouJvAdd::selectedBook() const
 ShownBook FrmShouJvAdd::shownBook() const
 {
     const int r = std::max(1, Grid->row());
-    return {selectedBook(), {Grid->textMatrix(r, 1), Grid->textMatrix(r, 2)}};
+    return {selectedBook(), {Grid->textMatrix(r, 1), Grid->textMatrix(r, 2)}, m_returnList};
 }
 
 void FrmShouJvAdd::LoadBookNumbers()

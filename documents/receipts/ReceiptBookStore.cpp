@@ -100,8 +100,11 @@ common::StoreResult ReceiptBookStore::remove(const ShownBook& shown)
 common::StoreResult ReceiptBookStore::markReturned(const ShownBook& shown, const QString& user, const QDate& businessDate)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    // A book listed as not yet returned that another cashier returned meanwhile keeps that return.
+    const QString unreturned = shown.listedUnreturned ? QStringLiteral(" AND (HuiSouflag IS NULL OR HuiSouflag = 0)") : QString();
     if (m_connection.execute(QStringLiteral("UPDATE ShouJvGL SET HuiSouflag = 1, huisouuser = ?, huisoudate = ? "
-                                            "WHERE ID = ? AND KaiShiHM = ? AND JieZhiHM = ?"),
+                                            "WHERE ID = ? AND KaiShiHM = ? AND JieZhiHM = ?")
+                                 + unreturned,
                              {user, QDateTime(businessDate, QTime()), shown.id, shown.range.first, shown.range.last})
         != 1)
         return common::StoreResult::refused(db::StaleRecord::defaultMessage());

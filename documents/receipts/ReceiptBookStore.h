@@ -23,10 +23,12 @@ struct ReceiptBookRange {
     QString last;
 };
 
-// A book as the book list shows it: its key and its numbers, which its questions name.
+// A book as the book list shows it: its key and its numbers, which its questions name, and
+// whether it was listed as not yet returned (the list of used-up books lists no other).
 struct ShownBook {
     int id = 0;
     ReceiptBookRange range;
+    bool listedUnreturned = false;
 };
 
 // One line of a book's number list: the eleven cells of the list, the number first.

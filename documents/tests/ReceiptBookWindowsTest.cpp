@@ -127,6 +127,22 @@ TEST_P(ReceiptBookWindowsTest, ReturnWalksThroughTheUsedUpBook)
     EXPECT_EQ(w.TB->button(QStringLiteral("hssj")), nullptr);
 }
 
+// A used-up book another cashier returned while its numbers were shown keeps that cashier's
+// return: 确认回收 has the changed-record text.
+TEST_P(ReceiptBookWindowsTest, AReturnKeepsTheReturnAnotherCashierMade)
+{
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000001', '0000025', '0000026')"));
+    FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
+    press(w.TB, "huisou");
+    press(w.TB, "hssj");
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET HuiSouflag = 1, huisouuser = '乙'"));
+    dialogs.answer(ui::Answer::Yes, QStringLiteral("确认回收收据?"));
+    w.confirmReturn->click();
+    EXPECT_EQ(dialogs.texts(), (QStringList{"确认回收收据?", db::StaleRecord::defaultMessage()}));
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ShouJvGL WHERE huisouuser = '乙'")), 1);
+}
+
 // The delete takes the book its question named: one used while asked stays without a word, one
 // another workstation replaced under its key stays with the changed-record text and the list
 // shows it as stored.

@@ -571,6 +571,15 @@ QString bookReturn(db::Connection& a, const Meanwhile& meanwhile)
     return documents::ReceiptBookStore(a).markReturned(shownBook(), QStringLiteral("甲"), QDate(2024, 3, 21)).message;
 }
 
+// The same from the list of used-up books, which lists only those not yet returned.
+QString listedBookReturn(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::ShownBook listed = shownBook();
+    listed.listedUnreturned = true;
+    meanwhile(); // "确认回收收据?" is open
+    return documents::ReceiptBookStore(a).markReturned(listed, QStringLiteral("甲"), QDate(2024, 3, 21)).message;
+}
+
 // 清零 of the combination window on 1403 原材料, month 1, after its question.
 QString combinationsCleared(db::Connection& a, const Meanwhile& meanwhile)
 {
@@ -2608,6 +2617,20 @@ const std::vector<StaleCase>& staleCases()
          "SELECT count(*) FROM ShouJvGL WHERE HuiSouflag = 1",
          0,
          kMoved},
+        {"receipt book: a return of a used-up book another cashier returned while asked keeps that return",
+         {kBook},
+         listedBookReturn,
+         "UPDATE ShouJvGL SET NextHM = '0000126', HuiSouflag = 1, huisouuser = '乙' WHERE ID = 1",
+         "SELECT count(*) FROM ShouJvGL WHERE HuiSouflag = 1 AND huisouuser = '乙'",
+         1,
+         kMoved},
+        {"receipt book: a return of a used-up book still unreturned marks it",
+         {kBook},
+         listedBookReturn,
+         "UPDATE ShouJvGL SET NextHM = '0000126' WHERE ID = 1",
+         "SELECT count(*) FROM ShouJvGL WHERE HuiSouflag = 1 AND huisouuser = '甲'",
+         1,
+         QString()},
         {"receipt book: a return of one used while asked marks it, its next number standing",
          {kBook},
          bookReturn,
