@@ -349,19 +349,21 @@ TEST_P(PingZhengKeysTest, AltLettersRaiseTheHostsCommands)
     key(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(commands, (QStringList{QStringLiteral("edi_sav"), QStringLiteral("edi"), QStringLiteral("edi_sav")}));
 
-    // With the keyboard in a box below the lines (the draft number's, say), the Alt keys are the
-    // sheet's commands too, and type nothing; other keys type.
+    // The boxes below the lines raise no command, and an Alt key types nothing there (the draft
+    // number's box took Alt+S for an s); other keys type.
     commands.clear();
     for (QLineEdit* box : sheet->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^TxtFZHS")))) {
         SCOPED_TRACE(box->objectName().toStdString());
-        const QString before = box->text();
+        box->setReadOnly(false); // as the draft number's box stands on a draft's line
+        box->clear();
         QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
         QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
-        EXPECT_EQ(box->text(), before);
-        QTest::keyClick(box, Qt::Key_B, Qt::AltModifier);
-        EXPECT_EQ(commands, (QStringList{QStringLiteral("edi_sav"), QStringLiteral("clo")}));
-        commands.clear();
+        QTest::keyClick(box, Qt::Key_7, Qt::AltModifier);
+        EXPECT_EQ(box->text(), QString());
+        QTest::keyClicks(box, QStringLiteral("s7"));
+        EXPECT_EQ(box->text(), QStringLiteral("s7"));
     }
+    EXPECT_TRUE(commands.isEmpty()) << commands.join(u',').toStdString();
 }
 
 TEST_P(PingZhengKeysTest, CellButtonPicksSummariesAndAccounts)
