@@ -118,7 +118,9 @@ QHash<int, qint64> ItemTree::topsAbove(db::Connection& connection, const QVarian
     const core::SqlCondition start = core::SqlCondition::inValues(engine, QStringLiteral("c.ID"), tops);
     const core::SqlCondition passing = core::SqlCondition::inValues(engine, QStringLiteral("u.ID"), tops);
     const core::SqlCondition reached = core::SqlCondition::inValues(engine, QStringLiteral("ID"), tops);
-    const QString sql = QStringLiteral("WITH RECURSIVE Up(Top, ID, Lvl) AS (SELECT c.ID, c.PreItem, 1 FROM %1 c WHERE %2 "
+    // A top without children holds no leaves, whatever lies above it.
+    const QString sql = QStringLiteral("WITH RECURSIVE Up(Top, ID, Lvl) AS (SELECT c.ID, c.PreItem, 1 FROM %1 c WHERE %2 AND "
+                                       "EXISTS (SELECT 1 FROM %1 k WHERE k.PreItem = c.ID) "
                                        "UNION ALL SELECT u.Top, p.PreItem, u.Lvl + 1 FROM Up u %3 WHERE NOT (%4) AND u.Lvl < %5) "
                                        "SELECT Top, ID FROM Up WHERE %6")
                             .arg(t, start.sql, parent, passing.sql)
@@ -152,8 +154,9 @@ QHash<int, qint64> ItemTree::topsAbove(db::Connection& connection, const QVarian
 
 bool ItemTree::surelyMoreLeavesThan(db::Connection& connection, const QVector<int>& tops, qint64 limit) const
 {
-    // Only many groups over shared items hold many times their rows' leaves.
-    if (m_kind != Kind::Dimension || tops.size() < 2)
+    // Only many groups over shared items hold many times their rows' leaves: a leaf lies below
+    // no more of them than there are, so that fewer could not be told from the rows looked at.
+    if (m_kind != Kind::Dimension || tops.size() < 2 || limit / tops.size() + 1 > kMostLookedAtLeaves)
         return false;
     const QVariantList list(tops.cbegin(), tops.cend());
     const QHash<int, qint64> above = topsAbove(connection, list);
