@@ -59,7 +59,7 @@ private:
     ShownBook shownBook() const;
     void setReturnKey(bool returning);
 
-    QString m_pending; // "Save" after 增加, "huisou" after 回收
+    QString m_pending;         // "Save" after 增加, "huisou" after 回收
     bool m_returnList = false; // the book list lists the used-up books not yet returned
     std::unique_ptr<EditBrowseFrame> m_state;
 };
