@@ -57,8 +57,13 @@ mkdir -p "$logs"
 failed=0
 for name in "${names[@]}"; do
   args=()
-  # The books and closing benchmarks time by hand and take their own medians.
-  case "$name" in books|closing) ;; *) args=(--benchmark_repetitions="$runs" --benchmark_display_aggregates_only=true) ;; esac
+  # The books and closing benchmarks time by hand and take their own medians. The others' repetitions
+  # run in a random order, so that the engines take turns as the machine's speed drifts.
+  case "$name" in
+    books|closing) ;;
+    *) args=(--benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true
+             --benchmark_display_aggregates_only=true) ;;
+  esac
   started=$SECONDS
   if dbus-run-session -- "${program[$name]}" "${args[@]}" >"$logs/$name.log" 2>&1; then
     echo "$name: $((SECONDS - started)) s, output in $logs/$name.log"
