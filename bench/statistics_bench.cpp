@@ -70,8 +70,8 @@ IndicatorSet& indicatorsOn(db::Engine engine)
 {
     IndicatorSet& s = made[engine];
     if (s.site) {
-        if (!gConn || gConn->engine() != engine)
-            gConn = s.site->connect(s.database);
+        // The table types' benchmarks leave the program on their own database of the same engine.
+        gConn = s.site->connect(s.database);
         return s;
     }
     s.site = std::make_unique<testing::TestSite>(engine);
