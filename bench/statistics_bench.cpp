@@ -66,19 +66,28 @@ void unloadNow(benchmark::State& state, QWidget& window)
     state.ResumeTiming();
 }
 
+// Signs the program in to the set's database, made with the account set's tables on first use:
+// every benchmark signs in, as the other family's may have left the program on theirs. True when
+// the database was made now, to be filled.
+bool signInTo(IndicatorSet& s, db::Engine engine, const QString& name)
+{
+    const bool fresh = !s.site;
+    if (fresh) {
+        s.site = std::make_unique<testing::TestSite>(engine);
+        s.database = s.site->createDatabase(name);
+    }
+    gConn = s.site->connect(s.database);
+    if (fresh)
+        schema::Schema::apply(*gConn, schema::DatabaseKind::AccountSet);
+    return fresh;
+}
+
 IndicatorSet& indicatorsOn(db::Engine engine)
 {
     IndicatorSet& s = made[engine];
-    if (s.site) {
-        // The table types' benchmarks leave the program on their own database of the same engine.
-        gConn = s.site->connect(s.database);
+    if (!signInTo(s, engine, QStringLiteral("indicators")))
         return s;
-    }
-    s.site = std::make_unique<testing::TestSite>(engine);
-    s.database = s.site->createDatabase(QStringLiteral("indicators"));
-    gConn = s.site->connect(s.database);
     db::Connection& c = *gConn;
-    schema::Schema::apply(c, schema::DatabaseKind::AccountSet);
     int n = 0;
     s.firstTop = bench::fillCodeTree(
         c, kGroupsPerLevel, kIndicatorsPerGroup, [&](const QString& code, int parent, bool detail, bool stopped) {
@@ -142,15 +151,9 @@ std::map<db::Engine, IndicatorSet> madeTypes;
 void typesOn(db::Engine engine)
 {
     IndicatorSet& s = madeTypes[engine];
-    if (s.site) {
-        gConn = s.site->connect(s.database);
+    if (!signInTo(s, engine, QStringLiteral("tabletypes")))
         return;
-    }
-    s.site = std::make_unique<testing::TestSite>(engine);
-    s.database = s.site->createDatabase(QStringLiteral("tabletypes"));
-    gConn = s.site->connect(s.database);
     db::Connection& c = *gConn;
-    schema::Schema::apply(c, schema::DatabaseKind::AccountSet);
     db::Transaction tx(c, db::Transaction::WriteLock);
     const auto add = [&c](const QString& code, const QString& sortKey, const QString& name, bool detail) {
         qm::testing::locked(c).execute(
