@@ -98,6 +98,11 @@ void SheetControlBase::Grid_Click(SheetPart::Kind kind)
     if (refusedCell.reopen())
         return;
     QLineEdit& editor = *editorOf(kind);
+    // A click that leaves the cell current (below the last row, on a caption) finds the editor
+    // still open over it: what was typed stays there, stored when the cell is left. Any move to
+    // another cell has stored and closed it.
+    const std::optional<QString> typed =
+        editor.isHidden() || editor.isReadOnly() ? std::nullopt : std::optional<QString>(editor.text());
     editor.setMaxLength(kEditorLength);
     const int r = currentRow(kind);
     if (r == 0 || !editor.isEnabled() || !editing())
@@ -142,11 +147,11 @@ void SheetControlBase::Grid_Click(SheetPart::Kind kind)
         }
         break;
     }
-    editor.setText(text);
+    editor.setText(open && typed ? *typed : text);
     editor.setReadOnly(!open);
     editor.setAlignment(valueColumn(c) ? Qt::AlignRight : Qt::AlignLeft);
     cell.place();
-    if (open && (valueColumn(c) || c == SheetRow::kFlagColumn))
+    if (open && !typed && (valueColumn(c) || c == SheetRow::kFlagColumn))
         editor.selectAll();
     if (c == 0 && named)
         cell.showButton();

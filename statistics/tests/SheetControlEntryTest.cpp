@@ -272,6 +272,32 @@ TEST_P(SheetControlEntryTest, AValueBeyondItsRangeStaysAsTypedWithTheEditorOverI
     }
 }
 
+// A click on the grid that leaves the cell current (below the last row) used to fill the open
+// editor from the row again, dropping what was typed into it without a word.
+TEST_P(SheetControlEntryTest, AClickBelowTheRowsKeepsWhatTheOpenEditorHolds)
+{
+    for (const Layout kind : {Layout::Mixed, Layout::Free, Layout::Fixed}) {
+        SCOPED_TRACE(nameOf(kind));
+        start(kind);
+        const Part rows = kind == Layout::Fixed ? Part::Fixed : Part::Free;
+        const char* editorName = rows == Part::Fixed ? "Text1" : "Text2";
+        if (rows == Part::Free)
+            enter(editorName, QStringLiteral("原煤产量"));
+        openCell(rows, 1, 3);
+        QTest::keyClicks(&editor(editorName), QStringLiteral("7"));
+        ui::FlexGrid& g = gridOf(rows);
+        const int below = g.rowViewportPosition(g.rows() - 1) + g.rowHeight(g.rows() - 1) + 4;
+        ASSERT_LT(below, g.viewport()->height()) << "the grid has room below its rows";
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(10, below));
+        EXPECT_EQ(g.row(), 1);
+        EXPECT_EQ(g.col(), 3);
+        EXPECT_FALSE(editor(editorName).isHidden());
+        EXPECT_EQ(editor(editorName).text(), QStringLiteral("7"));
+        QTest::keyClick(&editor(editorName), Qt::Key_Return);
+        EXPECT_EQ(c->sheet().part(rows).row(1).value(0).plainText(), QStringLiteral("7"));
+    }
+}
+
 TEST_P(SheetControlEntryTest, TheFreeEditorsKeys)
 {
     for (const Layout kind : kindsWith(Part::Free)) {
