@@ -54,21 +54,27 @@ void DocumentControlBase::MxGrid_Click()
         return;
     const DocumentLine& line = m_lines.at(row);
     const LineField field = m_kind.fieldAt(MxGrid->col());
+    // A click that leaves the cell current (below the last line, on a caption) finds the editor
+    // still open over it: what was typed stays there, stored when the cell is left. Any move to
+    // another cell has stored and closed it.
+    const bool typing = m_editor->isPlaced();
     m_editor->hideButton();
-    switch (field) {
-    case LineField::PingZhong: Text1->setText(line.PingZhong); break;
-    case LineField::GuiGe: Text1->setText(line.GuiGe); break;
-    case LineField::XingHao: Text1->setText(line.XingHao); break;
-    case LineField::JLdw: Text1->setText(line.JLdw); break;
-    case LineField::BeiZhu: Text1->setText(line.BeiZhu); break;
-    default: Text1->setText(QString(line.cell(field).text).remove(u',')); break;
+    if (!typing) {
+        switch (field) {
+        case LineField::PingZhong: Text1->setText(line.PingZhong); break;
+        case LineField::GuiGe: Text1->setText(line.GuiGe); break;
+        case LineField::XingHao: Text1->setText(line.XingHao); break;
+        case LineField::JLdw: Text1->setText(line.JLdw); break;
+        case LineField::BeiZhu: Text1->setText(line.BeiZhu); break;
+        default: Text1->setText(QString(line.cell(field).text).remove(u',')); break;
+        }
     }
     limitEditorToColumn(field);
     m_editor->place();
     // The goods button lies over the editor's right end.
     if (field == LineField::PingZhong)
         m_editor->showButton();
-    if (numericField(field))
+    if (numericField(field) && !typing)
         Text1->selectAll();
 }
 

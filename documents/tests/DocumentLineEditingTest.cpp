@@ -314,6 +314,27 @@ TEST_P(DocumentLineEditingTest, PastedNumbersAreStoredAsTypedOnesAndShowWhatIsSt
 // A typed number's cell shows what its line stores, halves to even as a pasted one: 0.005 typed
 // into the amount is 0.00 on screen as in the line (it used to show 0.01 over a stored 0.00).
 // Each text is typed into the amount, the quantity, the price and the bonus price in turn.
+// A click on the grid that leaves the cell current (below the last line) used to fill the open
+// editor from the line again, dropping what was typed into it without a word.
+TEST_P(DocumentLineEditingTest, AClickBelowTheLinesKeepsWhatTheOpenEditorHolds)
+{
+    enter({QStringLiteral("甲")});
+    grid().setCol(4);
+    bill.MxGrid_Click();
+    QTest::keyClick(&editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&editor(), QStringLiteral("7"));
+    ui::FlexGrid& g = grid();
+    const int below = g.rowViewportPosition(g.rows() - 1) + g.rowHeight(g.rows() - 1) + 4;
+    ASSERT_LT(below, g.viewport()->height()) << "the grid has room below its lines";
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(10, below));
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 4);
+    EXPECT_FALSE(editor().isHidden());
+    EXPECT_EQ(editor().text(), QStringLiteral("7"));
+    bill.MxGrid_LeaveCell();
+    EXPECT_EQ(bill.SL(1).fixedText(), QStringLiteral("7.000"));
+}
+
 TEST_P(DocumentLineEditingTest, TypedNumbersShowWhatIsStored)
 {
     const std::map<int, std::function<QString()>> storedIn = {
