@@ -6,9 +6,13 @@ namespace qm::db {
 
 namespace {
 
-// Whether the role of the alias %1 holds a power itself.
-const QString kPowerful = QStringLiteral("(%1.rolsuper OR %1.rolcreaterole OR %1.rolreplication OR %1.rolbypassrls OR %1.rolname "
-                                         "IN ('pg_execute_server_program', 'pg_read_server_files', 'pg_write_server_files'))");
+// Whether the role of the alias %1 holds a power itself. Every role the server predefines (named
+// pg_..., a prefix no other role may take) reaches past the site's own databases: all data read or
+// written, other sessions signalled, the server's files and programs. pg_database_owner is the one
+// every database's owner is a member of implicitly, and grants nothing beyond its own database.
+const QString kPowerful =
+    QStringLiteral("(%1.rolsuper OR %1.rolcreaterole OR %1.rolreplication OR %1.rolbypassrls OR (starts_with(%1.rolname, 'pg_') "
+                   "AND %1.rolname <> 'pg_database_owner'))");
 
 const QString kMemberOf = QStringLiteral("member of ");
 const int kMembership = 5;

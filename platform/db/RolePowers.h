@@ -2,9 +2,10 @@
 
 // The powers over a PostgreSQL server that no role handed to workstations may hold: to be a
 // superuser, to make and change roles (a role that may grant itself anything), to replicate, to
-// pass row security, and to run the server's programs or read and write its files. A membership
-// of a role that holds one, directly or through other roles, lets a session take it with SET ROLE
-// and counts as holding it.
+// pass row security, and any of the server's predefined roles (to run its programs, read and write
+// its files, read or write every database's data, signal other sessions, watch the server). A
+// membership of a role that holds one, directly or through other roles, lets a session take it
+// with SET ROLE and counts as holding it.
 
 #include <QString>
 #include <QStringList>

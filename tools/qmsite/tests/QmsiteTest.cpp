@@ -220,11 +220,13 @@ TEST_P(SiteRoleTest, TheSiteRoleSignsInAndCreatesDatabasesAndDoesNothingMore)
     const QString between = site.uniqueName(QStringLiteral("between"));
     onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN CREATEROLE REPLICATION BYPASSRLS").arg(db::quoteRoleName(named)));
     onServer(QStringLiteral("CREATE ROLE %1 SUPERUSER").arg(db::quoteRoleName(superuser)));
-    // Server programs granted to it directly, server files through a role between.
+    // Server programs and every database's data granted to it directly, server files and the
+    // monitoring roles through a role between.
     onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(db::quoteRoleName(between)));
-    onServer(QStringLiteral("GRANT pg_write_server_files, pg_read_server_files TO %1").arg(db::quoteRoleName(between)));
     onServer(
-        QStringLiteral("GRANT pg_execute_server_program, %1 TO %2").arg(db::quoteRoleName(between), db::quoteRoleName(named)));
+        QStringLiteral("GRANT pg_write_server_files, pg_read_server_files, pg_monitor TO %1").arg(db::quoteRoleName(between)));
+    onServer(QStringLiteral("GRANT pg_execute_server_program, pg_read_all_data, pg_signal_backend, pg_write_all_data, %1 TO %2")
+                 .arg(db::quoteRoleName(between), db::quoteRoleName(named)));
 
     // A role there already gets a site role's attributes and its password, quotes and all, and is
     // recorded as the site's; a password longer than the credential service carries is refused.
@@ -233,8 +235,9 @@ TEST_P(SiteRoleTest, TheSiteRoleSignsInAndCreatesDatabasesAndDoesNothingMore)
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/user")).toString(), named);
     EXPECT_TRUE(output.contains(QStringLiteral("Took CREATEROLE, REPLICATION, BYPASSRLS from the database role %1.").arg(named)))
         << output.toStdString();
-    EXPECT_TRUE(output.contains(
-        QStringLiteral("Revoked the database role %1's membership of pg_execute_server_program, %2,").arg(named, between)))
+    EXPECT_TRUE(output.contains(QStringLiteral("Revoked the database role %1's membership of pg_execute_server_program, "
+                                               "pg_read_all_data, pg_signal_backend, pg_write_all_data, %2,")
+                                    .arg(named, between)))
         << output.toStdString();
     EXPECT_EQ(db::RolePowers(*admin).held(named), QStringList());
     EXPECT_TRUE(
@@ -344,6 +347,12 @@ TEST_P(SiteRoleTest, TheCredentialServiceHandsOutNoSuperuser)
         {"writes server files through another role", QStringLiteral("IN ROLE ") + db::quoteRoleName(between),
          QStringLiteral("member of pg_write_server_files")},
         {"may become a superuser", QStringLiteral("IN ROLE postgres"), QStringLiteral("member of postgres")},
+        {"writes every database", QStringLiteral("IN ROLE pg_write_all_data"), QStringLiteral("member of pg_write_all_data")},
+        {"reads every database", QStringLiteral("IN ROLE pg_read_all_data"), QStringLiteral("member of pg_read_all_data")},
+        {"signals other sessions", QStringLiteral("IN ROLE pg_signal_backend"), QStringLiteral("member of pg_signal_backend")},
+        {"watches the server, and through it its settings", QStringLiteral("IN ROLE pg_monitor"),
+         QStringLiteral("member of pg_monitor, member of pg_read_all_settings, member of pg_read_all_stats, "
+                        "member of pg_stat_scan_tables")},
     };
     for (const Case& c : cases) {
         const QString role = site.uniqueName(QStringLiteral("powerful"));
