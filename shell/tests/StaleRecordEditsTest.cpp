@@ -45,6 +45,7 @@
 #include "documents/receipts/ReceiptStore.h"
 #include "documents/receipts/RefundStore.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/ReadStamp.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
