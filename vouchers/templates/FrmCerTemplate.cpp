@@ -287,8 +287,12 @@ void FrmCerTemplate::deleteTemplate()
         != ui::Answer::Yes)
         return;
     try {
-        if (const common::StoreResult deleted = TemplateStore(*gConn).deleteTemplate(shown, shownLines); !deleted)
-            return warn(deleted.message);
+        // Refused, the template or its lines moved meanwhile: its lines are shown as they stand,
+        // as after a refused line delete.
+        if (const common::StoreResult deleted = TemplateStore(*gConn).deleteTemplate(shown, shownLines); !deleted) {
+            warn(deleted.message);
+            return loadLines();
+        }
     } catch (const db::DbError& e) {
         return warn(QStringLiteral("删除失败！ ") + e.description());
     }

@@ -379,6 +379,42 @@ TEST_P(TemplateWindowsTest, ARefusedLineDeleteShowsTheLinesAsTheyStand)
     EXPECT_EQ(w.Grid->textMatrix(2, tcol::Quantity), QStringLiteral("2")) << "the quantity line, now line 1";
 }
 
+// Another workstation adds a line to T1, or changes one, while A's grid shows its four lines; A's
+// delete of T1 is refused, and the grid went on showing the four lines it had: it shows T1 as it
+// stands.
+TEST_P(TemplateWindowsTest, ARefusedTemplateDeleteShowsTheLinesAsTheyStand)
+{
+    const struct {
+        const char* name;
+        const char* change;
+        int rows;
+        const char* lastSummary;
+    } cases[] = {
+        {"a line added",
+         "INSERT INTO CerTempChild (TempID, RowID, Summary, ClassCode, Dir, Money) "
+         "VALUES ('T1', 4, '新增', '5001', '贷', 'JRow3')",
+         6, "新增"},
+        {"a line changed", "UPDATE CerTempChild SET Summary = '改过' WHERE RowID = 3", 5, "改过"},
+    };
+    const auto other = otherWorkstation();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmCerTemplate& w = ui::form<FrmCerTemplate>();
+        ASSERT_EQ(w.Grid->rows(), 5);
+        qm::testing::locked(*other).execute(QString::fromUtf8(c.change));
+        dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要删除 T1 模板吗?"));
+        w.deleteTemplate();
+        EXPECT_EQ(dialogs->texts().last(), db::StaleRecord::defaultMessage());
+        EXPECT_EQ(TemplateStore(db()).lines(QStringLiteral("T1")).size(), c.rows - 1) << "nothing deleted";
+        EXPECT_EQ(w.CbTempXH->currentText(), QStringLiteral("T1"));
+        ASSERT_EQ(w.Grid->rows(), c.rows) << "the lines as they stand";
+        EXPECT_EQ(w.Grid->textMatrix(c.rows - 1, tcol::Summary), QString::fromUtf8(c.lastSummary));
+        ui::unload(w);
+        qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM CerTempChild WHERE RowID = 4"));
+        qm::testing::locked(*other).execute(QStringLiteral("UPDATE CerTempChild SET Summary = '销售'"));
+    }
+}
+
 // A first template stayed unselected after it was made, and 增行 then silently did nothing.
 TEST_P(TemplateWindowsTest, ANewTemplateIsSelectedAndTakesItsFirstLine)
 {
