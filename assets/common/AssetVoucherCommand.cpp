@@ -20,11 +20,15 @@ vouchers::WriteResult AssetVoucherCommand::run(AssetVoucherWriter& writer, std::
     if (ui::message(writer.question(), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No, {}, parent) != ui::Answer::Yes)
         return result;
     // The items the lines' accounts demand (the cash-flow item of the bank account a purchase is
-    // paid from): a voucher without them would never pass its audit. A chart that cannot be read
-    // is told as a failed write is.
+    // paid from): a voucher without them would never pass its audit. What the write will refuse
+    // for the day (the account set's state, a later voucher of the month) is told first, before
+    // answers it would throw away are asked for. A chart that cannot be read is told as a failed
+    // write is.
     common::StoreResult asked;
     try {
-        asked = vouchers::LineItemQuestions(writer.connection(), pickers).askAll(lines);
+        asked = writer.dateRefusal();
+        if (asked)
+            asked = vouchers::LineItemQuestions(writer.connection(), pickers).askAll(lines);
     } catch (const db::DbError& e) {
         asked = common::StoreResult::refused(error::numberedText(e.number(), e.description()));
     }

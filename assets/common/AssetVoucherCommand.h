@@ -1,8 +1,8 @@
 #pragma once
 
-// The asset windows' voucher command: the writer's question asked, then the items the lines'
-// accounts demand, the voucher written with the hourglass on, and what came back told: the
-// refusal, or the number of the voucher written.
+// The asset windows' voucher command: the writer's question asked, the day judged, then the items
+// the lines' accounts demand, the voucher written with the hourglass on, and what came back told:
+// the refusal, or the number of the voucher written.
 
 #include "assets/common/AssetVoucherWriter.h"
 #include "vouchers/common/VoucherPickers.h"

@@ -30,6 +30,11 @@ QString AssetVoucherWriter::question() const
     return m_warning + QStringLiteral("\n\n") + QString(15, u' ') + QStringLiteral("是否继续？");
 }
 
+common::StoreResult AssetVoucherWriter::dateRefusal() const
+{
+    return vouchers::VoucherWriter(m_connection, messages()).dateCheck(gWorkDate);
+}
+
 QString AssetVoucherWriter::writtenText(const vouchers::WriteResult& written)
 {
     return QStringLiteral("成功生成 < %1 > 号凭证!").arg(written.cerID);

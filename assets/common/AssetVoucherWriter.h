@@ -39,6 +39,12 @@ public:
     // The question before writing: the window's first line, two line breaks, then "是否继续？".
     QString question() const;
 
+    // What the write will refuse for the business date as the books stand now: the account set
+    // not opened, its month before the opening or closed, a later voucher of the month. Known
+    // before the lines' items are asked for; the write judges again under its lock. Throws
+    // DbError when the books cannot be read.
+    common::StoreResult dateRefusal() const;
+
     // What the window says once the voucher is written: "成功生成 < n > 号凭证!".
     static QString writtenText(const vouchers::WriteResult& written);
 

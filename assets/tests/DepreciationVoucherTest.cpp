@@ -9,6 +9,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/entry/VoucherDeletion.h"
+#include "vouchers/tests/VoucherFixture.h"
 
 namespace qm::assets {
 namespace {
@@ -126,14 +127,14 @@ protected:
     }
     DepreciationAllocation::Outcome allocate() { return allocate(unvouchered()); }
     // Writes the allocation's voucher with its settlement, answering Yes.
-    vouchers::WriteResult voucher(const Allocation& a)
+    vouchers::WriteResult voucher(const Allocation& a, vouchers::VoucherPickers& pickers = vouchers::defaultVoucherPickers())
     {
         dialogs.answer(ui::Answer::Yes, QStringLiteral("是否继续？"));
         AssetVoucherWriter writer(db(), AssetVoucherWriter::kDepreciationWarning);
         return AssetVoucherCommand::run(
             writer, a.drafts(),
             [&](const vouchers::WriteResult& written) { return DepreciationSettlement(db(), gUserName).settle(a.rows, written); },
-            nullptr);
+            nullptr, pickers);
     }
     // The window's command over lines of its own, without a stamp.
     vouchers::WriteResult command(std::vector<vouchers::VoucherLineDraft> lines)
@@ -337,8 +338,13 @@ TEST_P(DepreciationVoucherTest, ThreeThirdsOfAHundredSettleAt99Point99)
     EXPECT_EQ(money(QStringLiteral("SELECT JingZhi FROM GDZCDJB")), QStringLiteral("11900.01"));
 }
 
-TEST_P(DepreciationVoucherTest, TheWriterRefusesClosedMonthsAndLaterDates)
+// The expense account asks a cash-flow item of each line. The day's refusals come after the
+// question and before the item is asked for: the pickers hold no answer, and one asked fails.
+TEST_P(DepreciationVoucherTest, TheWriterRefusesClosedMonthsAndLaterDatesBeforeAskingTheItems)
 {
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET cashrun_ID = 1 WHERE Code = '6602'"));
+    qm::testing::locked(db()).execute(
+        QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) VALUES (5, 1, '支付的其他现金')"));
     plain(QStringLiteral("00000001"), 50);
     const Allocation a = allocate().allocation;
     const struct {
@@ -360,16 +366,23 @@ TEST_P(DepreciationVoucherTest, TheWriterRefusesClosedMonthsAndLaterDates)
         if (c.voucherDate.isValid())
             addVoucher(1, 1, c.voucherDate);
         dialogs.clearShown();
-        const vouchers::WriteResult w = voucher(a);
+        vouchers::testing::ScriptedPickers pickers;
+        const vouchers::WriteResult w = voucher(a, pickers);
         EXPECT_FALSE(w.written());
-        EXPECT_EQ(dialogs.texts().back(), QString::fromUtf8(c.refusal));
+        EXPECT_EQ(dialogs.texts(), (QStringList{AssetVoucherWriter(db(), AssetVoucherWriter::kDepreciationWarning).question(),
+                                                QString::fromUtf8(c.refusal)}));
+        EXPECT_TRUE(pickers.asked().isEmpty()) << pickers.asked().join(u'|').toStdString();
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE PingZhengHao IS NOT NULL")), 0);
     }
-    // A voucher of the same day, or of the next month, does not block.
+    // A voucher of the same day, or of the next month, does not block; the item is asked then.
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
     addVoucher(1, 1, QDate(2024, 5, 15));
     addVoucher(2, 1, QDate(2024, 6, 1));
-    EXPECT_TRUE(voucher(a).written());
+    vouchers::testing::ScriptedPickers pickers;
+    pickers.item(QStringLiteral("5"));
+    ASSERT_TRUE(voucher(a, pickers).written());
+    EXPECT_EQ(pickers.asked(), QStringList{QStringLiteral("pick cashrun|6602|现金流量")});
+    EXPECT_EQ(value(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE ClassCate = '6602'")).toInt(), 5);
 }
 
 TEST_P(DepreciationVoucherTest, AGapTakesItsNumberAndTheRowsCarryTheDateWritten)

@@ -1,3 +1,4 @@
+#include "assets/common/AssetVoucherCommand.h"
 #include "assets/common/AssetVoucherWriter.h"
 #include "platform/testing/LockedWrites.h"
 #include "assets/movement/MovementStamps.h"
@@ -8,6 +9,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/entry/VoucherDeletion.h"
+#include "vouchers/tests/VoucherFixture.h"
 
 namespace qm::assets {
 namespace {
@@ -179,6 +181,65 @@ TEST_P(MovementVoucherTest, DisposalsAreStampedAndTheirCardsMarkedInTheVouchersT
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao IS NOT NULL")), 0)
         << "the cards' own stamps stay";
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerDetail WHERE AutoNum = ?"), {w.autoNum}), 9);
+}
+
+// An increase paid through 1002, which asks a cash-flow item of its line: the questions and the
+// refusals come in their order, the question first, then what the day refuses (the account set
+// not opened, its month closed, a voucher of the month dated after the day), and only a day that
+// passes asks the item. The pickers hold no answer until then, and one asked fails.
+TEST_P(MovementVoucherTest, TheDaysRefusalsComeBeforeTheItemsAreAsked)
+{
+    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Category SET cashrun_ID = 1 WHERE Code = '1002'"));
+    qm::testing::locked(db()).execute(QStringLiteral(
+        "INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) VALUES (5, 1, '购建固定资产支付的现金')"));
+    card(QStringLiteral("00000001"), 1200);
+    const MovementLines l = build(MovementKind::Increases);
+    ASSERT_EQ(l.lines.size(), 2u);
+    AssetVoucherWriter writer(db(), AssetVoucherWriter::kMovementWarning);
+    const auto run = [&](vouchers::VoucherPickers& pickers) {
+        dialogs.clearShown();
+        dialogs.answer(ui::Answer::Yes, QStringLiteral("是否继续？"));
+        return AssetVoucherCommand::run(
+            writer, l.drafts(),
+            [&](const vouchers::WriteResult& w) {
+                return MovementStamps(db(), gUserName).stamp(MovementKind::Increases, l.records, w);
+            },
+            nullptr, pickers);
+    };
+    const struct {
+        const char* setup;
+        QDate laterVoucher;
+        const char* refusal;
+    } cases[] = {
+        {"UPDATE JZOption SET JianZhang = NULL", {}, "建帐参数不正确,请确认是否已经正确建账!"},
+        {"UPDATE JZOption SET JieZhangM = 5", {}, "5 月份已经结帐!"},
+        {"UPDATE JZOption SET JieZhangM = 4", QDate(2024, 5, 31), "存在比此日期大的凭证日期 [2024-05-31 ]， 请重新选择日期!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setup);
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?, JianZhangM = 1, JieZhangM = NULL"),
+                                          {QDate(2024, 1, 1)});
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
+        qm::testing::locked(db()).execute(QString::fromUtf8(c.setup));
+        if (c.laterVoucher.isValid())
+            qm::testing::locked(db()).execute(
+                QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan) VALUES (1, 1, ?, 0, 'x')"),
+                {c.laterVoucher});
+        vouchers::testing::ScriptedPickers pickers;
+        EXPECT_FALSE(run(pickers).written());
+        EXPECT_EQ(dialogs.texts(), (QStringList{writer.question(), QString::fromUtf8(c.refusal)}));
+        EXPECT_TRUE(pickers.asked().isEmpty()) << pickers.asked().join(u'|').toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao IS NOT NULL")), 0);
+    }
+
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather"));
+    vouchers::testing::ScriptedPickers pickers;
+    pickers.item(QStringLiteral("5"));
+    ASSERT_TRUE(run(pickers).written());
+    EXPECT_EQ(pickers.asked(), QStringList{QStringLiteral("pick cashrun|1002|现金流量")});
+    EXPECT_EQ(dialogs.texts().back(), QStringLiteral("成功生成 < 1 > 号凭证!"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE ClassCate = '1002'")).toInt(), 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao = 1")), 1);
 }
 
 TEST_P(MovementVoucherTest, IncreasesVoucheredElsewhereMeanwhileRollTheSecondVoucherBack)
