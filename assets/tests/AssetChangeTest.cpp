@@ -137,6 +137,12 @@ TEST_P(AssetChangeTest, ACardChangedElsewhereSinceTheLoadRefusesTheSave)
                                 "('00000001', ?, 31)"),
                  {QDate(2024, 4, 1)});
          }},
+        {"the card deleted, another taking its number",
+         [&] {
+             for (const char* sql : {"DELETE FROM GDZCDJB WHERE BianHao = '00000001'",
+                                     "UPDATE GDZCDJB SET BianHao = '00000001', Name = '铣床' WHERE BianHao = '00000002'"})
+                 qm::testing::locked(*other).execute(QString::fromUtf8(sql));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

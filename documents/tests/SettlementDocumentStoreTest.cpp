@@ -363,6 +363,13 @@ TEST_P(SettlementDocumentStoreTest, EditAndDeleteCompareTheDocumentWithWhatWasRe
              theirs.edit(key, document(QStringLiteral("1001"), 2), context(QStringLiteral("1001")), theirs.asRead(key));
          },
          true},
+        {"DeletedAndKeyTakenByAnother",
+         [this](db::Connection& other, int key) {
+             SettlementDocumentStore theirs(other, DocumentSide::Sales);
+             theirs.remove(key, context(QStringLiteral("1001")), theirs.asRead(key));
+             ASSERT_EQ(theirs.add(document(QStringLiteral("1001"), 2), context(QStringLiteral("1001"))).value.autoNum, key);
+         },
+         true},
     };
     auto other = otherWorkstation();
     for (const bool editing : {true, false}) {

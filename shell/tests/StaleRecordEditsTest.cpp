@@ -907,16 +907,360 @@ QString runPosted(db::Connection& a, const Meanwhile& meanwhile)
     return store.post(1, 2, QStringLiteral("001[张三]")).message;
 }
 
+// Another workstation's delete of the record a case's window showed, a different record taking
+// its key (or its number, name or code) in the same breath.
+const char* const kCardReplaced = "DELETE FROM GDZCDJB WHERE BianHao = '00000001'; INSERT INTO GDZCDJB (BianHao, LeiBieID, Name, "
+                                  "YuanZhi, JingZhi, CunFangDD, BeiZhu, GDZCSUB) VALUES ('00000001', 1, '铣床', 8000, 8000, "
+                                  "'一号库', '', 0)";
+const char* const kCashItemReplaced = "DELETE FROM cashItemName WHERE cashItemID = 1; INSERT INTO cashItemName (cashItemID, "
+                                      "cashItemName, Lock) VALUES (1, '投资活动', 0)";
+const char* const kAccountReplaced = "DELETE FROM Category; INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, "
+                                     "Type, Detail, wldw, SurDir) VALUES ('1001', '1001', '备用金', '备用金', 1, 'BYJ', 1, 1, 0, "
+                                     "'借')";
+const char* const kReceiptReplaced =
+    "DELETE FROM Receipt WHERE PJHM = '0000101'; INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, "
+    "IsChenDui, JinE, ZFDW, XJLL, ZFKM, XiFu, BeiZhu, IsPrint, Flag, MKJS, KuanXiangLB, ZF) "
+    "VALUES ('0000101', '2024-03-22', 1, '1122', 0, 900, 0, 0, '1001', '预收款', '', 0, 0, 0, 1, "
+    "0)";
+const char* const kBookReplaced = "DELETE FROM ShouJvGL WHERE ID = 1; INSERT INTO ShouJvGL (ID, NianDu, KaiShiHM, JieZhiHM, "
+                                  "NextHM, LoginUser, LoginDate) VALUES (1, 2024, '0000201', '0000225', '0000201', '乙', "
+                                  "'2024-03-02')";
+const char* const kDraftSerialTaken =
+    "DELETE FROM HuiPiao; INSERT INTO HuiPiao (XH, HuiPiaoHM, ChengDuiDW, ShouDaoRQ, ChuPiaoRQ, "
+    "BeiShuR, DaoQiRQ, ChuPiaoYH, JinE, cState, LoginUser, LoginDate) VALUES (1, 'HP-3', "
+    "'建行承兑', '2024-03-11', '2024-03-06', 1, '2024-06-09', '建设银行', 300, '未到期', '丙', "
+    "'2024-03-11')";
+const char* const kTemplateReplaced =
+    "DELETE FROM CerTempFather; INSERT INTO CerTempFather (TempID, TempAsk) VALUES ('T1', '采购')";
+const char* const kAutoVoucherReplaced = "DELETE FROM AutoCerFather; INSERT INTO AutoCerFather (pzLX, CerID, CerAsk, LoginUser) "
+                                         "VALUES (0, '1', '结转', '张三')";
+
+// What became of a statement item's correction or delete.
+QString itemWriteText(books::ReconciliationStore::ItemWrite written)
+{
+    using ItemWrite = books::ReconciliationStore::ItemWrite;
+    switch (written) {
+    case ItemWrite::Done: return {};
+    case ItemWrite::Gone: return QStringLiteral("gone");
+    case ItemWrite::Reconciled: return QStringLiteral("reconciled");
+    case ItemWrite::Moved: break;
+    }
+    return kMoved;
+}
+
+// Card 00000001 loaded, its remark typed and saved.
+QString assetCardRemark(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return assetCardSave(a, meanwhile, [](assets::AssetCard& c) { c.remark = QStringLiteral("甲的备注"); });
+}
+
+// Card 00000001's disposal, redone after its question.
+QString disposalRedone(db::Connection& a, const Meanwhile& meanwhile)
+{
+    assets::AssetDisposalStore store(a);
+    const std::optional<assets::AssetDisposal> asked = store.find(QStringLiteral("00000001"));
+    meanwhile();
+    return store.save(QStringLiteral("00000001"), QDate(2024, 7, 1), 42, QStringLiteral("甲"), asked).message;
+}
+
+// Category 1 renamed in its edit.
+QString categoryRenamed(db::Connection& a, const Meanwhile& meanwhile)
+{
+    assets::CategoryStore store(a);
+    const assets::AssetCategory read = store.read(1).value();
+    meanwhile();
+    return store.edit(read, QStringLiteral("机器设备"), QStringLiteral("5"), read.method).message;
+}
+
+// Change method 1 deleted after its question.
+QString changeMethodDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    assets::ChangeMethodStore store(a);
+    const std::optional<assets::ChangeMethod> asked = store.read(1);
+    meanwhile(); // the question is open
+    return store.remove(1, asked, QStringLiteral("购入")).message;
+}
+
+// Region 1 华东 given a remark in its edit.
+QString regionRemarked(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
+    const accounts::ItemTableStore::Item read = store.item(1).value();
+    meanwhile();
+    return store.edit(read, read.name, QStringLiteral("甲的说明")).message;
+}
+
+// Cash-flow item 1 renamed in its edit dialog.
+QString cashItemRenamed(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::CashFlowStore store(a);
+    const accounts::CashFlowStore::Item read = store.item(1).value();
+    meanwhile();
+    return store.editItem(read, QStringLiteral("经营")).message;
+}
+
+// Partner 1's sub-account 1122-1 as the tab's tree shows it, detached after its question.
+QString subAccountDetached(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::PartnerSubAccounts subs(a);
+    const accounts::PartnerSubAccount shown = subs.subAccounts().value(0);
+    if (!subs.checkDetachable(shown.code))
+        return QStringLiteral("refused before the question");
+    meanwhile();
+    return subs.detach(shown).message;
+}
+
+// The import's type 客户 as its edit read it, a new code field typed.
+QString partnerTypeSaved(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::PartnerTypes types(a);
+    const accounts::PartnerType read = types.find(QStringLiteral("客户")).value();
+    meanwhile();
+    accounts::PartnerType typed = read;
+    typed.codeField = QStringLiteral("KHZJM");
+    return types.save(read, typed).message;
+}
+
+// Account 1001 in the chart's editor, a new mnemonic typed.
+QString accountMnemonicTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::AccountEditorStore store(a);
+    accounts::AccountDraft d;
+    d.mode = common::EditMode::Edit;
+    d.cateCode = QStringLiteral("1001");
+    d.settings = store.find(d.cateCode).value().settings;
+    d.read = common::CodedEditorStore::asRead(a, QStringLiteral("Category"), d.cateCode);
+    d.settings.zjm = QStringLiteral("XJ");
+    meanwhile();
+    return store.save(d).result.message;
+}
+
+// Account 1001 deleted from the chart after its question.
+QString accountDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return accounts::ChartStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
+}
+
+// Class 1's entry basis saved as the grid was filled.
+QString entryBasisSaved(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::EntryBasisStore store(a);
+    const QVector<documents::EntryBasisRow> read = store.rows(1);
+    meanwhile();
+    return store.save(1, read, read).message;
+}
+
+// Good 1 螺丝 given a remark in its edit.
+QString goodRemarked(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::GoodsCatalogueStore store(a);
+    const documents::GoodsItem read = store.find(1).value();
+    meanwhile();
+    documents::GoodsItem item = read;
+    item.beizhu = QStringLiteral("甲的备注");
+    return store.edit(read, item).message;
+}
+
+// Indicator A 产量 given a remark in its edit.
+QString indicatorRemarked(db::Connection& a, const Meanwhile& meanwhile)
+{
+    statistics::IndicatorStore store(a);
+    const statistics::IndicatorRow read = store.find(indicatorId(a)).value();
+    meanwhile();
+    statistics::IndicatorRow item = read;
+    item.beiZhu = QStringLiteral("甲的备注");
+    return store.edit(read, item).message;
+}
+
+// Template row 1 deleted after its question.
+QString templateRowDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return statistics::TemplateRowStore(a)
+        .remove(1,
+                [&](const QString&) {
+                    meanwhile();
+                    return true;
+                })
+        .message;
+}
+
+// Receipt 0000101 given a note in its edit.
+QString receiptNoted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::ReceiptStore store(a);
+    const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
+    meanwhile();
+    documents::ReceiptRecord receipt = read;
+    receipt.note = QStringLiteral("甲的备注");
+    return store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}).message;
+}
+
+// Draft 1 given a new amount in its edit.
+QString draftAmountCorrected(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::DraftRegisterStore store(a);
+    const documents::DraftRead read = store.read(1).value();
+    meanwhile();
+    documents::DraftEntry entry;
+    entry.number = read.row.value(1);
+    entry.acceptor = read.row.value(2);
+    entry.received = QDate(2024, 3, 10);
+    entry.issued = QDate(2024, 3, 5);
+    entry.endorser = 1;
+    entry.due = QDate(2024, 6, 8);
+    entry.issuingBank = read.row.value(7);
+    entry.amount = core::Money::fromText(QStringLiteral("120"));
+    return store.update(1, read.stamp, entry, QStringLiteral("甲"), QDate(2024, 3, 21)).message;
+}
+
+// Draft 1 paid in the management window.
+QString draftPaid(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::DraftRegisterStore store(a);
+    const documents::DraftRead read = store.read(1).value();
+    meanwhile();
+    // The inquiry as the fields were filled: none yet.
+    const documents::DraftStateChange paid{documents::draft_state::kPaid, std::nullopt,      {}, 0,
+                                           QStringLiteral("甲"),          QDate(2024, 3, 21)};
+    return store.changeState(1, read.stamp, paid, read.row.value(14)).message;
+}
+
+// Acceptance bill B11 given a note in its correction.
+QString billNoted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::AcceptanceQuery query(a);
+    const documents::BillCorrection read = query.fields(QStringLiteral("B11")).value();
+    meanwhile();
+    documents::BillCorrection corrected = read;
+    corrected.note = QStringLiteral("甲的备注");
+    return query.correct(read, corrected).message;
+}
+
+// The goods template 旧模板 renamed through its cursor.
+QString moldRenamed(db::Connection& a, const Meanwhile& meanwhile)
+{
+    core::ClsMOLD mold(a);
+    mold.GetAtIt_Name(QStringLiteral("旧模板"));
+    meanwhile();
+    mold.PingZM = QStringLiteral("新模板");
+    return refusalOf([&] { mold.Modfiy(); });
+}
+
+// Notice HP-1 given a new amount.
+QString noticeAmountChanged(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::DraftNoticeStore store(a);
+    const documents::DraftNotice read = store.notices().value(0);
+    meanwhile();
+    return store.change(read, {read.number, core::Money::fromText(QStringLiteral("120")), QStringLiteral("甲"), read.date})
+        .message;
+}
+
+// Report 资产表 deleted from the report tree after its question.
+QString reportDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    reports::ReportDefStore store(a);
+    const reports::ReportDefRow shown = store.allReports().value(0);
+    meanwhile();
+    return store.deleteReport(shown).message;
+}
+
+// User 003's maker list of bill type 1001 saved as the rights tab showed it.
+QString makerListSaved(db::Connection& a, const Meanwhile& meanwhile)
+{
+    closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Audit);
+    const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
+    meanwhile();
+    return store.saveMakers(QStringLiteral("003"), {shown}, QStringLiteral("001,002,")).message;
+}
+
+// The options window's company row, a new address typed.
+QString companyAddressTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const shell::CompanyRecord read = shell::CompanyStore::read(a).value();
+    meanwhile();
+    QStringList fields = read.fields;
+    fields[2] = QStringLiteral("天津路1号");
+    return shell::CompanyStore::write(a, read, fields, read.vatRate.toDouble()).message;
+}
+
+// Template T1 given a new number in its name dialog.
+QString templateRenumbered(db::Connection& a, const Meanwhile& meanwhile)
+{
+    vouchers::TemplateStore store(a);
+    const vouchers::TemplateHeader read = store.findTemplate(QStringLiteral("T1")).value();
+    meanwhile();
+    return store.renumber(read, QStringLiteral("T2"), read.TempAsk).message;
+}
+
+// Automatic voucher 1 given a new description.
+QString autoVoucherDescribed(db::Connection& a, const Meanwhile& meanwhile)
+{
+    vouchers::AutoVoucherStore store(a, AutoVoucherKind::Routine);
+    const vouchers::AutoVoucherHeader read = store.definition(QStringLiteral("1")).value();
+    meanwhile();
+    return store.change(read, {read.number, QStringLiteral("计提折旧"), read.users}).message;
+}
+
+// Summary 1 提取现金 given a new mnemonic.
+QString summaryMnemonicTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const common::SummaryRow read = shownSummary(a);
+    meanwhile();
+    return common::SummaryList(a).update(read, QStringLiteral("TQ"), read.summary).message;
+}
+
+// Bank 1002's statement item B1 given a new bill number.
+QString statementItemCorrected(db::Connection& a, const Meanwhile& meanwhile)
+{
+    books::ReconciliationStore store(a);
+    const books::StatementItem read = store.statementItems(QStringLiteral("1002"), true).value(0);
+    meanwhile();
+    const auto written = store.correctStatementItem(QStringLiteral("1002"), read, QStringLiteral("B1a"), read.debit, read.credit);
+    return itemWriteText(written);
+}
+
+// The same item deleted after its question.
+QString statementItemDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    books::ReconciliationStore store(a);
+    const books::StatementItem shown = store.statementItems(QStringLiteral("1002"), true).value(0);
+    meanwhile();
+    const auto written = store.deleteStatementItem(QStringLiteral("1002"), shown);
+    return itemWriteText(written);
+}
+
+// Line `rowID` of template T1, or line `row` of automatic voucher 1, as the window read it,
+// deleted after its question.
+QString templateLineDeleted(db::Connection& a, const Meanwhile& meanwhile, int rowID)
+{
+    const vouchers::TemplateLine asked = shownTemplateLine(a, rowID);
+    meanwhile();
+    return vouchers::TemplateStore(a).deleteLine(QStringLiteral("T1"), asked).message;
+}
+
+QString autoLineDeleted(db::Connection& a, const Meanwhile& meanwhile, int row)
+{
+    const vouchers::AutoVoucherLine asked = shownAutoLine(a, row);
+    meanwhile();
+    return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).deleteLine(QStringLiteral("1"), asked).message;
+}
+
 const std::vector<StaleCase>& staleCases()
 {
     static const std::vector<StaleCase> cases = {
         {"asset card: a remark over a new name and cost",
          {kCard},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             return assetCardSave(a, meanwhile, [](assets::AssetCard& c) { c.remark = QStringLiteral("甲的备注"); });
-         },
+         assetCardRemark,
          "UPDATE GDZCDJB SET Name = '铣床', YuanZhi = 15000 WHERE BianHao = '00000001'",
          "SELECT Name FROM GDZCDJB WHERE BianHao = '00000001'",
+         QStringLiteral("铣床"),
+         assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
+        {"asset card: a remark over a card that took the number meanwhile",
+         {kCard},
+         assetCardRemark,
+         kCardReplaced,
+         "SELECT rtrim(Name) || rtrim(BeiZhu) FROM GDZCDJB WHERE BianHao = '00000001'",
          QStringLiteral("铣床"),
          assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
         {"asset card: a rename over an asset change's location",
@@ -930,17 +1274,19 @@ const std::vector<StaleCase>& staleCases()
          assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
         {"goods: a remark over a price and a stop",
          {kGood},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::GoodsCatalogueStore store(a);
-             const documents::GoodsItem read = store.find(1).value();
-             meanwhile();
-             documents::GoodsItem item = read;
-             item.beizhu = QStringLiteral("甲的备注");
-             return store.edit(read, item).message;
-         },
+         goodRemarked,
          "UPDATE jxcPingZhong SET cg_price = 3, delflag = 1 WHERE ID = 1",
          "SELECT delflag FROM jxcPingZhong WHERE ID = 1",
          1,
+         kMoved},
+        {"goods: a remark over a good that took the ID meanwhile",
+         {kGood},
+         goodRemarked,
+         "DELETE FROM jxcPingZhong WHERE ID = 1; INSERT INTO jxcPingZhong (ID, Code, Name, cg_price, beizhu, Detail, kc, "
+         "delflag) "
+         "VALUES (1, 'A', '螺母', 2, '', 1, 1, 0)",
+         "SELECT rtrim(Name) || rtrim(beizhu) FROM jxcPingZhong WHERE ID = 1",
+         QStringLiteral("螺母"),
          kMoved},
         {"goods: a delete of a good renamed while asked",
          {kGood},
@@ -959,18 +1305,19 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"indicator: a remark over a stop and an emptied unit",
          {kIndicator},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             statistics::IndicatorStore store(a);
-             const statistics::IndicatorRow read = store.find(indicatorId(a)).value();
-             meanwhile();
-             statistics::IndicatorRow item = read;
-             item.beiZhu = QStringLiteral("甲的备注");
-             return store.edit(read, item).message;
-         },
+         indicatorRemarked,
          "UPDATE sldgZHiBiao SET delflag = 1, Unit = '千克' WHERE Code = 'A'",
          "SELECT Unit FROM sldgZHiBiao WHERE Code = 'A'",
          QStringLiteral("千克"),
          kMoved},
+        {"indicator: a remark over one deleted and its code given to a new indicator meanwhile",
+         {kIndicator},
+         indicatorRemarked,
+         "DELETE FROM sldgZHiBiao WHERE Code = 'A'; INSERT INTO sldgZHiBiao (Code, NAME, Unit, BeiZhu, Detail, delflag) "
+         "VALUES ('A', '产值', '吨', '', 1, 0)",
+         "SELECT rtrim(NAME) || rtrim(BeiZhu) FROM sldgZHiBiao WHERE Code = 'A'",
+         QStringLiteral("产值"),
+         QStringLiteral("项目产量 已经不存在，请退出重试！")},
         {"indicator: a delete of one renamed while asked",
          {kIndicator},
          [](db::Connection& a, const Meanwhile& meanwhile) {
@@ -988,17 +1335,17 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"receipt: a note over a new amount",
          {kReceipt},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::ReceiptStore store(a);
-             const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
-             meanwhile();
-             documents::ReceiptRecord receipt = read;
-             receipt.note = QStringLiteral("甲的备注");
-             return store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}).message;
-         },
+         receiptNoted,
          "UPDATE Receipt SET JinE = 1500 WHERE PJHM = '0000101'",
          "SELECT JinE FROM Receipt WHERE PJHM = '0000101'",
          1500,
+         kMoved},
+        {"receipt: a note over a receipt that took the number meanwhile",
+         {kReceipt},
+         receiptNoted,
+         kReceiptReplaced,
+         "SELECT rtrim(XiFu) || rtrim(BeiZhu) FROM Receipt WHERE PJHM = '0000101'",
+         QStringLiteral("预收款"),
          kMoved},
         {"receipt: a delete of one corrected while asked",
          {kReceipt},
@@ -1027,65 +1374,61 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"draft management: a payment over the bank's answer",
          {kDraft},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::DraftRegisterStore store(a);
-             const documents::DraftRead read = store.read(1).value();
-             meanwhile();
-             // The inquiry as the fields were filled: none yet.
-             const documents::DraftStateChange paid{documents::draft_state::kPaid, std::nullopt,      {}, 0,
-                                                    QStringLiteral("甲"),          QDate(2024, 3, 21)};
-             return store.changeState(1, read.stamp, paid, read.row.value(14)).message;
-         },
+         draftPaid,
          "UPDATE HuiPiao SET ShouLiYH = '乙银行', ShouLiRQ = '2024-03-06', HuiDianRQ = '2024-03-06', KF = 1 WHERE XH = 1",
          "SELECT ShouLiYH FROM HuiPiao WHERE XH = 1",
          QStringLiteral("乙银行"),
          kMoved},
+        {"draft management: a payment over a draft that took the serial meanwhile",
+         {kDraft},
+         draftPaid,
+         kDraftSerialTaken,
+         "SELECT rtrim(HuiPiaoHM) || rtrim(cState) FROM HuiPiao WHERE XH = 1",
+         QStringLiteral("HP-3未到期"),
+         kMoved},
         {"acceptance bill: a new note over a new drawer",
          {kBill},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::AcceptanceQuery query(a);
-             const documents::BillCorrection read = query.fields(QStringLiteral("B11")).value();
-             meanwhile();
-             documents::BillCorrection corrected = read;
-             corrected.note = QStringLiteral("甲的备注");
-             return query.correct(read, corrected).message;
-         },
+         billNoted,
          "UPDATE ChenDuiChild SET ChuPiaoR = '乙厂' WHERE ChenDuiCBH = 'B11'",
          "SELECT ChuPiaoR FROM ChenDuiChild",
          QStringLiteral("乙厂"),
          kMoved},
+        {"acceptance bill: a new note over a bill that took the number meanwhile",
+         {kBill},
+         billNoted,
+         "DELETE FROM ChenDuiChild; INSERT INTO ChenDuiChild (ChenDuiCBH, ChenDuiBH, ChuPiaoRQ, DaoQiRQ, PiaoHao, ChuPiaoR, "
+         "FuKuanYH, JinE, BeiZhu, IsCK) VALUES ('B11', 'B1', '2024-01-06', '2024-07-06', 'X2', '丙厂', '建设银行', 200, '', 0)",
+         "SELECT rtrim(PiaoHao) || rtrim(BeiZhu) FROM ChenDuiChild",
+         QStringLiteral("X2"),
+         kMoved},
         {"draft: a new amount over a new acceptor",
          {kDraft},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::DraftRegisterStore store(a);
-             const documents::DraftRead read = store.read(1).value();
-             meanwhile();
-             documents::DraftEntry entry;
-             entry.number = read.row.value(1);
-             entry.acceptor = read.row.value(2);
-             entry.received = QDate(2024, 3, 10);
-             entry.issued = QDate(2024, 3, 5);
-             entry.endorser = 1;
-             entry.due = QDate(2024, 6, 8);
-             entry.issuingBank = read.row.value(7);
-             entry.amount = core::Money::fromText(QStringLiteral("120"));
-             return store.update(1, read.stamp, entry, QStringLiteral("甲"), QDate(2024, 3, 21)).message;
-         },
+         draftAmountCorrected,
          "UPDATE HuiPiao SET ChengDuiDW = '建行承兑' WHERE XH = 1",
          "SELECT ChengDuiDW FROM HuiPiao WHERE XH = 1",
          QStringLiteral("建行承兑"),
          kMoved},
+        {"draft: a new amount over a draft that took the serial meanwhile",
+         {kDraft},
+         draftAmountCorrected,
+         kDraftSerialTaken,
+         "SELECT rtrim(HuiPiaoHM) || CAST(CAST(JinE AS INTEGER) AS VARCHAR(20)) FROM HuiPiao WHERE XH = 1",
+         QStringLiteral("HP-3300"),
+         kMoved},
         {"dimension item: a remark over a new name",
          {kRegion},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
-             const accounts::ItemTableStore::Item read = store.item(1).value();
-             meanwhile();
-             return store.edit(read, read.name, QStringLiteral("甲的说明")).message;
-         },
+         regionRemarked,
          "UPDATE DBck_ID SET Name = '华南' WHERE ID = 1",
          "SELECT Name FROM DBck_ID WHERE ID = 1",
          QStringLiteral("华南"),
+         kMoved},
+        {"dimension item: a remark over one whose ID a new item took meanwhile",
+         {kRegion},
+         regionRemarked,
+         "DELETE FROM DBck_ID WHERE ID = 1; INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (1, NULL, '华北', '', "
+         "0)",
+         "SELECT rtrim(Name) || rtrim(BeiZhu) FROM DBck_ID WHERE ID = 1",
+         QStringLiteral("华北"),
          kMoved},
         {"dimension item: a delete while a child is added",
          {kRegion},
@@ -1128,15 +1471,18 @@ const std::vector<StaleCase>& staleCases()
          QStringLiteral("此项已经不存在，请退出以便刷新数据！")},
         {"asset category: a rename over a new salvage rate",
          {kCategory},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             assets::CategoryStore store(a);
-             const assets::AssetCategory read = store.read(1).value();
-             meanwhile();
-             return store.edit(read, QStringLiteral("机器设备"), QStringLiteral("5"), read.method).message;
-         },
+         categoryRenamed,
          "UPDATE GDZClbb SET JCZL = 3 WHERE ID = 1",
          "SELECT JCZL FROM GDZClbb WHERE ID = 1",
          3,
+         kMoved},
+        {"asset category: a rename of one whose ID a new category took meanwhile",
+         {kCategory},
+         categoryRenamed,
+         "DELETE FROM GDZClbb WHERE ID = 1; INSERT INTO GDZClbb (ID, NAME, PreItem, lock, LookZJFF, JCZL) "
+         "VALUES (1, '房屋', NULL, 0, '平均年限法', 5)",
+         "SELECT NAME FROM GDZClbb WHERE ID = 1",
+         QStringLiteral("房屋"),
          kMoved},
         {"asset category: a delete of one renamed while asked",
          {kCategory},
@@ -1164,15 +1510,18 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"change method: a delete of one given a new account while asked",
          {kChangeMethod},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             assets::ChangeMethodStore store(a);
-             const std::optional<assets::ChangeMethod> asked = store.read(1);
-             meanwhile(); // the question is open
-             return store.remove(1, asked, QStringLiteral("购入")).message;
-         },
+         changeMethodDeleted,
          "UPDATE GDZCbddm SET dyCate = '1001' WHERE ID = 1",
          "SELECT count(*) FROM GDZCbddm WHERE dyCate = '1001'",
          1,
+         kMoved},
+        {"change method: a delete of one whose ID a new method took while asked",
+         {kChangeMethod},
+         changeMethodDeleted,
+         "DELETE FROM GDZCbddm WHERE ID = 1; INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, Lock, LeiBie) "
+         "VALUES (1, '捐赠', '1002', '购入资产', 0, 'zengjia')",
+         "SELECT Name FROM GDZCbddm WHERE ID = 1",
+         QStringLiteral("捐赠"),
          kMoved},
         {"partner: a new mnemonic over a new name",
          {kPartner},
@@ -1233,41 +1582,48 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"entry basis: a class's settings over a basis set meanwhile",
          {kBillType},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::EntryBasisStore store(a);
-             const QVector<documents::EntryBasisRow> read = store.rows(1);
-             meanwhile();
-             return store.save(1, read, read).message;
-         },
+         entryBasisSaved,
          "UPDATE jxcPiaojuLX SET DDlr = 1, DDcode = '2001', DDName = '采购' WHERE Code = '1001'",
+         "SELECT DDcode FROM jxcPiaojuLX WHERE Code = '1001'",
+         QStringLiteral("2001"),
+         kMoved},
+        {"entry basis: a class's settings over a bill type that took the code meanwhile",
+         {kBillType},
+         entryBasisSaved,
+         "DELETE FROM jxcPiaojuLX; INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Layering, Detail, Type, ZJM, BHSign1, "
+         "BHSign2, BHSign3, BHSign4, BHSign5, BHSign6, DDlr, DDcode, DDName) VALUES ('1001', '1001', '零售单', '零售单', 1, 1, "
+         "1, "
+         "'LSD', 'ls', 'YYYYMM', '-', 'DD', '-', '0001', 1, '2001', '采购')",
          "SELECT DDcode FROM jxcPiaojuLX WHERE Code = '1001'",
          QStringLiteral("2001"),
          kMoved},
         {"account: a new mnemonic over a new name",
          {kAccount},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::AccountEditorStore store(a);
-             accounts::AccountDraft d;
-             d.mode = common::EditMode::Edit;
-             d.cateCode = QStringLiteral("1001");
-             d.settings = store.find(d.cateCode).value().settings;
-             d.read = common::CodedEditorStore::asRead(a, QStringLiteral("Category"), d.cateCode);
-             d.settings.zjm = QStringLiteral("XJ");
-             meanwhile();
-             return store.save(d).result.message;
-         },
+         accountMnemonicTyped,
          "UPDATE Category SET Name = '现金', PathName = '现金' WHERE Code = '1001'",
          "SELECT Name FROM Category WHERE Code = '1001'",
          QStringLiteral("现金"),
          kMoved},
+        {"account: a new mnemonic over an account that took the code meanwhile",
+         {kAccount},
+         accountMnemonicTyped,
+         kAccountReplaced,
+         "SELECT rtrim(Name) || rtrim(ZJM) FROM Category WHERE Code = '1001'",
+         QStringLiteral("备用金BYJ"),
+         kMoved},
         {"account: a delete of one renamed while asked",
          {kAccount},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             return accounts::ChartStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
-         },
+         accountDeleted,
          "UPDATE Category SET Name = '现金', PathName = '现金' WHERE Code = '1001'",
          "SELECT Name FROM Category WHERE Code = '1001'",
          QStringLiteral("现金"),
+         kMoved},
+        {"account: a delete of one whose code a new account took while asked",
+         {kAccount},
+         accountDeleted,
+         kAccountReplaced,
+         "SELECT Name FROM Category WHERE Code = '1001'",
+         QStringLiteral("备用金"),
          kMoved},
         {"table type: a new mnemonic over a new name",
          {kTableType},
@@ -1305,15 +1661,18 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"audit rights: a maker list over another's list",
          {kAuditRight},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             closing::BillTypeRightsStore store(a, closing::BillTypeRightsStore::Audit);
-             const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
-             meanwhile();
-             return store.saveMakers(QStringLiteral("003"), {shown}, QStringLiteral("001,002,")).message;
-         },
+         makerListSaved,
          "UPDATE PJlxQX SET RYIDlist = '004,' WHERE AccountID = '003'",
          "SELECT RYIDlist FROM PJlxQX",
          QStringLiteral("004,"),
+         kMoved},
+        {"audit rights: a maker list over a right revoked and granted again with another list",
+         {kAuditRight},
+         makerListSaved,
+         "DELETE FROM PJlxQX WHERE AccountID = '003'; INSERT INTO PJlxQX (AccountID, PJlx, PJlxName, iswl, LX, RYIDlist) "
+         "VALUES ('003', '1001', '销售单', 1, 1, '005,')",
+         "SELECT RYIDlist FROM PJlxQX",
+         QStringLiteral("005,"),
          kMoved},
         {"audit rights: a maker list over a revoked right",
          {kAuditRight},
@@ -1376,17 +1735,17 @@ const std::vector<StaleCase>& staleCases()
          QStringLiteral("单位在数据库中不存在，请检查核实。")},
         {"draft notice: an amount over a new amount",
          {kNotice},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::DraftNoticeStore store(a);
-             const documents::DraftNotice read = store.notices().value(0);
-             meanwhile();
-             return store
-                 .change(read, {read.number, core::Money::fromText(QStringLiteral("120")), QStringLiteral("甲"), read.date})
-                 .message;
-         },
+         noticeAmountChanged,
          "UPDATE HPErrAsk SET HPJE = 150 WHERE HPHM = 'HP-1'",
          "SELECT HPJE FROM HPErrAsk",
          150,
+         kMoved},
+        {"draft notice: an amount over a notice recorded again under its number meanwhile",
+         {kNotice},
+         noticeAmountChanged,
+         "DELETE FROM HPErrAsk; INSERT INTO HPErrAsk (HPHM, HPJE, LoginUser, LoginDate) VALUES ('HP-1', 300, '丙', '2024-03-22')",
+         "SELECT rtrim(LoginUser) || CAST(CAST(HPJE AS INTEGER) AS VARCHAR(20)) FROM HPErrAsk",
+         QStringLiteral("丙300"),
          kMoved},
         {"draft notice: a delete of one changed meanwhile",
          {kNotice},
@@ -1402,15 +1761,17 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"cash-flow item: a rename over a rename",
          {kCashItem},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::CashFlowStore store(a);
-             const accounts::CashFlowStore::Item read = store.item(1).value();
-             meanwhile();
-             return store.editItem(read, QStringLiteral("经营")).message;
-         },
+         cashItemRenamed,
          "UPDATE cashItemName SET cashItemName = '经营活动现金' WHERE cashItemID = 1",
          "SELECT cashItemName FROM cashItemName",
          QStringLiteral("经营活动现金"),
+         kMoved},
+        {"cash-flow item: a rename of one whose ID a new item took meanwhile",
+         {kCashItem},
+         cashItemRenamed,
+         kCashItemReplaced,
+         "SELECT cashItemName FROM cashItemName",
+         QStringLiteral("投资活动"),
          kMoved},
         {"cash-flow name: a rename over a new direction",
          {kCashItem, kCashName},
@@ -1426,42 +1787,46 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"template row: a delete of a row edited while asked",
          {kTemplateType, kTemplateRow},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             return statistics::TemplateRowStore(a)
-                 .remove(1,
-                         [&](const QString&) {
-                             meanwhile();
-                             return true;
-                         })
-                 .message;
-         },
+         templateRowDeleted,
          "UPDATE sldgjichubiaoMB SET ZBname = '产值' WHERE ID = 1",
+         "SELECT ZBname FROM sldgjichubiaoMB WHERE ID = 1",
+         QStringLiteral("产值"),
+         statistics::TemplateRowStore::kRowChanged},
+        {"template row: a delete of a row whose ID a new row took while asked",
+         {kTemplateType, kTemplateRow},
+         templateRowDeleted,
+         "DELETE FROM sldgjichubiaoMB; INSERT INTO sldgjichubiaoMB (ID, code, ZBname, Rowcounts) VALUES (1, '1001', '产值', 2)",
          "SELECT ZBname FROM sldgjichubiaoMB WHERE ID = 1",
          QStringLiteral("产值"),
          statistics::TemplateRowStore::kRowChanged},
         {"company: a new address over a new VAT rate",
          {kCompany},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             const shell::CompanyRecord read = shell::CompanyStore::read(a).value();
-             meanwhile();
-             QStringList fields = read.fields;
-             fields[2] = QStringLiteral("天津路1号");
-             return shell::CompanyStore::write(a, read, fields, read.vatRate.toDouble()).message;
-         },
+         companyAddressTyped,
          "UPDATE DWXX SET ZZShuiLv = 0.17",
          "SELECT ZZShuiLv FROM DWXX",
          0.17,
          kMoved},
+        {"company: a new address over the company row stored again meanwhile",
+         {kCompany},
+         companyAddressTyped,
+         "DELETE FROM DWXX; INSERT INTO DWXX (Name, ShortName, Address, FRDB, YZBM, LXDH, CZ, EMail, SH, BZ1, BZ2, ZZShuiLv) "
+         "VALUES ('乙公司', '乙', '', '', '', '', '', '', '', '', '', 0.13)",
+         "SELECT rtrim(Name) || rtrim(Address) FROM DWXX",
+         QStringLiteral("乙公司"),
+         kMoved},
         {"summary: a new mnemonic over a new summary",
          {kSummary},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             const common::SummaryRow read = shownSummary(a);
-             meanwhile();
-             return common::SummaryList(a).update(read, QStringLiteral("TQ"), read.summary).message;
-         },
+         summaryMnemonicTyped,
          "UPDATE IDSummary SET Summary = '提取备用金' WHERE IDSum = 1",
          "SELECT Summary FROM IDSummary",
          QStringLiteral("提取备用金"),
+         kMoved},
+        {"summary: a new mnemonic over a summary that took the key meanwhile",
+         {kSummary},
+         summaryMnemonicTyped,
+         "DELETE FROM IDSummary; INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'JK', '缴款')",
+         "SELECT rtrim(ZJM) || rtrim(Summary) FROM IDSummary",
+         QStringLiteral("JK缴款"),
          kMoved},
         {"summary: an edit of one deleted meanwhile",
          {kSummary},
@@ -1487,17 +1852,18 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"partner type: a new code field over a new table",
          {kPartnerType},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::PartnerTypes types(a);
-             const accounts::PartnerType read = types.find(QStringLiteral("客户")).value();
-             meanwhile();
-             accounts::PartnerType typed = read;
-             typed.codeField = QStringLiteral("KHZJM");
-             return types.save(read, typed).message;
-         },
+         partnerTypeSaved,
          "UPDATE InCostmer SET TablName = 'KeHu2' WHERE UserLB = '客户'",
          "SELECT TablName FROM InCostmer",
          QStringLiteral("KeHu2"),
+         kMoved},
+        {"partner type: a new code field over a type deleted and added again under its name meanwhile",
+         {kPartnerType},
+         partnerTypeSaved,
+         "DELETE FROM InCostmer WHERE UserLB = '客户'; INSERT INTO InCostmer (UserLB, TablName, FildName_ZJM, "
+         "FildName_MingCheng) VALUES ('客户', 'KeHu3', 'DM', 'MC')",
+         "SELECT rtrim(TablName) || rtrim(FildName_ZJM) FROM InCostmer",
+         QStringLiteral("KeHu3DM"),
          kMoved},
         {"list layout: a column hidden in the dialog beside one shown meanwhile",
          {kLayout},
@@ -1508,16 +1874,17 @@ const std::vector<StaleCase>& staleCases()
          QString()},
         {"goods template name: a rename over a new class",
          {kMold},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             core::ClsMOLD mold(a);
-             mold.GetAtIt_Name(QStringLiteral("旧模板"));
-             meanwhile();
-             mold.PingZM = QStringLiteral("新模板");
-             return refusalOf([&] { mold.Modfiy(); });
-         },
+         moldRenamed,
          "UPDATE jxcCerMoldName SET CerClass = 2",
          "SELECT MoldName FROM jxcCerMoldName WHERE CerClass = 2",
          QStringLiteral("旧模板"),
+         kMoved},
+        {"goods template name: a rename of one deleted and made again under its name meanwhile",
+         {kMold},
+         moldRenamed,
+         "DELETE FROM jxcCerMoldName; INSERT INTO jxcCerMoldName (MoldName, CerClass) VALUES ('旧模板', 2)",
+         "SELECT CerClass FROM jxcCerMoldName WHERE MoldName = '旧模板'",
+         2,
          kMoved},
         {"goods template line: a summary over a new account",
          {kMoldLine},
@@ -1534,42 +1901,39 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"statement item: a new bill number over a new amount",
          {kStatementItem},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             books::ReconciliationStore store(a);
-             const books::StatementItem read = store.statementItems(QStringLiteral("1002"), true).value(0);
-             meanwhile();
-             const auto written =
-                 store.correctStatementItem(QStringLiteral("1002"), read, QStringLiteral("B1a"), read.debit, read.credit);
-             return written == books::ReconciliationStore::ItemWrite::Moved ? kMoved : QString();
-         },
+         statementItemCorrected,
          "UPDATE DBBankAccount SET Debit = 130",
          "SELECT CAST(Debit AS INTEGER) FROM DBBankAccount WHERE YHPiaoHao = 'B1'",
          130,
          kMoved},
         {"statement item: a delete of one given a new amount while asked",
          {kStatementItem},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             books::ReconciliationStore store(a);
-             const books::StatementItem shown = store.statementItems(QStringLiteral("1002"), true).value(0);
-             meanwhile();
-             const auto written = store.deleteStatementItem(QStringLiteral("1002"), shown);
-             return written == books::ReconciliationStore::ItemWrite::Moved ? kMoved : QString();
-         },
+         statementItemDeleted,
          "UPDATE DBBankAccount SET Debit = 130",
          "SELECT CAST(Debit AS INTEGER) FROM DBBankAccount WHERE YHPiaoHao = 'B1'",
          130,
          kMoved},
+        {"statement item: a correction of one deleted and entered again meanwhile",
+         {kStatementItem},
+         statementItemCorrected,
+         "DELETE FROM DBBankAccount; INSERT INTO DBBankAccount (CateCode, RQ, YHPiaoHao, Debit, Credit, YHDP) "
+         "VALUES ('1002', '2024-03-08', 'B1', 130, 0, 0)",
+         "SELECT rtrim(YHPiaoHao) || CAST(CAST(Debit AS INTEGER) AS VARCHAR(20)) FROM DBBankAccount",
+         QStringLiteral("B1130"),
+         QStringLiteral("gone")},
         {"report definition: a delete of one given another book while asked",
          {kReportDef},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             reports::ReportDefStore store(a);
-             const reports::ReportDefRow shown = store.allReports().value(0);
-             meanwhile();
-             return store.deleteReport(shown).message;
-         },
+         reportDeleted,
          "UPDATE ReportDef SET MoldBook = '季报.xlt'",
          "SELECT MoldBook FROM ReportDef",
          QStringLiteral("季报.xlt"),
+         kMoved},
+        {"report definition: a delete of one replaced by another report of its name while asked",
+         {kReportDef},
+         reportDeleted,
+         kReportReplaced,
+         "SELECT MoldBook FROM ReportDef",
+         QStringLiteral("年报.xlt"),
          kMoved},
         {"cash-flow lines: a name over a name given meanwhile",
          {kCashAccount, kCashVoucher, kCashLine, kCashItem, kCashName, kOtherCashName},
@@ -1595,7 +1959,7 @@ const std::vector<StaleCase>& staleCases()
         {"partner: a delete of one whose code a new partner took while asked",
          {kPartner},
          partnerDelete,
-         "UPDATE IDWldw SET Name = '西北公司', Zjm = 'XBGS' WHERE ID = 1",
+         "DELETE FROM IDWldw WHERE ID = 1; INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (1, '西北公司', 'XBGS', 0)",
          "SELECT Name FROM IDWldw WHERE ID = 1",
          QStringLiteral("西北公司"),
          kMoved},
@@ -1609,7 +1973,7 @@ const std::vector<StaleCase>& staleCases()
         {"project: a delete of one whose ID a new project took while asked",
          {kProject},
          projectDelete,
-         "UPDATE XMHS_ID SET Name = '二号楼', ZJM = 'EHL' WHERE ID = 1",
+         "DELETE FROM XMHS_ID WHERE ID = 1; INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '二号楼', 'EHL')",
          "SELECT Name FROM XMHS_ID WHERE ID = 1",
          QStringLiteral("二号楼"),
          kMoved},
@@ -1623,14 +1987,22 @@ const std::vector<StaleCase>& staleCases()
         {"cash-flow item: a delete of one whose ID a new item took while asked",
          {kCashItem},
          cashItemDelete,
-         "UPDATE cashItemName SET cashItemName = '投资活动' WHERE cashItemID = 1",
+         kCashItemReplaced,
          "SELECT cashItemName FROM cashItemName",
          QStringLiteral("投资活动"),
+         kMoved},
+        {"cash-flow item: a delete of one renamed while asked",
+         {kCashItem},
+         cashItemDelete,
+         "UPDATE cashItemName SET cashItemName = '经营活动现金' WHERE cashItemID = 1",
+         "SELECT cashItemName FROM cashItemName",
+         QStringLiteral("经营活动现金"),
          kMoved},
         {"cash-flow name: a delete of one whose ID a new name took while asked",
          {kCashItem, kCashName},
          cashNameDelete,
-         "UPDATE cashrunoffName SET cashRunoffName = '购买商品', direction = 1 WHERE cashRunoffID = 1",
+         "DELETE FROM cashrunoffName WHERE cashRunoffID = 1; INSERT INTO cashrunoffName (cashRunoffID, cashItemID, "
+         "cashRunoffName, direction, Lock) VALUES (1, 1, '购买商品', 1, 0)",
          "SELECT cashRunoffName FROM cashrunoffName",
          QStringLiteral("购买商品"),
          kMoved},
@@ -1656,10 +2028,18 @@ const std::vector<StaleCase>& staleCases()
          "SELECT count(*) FROM CateQCSurplus WHERE Surplus = 80",
          1,
          kMoved},
+        {"opening combination: a delete of one deleted and stored again with another amount while asked",
+         {kCombination},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return combinationDelete(a, meanwhile, false); },
+         "DELETE FROM CateQCSurplus; INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
+         "VALUES ('1403', 1, 'XMHS_ID,FZ_Region', '3,12', 70)",
+         "SELECT count(*) FROM CateQCSurplus WHERE Surplus = 70",
+         1,
+         kMoved},
         {"asset card: a delete of one whose number a new card took while asked",
          {kCard},
          assetCardDelete,
-         "UPDATE GDZCDJB SET Name = '铣床', YuanZhi = 8000, JingZhi = 8000 WHERE BianHao = '00000001'",
+         kCardReplaced,
          "SELECT Name FROM GDZCDJB",
          QStringLiteral("铣床"),
          kMoved},
@@ -1670,6 +2050,13 @@ const std::vector<StaleCase>& staleCases()
          "SELECT count(*) FROM GDZCDJB",
          0,
          assets::AssetListStore::goneRefusal(QStringLiteral("00000001"))},
+        {"asset card: a delete of one moved to another store while asked",
+         {kCard},
+         assetCardDelete,
+         "UPDATE GDZCDJB SET CunFangDD = '二号库' WHERE BianHao = '00000001'",
+         "SELECT CunFangDD FROM GDZCDJB",
+         QStringLiteral("二号库"),
+         kMoved},
         {"partner type: a delete of one given another table while asked",
          {kPartnerType},
          [](db::Connection& a, const Meanwhile& meanwhile) {
@@ -1684,76 +2071,83 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"partner sub-account: a detach of one whose code another partner took while asked",
          {kPartner, kPartnerSubAccount},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::PartnerSubAccounts subs(a);
-             const accounts::PartnerSubAccount shown = subs.subAccounts().value(0);
-             if (!subs.checkDetachable(shown.code))
-                 return QStringLiteral("refused before the question");
-             meanwhile();
-             return subs.detach(shown).message;
-         },
+         subAccountDetached,
          "UPDATE Category SET Name = '2' WHERE Code = '1122-1'",
+         "SELECT Name FROM Category WHERE Code = '1122-1'",
+         QStringLiteral("2"),
+         kMoved},
+        {"partner sub-account: a detach of one whose code a new sub-account took while asked",
+         {kPartner, kPartnerSubAccount},
+         subAccountDetached,
+         "DELETE FROM Category WHERE Code = '1122-1'; INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, "
+         "Detail, wldw, SurDir) VALUES ('1122-1', '11220001', '2', '应收账款\\西北公司', 2, 'XBGS', 1, 1, 1, '借')",
          "SELECT Name FROM Category WHERE Code = '1122-1'",
          QStringLiteral("2"),
          kMoved},
         {"asset disposal: a redo over one redone meanwhile",
          {kCard, kDisposal},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             assets::AssetDisposalStore store(a);
-             const std::optional<assets::AssetDisposal> asked = store.find(QStringLiteral("00000001"));
-             meanwhile();
-             return store.save(QStringLiteral("00000001"), QDate(2024, 7, 1), 42, QStringLiteral("甲"), asked).message;
-         },
+         disposalRedone,
          "UPDATE GDZCjianshao SET JianShaoFF = 43",
          "SELECT JianShaoFF FROM GDZCjianshao",
          43,
          assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
+        {"asset disposal: a redo over one deleted and recorded again on another date meanwhile",
+         {kCard, kDisposal},
+         disposalRedone,
+         "DELETE FROM GDZCjianshao; INSERT INTO GDZCjianshao (BianHao, JianShaoRQ, JianShaoFF, CaoZuoYuan) "
+         "VALUES ('00000001', '2024-05-31', 41, '丙')",
+         "SELECT CaoZuoYuan FROM GDZCjianshao",
+         QStringLiteral("丙"),
+         assets::AssetCardStore::changedMessage(QStringLiteral("00000001"))},
         {"voucher template: a new number over a new description",
          {kVoucherTemplate},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             vouchers::TemplateStore store(a);
-             const vouchers::TemplateHeader read = store.findTemplate(QStringLiteral("T1")).value();
-             meanwhile();
-             return store.renumber(read, QStringLiteral("T2"), read.TempAsk).message;
-         },
+         templateRenumbered,
          "UPDATE CerTempFather SET TempAsk = '销售收入'",
          "SELECT TempAsk FROM CerTempFather WHERE TempID = 'T1'",
          QStringLiteral("销售收入"),
          kMoved},
+        {"voucher template: a new number over a template that took the number meanwhile",
+         {kVoucherTemplate},
+         templateRenumbered,
+         kTemplateReplaced,
+         "SELECT TempAsk FROM CerTempFather WHERE TempID = 'T1'",
+         QStringLiteral("采购"),
+         kMoved},
         {"automatic voucher: a new description over new users",
          {kAutoVoucher},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             vouchers::AutoVoucherStore store(a, AutoVoucherKind::Routine);
-             const vouchers::AutoVoucherHeader read = store.definition(QStringLiteral("1")).value();
-             meanwhile();
-             return store.change(read, {read.number, QStringLiteral("计提折旧"), read.users}).message;
-         },
+         autoVoucherDescribed,
          "UPDATE AutoCerFather SET LoginUser = '李四'",
          "SELECT LoginUser FROM AutoCerFather",
          QStringLiteral("李四"),
          kMoved},
+        {"automatic voucher: a new description over a definition that took the number meanwhile",
+         {kAutoVoucher},
+         autoVoucherDescribed,
+         kAutoVoucherReplaced,
+         "SELECT CerAsk FROM AutoCerFather",
+         QStringLiteral("结转"),
+         kMoved},
         {"voucher template line: a delete of a line another moved into its number while asked",
          {kVoucherTemplate, kTemplateLines},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             const vouchers::TemplateLine asked = shownTemplateLine(a, 1);
-             meanwhile();
-             return vouchers::TemplateStore(a).deleteLine(QStringLiteral("T1"), asked).message;
-         },
+         [](db::Connection& a, const Meanwhile& meanwhile) { return templateLineDeleted(a, meanwhile, 1); },
          kTemplateLinesExchanged,
          "SELECT Summary FROM CerTempChild WHERE RowID = 1",
          QStringLiteral("行3"),
          kMoved},
         {"voucher template line: a delete of a line deleted while asked",
          {kVoucherTemplate, kTemplateLines},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             const vouchers::TemplateLine asked = shownTemplateLine(a, 2);
-             meanwhile();
-             return vouchers::TemplateStore(a).deleteLine(QStringLiteral("T1"), asked).message;
-         },
+         [](db::Connection& a, const Meanwhile& meanwhile) { return templateLineDeleted(a, meanwhile, 2); },
          "DELETE FROM CerTempChild WHERE RowID = 2",
          "SELECT count(*) FROM CerTempChild",
          2,
          QStringLiteral("T1 模板明细已不存在!")},
+        {"voucher template line: a delete of a line edited while asked",
+         {kVoucherTemplate, kTemplateLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return templateLineDeleted(a, meanwhile, 1); },
+         "UPDATE CerTempChild SET Money = '100' WHERE RowID = 1",
+         "SELECT count(*) FROM CerTempChild WHERE Money = '100'",
+         1,
+         kMoved},
         {"voucher template line: a move down over lines exchanged meanwhile",
          {kVoucherTemplate, kTemplateLines},
          [](db::Connection& a, const Meanwhile& meanwhile) {
@@ -1796,6 +2190,13 @@ const std::vector<StaleCase>& staleCases()
          "SELECT (SELECT count(*) FROM CerTempFather) + (SELECT count(*) FROM CerTempChild)",
          0,
          QString()},
+        {"voucher template: a delete of a template whose number another template took while asked",
+         {kVoucherTemplate, kTemplateLines},
+         templateDeleteAsShown,
+         kTemplateReplaced,
+         "SELECT TempAsk FROM CerTempFather WHERE TempID = 'T1'",
+         QStringLiteral("采购"),
+         kMoved},
         {"automatic voucher: a delete of a definition a line was added to while asked",
          {kAutoVoucher, kAutoLines},
          autoDefinitionDeleteAsShown,
@@ -1820,26 +2221,25 @@ const std::vector<StaleCase>& staleCases()
          QString()},
         {"automatic voucher line: a delete of a line another moved into its number while asked",
          {kAutoVoucher, kAutoLines},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             const vouchers::AutoVoucherLine asked = shownAutoLine(a, 1);
-             meanwhile();
-             return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).deleteLine(QStringLiteral("1"), asked).message;
-         },
+         [](db::Connection& a, const Meanwhile& meanwhile) { return autoLineDeleted(a, meanwhile, 1); },
          kAutoLinesExchanged,
          "SELECT Summary FROM AutoCerChild WHERE RowID = 1",
          QStringLiteral("行3"),
          kMoved},
         {"automatic voucher line: a delete of a line deleted while asked",
          {kAutoVoucher, kAutoLines},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             const vouchers::AutoVoucherLine asked = shownAutoLine(a, 2);
-             meanwhile();
-             return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).deleteLine(QStringLiteral("1"), asked).message;
-         },
+         [](db::Connection& a, const Meanwhile& meanwhile) { return autoLineDeleted(a, meanwhile, 2); },
          "DELETE FROM AutoCerChild WHERE RowID = 2",
          "SELECT count(*) FROM AutoCerChild",
          2,
          QStringLiteral("1 模板明细不存在!")},
+        {"automatic voucher line: a delete of a line edited while asked",
+         {kAutoVoucher, kAutoLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return autoLineDeleted(a, meanwhile, 1); },
+         "UPDATE AutoCerChild SET Money = '2' WHERE RowID = 1",
+         "SELECT count(*) FROM AutoCerChild WHERE Money = '2'",
+         1,
+         kMoved},
         {"automatic voucher line: a move down over lines exchanged meanwhile",
          {kAutoVoucher, kAutoLines},
          [](db::Connection& a, const Meanwhile& meanwhile) {
@@ -1859,6 +2259,13 @@ const std::vector<StaleCase>& staleCases()
          "SELECT LoginUser FROM AutoCerFather",
          QStringLiteral("李四"),
          kMoved},
+        {"automatic voucher: a delete of a definition whose number another definition took while asked",
+         {kAutoVoucher, kAutoLines},
+         autoDefinitionDeleteAsShown,
+         kAutoVoucherReplaced,
+         "SELECT CerAsk FROM AutoCerFather",
+         QStringLiteral("结转"),
+         kMoved},
         {"voucher audit: an audit of a voucher whose amounts were edited since it was shown",
          {kAuditVoucher, kAuditLines},
          [](db::Connection& a, const Meanwhile& meanwhile) {
@@ -1867,6 +2274,19 @@ const std::vector<StaleCase>& staleCases()
              });
          },
          "UPDATE CerDetail SET Debit_fs = 999 WHERE AutoNum = 4 AND RowsCount = 1",
+         "SELECT ShenHeFlag FROM CerGather WHERE AutoNum = 4",
+         0,
+         kMoved},
+        {"voucher audit: an audit of a voucher whose key a new voucher took since it was shown",
+         {kAuditVoucher, kAuditLines},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return auditOfVoucher4(a, meanwhile, [](vouchers::AuditStore& store, db::ReadStamp& shown) {
+                 return store.audit(4, shown, {2024, 3}, 4, passedChecks(), QStringLiteral("009[甲]"));
+             });
+         },
+         "DELETE FROM CerDetail; DELETE FROM CerGather; INSERT INTO CerGather (AutoNum, CerID, CerDate, Enclosure, ZhiDan, "
+         "ShenHeFlag, JiZhangFlag) VALUES (4, 5, '2024-03-06', 0, '002[李四]', 0, 0); INSERT INTO CerDetail (AutoNum, RowsCount, "
+         "ClassCate, Summary, Debit_fs, Credit_fs) VALUES (4, 1, '1001', '付款', 200, 0), (4, 2, '5001', '付款', 0, 200)",
          "SELECT ShenHeFlag FROM CerGather WHERE AutoNum = 4",
          0,
          kMoved},
@@ -2513,7 +2933,7 @@ const std::vector<StaleCase>& staleCases()
         {"partner sub-account: an attach of one whose code a new partner took since the tab was filled",
          {kPartner, kControlAccount},
          partnerAttach,
-         "UPDATE IDWldw SET Name = '西部公司', Zjm = 'XBGS' WHERE ID = 1",
+         "DELETE FROM IDWldw WHERE ID = 1; INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (1, '西部公司', 'XBGS', 0)",
          "SELECT count(*) FROM Category WHERE Detail = 1",
          0,
          accounts::PartnerSubAccounts::kPartnerGone},
@@ -2521,6 +2941,13 @@ const std::vector<StaleCase>& staleCases()
          {kPartner, kControlAccount},
          partnerAttach,
          "DELETE FROM IDWldw WHERE ID = 1",
+         "SELECT count(*) FROM Category WHERE Detail = 1",
+         0,
+         accounts::PartnerSubAccounts::kPartnerGone},
+        {"partner sub-account: an attach of one renamed since the tab was filled",
+         {kPartner, kControlAccount},
+         partnerAttach,
+         "UPDATE IDWldw SET Name = '华东集团' WHERE ID = 1",
          "SELECT count(*) FROM Category WHERE Detail = 1",
          0,
          accounts::PartnerSubAccounts::kPartnerGone},
@@ -2534,7 +2961,7 @@ const std::vector<StaleCase>& staleCases()
         {"receipt confirmation: a confirm of one replaced under its number since its notice was printed",
          {kPartner, kReceipt},
          receiptConfirm,
-         "UPDATE Receipt SET SDRQ = '2024-03-22', BeiZhu = '另一张' WHERE PJHM = '0000101'",
+         kReceiptReplaced,
          "SELECT IsPrint FROM Receipt WHERE PJHM = '0000101'",
          0,
          kMoved},
@@ -2597,10 +3024,17 @@ const std::vector<StaleCase>& staleCases()
          "SELECT count(*) FROM Receipt",
          0,
          documents::ReceiptStore::kGone},
+        {"receipt acknowledgement: an 打印 of one replaced under its number since the list showed it",
+         {kPartner, kReceipt},
+         receiptAcknowledge,
+         kReceiptReplaced,
+         "SELECT IsPrint FROM Receipt WHERE PJHM = '0000101'",
+         0,
+         kMoved},
         {"receipt book: a delete of one whose key a new book took while asked",
          {kBook},
          bookDelete,
-         "UPDATE ShouJvGL SET KaiShiHM = '0000201', JieZhiHM = '0000225', NextHM = '0000201' WHERE ID = 1",
+         kBookReplaced,
          "SELECT count(*) FROM ShouJvGL",
          1,
          kMoved},
@@ -2614,7 +3048,7 @@ const std::vector<StaleCase>& staleCases()
         {"receipt book: a return of one whose key a new book took while asked",
          {kBook},
          bookReturn,
-         "UPDATE ShouJvGL SET KaiShiHM = '0000201', JieZhiHM = '0000225', NextHM = '0000201' WHERE ID = 1",
+         kBookReplaced,
          "SELECT count(*) FROM ShouJvGL WHERE HuiSouflag = 1",
          0,
          kMoved},

@@ -504,6 +504,14 @@ TEST_P(SheetStoreTest, EditsAndDeletesCompareTheStoredSheetWithWhatWasRead)
              qm::testing::locked(other).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
          },
          QStringLiteral("gone")},
+        {"deleted, another workstation's sheet added under its key",
+         [](db::Connection& other, SheetModel model) {
+             qm::testing::locked(other).execute(QStringLiteral("DELETE FROM sldgjichubiaoChild"));
+             qm::testing::locked(other).execute(QStringLiteral("DELETE FROM sldgjichubiaoMaster"));
+             model.part(Part::Free).row(2).remark = QStringLiteral("乙的表");
+             ASSERT_EQ(SheetStore(other).addSave(model, SaveStrategy::forLayout(model.layout())).value.key, model.header.key);
+         },
+         SheetStore::kChanged},
     };
     const std::unique_ptr<db::Connection> other = otherWorkstation();
     for (const bool edit : {true, false}) {

@@ -86,6 +86,14 @@ const std::vector<RaceCase>& raceCases()
          "SELECT count(*) FROM CerDetail",
          0,
          QStringLiteral("凭证找不到!")},
+        {"deleted, another voucher taking its key",
+         {"DELETE FROM CerDetail WHERE AutoNum = 4", "DELETE FROM CerGather WHERE AutoNum = 4",
+          "INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) VALUES (4, 5, '2024-03-06', 0, 0)",
+          "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs) "
+          "VALUES (4, 1, '1001', '乙的', 70, 0), (4, 2, '5001', '乙的', 0, 70)"},
+         "SELECT Summary FROM CerDetail WHERE AutoNum = 4 AND RowsCount = 2",
+         QStringLiteral("乙的"),
+         kMoved},
         // The reconciliation mark is no part of what the window showed, and the unchanged line
         // keeps it.
         {"a bank reconciliation tick",

@@ -485,6 +485,12 @@ TEST_P(VoucherDeletionTest, VoucherChangedSinceItWasShownIsNotDeleted)
         {"deleted",
          {"DELETE FROM CerDetail WHERE AutoNum = 4", "DELETE FROM CerGather WHERE AutoNum = 4"},
          VoucherDeletion::Outcome::Gone},
+        {"deleted, another voucher taking its key",
+         {"DELETE FROM CerDetail WHERE AutoNum = 4", "DELETE FROM CerGather WHERE AutoNum = 4",
+          "INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) VALUES (4, 5, '2024-03-06', 0, 0)",
+          "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs) "
+          "VALUES (4, 1, '1001', '乙的', 70, 0), (4, 2, '5001', '乙的', 0, 70)"},
+         VoucherDeletion::Outcome::Moved},
         {"nothing", {}, VoucherDeletion::Outcome::Deleted},
     };
     const auto whole = [this] {
