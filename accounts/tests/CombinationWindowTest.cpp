@@ -173,7 +173,7 @@ TEST_P(CombinationWindowTest, DeleteTakesACombinationOnlyAsTheGridShowsIt)
     FrmSurplusFZHS& w = open();
     w.button(QStringLiteral("Edit"))->trigger();
     // Another workstation types into the combination after the window showed it.
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CateQCSurplus SET Surplus = 250"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE CateQCSurplus SET Surplus = 250"));
     clickCell(*w.DetailGrid, 1, 3);
     dialogs.answer(Answer::Yes, question);
     w.button(QStringLiteral("Delete"))->trigger();

@@ -109,9 +109,10 @@ TEST_P(ReceiptConfirmationTest, WriteChangesOnlyARowStillListedAsShown)
     insertReceiptRow(db(), {"TK24030001", 2, 1, "2024-03-20", "100", 0, 0, "202403-5"});
     ReceiptConfirmation receipts(db(), ConfirmKind::Receipt);
     ReceiptConfirmation refunds(db(), ConfirmKind::Refund);
+    const auto other = otherWorkstation(); // another user's changes
 
     const ConfirmRow shown101 = shownRow(receipts, "101");
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = '101'")); // another user's void
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = '101'")); // another user's void
     EXPECT_EQ(receipts.setConfirmed(shown101, true).message, QStringLiteral("没有要确认的记录！"));
     EXPECT_EQ(printed("101"), 0);
     EXPECT_EQ(receipts.listedRow(QStringLiteral("101")), std::nullopt);
@@ -122,13 +123,13 @@ TEST_P(ReceiptConfirmationTest, WriteChangesOnlyARowStillListedAsShown)
     EXPECT_TRUE(receipts.listedRow(QStringLiteral("102")).value().confirmed);
 
     const ConfirmRow shown103 = shownRow(receipts, "103");
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET CerHM = '202403-9', Flag = 1 WHERE PJHM = '103'"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE Receipt SET CerHM = '202403-9', Flag = 1 WHERE PJHM = '103'"));
     EXPECT_EQ(receipts.setConfirmed(shown103, false).message, QStringLiteral("没有要取消的记录！"))
         << "a vouchered receipt keeps its confirmation";
     EXPECT_EQ(printed("103"), 1);
 
     const ConfirmRow shown104 = shownRow(receipts, "104");
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET JinE = 1500 WHERE PJHM = '104'"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE Receipt SET JinE = 1500 WHERE PJHM = '104'"));
     EXPECT_EQ(receipts.setConfirmed(shown104, true).message, db::StaleRecord::defaultMessage())
         << "the notice printed said 1,200";
     EXPECT_EQ(printed("104"), 0);

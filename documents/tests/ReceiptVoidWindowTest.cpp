@@ -99,12 +99,13 @@ TEST_P(ReceiptVoidWindowTest, ConfirmationMadeMeanwhileWins)
     addVoidable("0000101", 1);
     FrmSJZF& w = ui::form<FrmSJZF>();
     find(w, "101");
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET JinE = 1800"));
+    const auto other = otherWorkstation(); // another user's correction, then confirmation
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE Receipt SET JinE = 1800"));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要作废此收据吗?"));
     w.cmdZF->click();
     EXPECT_EQ(voidFlag("0000101"), 0);
     EXPECT_EQ(w.txtRMB->text(), QStringLiteral("1800"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1"));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("您真的要作废此收据吗?"));
     w.cmdZF->click();
     EXPECT_EQ(voidFlag("0000101"), 0);
@@ -132,7 +133,7 @@ TEST_P(ReceiptVoidWindowTest, LookUpFindsRefundsToo)
     EXPECT_EQ(voidFlag("TK24030001"), 1);
 }
 
-QM_INSTANTIATE_WIDGET_SUITE(ReceiptVoidWindowTest);
+QM_INSTANTIATE_ENGINES(ReceiptVoidWindowTest);
 
 } // namespace
 } // namespace qm::documents
