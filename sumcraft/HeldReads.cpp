@@ -173,11 +173,13 @@ void HeldReads::forget()
     m_rows.clear();
     m_openingMonth.reset();
     m_groups.clear();
+    m_itemIndexes.clear();
     m_singleReads.clear();
     m_everyAccount.clear();
     m_sharedColumns.clear();
     m_shared.reset();
     m_tables.clear();
+    m_codeRows.clear();
 }
 
 void HeldReads::expectItemColumns(const QStringList& columns)
@@ -230,6 +232,23 @@ const QVector<HeldReads::LineGroup>& HeldReads::lineGroups(const QString& code, 
     return *held.emplace(code, std::move(groups));
 }
 
+const QVector<qsizetype>& HeldReads::groupsWithItem(const QString& code, const QStringList& columns, qsizetype at, qint64 item)
+{
+    static const QVector<qsizetype> none;
+    const QString key = columns.join(QChar(0x1f)) + QChar(0x1e) + code + QChar(0x1e) + QString::number(at);
+    auto index = m_itemIndexes.find(key);
+    if (index == m_itemIndexes.end()) {
+        ItemIndex byItem;
+        const QVector<LineGroup>& groups = lineGroups(code, columns);
+        for (qsizetype i = 0; i < groups.size(); ++i)
+            if (const std::optional<qint64>& value = groups.at(i).items.at(at))
+                byItem[*value] << i;
+        index = m_itemIndexes.insert(key, std::move(byItem));
+    }
+    const auto found = index->constFind(item);
+    return found == index->cend() ? none : *found;
+}
+
 HeldReads::EveryAccount HeldReads::everyAccount(const QStringList& columns)
 {
     EveryAccount all;
@@ -272,6 +291,7 @@ void HeldReads::addVouchers(const QList<int>& autoNums)
         return;
     m_rows.clear();
     m_openingMonth.reset();
+    m_itemIndexes.clear(); // the groups take new lines, and new groups
     // The sets read so far take the vouchers in below; a set not yet read is read anew.
     m_sharedColumns.clear();
     m_shared.reset();
@@ -341,6 +361,11 @@ db::RowSet HeldReads::codeRows(const QString& table, const QStringList& columns,
             QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns.join(QStringLiteral(", ")), table, where.sql), where.params);
     }
     const QString key = table + QChar(0x1f) + read.join(QChar(0x1f));
+    QString asking = key + QChar(0x1e) + code + QChar(0x1e) + QChar(andBelow ? u'1' : u'0');
+    for (const Equal& e : equal)
+        asking += QChar(0x1e) + e.text;
+    if (const auto known = m_codeRows.constFind(asking); known != m_codeRows.cend())
+        return *known;
     auto whole = m_tables.find(key);
     if (whole == m_tables.end()) {
         QMap<QString, QVector<QVector<QVariant>>> byCode;
@@ -366,7 +391,7 @@ db::RowSet HeldReads::codeRows(const QString& table, const QStringList& columns,
                 rows << row.mid(0, columns.size());
         }
     }
-    return db::RowSet(columns, rows);
+    return *m_codeRows.insert(asking, db::RowSet(columns, rows));
 }
 
 QVector<HeldReads::LineGroup> HeldReads::fromEveryAccount(const EveryAccount& all, const QString& code) const

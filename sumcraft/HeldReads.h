@@ -80,10 +80,14 @@ public:
     // CerDetail), while held: read for the account alone while few accounts were asked, then
     // taken from one read of every account's lines.
     const QVector<LineGroup>& lineGroups(const QString& code, const QStringList& columns);
+    // The positions in lineGroups(code, columns) of the groups whose item in columns[at] is `item`,
+    // so that a filter of a few items adds up their groups alone: indexed at the first asking.
+    const QVector<qsizetype>& groupsWithItem(const QString& code, const QStringList& columns, qsizetype at, qint64 item);
 
     // The `columns` of the rows of an account table (Category, CateQCSurplus: a name of the
     // program's) whose Code is `code`, or is `code` or below it, and whose `equal` columns hold
-    // exactly those texts: while held, from one read of the whole table.
+    // exactly those texts: while held, from one read of the whole table, the rows of each asking
+    // kept for the next.
     struct Equal {
         QString column;
         QString text;
@@ -149,11 +153,14 @@ private:
     QHash<QString, db::RowSet> m_rows;
     std::optional<std::optional<QVariant>> m_openingMonth;
     QHash<QString, QHash<QString, QVector<LineGroup>>> m_groups; // by columns, by code
+    using ItemIndex = QHash<qint64, QVector<qsizetype>>;         // positions of the groups by item
+    QHash<QString, ItemIndex> m_itemIndexes;                     // by columns, code and column
     QHash<QString, int> m_singleReads;                           // by columns
     QHash<QString, EveryAccount> m_everyAccount;                 // by columns
     QStringList m_sharedColumns;
     std::optional<EveryAccount> m_shared;                               // by m_sharedColumns, lines without an item kept
     QHash<QString, QMap<QString, QVector<QVector<QVariant>>>> m_tables; // by table and columns, by code
+    QHash<QString, db::RowSet> m_codeRows;                              // by table, columns and asking
 };
 
 } // namespace qm::sumcraft

@@ -81,19 +81,32 @@ VoucherTotals vouchers(HeldReads& reads, bool amount, Months months, qint16 mont
         return fromQuery(reads, amount, months, month, code, postedOnly, filter);
     qint64 debit = 0;
     qint64 credit = 0;
-    for (const LineGroup& g : reads.lineGroups(code, columns)) {
+    const auto add = [&](const LineGroup& g) {
         if (months == Months::Only ? g.month != month : g.month > month)
-            continue;
+            return;
         if (postedOnly && !g.posted)
-            continue;
+            return;
         const bool passes = std::all_of(passing->cbegin(), passing->cend(), [&](const Passing& p) {
             const std::optional<qint64>& item = g.items.at(p.at);
             return item && p.ids->contains(*item);
         });
         if (!passes)
-            continue;
+            return;
         debit += g.units[amount ? LineGroup::DebitAmount : LineGroup::DebitQuantity];
         credit += g.units[amount ? LineGroup::CreditAmount : LineGroup::CreditQuantity];
+    };
+    const QVector<LineGroup>& groups = reads.lineGroups(code, columns);
+    // A term of fewer items than the account has groups finds the groups by its items; a group
+    // holds one item in a column, so that none is met twice.
+    const auto narrowest = std::min_element(passing->cbegin(), passing->cend(),
+                                            [](const Passing& a, const Passing& b) { return a.ids->size() < b.ids->size(); });
+    if (narrowest != passing->cend() && narrowest->ids->size() < groups.size()) {
+        for (const qint64 id : *narrowest->ids)
+            for (const qsizetype at : reads.groupsWithItem(code, columns, narrowest->at, id))
+                add(groups.at(at));
+    } else {
+        for (const LineGroup& g : groups)
+            add(g);
     }
     return {groupSum(debit, amount), groupSum(credit, amount)};
 }
