@@ -6,6 +6,7 @@
 #include "accounts/dimensions/ProjectStore.h"
 #include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -395,7 +396,7 @@ void FrmXMDA::CMDkh_Click(int Index)
             return;
         if (const common::StoreResult attached = m_store->attach(shownProject(row), code, entry->text()); !attached) {
             ui::message(attached.message, attached.icon);
-            if (attached.message == ProjectStore::kGone)
+            if (attached.message == ProjectStore::kGone || attached.message == db::StaleRecord::defaultMessage())
                 Form_Load();
             return;
         }

@@ -1,6 +1,8 @@
 #include "accounts/dimensions/ItemTableStore.h"
 
 #include "common/masters/EntryLock.h"
+#include "common/lists/StaleRefusal.h"
+#include "common/masters/ItemTreeTable.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
@@ -153,12 +155,9 @@ common::StoreResult ItemTableStore::add(int id, int parent, const QString& name,
 common::StoreResult ItemTableStore::edit(const Item& read, const QString& name, const QString& remark)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const std::optional<Item> now = item(read.id);
-    if (!now)
-        return common::StoreResult::refused(QStringLiteral("此编号") + QString::number(read.id)
-                                            + QStringLiteral(" 已经不存在，请退出重试！"));
-    if (*now != read)
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    const QString gone = QStringLiteral("此编号") + QString::number(read.id) + QStringLiteral(" 已经不存在，请退出重试！");
+    if (common::StoreResult same = common::refusedUnlessAsShown(item(read.id), read, gone); !same)
+        return same;
     m_connection.execute(QStringLiteral("UPDATE %1 SET Name = ?, BeiZhu = ? WHERE ID = ?").arg(m_table), {name, remark, read.id});
     tx.commit();
     return common::StoreResult::done();
@@ -169,11 +168,9 @@ QStringList ItemTableStore::remove(const Item& read, const QString& text)
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // A child added or a voucher line written while the question was open would be left naming
     // a missing item: the checks are made again where nothing can come between them and the delete.
-    const std::optional<Item> now = item(read.id);
-    if (!now)
-        return {QStringLiteral("此项目已经不存在，请退出重新进入！")};
-    if (*now != read)
-        return {db::StaleRecord::defaultMessage()};
+    if (common::StoreResult same = common::refusedUnlessAsShown(item(read.id), read, common::ItemTreeTable::kGoneForDelete);
+        !same)
+        return {same.message};
     if (QStringList refusals = refuseDelete(read.id, text); !refusals.isEmpty())
         return refusals;
     m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(m_table), {read.id});

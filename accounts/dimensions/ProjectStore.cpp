@@ -89,11 +89,8 @@ std::optional<ProjectStore::Project> ProjectStore::project(int id)
 common::StoreResult ProjectStore::edit(const Project& read, const QString& name, const QString& zjm)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const std::optional<Project> now = project(read.id);
-    if (!now)
-        return common::StoreResult::refused(kGone);
-    if (*now != read)
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage(), ui::Icon::None);
+    if (common::StoreResult same = common::refusedUnlessAsShown(project(read.id), read, kGone); !same)
+        return same;
     if (exists(QStringLiteral("SELECT 1 FROM XMHS_ID WHERE Name = ? AND ID <> ?"), {name, read.id}))
         return common::StoreResult::refused(name + QStringLiteral("名称重复！"), ui::Icon::None);
     m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Name = ?, ZJM = ? WHERE ID = ?"), {name, zjm, read.id});
@@ -135,12 +132,15 @@ QStringList ProjectStore::remove(const Project& shown)
 }
 
 // IDs come back once the largest is deleted: a pair written under the ID of a project gone would
-// land on the next project to take it.
+// land on the next project to take it. The tree shows a project by its ID and name alone, so a
+// new mnemonic does not count.
 common::StoreResult ProjectStore::attach(const Project& shown, const QString& code, const QString& accountText)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    if (project(shown.id) != shown)
-        return common::StoreResult::refused(kGone);
+    const std::optional<Project> now = project(shown.id);
+    if (common::StoreResult same = common::refusedUnlessAsShown(now ? std::optional(now->name) : std::nullopt, shown.name, kGone);
+        !same)
+        return same;
     if (exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {shown.id, code}))
         return common::StoreResult::refused(QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [") + shown.name
                                             + QStringLiteral("] 中存在！"));

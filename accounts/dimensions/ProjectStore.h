@@ -50,9 +50,8 @@ public:
     // Finds the project by its ID; another project of the same name refuses.
     // The project of `id` as stored; none when it is gone.
     std::optional<Project> project(int id);
-    // Refused with kGone (exclamation) when the project is gone, and (no icon) with
-    // db::StaleRecord's text when it no longer holds what the window read, or for a name another
-    // project has.
+    // Refused with kGone when the project is gone, with db::StaleRecord's text when it no longer
+    // holds what the window read, and (no icon) for a name another project has.
     common::StoreResult edit(const Project& read, const QString& name, const QString& zjm);
 
     // Deletion: none when the project is gone (the window reloads), else its refusals in order.
@@ -64,9 +63,10 @@ public:
     // deleted then; none when it went.
     QStringList remove(const Project& shown);
 
-    // Attaches the account to the project the tree showed as `shown`: refused with kGone
-    // (exclamation; the window loads again) when that project went or another took its ID, and
-    // when the account is attached to it already.
+    // Attaches the account to the project the tree showed as `shown` (its ID and name): refused
+    // with kGone when that project went, with db::StaleRecord's text when it was renamed or
+    // another took its ID (the window loads again after either), and when the account is
+    // attached to it already.
     common::StoreResult attach(const Project& shown, const QString& code, const QString& accountText);
     // Whether the account may be detached: refused when the pair is gone, or vouchers or
     // automatic vouchers book the project on the account.

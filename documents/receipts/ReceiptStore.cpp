@@ -16,6 +16,7 @@ namespace qm::documents {
 const QString ReceiptStore::kDeleteReleased = QStringLiteral("该收据的承兑汇票已出库,不允许删除!");
 const QString ReceiptStore::kAmountHasBills = QStringLiteral("该收据已有承兑汇票,不允许修改金额!");
 const QString ReceiptStore::kGone = QStringLiteral("此收据已经被删除!");
+const QString ReceiptStore::kNotVoided = QStringLiteral("此收据的确认标记为空，未能作废!");
 
 namespace {
 
@@ -189,11 +190,8 @@ common::StoreResult ReceiptStore::acknowledge(const ReceiptRecord& shown)
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // Accepting the paper confirms the receipt: one corrected since the list showed it is not the
     // receipt whose paper was accepted.
-    const std::optional<ReceiptRecord> now = read(shown.number);
-    if (!now)
-        return common::StoreResult::refused(kGone);
-    if (*now != shown)
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (common::StoreResult same = common::refusedUnlessAsShown(read(shown.number), shown, kGone); !same)
+        return same;
     if (m_connection.execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = ?") + kReceiptOpen, {shown.number}) != 1)
         return common::StoreResult::refused(QStringLiteral("该收据已经打印,不能再次打印!"));
     tx.commit();
@@ -201,16 +199,18 @@ common::StoreResult ReceiptStore::acknowledge(const ReceiptRecord& shown)
 }
 
 // Voiding is for good: a receipt corrected, confirmed or replaced since the question is not the one
-// the user chose to void.
+// the user chose to void. The receipt stands as the window checked it, so the statement only
+// requires it unconfirmed; one whose confirmation is unset passed those checks but is not written,
+// and the window must not read that as done.
 common::StoreResult ReceiptStore::voidReceipt(const QString& number, const db::ReadStamp& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     return common::refusedWhenMoved([&] {
         shown.require(m_connection, {ReceiptListStore::byNumberQuery(number)}, db::StaleRecord::defaultMessage());
-        m_connection.execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ? AND IsPrint = 0 "
-                                            "AND ZF = 0 AND (CerHM IS NULL OR CerHM = '')"),
-                             {number});
+        if (m_connection.execute(QStringLiteral("UPDATE Receipt SET ZF = 1 WHERE PJHM = ? AND IsPrint = 0"), {number}) == 0)
+            return common::StoreResult::refused(kNotVoided);
         tx.commit();
+        return common::StoreResult::done();
     });
 }
 

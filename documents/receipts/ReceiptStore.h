@@ -49,6 +49,7 @@ public:
     static const QString kDeleteReleased; // "该收据的承兑汇票已出库,不允许删除!"
     static const QString kAmountHasBills; // "该收据已有承兑汇票,不允许修改金额!"
     static const QString kGone;           // "此收据已经被删除!"
+    static const QString kNotVoided;      // "此收据的确认标记为空，未能作废!"
 
     explicit ReceiptStore(db::Connection& connection) : m_connection(connection) {}
 
@@ -81,9 +82,10 @@ public:
     // confirmed, void or vouchered, with kGone when it went, and with db::StaleRecord's text when
     // it no longer holds what the list showed.
     common::StoreResult acknowledge(const ReceiptRecord& shown);
-    // 收据作废: sets ZF on the receipt of `number`, neither confirmed, void nor vouchered, checked in
-    // the statement, while ReceiptListStore::byNumber still answers `shown`, its stamp when the
-    // question was asked; refused with db::StaleRecord's text, nothing written, when it moved.
+    // 收据作废: sets ZF on the unconfirmed (IsPrint 0) receipt of `number` while
+    // ReceiptListStore::byNumber still answers `shown`, its stamp when the window checked it and
+    // asked; refused with db::StaleRecord's text, nothing written, when it moved, and with
+    // kNotVoided when no row was written (a receipt whose confirmation is unset).
     common::StoreResult voidReceipt(const QString& number, const db::ReadStamp& shown);
 
 private:

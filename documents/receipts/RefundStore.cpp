@@ -1,5 +1,6 @@
 #include "documents/receipts/RefundStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kLastRefundSerial = 9999;
 
-const QString kListed = QStringLiteral("SELECT r.PJHM, p.Name, r.SDRQ, r.JinE, r.BeiZhu FROM Receipt r "
+const QString kListed = QStringLiteral("SELECT r.PJHM, p.Name, r.SDRQ, r.JinE, r.BeiZhu, r.SDDW FROM Receipt r "
                                        "LEFT JOIN IDWldw p ON p.ID = r.SDDW WHERE r.ZF = 0 AND r.KuanXiangLB = 2");
 
 QVariant refundDay(const QDate& date)
@@ -38,8 +39,9 @@ db::RowSet RefundStore::list()
 ShownRefund RefundStore::shownAt(const db::RowSet& refunds, int row)
 {
     const auto text = [&](int field) { return db::RowSet::toText(refunds.valueAt(row, field)); };
-    return {text(kListNumber), text(kListPartner), db::RowSet::toDateTime(refunds.valueAt(row, kListDate)).date(),
-            core::storedAmount(refunds.valueAt(row, kListAmount)), text(kListNote)};
+    return {text(kListNumber), static_cast<int>(db::RowSet::toWholeNumber(refunds.valueAt(row, kListPartnerId))),
+            db::RowSet::toDateTime(refunds.valueAt(row, kListDate)).date(), core::storedAmount(refunds.valueAt(row, kListAmount)),
+            text(kListNote)};
 }
 
 std::optional<ShownRefund> RefundStore::listed(const QString& number)
@@ -113,10 +115,11 @@ common::StoreResult RefundStore::deletable(Stored state)
 common::StoreResult RefundStore::remove(const ShownRefund& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    // A refund is never edited: one that no longer reads as shown was deleted, and its number,
-    // the month's greatest, given to the next refund registered.
-    if (listed(shown.number) != shown)
-        return common::StoreResult::refused(kGone);
+    // The month's greatest number comes back once its refund is deleted: the refund under it must
+    // still be the one the question named. Its partner counts by its key, so a partner renamed
+    // meanwhile leaves it the same refund.
+    if (common::StoreResult same = common::refusedUnlessAsShown(listed(shown.number), shown, kGone); !same)
+        return same;
     // Asked again under the lock: a voucher written meanwhile keeps the refund.
     if (common::StoreResult free = deletable(stateOf(shown.number)); !free)
         return free;

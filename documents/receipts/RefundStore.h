@@ -24,7 +24,7 @@ namespace qm::documents {
 // A refund as the list shows it: what the question "是否删除当前退款？" is asked about.
 struct ShownRefund {
     QString number;
-    QString partner; // the partner's name
+    int partner = 0; // SDDW: the list shows the partner's name, which its register may change
     QDate date;
     core::Money amount;
     QString note;
@@ -46,7 +46,7 @@ class RefundStore {
 public:
     static const QString kNumbersUsedUp; // "本月退款编号已用完!"
 
-    enum ListField { kListNumber, kListPartner, kListDate, kListAmount, kListNote };
+    enum ListField { kListNumber, kListPartner, kListDate, kListAmount, kListNote, kListPartnerId };
     enum class Stored { Missing, Vouchered, Deletable };
 
     explicit RefundStore(db::Connection& connection) : m_connection(connection) {}
@@ -74,8 +74,9 @@ public:
     // Done for a refund that may be deleted; else refused with the warning its state gives.
     static common::StoreResult deletable(Stored state);
     // Deletes the refund the list showed as `shown`, without a voucher reference; refused with the
-    // window's warning, nothing deleted, when it is vouchered meanwhile, or with kGone when it went
-    // or another refund took its number. Its confirmation does not count.
+    // window's warning, nothing deleted, when it is vouchered meanwhile, with kGone when it went,
+    // and with db::StaleRecord's text when it was corrected or another refund took its number.
+    // Its confirmation does not count.
     common::StoreResult remove(const ShownRefund& shown);
 
 private:

@@ -273,30 +273,29 @@ TEST_P(ReceiptStoreTest, AReceiptGivenBillsMeanwhileKeepsItsAmount)
     EXPECT_EQ(text(QStringLiteral("SELECT ChenDuiBH FROM Receipt WHERE PJHM = '0000101' AND IsChenDui = 1")), batch);
 }
 
-// Voiding writes ZF only on a receipt that is neither confirmed, void nor vouchered, the statement
-// itself requiring it of the receipt the window shows.
-TEST_P(ReceiptStoreTest, VoidRequiresAnOpenUnvoucheredReceipt)
+// Voiding writes ZF on the unconfirmed receipt the window shows (the window refuses a void or
+// vouchered one before its question); a receipt whose confirmation is unset passes the window's
+// checks, is not written, and says so rather than reading as voided.
+TEST_P(ReceiptStoreTest, VoidWritesAnUnconfirmedReceiptAndSaysWhenItWroteNone)
 {
     struct Case {
         const char* name;
-        const char* state; // applied to the stored receipt before the void
+        const char* state; // applied to the stored receipt before the window reads it
         bool voided;
     };
     const Case cases[] = {{"open", "UPDATE Receipt SET CerHM = NULL", true},
                           {"open, empty voucher", "UPDATE Receipt SET CerHM = ''", true},
                           {"confirmed", "UPDATE Receipt SET IsPrint = 1", false},
-                          {"confirmation unset", "UPDATE Receipt SET IsPrint = NULL", false},
-                          {"void already", "UPDATE Receipt SET ZF = 1", false},
-                          {"vouchered", "UPDATE Receipt SET CerHM = '记-0003'", false}};
+                          {"confirmation unset", "UPDATE Receipt SET IsPrint = NULL", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM Receipt"));
         save(QStringLiteral("0000101"));
         qm::testing::locked(db()).execute(QString::fromUtf8(c.state));
-        const int before = number(QStringLiteral("SELECT ZF FROM Receipt"));
         const db::ReadStamp shown = db::ReadStamp::of(db(), {ReceiptListStore::byNumberQuery(QStringLiteral("0000101"))});
-        EXPECT_TRUE(ReceiptStore(db()).voidReceipt(QStringLiteral("0000101"), shown)) << "nothing moved since the read";
-        EXPECT_EQ(number(QStringLiteral("SELECT ZF FROM Receipt")), c.voided ? 1 : before);
+        const common::StoreResult voided = ReceiptStore(db()).voidReceipt(QStringLiteral("0000101"), shown);
+        EXPECT_EQ(voided.message, c.voided ? QString() : ReceiptStore::kNotVoided);
+        EXPECT_EQ(number(QStringLiteral("SELECT ZF FROM Receipt")), c.voided ? 1 : 0);
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET NextHM = '0000101'"));
     }
 }

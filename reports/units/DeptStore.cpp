@@ -1,5 +1,6 @@
 #include "reports/units/DeptStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "core/SqlCondition.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
@@ -15,6 +16,7 @@ const QString kUnitColumns = QStringLiteral("DeptName, ReportHead, DateFormat, P
 const QString kUnitOrder = QStringLiteral(" ORDER BY coalesce(Code, ''), ID");
 const QString kUnit = QStringLiteral("upper(PathName) = upper(?) AND upper(DeptName) = upper(?)");
 const QString kHasChildren = QStringLiteral("此项目存在子名称，不能删除!");
+const QString kDeleteGone = QStringLiteral("报表在数据库中不存在，请检查核实。");
 
 QVector<UnitRow> unitRowsOf(const db::RowSet& rs)
 {
@@ -111,13 +113,10 @@ StoreResult DeptStore::deleteUnit(const UnitRow& read)
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (hasChildren(unit))
         return StoreResult::refused(kHasChildren);
-    const std::optional<UnitRow> now = find(unit);
-    if (!now)
-        return StoreResult::refused(QStringLiteral("报表在数据库中不存在，请检查核实。"));
-    if (*now != read)
-        return StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (StoreResult same = common::refusedUnlessAsShown(find(unit), read, kDeleteGone); !same)
+        return same;
     if (m_connection.execute(QStringLiteral("DELETE FROM DeptDef WHERE %1").arg(kUnit), {unit.path, unit.name}) == 0)
-        return StoreResult::refused(QStringLiteral("报表在数据库中不存在，请检查核实。"));
+        return StoreResult::refused(kDeleteGone);
     tx.commit();
     return StoreResult::done();
 }
@@ -131,10 +130,9 @@ StoreResult DeptStore::renameUnit(const UnitRef& unit, const QString& newName)
         return StoreResult::refused(QStringLiteral("此项目存在子名称，不能改名!"));
     if (any(kUnit, {unit.path, name}))
         return StoreResult::refused(QStringLiteral("单位名称已存在"));
-    // Keyed by its name: a unit renamed or deleted meanwhile is no longer found, and says so.
-    if (m_connection.execute(QStringLiteral("UPDATE DeptDef SET DeptName = ? WHERE %1").arg(kUnit), {name, unit.path, unit.name})
-        == 0)
-        return StoreResult::refused(QStringLiteral("单位在数据库中不存在，请检查核实。"));
+    // A unit is its place and its name: one deleted and made again under them is the same unit and
+    // takes the new name; one gone takes nothing, and the rebuilt tree no longer shows it.
+    m_connection.execute(QStringLiteral("UPDATE DeptDef SET DeptName = ? WHERE %1").arg(kUnit), {name, unit.path, unit.name});
     tx.commit();
     return StoreResult::done();
 }
@@ -145,11 +143,9 @@ StoreResult DeptStore::saveUnit(const UnitRow& read, const QString& code, const 
     const QString p = prefix.trimmed();
     const UnitRef unit{read.path, read.name};
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const std::optional<UnitRow> now = find(unit);
-    if (!now)
-        return StoreResult::refused(QStringLiteral("单位在数据库中不存在，请检查核实。"));
-    if (*now != read)
-        return StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (StoreResult same = common::refusedUnlessAsShown(find(unit), read, QStringLiteral("单位在数据库中不存在，请检查核实。"));
+        !same)
+        return same;
     if (c.isEmpty() || p.isEmpty())
         return StoreResult::refused(QStringLiteral("单位代码或报表前缀为空，请检查核实。"));
     const QString others = QStringLiteral(" AND NOT (%1)").arg(kUnit);

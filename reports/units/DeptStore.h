@@ -69,7 +69,8 @@ public:
     // Deletes the unit the window read as `read` before asking: refused while units lie under it,
     // when it is gone, or with db::StaleRecord's text when it was changed meanwhile.
     common::StoreResult deleteUnit(const UnitRow& read);
-    // Refused when the unit is gone or was renamed meanwhile.
+    // Refused while units lie under it or a sibling has the new name; a unit gone meanwhile is
+    // renamed nothing, which is no refusal: the window's rebuilt tree no longer shows it.
     common::StoreResult renameUnit(const UnitRef& unit, const QString& newName);
     // The unit's report prefix and code, each unique among the other units, written over the unit
     // the window read as `read`: refused with db::StaleRecord's text when it moved meanwhile.

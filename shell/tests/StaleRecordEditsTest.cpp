@@ -128,6 +128,9 @@ const char* const kBillType = "INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, Path
                               "BHSign2, BHSign3, BHSign4, BHSign5, BHSign6) VALUES ('1001', '1001', '销售单', '销售单', 1, 1, 1, "
                               "'XSD', 'xs', 'YYYYMM', '-', 'DD', '-', '0001')";
 const char* const kUnit = "INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) VALUES ('01', '报表单位', '天津', 'TJ')";
+// Another workstation deletes the unit and adds one of the same place and name.
+const char* const kRemadeUnit = "DELETE FROM DeptDef; INSERT INTO DeptDef (Code, PathName, DeptName, ReportHead) "
+                                "VALUES ('05', '报表单位', '天津', 'TJN')";
 const char* const kNotice = "INSERT INTO HPErrAsk (HPHM, HPJE, LoginUser, LoginDate) VALUES ('HP-1', 100, '乙', '2024-03-20')";
 const char* const kCashItem = "INSERT INTO cashItemName (cashItemID, cashItemName, Lock) VALUES (1, '经营活动', 0)";
 const char* const kCashName = "INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction, Lock) "
@@ -539,6 +542,27 @@ QString receiptVoid(db::Connection& a, const Meanwhile& meanwhile)
     const db::ReadStamp shown = db::ReadStamp::of(a, {shownQuery});
     meanwhile(); // the question is open
     return documents::ReceiptStore(a).voidReceipt(QStringLiteral("0000101"), shown).message;
+}
+
+// 反记账 of voucher 2 after its question, the run being that voucher alone.
+QString unpostTwo(db::Connection& a, const Meanwhile& meanwhile)
+{
+    vouchers::PostingStore store(a, QDate(2024, 3, 15));
+    store.rows(false);
+    meanwhile(); // the question is open
+    switch (store.unpost(2)) {
+    case vouchers::PostingStore::Unposted::Done:
+    case vouchers::PostingStore::Unposted::NoAuditRow: return QString();
+    case vouchers::PostingStore::Unposted::NotFound: return QStringLiteral("凭证找不到!");
+    case vouchers::PostingStore::Unposted::InLedger: return QStringLiteral("in the ledger");
+    }
+    return QString();
+}
+
+QString unitRename(db::Connection& a, const Meanwhile& meanwhile)
+{
+    meanwhile(); // the unit 天津 is selected, its new name being typed
+    return reports::DeptStore(a).renameUnit({reports::kUnitRoot, QStringLiteral("天津")}, QStringLiteral("天津市")).message;
 }
 
 QString groupRename(db::Connection& a, const Meanwhile& meanwhile)
@@ -1722,17 +1746,58 @@ const std::vector<StaleCase>& staleCases()
          "SELECT ReportHead FROM DeptDef WHERE DeptName = '天津'",
          QStringLiteral("TJS"),
          kMoved},
-        {"report unit: a rename of one renamed meanwhile",
+        {"report unit: a new code over one deleted and made again under its name",
          {kUnit},
          [](db::Connection& a, const Meanwhile& meanwhile) {
              reports::DeptStore store(a);
+             const reports::UnitRow read = store.find({reports::kUnitRoot, QStringLiteral("天津")}).value();
              meanwhile();
-             return store.renameUnit({reports::kUnitRoot, QStringLiteral("天津")}, QStringLiteral("天津市")).message;
+             return store.saveUnit(read, QStringLiteral("02"), read.prefix).message;
          },
+         kRemadeUnit,
+         "SELECT Code FROM DeptDef WHERE DeptName = '天津'",
+         QStringLiteral("05"),
+         kMoved},
+        {"report unit: a delete of one deleted and made again under its name while asked",
+         {kUnit},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             reports::DeptStore store(a);
+             const reports::UnitRow read = store.find({reports::kUnitRoot, QStringLiteral("天津")}).value();
+             meanwhile(); // the question is open
+             return store.deleteUnit(read).message;
+         },
+         kRemadeUnit,
+         "SELECT ReportHead FROM DeptDef WHERE DeptName = '天津'",
+         QStringLiteral("TJN"),
+         kMoved},
+        {"report unit: a rename of one renamed meanwhile writes nothing",
+         {kUnit},
+         unitRename,
          "UPDATE DeptDef SET DeptName = '津门' WHERE DeptName = '天津'",
          "SELECT DeptName FROM DeptDef",
          QStringLiteral("津门"),
-         QStringLiteral("单位在数据库中不存在，请检查核实。")},
+         QString()},
+        {"report unit: a rename of one deleted meanwhile writes nothing",
+         {kUnit},
+         unitRename,
+         "DELETE FROM DeptDef",
+         "SELECT count(*) FROM DeptDef",
+         0,
+         QString()},
+        {"report unit: a rename of one given a new prefix meanwhile renames it, the prefix standing",
+         {kUnit},
+         unitRename,
+         "UPDATE DeptDef SET ReportHead = 'TJS' WHERE DeptName = '天津'",
+         "SELECT count(*) FROM DeptDef WHERE DeptName = '天津市' AND ReportHead = 'TJS'",
+         1,
+         QString()},
+        {"report unit: a rename of one deleted and made again under its name meanwhile renames that unit",
+         {kUnit},
+         unitRename,
+         kRemadeUnit,
+         "SELECT count(*) FROM DeptDef WHERE DeptName = '天津市' AND ReportHead = 'TJN'",
+         1,
+         QString()},
         {"draft notice: an amount over a new amount",
          {kNotice},
          noticeAmountChanged,
@@ -2713,6 +2778,23 @@ const std::vector<StaleCase>& staleCases()
          "SELECT JiZhangFlag FROM CerGather WHERE AutoNum = 3",
          1,
          QString()},
+        {"unposting: a voucher unposted after another workstation's posted voucher took its number unposts that voucher",
+         {kPostingVouchers, "UPDATE CerGather SET JiZhangFlag = 1, JiZhang = '001[张三]'"},
+         unpostTwo,
+         "DELETE FROM CerGather WHERE CerID = 2; INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag, "
+         "JiZhang) VALUES (3, 2, '2024-03-07', 1, 1, '002[李四]')",
+         "SELECT 10 * JiZhangFlag + length(JiZhang) FROM CerGather WHERE AutoNum = 3",
+         0,
+         QString()},
+        {"unposting: a voucher unposted after another workstation checked it again unposts it, the checks standing",
+         {kPostingVouchers, "UPDATE CerGather SET JiZhangFlag = 1, JiZhang = '001[张三]'",
+          "INSERT INTO CerCheck (CerMonth, CerID, fenlusl, JiZhang) VALUES ('2024.3', 2, 1, 1)"},
+         unpostTwo,
+         "UPDATE CerCheck SET fenlusl = 0 WHERE CerID = 2",
+         "SELECT 100 * JiZhangFlag + 10 * fenlusl + c.JiZhang FROM CerGather g JOIN CerCheck c ON c.CerID = g.CerID "
+         "WHERE g.CerID = 2",
+         0,
+         QString()},
         {"unposting: a voucher unposted after another workstation unposted and posted it again",
          {kPostingVouchers, "UPDATE CerGather SET JiZhangFlag = 1, JiZhang = '001[张三]'"},
          [](db::Connection& a, const Meanwhile& meanwhile) {
@@ -2891,10 +2973,26 @@ const std::vector<StaleCase>& staleCases()
         {"refund: a delete of one whose number a new refund took while asked",
          {kPartner, kRefund},
          refundDelete,
-         "UPDATE Receipt SET JinE = 80, BeiZhu = '多收款' WHERE PJHM = 'TK24030002'",
+         "DELETE FROM Receipt WHERE PJHM = 'TK24030002'; INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, "
+         "BeiZhu, KuanXiangLB, IsPrint, ZF, Flag, IsChenDui, MKJS, CerHM) VALUES ('TK24030002', '2024-03-21', 1, '1122', 80, "
+         "0, '1001', '多收款', 2, 0, 0, 0, 0, 0, '')",
          "SELECT JinE FROM Receipt WHERE PJHM = 'TK24030002'",
          80,
-         documents::RefundStore::kGone},
+         kMoved},
+        {"refund: a delete of one corrected while asked",
+         {kPartner, kRefund},
+         refundDelete,
+         "UPDATE Receipt SET JinE = 250 WHERE PJHM = 'TK24030002'",
+         "SELECT JinE FROM Receipt WHERE PJHM = 'TK24030002'",
+         250,
+         kMoved},
+        {"refund: a delete of one whose partner was renamed while asked goes",
+         {kPartner, kRefund},
+         refundDelete,
+         "UPDATE IDWldw SET Name = '华东集团' WHERE ID = 1",
+         "SELECT count(*) FROM Receipt",
+         0,
+         QString()},
         {"refund: a delete of one deleted while asked",
          {kPartner, kRefund},
          refundDelete,
@@ -2919,10 +3017,24 @@ const std::vector<StaleCase>& staleCases()
         {"project: an attach to one whose ID a new project took since the tree was filled",
          {kProject},
          projectAttach,
-         "UPDATE XMHS_ID SET Name = '二号楼', ZJM = 'EHL' WHERE ID = 1",
+         "DELETE FROM XMHS_ID WHERE ID = 1; INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '二号楼', 'EHL')",
          "SELECT count(*) FROM ItemCate",
          0,
-         accounts::ProjectStore::kGone},
+         kMoved},
+        {"project: an attach to one renamed since the tree was filled",
+         {kProject},
+         projectAttach,
+         "UPDATE XMHS_ID SET Name = '一号楼东' WHERE ID = 1",
+         "SELECT count(*) FROM ItemCate",
+         0,
+         kMoved},
+        {"project: an attach to one given a new mnemonic since the tree was filled attaches it, the mnemonic standing",
+         {kProject},
+         projectAttach,
+         "UPDATE XMHS_ID SET ZJM = 'YHLD' WHERE ID = 1",
+         "SELECT count(*) FROM ItemCate i JOIN XMHS_ID p ON p.ID = i.ItemID WHERE p.ZJM = 'YHLD' AND p.Lock = 1",
+         1,
+         QString()},
         {"project: an attach to one deleted since the tree was filled",
          {kProject},
          projectAttach,
@@ -2982,7 +3094,9 @@ const std::vector<StaleCase>& staleCases()
         {"receipt void: a void of one replaced under its number while asked",
          {kPartner, kReceipt},
          receiptVoid,
-         "UPDATE Receipt SET SDRQ = '2024-03-22', XiFu = '预收款' WHERE PJHM = '0000101'",
+         "DELETE FROM Receipt WHERE PJHM = '0000101'; INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, IsChenDui, JinE, ZFDW, "
+         "XJLL, ZFKM, XiFu, BeiZhu, IsPrint, Flag, MKJS, KuanXiangLB, ZF) VALUES ('0000101', '2024-03-22', 1, '1122', 0, "
+         "1200, 0, 0, '1001', '预收款', '', 0, 0, 0, 1, 0)",
          "SELECT ZF FROM Receipt WHERE PJHM = '0000101'",
          0,
          kMoved},
@@ -3198,7 +3312,8 @@ const char* const kTables[] = {
     "jxcPiaojuLX",  "DeptDef",         "HPErrAsk",        "cashrunoffName", "cashItemName",  "HuiPiao",      "PJlxQX",
     "FzhsQX",       "Category",        "ChenDuiChild",    "DWXX",           "IDSummary",     "InCostmer",    "jxcCerMoldName",
     "jxcCerMold",   "DBBankAccount",   "CerGather",       "GDZCjianshao",   "CerTempFather", "CerTempChild", "AutoCerFather",
-    "AutoCerChild", "ItemCate",        "ReportDef",       "CateQCSurplus",  "CateCodeXH",    "ShouJvGL",     "ChenDuiMain"};
+    "AutoCerChild", "CerCheck",        "ItemCate",        "ReportDef",      "CateQCSurplus", "CateCodeXH",   "ShouJvGL",
+    "ChenDuiMain"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {
 protected:

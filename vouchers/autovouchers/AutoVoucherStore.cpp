@@ -66,11 +66,8 @@ common::StoreResult AutoVoucherStore::change(const AutoVoucherHeader& read, cons
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (number != oldNumber && definition(number))
         return common::StoreResult::refused(QStringLiteral("序号 < %1 > 已存在!").arg(number));
-    const std::optional<AutoVoucherHeader> now = definition(oldNumber);
-    if (!now)
-        return common::StoreResult::refused(goneText(oldNumber));
-    if (*now != read)
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (common::StoreResult same = common::refusedUnlessAsShown(definition(oldNumber), read, goneText(oldNumber)); !same)
+        return same;
     m_connection.execute(
         QStringLiteral("UPDATE AutoCerFather SET CerID = ?, CerAsk = ?, LoginUser = ? WHERE pzLX = ? AND CerID = ?"),
         {number, header.description, header.users, m_kind, oldNumber});

@@ -123,12 +123,7 @@ common::StoreResult TemplateStore::createTemplate(const QString& number, const Q
 
 common::StoreResult TemplateStore::unchanged(const TemplateHeader& read)
 {
-    const std::optional<TemplateHeader> now = findTemplate(read.TempID);
-    if (!now)
-        return common::StoreResult::refused(templateGone(read.TempID));
-    if (*now != read)
-        return common::StoreResult::refused(db::StaleRecord::defaultMessage());
-    return common::StoreResult::done();
+    return common::refusedUnlessAsShown(findTemplate(read.TempID), read, templateGone(read.TempID));
 }
 
 common::StoreResult TemplateStore::describe(const TemplateHeader& read, const QString& description)
