@@ -1,6 +1,7 @@
 #include "assets/setup/CategoryStore.h"
 
 #include "common/lists/StaleRefusal.h"
+#include "common/masters/ItemTreeTable.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
 #include "platform/db/Connection.h"
@@ -129,7 +130,7 @@ common::StoreResult CategoryStore::add(int id, int parent, const QString& name, 
 
 QString CategoryStore::parentGoneMessage()
 {
-    return QStringLiteral("此项目已经不存在，请退出以便刷新数据！");
+    return common::ItemTreeTable::kGone;
 }
 
 common::StoreResult CategoryStore::edit(const AssetCategory& read, const QString& name, const QString& rateText,

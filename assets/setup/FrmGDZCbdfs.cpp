@@ -2,6 +2,7 @@
 
 #include "assets/common/AccountPick.h"
 #include "assets/setup/ChangeMethodStore.h"
+#include "common/masters/ItemTreeTable.h"
 #include "core/ColumnLimit.h"
 #include "core/SignInContext.h"
 #include "platform/ui/HandlerGuard.h"
@@ -178,7 +179,7 @@ void FrmGDZCbdfs::editClicked()
     }
     const std::optional<ChangeMethod> read = m_store->read(id);
     if (!read) {
-        warn(QStringLiteral("此项目已经不存在，请退出以便刷新数据！"));
+        warn(common::ItemTreeTable::kGone);
         return;
     }
     // The boxes show the entry as it stands now, which is what the save compares.

@@ -1,6 +1,7 @@
 #include "assets/setup/FrmGDZClb.h"
 
 #include "assets/setup/CategoryStore.h"
+#include "common/masters/ItemTreeTable.h"
 #include "common/widgets/KeyedTree.h"
 #include "common/widgets/TreePictures.h"
 #include "core/ColumnLimit.h"
@@ -92,7 +93,7 @@ common::StoreResult FrmGDZClb::refuseEdit(int id, const QString& text)
         return refusal;
     const std::optional<AssetCategory> read = m_store->read(id);
     if (!read)
-        return common::StoreResult::refused(QStringLiteral("此项目已经不存在，请退出以便刷新数据！"));
+        return common::StoreResult::refused(common::ItemTreeTable::kGone);
     // The boxes show the category as it stands now, which is what the save compares.
     m_loaded = *read;
     TxtPro[1]->setText(read->name);

@@ -1,11 +1,12 @@
 #include "common/masters/EntryLock.h"
+#include "common/masters/ItemTreeTable.h"
 
 namespace qm::common {
 
 StoreResult refuseLockedEdit(const std::optional<int>& lock, const QString& text)
 {
     if (!lock)
-        return StoreResult::refused(QStringLiteral("此项目已经不存在，请退出以便刷新数据！"));
+        return StoreResult::refused(ItemTreeTable::kGone);
     if (*lock == 1)
         return StoreResult::refused(QStringLiteral("此项目 ") + text + QStringLiteral(" 已经被锁定！"));
     return StoreResult::done();
@@ -14,7 +15,7 @@ StoreResult refuseLockedEdit(const std::optional<int>& lock, const QString& text
 StoreResult refuseLockedRemove(const std::optional<int>& lock, const QString& lockedMessage)
 {
     if (!lock)
-        return StoreResult::refused(QStringLiteral("此项目已经不存在，请退出重新进入！"));
+        return StoreResult::refused(ItemTreeTable::kGoneForDelete);
     if (*lock == 1)
         return StoreResult::refused(lockedMessage);
     return StoreResult::done();

@@ -67,7 +67,7 @@ QString sourceName(DocumentSource source)
 // stops a line without a summary, so the voucher could never be audited: such a line takes the
 // summary of the line above, as voucher entry carries it into an empty line; a leading one takes
 // the first summary below; a voucher of no summary at all is summed up by its source's name.
-QStringList writtenSummaries(const ProposedVoucher& voucher)
+QStringList writtenSummaries(const ProposedVoucher& voucher, DocumentSource source)
 {
     QStringList summaries;
     QString above;
@@ -77,7 +77,7 @@ QStringList writtenSummaries(const ProposedVoucher& voucher)
         summaries << above;
     }
     const auto first = std::find_if(summaries.begin(), summaries.end(), [](const QString& s) { return !s.isEmpty(); });
-    const QString leading = first == summaries.end() ? sourceName(*voucher.source()) : *first;
+    const QString leading = first == summaries.end() ? sourceName(source) : *first;
     for (QString& s : summaries) {
         if (!s.isEmpty())
             break;
@@ -86,13 +86,13 @@ QStringList writtenSummaries(const ProposedVoucher& voucher)
     return summaries;
 }
 
-vouchers::VoucherDraft draftOf(const ProposedVoucher& voucher, const QDate& date, const QString& maker)
+vouchers::VoucherDraft draftOf(const ProposedVoucher& voucher, DocumentSource source, const QDate& date, const QString& maker)
 {
     vouchers::VoucherDraft draft;
     draft.CerDate = date;
     draft.ZhiDan = maker;
-    const bool receipts = voucher.source() == DocumentSource::Receipts;
-    const QStringList summaries = writtenSummaries(voucher);
+    const bool receipts = source == DocumentSource::Receipts;
+    const QStringList summaries = writtenSummaries(voucher, source);
     int row = 0;
     for (const ProposedLine& line : voucher.lines()) {
         vouchers::VoucherLineDraft d;
@@ -119,6 +119,7 @@ vouchers::VoucherDraft draftOf(const ProposedVoucher& voucher, const QDate& date
 
 } // namespace
 
+const QString DocumentVoucherStore::kNothingToImport = QStringLiteral("无数据可导入或数据条目小于二!");
 const QString DocumentVoucherStore::kFailed = QStringLiteral("生成凭证没有成功!");
 const QString DocumentVoucherStore::kSourceChanged = QStringLiteral("来源数据已改变，请重新选择");
 const QString DocumentVoucherStore::kOutsidePending = QStringLiteral("凭证已生成，外部数据标记未完成，下次打开时自动补做!");
@@ -212,7 +213,7 @@ ProposedVoucher DocumentVoucherStore::receiptLines(const QString& userName, bool
 common::StoreResult DocumentVoucherStore::checkLines(ProposedVoucher& voucher, std::optional<int>& markedLine) const
 {
     if (voucher.lines().size() < 2)
-        return common::StoreResult::refused(QStringLiteral("无数据可导入或数据条目小于二!"));
+        return common::StoreResult::refused(kNothingToImport);
     if ((markedLine = voucher.firstMarked()))
         return common::StoreResult::refused(QStringLiteral("数据存在错误,不能生成凭证!"));
     const bool staged = voucher.source() != DocumentSource::Receipts;
@@ -244,6 +245,11 @@ GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const 
                                                 const OutsideLink& outside)
 {
     GenerationResult result;
+    // Lines put together without a source have no documents to mark: there is nothing to import.
+    if (!voucher.source()) {
+        result.result = common::StoreResult::refused(kNothingToImport);
+        return result;
+    }
     if (!(result.result = checkLines(voucher, result.markedLine)))
         return result;
     // One set holds one year.
@@ -259,7 +265,7 @@ GenerationResult DocumentVoucherStore::generate(ProposedVoucher& voucher, const 
     try {
         db::Transaction tx(m_set, db::Transaction::WriteLock);
         const vouchers::WriteResult written =
-            vouchers::VoucherWriter(m_set, documentWriterMessages()).add(draftOf(voucher, date, context.maker));
+            vouchers::VoucherWriter(m_set, documentWriterMessages()).add(draftOf(voucher, source, date, context.maker));
         if (!written.written()) {
             result.result = written.result;
             return result;

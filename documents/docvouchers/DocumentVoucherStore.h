@@ -53,9 +53,10 @@ struct GenerationResult {
 
 class DocumentVoucherStore {
 public:
-    static const QString kFailed;         // "生成凭证没有成功!"
-    static const QString kSourceChanged;  // "来源数据已改变，请重新选择"
-    static const QString kOutsidePending; // "凭证已生成，外部数据标记未完成，下次打开时自动补做!"
+    static const QString kNothingToImport; // "无数据可导入或数据条目小于二!"
+    static const QString kFailed;          // "生成凭证没有成功!"
+    static const QString kSourceChanged;   // "来源数据已改变，请重新选择"
+    static const QString kOutsidePending;  // "凭证已生成，外部数据标记未完成，下次打开时自动补做!"
     // "收据 [" number "] 只剩一条分录,不能生成凭证!"
     static QString halfReceiptText(const QString& number);
     // "收据 [" number "] 已改变，请重新选择"

@@ -342,7 +342,7 @@ void FrmWBPZ::removeLine()
 void FrmWBPZ::generate()
 {
     if (!m_voucher.source()) {
-        warnOf(QStringLiteral("无数据可导入或数据条目小于二!"));
+        warnOf(DocumentVoucherStore::kNothingToImport);
         return;
     }
     const GenerationContext context{core::userStamp(gUserCode, gUserName), gUserName, gWorkDate, gZT, gSJQRsk};

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,25 @@ TEST_P(GenerationTest, RefusedVouchersLeaveEverythingAsItWas)
         EXPECT_EQ(vouchers(), 0);
         EXPECT_EQ(waiting(db()), int(c.lines.size()));
     }
+}
+
+// Lines put together outside a listing carry no source, so no documents to mark: refused, not
+// written unmarked.
+TEST_P(GenerationTest, LinesWithoutASourceAreRefused)
+{
+    ProposedVoucher v;
+    for (const auto& [code, debit, credit] : {std::tuple{u"1001", "10", "0"}, std::tuple{u"6001", "0", "10"}}) {
+        ProposedLine line;
+        line.summary = QStringLiteral("收");
+        line.code = QString::fromUtf16(code);
+        line.debit = core::Money::fromText(QString::fromLatin1(debit));
+        line.credit = core::Money::fromText(QString::fromLatin1(credit));
+        v.append(line);
+    }
+    const GenerationResult r = generate(v);
+    EXPECT_FALSE(r.written());
+    EXPECT_EQ(r.result.message, DocumentVoucherStore::kNothingToImport);
+    EXPECT_EQ(vouchers(), 0);
 }
 
 struct SummaryCase {
