@@ -77,6 +77,21 @@ public:
     }
 };
 
+// Lines of the demo's 资产负债表 that hold one kind of account: their row and the accounts whose
+// balances, each in its own direction, they add up.
+const struct {
+    const char* codes;
+    int row;
+} kBalanceSheetLines[] = {
+    {"1001 1002 1012", 4}, // 货币资金
+    {"1122", 7},           // 应收账款
+    {"1405", 13},          // 其中：库存商品
+    {"1601", 18},          // 固定资产原价
+    {"1602", 19},          // 减：累计折旧
+    {"2221", 35},          // 应交税费
+    {"3001", 45},          // 实收资本
+};
+
 // What a voucher writer did: its refusal, or the voucher it wrote.
 struct Made {
     QString refusal;
@@ -95,6 +110,7 @@ protected:
         tools::SiteBuilder builder(m_site->settings(), m_site->serverConnectionString(), m_central);
         m_site->track(m_central);
         m_site->track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
+        m_site->track(QString::fromLatin1(tools::SiteBuilder::kDemoOperationsDatabase));
         builder.createDemo(QStringLiteral("s3cret-Pw"));
         gConn = m_site->connect(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
         gUserCode = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
@@ -450,9 +466,12 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
         const office::Worksheet balances =
             saved.worksheet(reports::PeriodNames::sheetName(QStringLiteral("资产负债表"), monthText));
         core::Money total;
-        for (const auto& [code, row] : {std::pair{"1001", 4}, std::pair{"1002", 5}, std::pair{"1122", 6}}) {
-            EXPECT_EQ(cell(balances, QStringLiteral("B%1").arg(row)), balanceTable(QString::fromLatin1(code), 9)) << code;
-            total += balanceTable(QString::fromLatin1(code), 9);
+        for (const auto& [codes, row] : kBalanceSheetLines) {
+            core::Money booked;
+            for (const QString& code : QString::fromLatin1(codes).split(u' '))
+                booked += balanceTable(code, 9);
+            EXPECT_EQ(cell(balances, QStringLiteral("B%1").arg(row)), booked) << row;
+            total += booked;
         }
         EXPECT_NE(total, core::Money()) << "real figures";
         const office::Worksheet profit = saved.worksheet(reports::PeriodNames::sheetName(QStringLiteral("利润表"), monthText));
@@ -485,14 +504,84 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
     std::optional<office::Workbook> book = run.run(list, {dateText, saveName, false});
     ASSERT_TRUE(book) << dialogs.texts().join(u'|').toStdString();
     const office::Worksheet first = book->worksheet(reports::PeriodNames::sheetName(QStringLiteral("资产负债表"), dateText));
-    for (const auto& [code, row] : {std::pair{"1001", 4}, std::pair{"1002", 5}, std::pair{"1122", 6}})
-        EXPECT_EQ(cell(first, QStringLiteral("C%1").arg(row)), balanceTable(QString::fromLatin1(code), 9)) << "上月数 " << code;
+    for (const auto& [codes, row] : kBalanceSheetLines) {
+        core::Money booked;
+        for (const QString& code : QString::fromLatin1(codes).split(u' '))
+            booked += balanceTable(code, 9);
+        EXPECT_EQ(cell(first, QStringLiteral("C%1").arg(row)), booked) << "上月数 " << row;
+    }
     const office::Worksheet profit = book->worksheet(reports::PeriodNames::sheetName(QStringLiteral("利润表"), dateText));
     EXPECT_EQ(cell(profit, QStringLiteral("B10")), thisMonth(QStringLiteral("3103"), 7) - thisMonth(QStringLiteral("3103"), 5))
         << "营业利润 is what the month carried into 本年利润";
     EXPECT_LT(cell(profit, QStringLiteral("B10")), cell(profit, QStringLiteral("B4")) - cell(profit, QStringLiteral("B5")))
         << "the depreciation is an expense of the month";
     book->close();
+}
+
+// 资产负债表 of every month the demo holds, generated as 报表生成 generates it with the unposted
+// vouchers counted: 资产合计 is the balance table's assets (累计折旧 taken off 固定资产) and equals
+// 负债和所有者权益合计, whose 未分配利润 takes the profit not yet carried over (the work month's
+// revenue and depreciation), and the company is the set's. It used to add up 1001, 1002 and 1122
+// alone, under a company name typed into the template.
+TEST_P(DemoDefinitionsTest, TheDemosBalanceSheetAgreesWithItsBooksInEveryMonth)
+{
+    sumcraft::test::ServerEnvironment server(m_site->settings());
+    ASSERT_TRUE(depreciation().refusal.isEmpty());
+    const auto classTotal = [](int month, int accountClass) {
+        books::BalanceTableQuery query;
+        query.includeUnposted = true;
+        query.firstMonth = query.lastMonth = month;
+        query.lastLevel = 1;
+        query.accountClass = accountClass;
+        query.businessDate = gWorkDate;
+        core::Money total;
+        for (const QStringList& row : books::BalanceTableRows::of(*gConn, query)) {
+            const core::Money closing = core::Money::fromText(QString(row.at(9)).remove(u','));
+            // Seen from the side the class's balance stands on.
+            const bool ownSide = (row.at(2) == u"借") == (accountClass == 1 || accountClass == 4);
+            total += ownSide ? closing : -closing;
+        }
+        return total;
+    };
+    QVector<reports::RunReport> list;
+    for (const reports::ReportDefRow& r : reports::ReportDefStore(*gConn).list({1, QStringLiteral("月报")}))
+        if (r.name == u"资产负债表")
+            list.push_back({r.name, r.book});
+    ASSERT_EQ(list.size(), 1);
+    office::Application office;
+    for (int month = 1; month <= gWorkDate.month(); ++month) {
+        SCOPED_TRACE(month);
+        const QDate end = QDate(gWorkDate.year(), month, 1).addMonths(1).addDays(-1);
+        formula::FormulaContext context;
+        context.date = end;
+        context.user = gUserName;
+        context.connectionString = setConnectionString();
+        context.postedOnly = false;
+        qm::testing::ScriptedDialogs dialogs;
+        reports::ReportRun run(office, context, reports::ReportPaths(core::SiteOptions::load().reportFolder));
+        run.setNotice([](const reports::RunNotice& notice) { reports::showNotice(notice, nullptr); });
+        const QString dateText = reports::periodTexts(end).at(1);
+        std::optional<office::Workbook> book = run.run(list, {dateText, {}, false});
+        ASSERT_TRUE(book) << dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+        const office::Worksheet sheet = book->worksheet(reports::PeriodNames::sheetName(list.constFirst().name, dateText));
+        const auto line = [&](int row) {
+            return core::Money::fromDouble(sheet.range(QStringLiteral("B%1").arg(row)).value().toDouble());
+        };
+        const core::Money assets = classTotal(month, 1);
+        const core::Money openProfit = classTotal(month, 5);
+        EXPECT_NE(assets, core::Money());
+        EXPECT_EQ(line(29), assets + classTotal(month, 4)) << "资产合计";
+        EXPECT_EQ(line(44), classTotal(month, 2)) << "负债合计";
+        EXPECT_EQ(line(49), classTotal(month, 3) + openProfit) << "所有者权益合计";
+        EXPECT_EQ(line(50), line(29)) << "负债和所有者权益合计";
+        EXPECT_EQ(line(20), line(18) - line(19)) << "固定资产账面价值";
+        if (month == gWorkDate.month()) {
+            EXPECT_NE(openProfit, core::Money()) << "the work month's profit, not yet carried over";
+        }
+        EXPECT_EQ(sheet.range(QStringLiteral("A2")).value().toString(), QStringLiteral("编制单位：示范商贸有限公司"));
+        book->close();
+    }
 }
 
 QM_INSTANTIATE_ENGINES(DemoDefinitionsTest);
