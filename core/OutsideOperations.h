@@ -14,6 +14,7 @@ class Connection;
 
 namespace qm::core {
 
+// clsCon's string for it; a section without a DataSource takes the server of gZTConnStr.
 QString outsideOperationsConnectionString();
 
 // Opens it (by default on the string of data/System.ini) with the command timeout; a database

@@ -19,12 +19,15 @@
 #include "common/entry/DocumentRights.h"
 #include "documents/docvouchers/DocumentVoucherStore.h"
 #include "documents/docvouchers/FrmWBPZ.h"
-#include "documents/receipts/clsShouKuan.h"
+#include "common/pickers/frmQI.h"
+#include "common/text/Mnemonic.h"
+#include "documents/receipts/FrmTuiKuan.h"
+#include "platform/testing/ModalSteps.h"
+#include "core/UCCommand.h"
 #include "core/OutsideSource.h"
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
-#include "core/clsCon.h"
 #include "platform/testing/CurrentSite.h"
 #include "platform/testing/DbTest.h"
 #include "platform/office/testing/PrintCapture.h"
@@ -61,6 +64,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +116,7 @@ protected:
         tools::SiteBuilder builder(site.settings(), site.serverConnectionString(), central);
         site.track(central);
         site.track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
+        site.track(QString::fromLatin1(tools::SiteBuilder::kDemoOperationsDatabase));
         lines = builder.createDemo(password, today);
         return central;
     }
@@ -510,19 +515,45 @@ TEST_P(DemoSiteTest, TheDocumentVoucherWindowListsTheDemosLinesForTheDemoUser)
     settings::deleteSetting(shell::kApplicationTitle, set, {});
 }
 
-// The refund window reckons with the money received from the outside operations database that
-// data/System.ini names: on the demo site that is the demo's own, reached without a connection
-// error (it used to name a database the demo never made), and a buyer without money has none.
-TEST_P(DemoSiteTest, TheRefundLookupReachesTheDemoOperationsDatabase)
+// 退款登记 on the demo site, signed in as the demo user, on either engine: the outside operations
+// database that data/System.ini names is reached without "外部业务数据库连接错误" (a PostgreSQL site
+// looked for it as a server database the demo never made), and a partner's refundable amount is
+// its confirmed receipts less the cash the business received from it, a bill's face value aside.
+TEST_P(DemoSiteTest, TheRefundWindowCountsTheDemosOutsideCash)
 {
-    if (GetParam() != db::Engine::Sqlite)
-        GTEST_SKIP() << "the demo's operations database is a file of the embedded engine";
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
     const qm::testing::CurrentSite current(site.settings());
-    documents::clsShouKuan outside(core::clsCon().WBYWConection(QStringLiteral("demo;pwd=")));
-    EXPECT_TRUE(outside.opened()) << outside.opened().message.toStdString();
-    EXPECT_EQ(outside.GetAtIt_XianKuan(1), core::Money());
+    SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), QString::fromLatin1(tools::SiteBuilder::kDemoUser),
+                      QStringLiteral("演示用户"), kToday);
+    gZTConnStr = site.connectionString(QStringLiteral("QM_DEMO"));
+    gUidPwd = qm::testing::TestSite::credential();
+    documents::FrmTuiKuan& w = ui::form<documents::FrmTuiKuan>();
+    ui::show(w);
+    EXPECT_TRUE(signedIn.dialogs.texts().isEmpty()) << signedIn.dialogs.texts().join(u'|').toStdString();
+    const struct {
+        const char16_t* partner;
+        const char* refundable;
+    } partners[] = {{u"华东商贸有限公司", "5,000.00"}, {u"北方钢材公司", ".00"}};
+    qm::testing::ModalSteps steps;
+    w.TB->button(QStringLiteral("addnew"))->trigger();
+    for (const auto& [partner, refundable] : partners) {
+        const QString name = QString::fromUtf16(partner);
+        steps.whenShown<common::frmQI>([&name](common::frmQI& picker) {
+            QTest::keyClicks(picker.txtFind, common::Mnemonic::of(name));
+            picker.cmdOK->click();
+        });
+        emit w.ucmSDDW->Click();
+        EXPECT_EQ(w.txtSDDW->text(), name);
+        EXPECT_EQ(w.txtKeTuiJE->text(), QString::fromLatin1(refundable)) << name.toStdString();
+    }
+    EXPECT_EQ(steps.missed(), 0);
+    steps.clear();
+    qm::testing::unloadEveryWindow();
+    // The window's connection to the outside database ends with it, before the site drops it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gZTConnStr.clear();
+    gUidPwd.clear();
 }
 
 QM_INSTANTIATE_ENGINES(DemoSiteTest);

@@ -114,6 +114,7 @@ void DemoMainWindowTest::setUpDemo(bool secondSet)
     tools::SiteBuilder builder(m_site->settings(), m_site->serverConnectionString(), central);
     m_site->track(central);
     m_site->track(demoSet);
+    m_site->track(QString::fromLatin1(tools::SiteBuilder::kDemoOperationsDatabase));
     builder.createDemo(QStringLiteral("s3cret-Pw"));
     if (secondSet) {
         builder.registerSet(QStringLiteral("乙账套"), demoSet, {});

@@ -21,6 +21,7 @@ TEST_P(DemoSetTest, TheLinkStartsTheServerAndAnswersOnTheDemoSet)
     tools::SiteBuilder builder(site.settings(), site.serverConnectionString(), central);
     site.track(central);
     site.track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
+    site.track(QString::fromLatin1(tools::SiteBuilder::kDemoOperationsDatabase));
     builder.createDemo(QStringLiteral("s3cret-Pw"));
 
     sumcraft::test::ServerEnvironment server(site.settings());

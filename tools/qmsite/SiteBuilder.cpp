@@ -124,7 +124,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
             throw;
         templateBook = QStringLiteral("no template book: ") + e.description();
     }
-    const int staged = createDemoOperations(QStringLiteral("演示用户"), today);
+    const QString outside = createDemoOperations(*conn, QStringLiteral("演示用户"), today);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
                            "%6 bill types, %7 goods; months before %8 closed)")
@@ -140,8 +140,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
                 .arg(rights)
                 .arg(set)
                 .arg(accountRights),
-            QStringLiteral("outside operations database %1 (%2 staged lines)").arg(demoOperationsFile(m_site)).arg(staged),
-            templateBook};
+            outside, templateBook};
 }
 
 QString SiteBuilder::createDemoReports(const QDate& today)
@@ -195,18 +194,28 @@ bool SiteBuilder::useDemoOperations(const db::SiteSettings& site)
     return true;
 }
 
-int SiteBuilder::createDemoOperations(const QString& userName, const QDate& day) const
+QString SiteBuilder::createDemoOperations(db::Connection& set, const QString& userName, const QDate& day) const
 {
-    const db::SiteSettings outside = demoOperationsSite(m_site);
-    const db::DatabaseAdmin admin(m_server, outside);
     const QString name = QString::fromLatin1(kDemoOperationsDatabase);
-    if (admin.exists(name))
-        admin.drop(name);
-    admin.create(name);
-    auto conn = db::Connection::open(admin.connectionStringFor(name), outside);
-    // Made afresh just above; nothing else knows it yet.
-    const db::UnlockedWrites fresh(*conn, db::UnlockedWrites::Reason::NewDatabase);
-    return addDemoOutsideOperations(*conn, userName, day);
+    const auto make = [&](const db::SiteSettings& site) {
+        const db::DatabaseAdmin admin(m_server, site);
+        if (admin.exists(name))
+            admin.drop(name);
+        admin.create(name);
+        auto conn = db::Connection::open(admin.connectionStringFor(name), site);
+        // Made afresh just above; nothing else knows it yet.
+        const db::UnlockedWrites fresh(*conn, db::UnlockedWrites::Reason::NewDatabase);
+        return addDemoOutsideOperations(*conn, set, userName, day);
+    };
+    // The outside data source of the set's options is a file on every engine; data/System.ini
+    // names the database by its name alone, which a server site looks for on its own server.
+    const int staged = make(demoOperationsSite(m_site));
+    QString made = QStringLiteral("outside operations database %1 (%2 staged lines)").arg(demoOperationsFile(m_site)).arg(staged);
+    if (m_site.engine != db::Engine::Sqlite) {
+        make(m_site);
+        made += QStringLiteral(", and its like %1 on the server").arg(name);
+    }
+    return made;
 }
 
 int SiteBuilder::grantEveryAccount(db::Connection& set, const QString& user)

@@ -22,7 +22,8 @@ public:
     static constexpr const char* kDemoSetDatabase = "QM_DEMO";
     static constexpr const char* kDemoSetName = "演示账套";
     static constexpr const char* kDemoUser = "demo";
-    // The demo's outside operations database: an SQLite file in the site's data folder.
+    // The demo's outside operations database: an SQLite file in the site's data folder, and on a
+    // PostgreSQL site a database of that name on the site's server as well.
     static constexpr const char* kDemoOperationsDatabase = "QM_DEMO_OPS";
 
     // serverConnectionString: documented form; its server and credential reach the engine.
@@ -45,7 +46,8 @@ public:
     // made, or why it made nothing, in one line.
     QString createDemoReports(const QDate& today = QDate::currentDate());
     // The file of the demo's outside operations database on `site`, made by createDemo with a
-    // freight settlement staged for the demo user, so that vouchers from documents can be tried.
+    // freight settlement staged for the demo user, so that vouchers from documents can be tried,
+    // and money received from a partner, which a refund to it counts.
     static QString demoOperationsFile(const db::SiteSettings& site);
     // Points the demo set's outside data source (the program's per-set setting, "选项" →
     // "外部数据连接设置", in the settings of the site in use, settings::useSiteScope) at that file
@@ -68,7 +70,8 @@ public:
 
 private:
     std::unique_ptr<db::Connection> openCentral() const;
-    int createDemoOperations(const QString& userName, const QDate& day) const;
+    // The demo's outside operations databases, made afresh from the demo set `set`; what was made.
+    QString createDemoOperations(db::Connection& set, const QString& userName, const QDate& day) const;
 
     db::SiteSettings m_site;
     QString m_server;

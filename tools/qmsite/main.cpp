@@ -154,8 +154,10 @@ bool runCommand(tools::SiteBuilder& builder, const std::optional<tools::SiteRole
     const bool newSite = !builder.centralExists();
     if (command == u"demo") {
         createDemo(builder, site, out);
-        if (role && newSite)
+        if (role && newSite) {
             role->adoptSite(core::SiteOptions::load().centralDatabase);
+            role->adopt(QString::fromLatin1(tools::SiteBuilder::kDemoOperationsDatabase));
+        }
     } else if (command == u"role" && args.size() == 1) {
         if (!role)
             throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("a SQLite site has no database role"));

@@ -4,6 +4,7 @@
 #include "core/Money.h"
 #include "schema/OperationsSchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 
 #include <QDateTime>
@@ -86,7 +87,7 @@ int addDemoDocumentVouchers(db::Connection& connection, const QString& userName,
     return written;
 }
 
-int addDemoOutsideOperations(db::Connection& outside, const QString& userName, const QDate& date)
+int addDemoOutsideOperations(db::Connection& outside, db::Connection& set, const QString& userName, const QDate& date)
 {
     schema::createOutsideOperationsTables(outside);
     db::Transaction tx(outside, db::Transaction::WriteLock);
@@ -98,6 +99,23 @@ int addDemoOutsideOperations(db::Connection& outside, const QString& userName, c
         stage(outside, lines, {QStringLiteral("CoalyXianJieYF"), QStringLiteral("WC0001,"), QStringLiteral("现结运费 WC0001")},
               userName, date);
     outside.execute(QStringLiteral("INSERT INTO DBInputFinish (完成报告单号, 运杂或劳务费) VALUES ('WC0001', 0)"));
+    // The business knows the set's partners as its buyers by the same IDs.
+    for (db::RowSet rs = set.query(QStringLiteral("SELECT ID, Name FROM IDWldw ORDER BY ID")); !rs.eof(); rs.moveNext())
+        outside.execute(QStringLiteral("INSERT INTO DBBuyEnterprise (ID, MingCheng) VALUES (?, ?)"),
+                        {rs.integer(QStringLiteral("ID")), rs.text(QStringLiteral("Name"))});
+    const QVariant buyer =
+        set.scalar(QStringLiteral("SELECT ID FROM IDWldw WHERE Name = ?"), {QStringLiteral("华东商贸有限公司")});
+    // Money received in cash, and in cash beside an acceptance bill: only the cash counts.
+    const std::tuple<const char*, const char*, const char*> received[] = {{"SK0001", "1500", nullptr}, {"SK0002", "500", "3000"}};
+    for (const auto& [number, cash, bill] : received) {
+        outside.execute(QStringLiteral("INSERT INTO DBReceiveMoney (收款号, 现款, 承兑否, 承兑汇票面额, 承兑汇票号, 到期日, "
+                                       "收款备注, \"结煤款单位ID\", 收款员工号, 收款日期) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {QString::fromLatin1(number), core::Money::fromText(QString::fromLatin1(cash)).toDouble(), bill ? 1 : 0,
+                         core::Money::fromText(QString::fromLatin1(bill ? bill : "0")).toDouble(),
+                         bill ? QStringLiteral("3130005100000002") : QString(),
+                         bill ? QVariant(QDateTime(date.addMonths(6), QTime())) : QVariant(), QStringLiteral("煤款"),
+                         buyer.toInt(), userName, QDateTime(date, QTime())});
+    }
     tx.commit();
     return written;
 }
