@@ -21,9 +21,9 @@ PACKAGES=(
   "libreoffice-calc-nogui|libreoffice-calc" libreoffice-l10n-zh-cn libreoffice-dev libreoffice-dev-common poppler-utils
   # pinyin initials, archives, hashing
   libicu-dev libarchive-dev libsodium-dev
-  # tests and benchmarks
+  # tests and benchmarks; the program tried on a virtual display (xwd takes its screenshots)
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  dbus xvfb xdotool
+  dbus xvfb xdotool x11-apps
   # Chinese text on screen and in print
   fonts-noto-cjk
 )
