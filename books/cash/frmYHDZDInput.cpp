@@ -69,6 +69,8 @@ void frmYHDZDInput::build()
 {
     auto* outer = new QVBoxLayout(this);
     TB = new ui::KeyedToolBar(this, QStringLiteral("TB"), kEntryButtons, [this](const QString& key) { TB_ButtonClick(key); });
+    // 取消 leaves the entry, dropping what was typed, whatever the date box holds.
+    ui::DateBox::letThrough(*TB->button(QStringLiteral("Cancel")));
     auto* menu = new QMenu(this);
     QAction* statement = menu->addAction(QStringLiteral("余额调节表"));
     statement->setObjectName(QStringLiteral("priYETJB"));

@@ -2,6 +2,7 @@
 
 #include "core/DisableCloseButton.h"
 #include "core/SignInContext.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Messages.h"
@@ -52,6 +53,8 @@ void EntryFormWindow::buildToolBar()
                                     {"clo", u"关闭(&X)", nullptr, QStyle::SP_DialogCloseButton}},
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
     m_saveButton = ToolBar->button(QStringLiteral("sav"));
+    // 取消 drops what was typed, whatever the date box holds: the way out of an entry.
+    ui::DateBox::letThrough(*button("can"));
     // Never enabled, in every state.
     button("mb")->setEnabled(false);
     button("mb")->setVisible(m_kind.templateButton);

@@ -116,6 +116,8 @@ void AcceptanceBillEditor::buildPanel()
     cmdCancel->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, ui::guarded(this, &AcceptanceBillEditor::cmdOK_Click));
     connect(cmdCancel, &QPushButton::clicked, this, ui::guarded(this, &AcceptanceBillEditor::cmdCancel_Click));
+    // 取消 drops the bill typed in the panel, whatever its date boxes hold.
+    ui::DateBox::letThrough(*cmdCancel);
 
     auto* amount = new QHBoxLayout;
     amount->addWidget(tbJinE);

@@ -114,6 +114,8 @@ FrmChenDuiQuery::FrmChenDuiQuery()
                                {"hpdc", u"导出", nullptr, QStyle::SP_DriveFDIcon},
                                {"close", u"关闭", nullptr, QStyle::SP_DialogCloseButton}},
                               [this](const QString& key) { TB_ButtonClick(key); });
+    // 取消 leaves the correction, dropping what was typed, whatever a date box holds.
+    ui::DateBox::letThrough(*TB->button(QStringLiteral("Cancel")));
     St = new QTabWidget(this);
     St->setObjectName(QStringLiteral("St"));
     St->addTab(buildEditTab(), QStringLiteral("编辑"));

@@ -1,6 +1,7 @@
 #include "documents/common/EditBrowseWindow.h"
 
 #include "core/DisableCloseButton.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -52,6 +53,9 @@ EditBrowseWindow::EditBrowseWindow(const Shape& shape) : m_closesByCommandOnly(s
     const std::vector<ui::ToolButton> buttons = toolBarOf(shape.keys, shape.ownKeys);
     TB = new ui::KeyedToolBar(this, QStringLiteral("TB"), std::span<const ui::ToolButton>(buttons),
                               [this](const QString& key) { TB_ButtonClick(key); });
+    // 取消 goes back to browsing, dropping what was typed, whatever a date box holds.
+    if (QAction* cancel = TB->button(QStringLiteral("cancel")))
+        ui::DateBox::letThrough(*cancel);
     St = new QTabWidget(this);
     St->setObjectName(QStringLiteral("St"));
 }

@@ -24,46 +24,6 @@ QString plainCaption(QString text)
     return text.remove(mnemonic);
 }
 
-// The window's own close command: its toolbar's "clo", or the first of its commands that leave it
-// (关闭, 退出, 取消, 返回) as the window shows them now. A window busy with an entry shows that
-// command disabled, and then nothing runs: a later caption is not looked for, since that button
-// (a panel's 取消) gives up the entry rather than leaving the window. A toolbar's 取消 gives up an
-// entry too; only a button's 取消 leaves a dialog. A toolbar's buttons are its actions, and check
-// and option boxes are no commands.
-QObject* ownCloseCommand(QWidget& window)
-{
-    static const QStringList leave = {QStringLiteral("关闭"), QStringLiteral("退出"), QStringLiteral("取消"),
-                                      QStringLiteral("返回")};
-    const QList<QAction*> actions = window.findChildren<QAction*>();
-    const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
-    for (const QString& caption : leave) {
-        for (QAction* a : actions)
-            if (caption != leave.at(2) && a->isVisible() && !a->associatedObjects().isEmpty()
-                && (plainCaption(a->text()) == caption || (caption == leave.first() && a->objectName() == u"clo")))
-                return a;
-        for (QAbstractButton* b : buttons) {
-            const auto* tool = qobject_cast<QToolButton*>(b);
-            if (b->window() == &window && b->isVisible() && !b->isCheckable() && !(tool && tool->defaultAction())
-                && plainCaption(b->text()) == caption)
-                return b;
-        }
-    }
-    return nullptr;
-}
-
-// An action can be pressed where a toolbar or menu that shows it is enabled too (a window busy
-// with a panel disables its whole toolbar).
-bool pressable(const QAction& action)
-{
-    if (!action.isEnabled())
-        return false;
-    const QList<QObject*> shownIn = action.associatedObjects();
-    return std::any_of(shownIn.cbegin(), shownIn.cend(), [](const QObject* o) {
-        const auto* w = qobject_cast<const QWidget*>(o);
-        return w && w->isEnabled();
-    });
-}
-
 void runOwnCloseCommand(QWidget& window)
 {
     QObject* command = ownCloseCommand(window);
@@ -117,6 +77,49 @@ Qt::WindowFlags withoutCloseButton(Qt::WindowFlags flags)
 }
 
 } // namespace
+
+const QWidget* commandWindow(const QWidget* widget)
+{
+    while (widget && !widget->isWindow() && !qobject_cast<const QMdiSubWindow*>(widget->parentWidget()))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+// A window busy with an entry shows its close command disabled, and then nothing runs: a later
+// caption is not looked for, since that button (a panel's 取消) gives up the entry rather than
+// leaving the window. Only a button's 取消 leaves a dialog. A toolbar's buttons are its actions,
+// and check and option boxes are no commands; a window opened from this one has its own.
+QObject* ownCloseCommand(const QWidget& window)
+{
+    static const QStringList leave = {QStringLiteral("关闭"), QStringLiteral("退出"), QStringLiteral("取消"),
+                                      QStringLiteral("返回")};
+    const QList<QAction*> actions = window.findChildren<QAction*>();
+    const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
+    for (const QString& caption : leave) {
+        for (QAction* a : actions)
+            if (caption != leave.at(2) && a->isVisible() && !a->associatedObjects().isEmpty()
+                && (plainCaption(a->text()) == caption || (caption == leave.first() && a->objectName() == u"clo")))
+                return a;
+        for (QAbstractButton* b : buttons) {
+            const auto* tool = qobject_cast<QToolButton*>(b);
+            if (commandWindow(b) == &window && b->isVisible() && !b->isCheckable() && !(tool && tool->defaultAction())
+                && plainCaption(b->text()) == caption)
+                return b;
+        }
+    }
+    return nullptr;
+}
+
+bool pressable(const QAction& action)
+{
+    if (!action.isEnabled())
+        return false;
+    const QList<QObject*> shownIn = action.associatedObjects();
+    return std::any_of(shownIn.cbegin(), shownIn.cend(), [](const QObject* o) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        return w && w->isEnabled();
+    });
+}
 
 bool closeCommandRemoved(const QWidget& window)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAction;
 class QMdiSubWindow;
 class QWidget;
 
@@ -19,5 +20,18 @@ bool closeCommandRemoved(const QWidget& window);
 // The same for the sub-window frame of a window that lost its Close command before it was put
 // into the MDI area (the window registry calls it when it frames such a window).
 void removeCloseCommand(QMdiSubWindow& frame);
+
+// The window whose commands a widget belongs to: its own window, or its form in a frame of the
+// work area (the frame's title bar and the main window are not the form's).
+const QWidget* commandWindow(const QWidget* widget);
+
+// The command that closes `window` as the window shows it now: its toolbar's "clo", or the first
+// of its commands that leave it (关闭, 退出, 取消, 返回; a toolbar's 取消 gives up an entry instead).
+// A window busy with an entry shows it disabled. nullptr when the window has none.
+QObject* ownCloseCommand(const QWidget& window);
+
+// Whether `action` can be pressed: enabled, and shown by a toolbar or menu that is enabled too (a
+// window busy with a panel disables its whole toolbar).
+bool pressable(const QAction& action);
 
 } // namespace qm::ui

@@ -1,18 +1,21 @@
 #include "platform/ui/DateBox.h"
 
+#include "platform/ui/CloseCommand.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NamedWidget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace qm::ui {
 
@@ -36,15 +39,6 @@ private:
     int& m_depth;
 };
 
-// The window whose commands a widget belongs to: its own window, or its form in a frame of the
-// work area (the frame's title bar and the main window are not the form's).
-const QWidget* commandWindow(const QWidget* widget)
-{
-    while (widget && !widget->isWindow() && !qobject_cast<const QMdiSubWindow*>(widget->parentWidget()))
-        widget = widget->parentWidget();
-    return widget;
-}
-
 // The widget an event goes to: itself, or the one that holds an action or a shortcut.
 const QWidget* widgetOf(const QObject* watched)
 {
@@ -64,7 +58,29 @@ bool isCommandKey(const QKeyEvent& event)
     return letterOrDigit && event.modifiers().testFlag(Qt::AltModifier);
 }
 
+const char* const kLetThrough = "qmLetThroughDateBox";
+
+// A command that only discards or closes: one marked so, or the window's own close command.
+bool leavesOnly(const QObject* command, const QObject* closeCommand)
+{
+    return command && (command == closeCommand || command->property(kLetThrough).toBool());
+}
+
+// The command a click on `widget` starts: the button itself, or a toolbar button's action.
+const QObject* commandOf(const QWidget* widget)
+{
+    const auto* tool = qobject_cast<const QToolButton*>(widget);
+    if (tool && tool->defaultAction())
+        return tool->defaultAction();
+    return widget;
+}
+
 } // namespace
+
+void DateBox::letThrough(QObject& command)
+{
+    command.setProperty(kLetThrough, true);
+}
 
 QDateEdit* dateBox(QWidget* parent, const QString& name)
 {
@@ -106,16 +122,60 @@ bool DateBox::startsCommand(const QObject* watched, const QEvent& event) const
     case QEvent::KeyRelease: command = isCommandKey(static_cast<const QKeyEvent&>(event)); break;
     default: return false;
     }
-    return command && target && isVisible() && isEnabled() && namesNoDay(text()) && commandWindow(target) == commandWindow(this);
+    return command && target && isVisible() && isEnabled() && namesNoDay(text())
+           && ui::commandWindow(target) == ui::commandWindow(this);
+}
+
+QAction* DateBox::actionOfKey(const QKeyEvent& event) const
+{
+    if (event.modifiers() != Qt::AltModifier)
+        return nullptr;
+    const QWidget& window = *ui::commandWindow(this);
+    const QObject* closing = ownCloseCommand(window);
+    const QKeySequence key(event.keyCombination());
+    for (QAction* action : window.findChildren<QAction*>())
+        if (leavesOnly(action, closing) && action->isVisible() && pressable(*action)
+            && QKeySequence::mnemonic(action->text()) == key)
+            return action;
+    return nullptr;
+}
+
+bool DateBox::letsThrough(const QObject* watched, const QEvent& event) const
+{
+    const QObject* closing = ownCloseCommand(*ui::commandWindow(this));
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: return leavesOnly(commandOf(widgetOf(watched)), closing);
+    // A button's own key, or an action's shortcut.
+    case QEvent::Shortcut: return leavesOnly(watched, closing);
+    default: return false;
+    }
 }
 
 // A command that started would read the date the box held before, the typed one silently given up:
 // the refusal comes first, after the click or the key is done with, and the command never starts.
+// One that only discards or closes starts: it reads nothing typed.
 bool DateBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (!startsCommand(watched, *event))
         return QDateEdit::eventFilter(watched, event);
+    if (letsThrough(watched, *event)) {
+        // The press took the focus from the box, which would refuse that once the press is done.
+        m_refusalDue = false;
+        return QDateEdit::eventFilter(watched, event);
+    }
     event->accept();
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        if (QAction* action = actionOfKey(static_cast<const QKeyEvent&>(*event))) {
+            // Started once the key is done with, as a click on its button would start it.
+            if (event->type() == QEvent::KeyPress)
+                QTimer::singleShot(0, action, [action] {
+                    if (action->isVisible() && pressable(*action))
+                        action->trigger();
+                });
+            return true;
+        }
+    }
     // Some windows answer Enter when it is released (收据登记 moves on to its picker); a release
     // is no command of its own, and the one of the key that closed the refusal asks nothing again.
     if (event->type() == QEvent::KeyRelease)
@@ -318,10 +378,11 @@ bool DateBox::taken(QDateEdit& box)
 
 void DateBox::refuseLater()
 {
-    // After the key or the focus change is done with, unless the window asked first.
+    // After the key or the focus change is done with, unless the window asked first, or the box
+    // is no longer one to type in (a command that discards hid or disabled it).
     m_refusalDue = true;
     QTimer::singleShot(0, this, [this] {
-        if (m_refusalDue)
+        if (std::exchange(m_refusalDue, false) && isVisible() && isEnabled())
             taken();
     });
 }

@@ -3,6 +3,8 @@
 #include <QDateEdit>
 #include <QString>
 
+class QAction;
+class QKeyEvent;
 class QWidget;
 
 namespace qm::ui {
@@ -18,10 +20,18 @@ QDateEdit* dateBox(QWidget* parent, const QString& name);
 // finished text that names no day is refused then; the box keeps the focus and what was typed.
 // While it holds such a text, no command of its window starts: a click elsewhere in the window
 // (a button, the toolbar), a shortcut (Alt and a letter) and Enter meet the refusal instead, before
-// a command reads the box's date. The frame's ×, Alt+F4 and Esc still close the window.
+// a command reads the box's date. A command that only discards or closes (the window's own close
+// command, or one marked by letThrough) still starts, by its click and by its Alt key, and so do
+// the frame's ×, Alt+F4 and Esc: the window can always be left.
 class DateBox : public QDateEdit {
 public:
     explicit DateBox(QWidget* parent = nullptr);
+
+    // Marks `command` (a button, or a toolbar's action) as one that only gives up what its window
+    // holds or closes the window, reading none of it: a box that holds a text naming no day lets
+    // it start. Its Alt key is the letter its caption underlines; on an action, which has no key
+    // of its own, the box hears that key and starts it.
+    static void letThrough(QObject& command);
 
     // The message for a typed date that does not exist.
     static QString refusal(const QString& typed);
@@ -61,6 +71,10 @@ private:
     void watchCommands(bool on);
     // Whether `event` to `watched` starts a command of the box's window.
     bool startsCommand(const QObject* watched, const QEvent& event) const;
+    // Whether the command `event` starts only discards or closes (letThrough).
+    bool letsThrough(const QObject* watched, const QEvent& event) const;
+    // The let-through action of the box's window that Alt key `event` names, if any.
+    QAction* actionOfKey(const QKeyEvent& event) const;
 
     QString m_dayDigits;
     QString m_textBefore;

@@ -1,8 +1,10 @@
 // 资金日报 ran for the date its box held before when 确定 came by a click or Alt+E while the box
 // held 2026-02-30 typed: the command read the date before the box was left. In every window with
-// a date box, no command starts while the box names no day: each of its buttons and toolbar
-// buttons clicked, each Alt key of a button and Enter meet the box's refusal, and the typed text,
-// the box's date and the window stay as they were.
+// a date box, no command that acts on the date starts while the box names no day: each of its
+// buttons and toolbar buttons clicked, each Alt key of a button and Enter meet the box's refusal,
+// and the typed text, the box's date and the window stay as they were. The commands that only
+// discard or close start all the same: 凭证录入 held a bad date with no way out, 取消 and Alt+C
+// refused as 保存 was, 关闭 disabled while entering and no ×.
 
 #include "ShellFixture.h"
 
@@ -14,6 +16,7 @@
 #include "shell/ListBarKeys.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -22,10 +25,12 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -55,9 +60,17 @@ struct Row {
     // The command that opens the window's date boxes to typing (its edit state), where they are
     // closed until then.
     const char* entry = nullptr;
-    // The question the window asks when the entry is given up with it.
-    const char* question = nullptr;
+    // The commands that only discard or close, by caption, in the order tried: each starts whatever
+    // the box holds, by its Alt key where its caption underlines a letter, then by its click, the
+    // date typed again before each. One that leaves the window ends the walk.
+    std::vector<const char*> waysOut = {};
 };
+
+bool isWayOut(const Row& row, const QString& caption)
+{
+    return std::any_of(row.waysOut.cbegin(), row.waysOut.cend(),
+                       [&caption](const char* way) { return test::plainCaption(caption) == QString::fromUtf8(way); });
+}
 
 // The buttons of the window a user can press, its toolbars' among them; the date box's own not.
 QList<QAbstractButton*> commands(QWidget& window, const QWidget& box)
@@ -102,29 +115,94 @@ void expectRefused(ui::DateBox& box, const QDate& held, qm::testing::ScriptedDia
     dialogs.clearShown();
 }
 
-void checkCommandsWait(QWidget& window, const Row& row, qm::testing::ScriptedDialogs& dialogs)
+// The window's first date box open to typing (its entry made where the row has one) holding
+// 2026-02-30 typed, the keyboard in it; nullptr when there is none.
+ui::DateBox* typeNoDay(QWidget& window, const Row& row)
 {
-    if (row.entry) {
-        ASSERT_TRUE(pressCommand(window, QString::fromUtf8(row.entry))) << "no command " << row.entry;
-        QCoreApplication::processEvents();
-    }
     ui::DateBox* box = openDateBox(window);
-    ASSERT_NE(box, nullptr) << "no date box open to typing";
-    const QPointer<QWidget> shown(&window);
+    if (!box && row.entry) {
+        EXPECT_TRUE(pressCommand(window, QString::fromUtf8(row.entry))) << "no command " << row.entry;
+        QCoreApplication::processEvents();
+        box = openDateBox(window);
+    }
+    if (!box)
+        return nullptr;
     window.window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.window()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.window()));
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()); frame && frame->mdiArea())
         frame->mdiArea()->setActiveSubWindow(frame);
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, QStringLiteral("2026-02-30"));
-    ASSERT_EQ(shownText(*box), QStringLiteral("2026-02-30")) << box->objectName().toStdString();
+    EXPECT_EQ(shownText(*box), QStringLiteral("2026-02-30")) << box->objectName().toStdString();
+    return box;
+}
+
+// The widget a click on `command` goes to: the button, or the toolbar button of an action.
+QWidget* clickTarget(QObject& command)
+{
+    if (auto* action = qobject_cast<QAction*>(&command))
+        for (QObject* o : action->associatedObjects())
+            if (auto* tool = qobject_cast<QToolButton*>(o); tool && tool->isVisible())
+                return tool;
+    return qobject_cast<QWidget*>(&command);
+}
+
+QString captionOf(const QObject& command)
+{
+    if (const auto* action = qobject_cast<const QAction*>(&command))
+        return action->text();
+    return static_cast<const QAbstractButton&>(command).text();
+}
+
+// Each way out by its key and its click: no refusal, and the window left or the box no longer
+// holding the text to be put right (a date shown again, or the box closed to typing).
+void leaveByWaysOut(QWidget& window, const Row& row, qm::testing::ScriptedDialogs& dialogs)
+{
+    const QPointer<QWidget> shown(&window);
+    for (const char* way : row.waysOut) {
+        for (const bool byKey : {true, false}) {
+            if (!stillShown(shown))
+                return;
+            const QPointer<ui::DateBox> box = typeNoDay(window, row);
+            ASSERT_TRUE(box) << "no date box open to typing before " << way;
+            QObject* command = test::enabledCommand(window, QString::fromUtf8(way));
+            ASSERT_NE(command, nullptr) << "no command " << way;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(captionOf(*command));
+            if (byKey && mnemonic.isEmpty())
+                continue;
+            const QString how = QString::fromUtf8(way) + (byKey ? u' ' + mnemonic.toString() : QStringLiteral(" click"));
+            SCOPED_TRACE(how.toStdString());
+            dialogs.clearShown();
+            if (byKey)
+                QTest::keySequence(box, mnemonic);
+            else
+                QTest::mouseClick(clickTarget(*command), Qt::LeftButton);
+            QTest::qWait(150); // a button pressed by its key shows itself pressed before it clicks
+            EXPECT_FALSE(dialogs.texts().contains(ui::DateBox::refusal(QStringLiteral("2026-02-30"))))
+                << dialogs.texts().join(u'|').toStdString();
+            const bool left = !stillShown(shown) || !box || !box->isVisible() || !box->isEnabled()
+                              || shownText(*box) != QStringLiteral("2026-02-30");
+            EXPECT_TRUE(left) << "still held after " << how.toStdString();
+        }
+    }
+}
+
+void checkCommandsWait(QWidget& window, const Row& row, qm::testing::ScriptedDialogs& dialogs)
+{
+    ui::DateBox* box = typeNoDay(window, row);
+    ASSERT_NE(box, nullptr) << "no date box open to typing";
+    ASSERT_EQ(shownText(*box), QStringLiteral("2026-02-30"));
+    const QPointer<QWidget> shown(&window);
     // What the box held when the typing stopped (the month typed over may have moved it).
     const QDate held = box->date();
     dialogs.clearShown();
     const QList<QAbstractButton*> buttons = commands(window, *box);
     for (QAbstractButton* button : buttons) {
         const QString name = button->objectName() + u' ' + button->text();
+        const auto* tool = qobject_cast<QToolButton*>(button);
+        if (isWayOut(row, tool && tool->defaultAction() ? tool->defaultAction()->text() : button->text()))
+            continue;
         QTest::mouseClick(button, Qt::LeftButton);
         expectRefused(*box, held, dialogs, QStringLiteral("click on ") + name);
         ASSERT_TRUE(stillShown(shown)) << "closed by " << name.toStdString();
@@ -138,7 +216,7 @@ void checkCommandsWait(QWidget& window, const Row& row, qm::testing::ScriptedDia
     }
     QTest::keyClick(box, Qt::Key_Return);
     expectRefused(*box, held, dialogs, QStringLiteral("Enter"));
-    box->setDate(held);
+    leaveByWaysOut(window, row, dialogs);
 }
 
 // Walks a row: the windows on the way through their commands, then the checks on the window of
@@ -182,11 +260,14 @@ private:
                 EXPECT_TRUE(pressCommand(*window, caption)) << "no command " << caption.toStdString();
                 return;
             }
+            const QPointer<QWidget> walked(window);
             checkCommandsWait(*window, m_row, m_dialogs);
             m_done = true;
-            if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            if (!walked)
+                return;
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(walked->parentWidget()))
                 frame->hide();
-            window->hide();
+            walked->hide();
         });
     }
 
@@ -203,23 +284,23 @@ const std::vector<Row>& rows()
     const auto cw = &ListBarKeys::finance;
     const auto yw = &ListBarKeys::business;
     static const std::vector<Row> table{
-        {"资金日报", cw, "mnuZJRBch", {}, "FrmZJRBCx"},
-        {"现金日记账", cw, "mnuXJRJZch", {}, "FrmXJRJZCX", "按日查"},
-        {"凭证查询", cw, "mnuCXPZch", {}, "Frmpzcx", "日期"},
-        {"凭证审核", cw, "mnuPzshch", {}, "FrmCerShengHeQuery", "日期范围"},
-        {"凭证录入", cw, "mnuLrpzch", {}, "frmCerInput", "增加", "中有尚未保存的内容，确实要放弃吗？"},
-        {"结转凭证生成", cw, "mnuZZSCch", {}, "FrmCerCreate"},
-        {"模板生成凭证", cw, "mnuPZMBSCch", {}, "FrmCerGetTemp"},
-        {"银行对账单", cw, "mnuBankDzdch", {{"FrmYHCateSelect", "确定"}}, "frmYHDZDInput", "增加"},
-        {"汇票登记", cw, "mnuHPDJch", {}, "FrmHPDJ", "增加"},
-        {"收据登记", cw, "mnuSJDJch", {}, "frmSJDJ", "增加"},
-        {"承兑汇票入库", cw, "mnuCDRKch", {}, "FrmChenDuiRK", "增加"},
-        {"承兑查询", cw, "mnuCDQuerych", {}, "FrmChenDuiQuery", "出票日期"},
-        {"外部凭证管理", cw, "mnuWbpzch", {}, "FrmWBPZ"},
-        {"资产卡片", cw, "mnuGDZCLRch", {{"FrmGDZCbzdj", "增加"}}, "FrmGDZCbzdjAdd"},
-        {"固定资产凭证", cw, "mnuGDZCPZch", {}, "FrmGDZCpingz", "日期"},
-        {"计提折旧", cw, "mnuJTZJch", {}, "FrmGDZCzhejiu", "折旧日期"},
-        {"收款确认", yw, "mnuSKQRch", {}, "FrmSJQR"},
+        {"资金日报", cw, "mnuZJRBch", {}, "FrmZJRBCx", nullptr, {"取消"}},
+        {"现金日记账", cw, "mnuXJRJZch", {}, "FrmXJRJZCX", "按日查", {"取消"}},
+        {"凭证查询", cw, "mnuCXPZch", {}, "Frmpzcx", "日期", {"取消"}},
+        {"凭证审核", cw, "mnuPzshch", {}, "FrmCerShengHeQuery", "日期范围", {"取消"}},
+        {"凭证录入", cw, "mnuLrpzch", {}, "frmCerInput", "增加", {"取消"}},
+        {"结转凭证生成", cw, "mnuZZSCch", {}, "FrmCerCreate", nullptr, {"取消"}},
+        {"模板生成凭证", cw, "mnuPZMBSCch", {}, "FrmCerGetTemp", nullptr, {"关闭"}},
+        {"银行对账单", cw, "mnuBankDzdch", {{"FrmYHCateSelect", "确定"}}, "frmYHDZDInput", "增加", {"取消"}},
+        {"汇票登记", cw, "mnuHPDJch", {}, "FrmHPDJ", "增加", {"取消"}},
+        {"收据登记", cw, "mnuSJDJch", {}, "frmSJDJ", "增加", {"取消"}},
+        {"承兑汇票入库", cw, "mnuCDRKch", {}, "FrmChenDuiRK", "增加", {"取消", "关闭"}},
+        {"承兑查询", cw, "mnuCDQuerych", {}, "FrmChenDuiQuery", "出票日期", {"关闭"}},
+        {"外部凭证管理", cw, "mnuWbpzch", {}, "FrmWBPZ", nullptr, {"返回"}},
+        {"资产卡片", cw, "mnuGDZCLRch", {{"FrmGDZCbzdj", "增加"}}, "FrmGDZCbzdjAdd", nullptr, {"关闭"}},
+        {"固定资产凭证", cw, "mnuGDZCPZch", {}, "FrmGDZCpingz", "日期", {"关闭"}},
+        {"计提折旧", cw, "mnuJTZJch", {}, "FrmGDZCzhejiu", "折旧日期", {"关闭"}},
+        {"收款确认", yw, "mnuSKQRch", {}, "FrmSJQR", nullptr, {"关闭"}},
     };
     return table;
 }
@@ -240,8 +321,6 @@ TEST_P(DateCommandsTest, NoCommandStartsWhileADateBoxNamesNoDay)
         SCOPED_TRACE(row.name);
         qm::testing::ScriptedDialogs dialogs;
         dates::RowWalk(row, dialogs).run(*m_main);
-        if (row.question)
-            dialogs.answer(ui::Answer::Yes, QString::fromUtf8(row.question));
         ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
         test::deleteUnloaded();
     }

@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/error/FailureText.h"
 #include "platform/ui/ActivationWatch.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
@@ -73,6 +74,8 @@ void frmCerInput::buildToolBar()
                                     {"clo", u"关闭(&X)"}},
                                    [this](const QString& key) { ToolBar_ButtonClick(key); });
     m_save = ToolBar->button(QStringLiteral("sav"));
+    // 取消 drops what was typed, whatever the date box holds: the way out of an entry.
+    ui::DateBox::letThrough(*button(QStringLiteral("can")));
 }
 
 void frmCerInput::buildNavigation()
