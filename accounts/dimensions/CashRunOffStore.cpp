@@ -1,9 +1,12 @@
 #include "accounts/dimensions/CashRunOffStore.h"
 
+#include "common/lists/StaleRefusal.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/db/Transaction.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace qm::accounts {
@@ -16,31 +19,41 @@ std::optional<int> optionalId(const db::RowSet& rs, const QString& field)
     return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
 }
 
+// Lines a message names at most; the rest are counted.
+constexpr int kNamedLines = 10;
+
+QString lineText(const CashRunOffLine& line)
+{
+    return QStringLiteral("%1 凭证%2 %3 %4")
+        .arg(line.date.toString(QStringLiteral("yyyy-MM-dd")))
+        .arg(line.cerId)
+        .arg(line.code, line.summary);
+}
+
 } // namespace
 
 QString CashRunOffSaveResult::failureText() const
 {
-    QStringList parts;
-    if (gone > 0)
-        parts << QStringLiteral("%1 行凭证分录已经不存在").arg(gone);
-    if (changedMeanwhile > 0)
-        parts << QStringLiteral("%1 行已被其他用户修改").arg(changedMeanwhile);
-    return QStringLiteral("保存未全部成功：") + parts.join(QStringLiteral("，"))
-           + QStringLiteral("，这些行没有保存，请取消后重试！");
+    QStringList named;
+    for (qsizetype i = 0; i < refused.size() && i < kNamedLines; ++i)
+        named << lineText(refused.at(i));
+    if (refused.size() > kNamedLines)
+        named << QStringLiteral("……共 %1 行").arg(refused.size());
+    return db::StaleRecord::defaultMessage() + QStringLiteral("\n以下分录没有保存：\n") + named.join(u'\n');
 }
 
-QVector<CashRunOffLine> CashRunOffStore::lines(int year, int month)
+QVector<CashRunOffLine> CashRunOffStore::read(const core::SqlCondition& where)
 {
-    const QDate first(year, month, 1);
     db::RowSet rs = m_connection.query(
         QStringLiteral("SELECT g.CerDate, g.CerID, d.Summary, d.ClassCate, c.PathName, d.Debit_fs, d.Credit_fs, "
                        "d.CashRun_ID, n.cashRunoffName, n.direction, d.AutoNum, d.RowsCount "
                        "FROM CerGather g JOIN CerDetail d ON g.AutoNum = d.AutoNum "
                        "JOIN Category c ON trim(d.ClassCate) = c.Code "
                        "LEFT JOIN cashrunoffName n ON d.CashRun_ID = n.cashRunoffID "
-                       "WHERE g.CerID > 0 AND g.CerDate >= ? AND g.CerDate < ? AND c.cashrun_ID = 1 "
-                       "ORDER BY g.CerDate, g.CerID, d.RowsCount"),
-        {first, first.addMonths(1)});
+                       "WHERE g.CerID > 0 AND c.cashrun_ID = 1 AND %1 "
+                       "ORDER BY g.CerDate, g.CerID, d.RowsCount")
+            .arg(where.sql),
+        where.params);
     QVector<CashRunOffLine> out;
     for (; !rs.eof(); rs.moveNext()) {
         CashRunOffLine line;
@@ -64,36 +77,49 @@ QVector<CashRunOffLine> CashRunOffStore::lines(int year, int month)
     return out;
 }
 
+QVector<CashRunOffLine> CashRunOffStore::lines(int year, int month)
+{
+    const QDate first(year, month, 1);
+    return read({QStringLiteral("g.CerDate >= ? AND g.CerDate < ?"), {first, first.addMonths(1)}});
+}
+
+QHash<QPair<int, int>, CashRunOffShown> CashRunOffStore::stored(const QVector<CashRunOffLine*>& due)
+{
+    QSet<int> vouchers;
+    for (const CashRunOffLine* line : due)
+        vouchers.insert(line->autoNum);
+    QHash<QPair<int, int>, CashRunOffShown> out;
+    const QVector<core::SqlCondition> parts =
+        core::SqlCondition::inLists(QStringLiteral("d.AutoNum"), QVariantList(vouchers.cbegin(), vouchers.cend()));
+    for (const core::SqlCondition& part : parts)
+        for (const CashRunOffLine& line : read(part))
+            out.insert({line.autoNum, line.rowsCount}, line.shown());
+    return out;
+}
+
 CashRunOffSaveResult CashRunOffStore::save(QVector<CashRunOffLine>& lines)
 {
+    // Lines nobody touched here are not written: another user's name on them stays.
+    QVector<CashRunOffLine*> due;
+    for (CashRunOffLine& line : lines)
+        if (line.changed() && line.autoNum != 0)
+            due.push_back(&line);
     CashRunOffSaveResult result;
     QVector<CashRunOffLine*> written;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    for (CashRunOffLine& line : lines) {
-        if (!line.changed() || line.autoNum == 0)
-            continue;
-        const db::RowSet rs =
-            m_connection.query(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE AutoNum = ? AND RowsCount = ?"),
-                               {line.autoNum, line.rowsCount});
-        if (rs.eof()) {
-            ++result.gone;
-            continue;
-        }
-        // Written only while the line still holds what was listed: another user's name stays.
-        const QVariant value = line.picked ? QVariant(*line.picked) : QVariant(QMetaType(QMetaType::Int));
-        const int n =
-            line.listed ? m_connection.execute(
-                QStringLiteral("UPDATE CerDetail SET CashRun_ID = ? WHERE AutoNum = ? AND RowsCount = ? AND CashRun_ID = ?"),
-                {value, line.autoNum, line.rowsCount, *line.listed})
-                        : m_connection.execute(
-                            QStringLiteral(
-                                "UPDATE CerDetail SET CashRun_ID = ? WHERE AutoNum = ? AND RowsCount = ? AND CashRun_ID IS NULL"),
-                            {value, line.autoNum, line.rowsCount});
-        if (n == 0) {
-            ++result.changedMeanwhile;
+    const QHash<QPair<int, int>, CashRunOffShown> now = stored(due);
+    for (CashRunOffLine* line : std::as_const(due)) {
+        const auto found = now.constFind({line->autoNum, line->rowsCount});
+        const std::optional<CashRunOffShown> asStored =
+            found == now.cend() ? std::nullopt : std::optional<CashRunOffShown>(*found);
+        if (!common::refusedUnlessAsShown(asStored, line->shown(), db::StaleRecord::defaultMessage())) {
+            result.refused.append(*line);
             continue;
         }
-        written.push_back(&line);
+        const QVariant value = line->picked ? QVariant(*line->picked) : QVariant(QMetaType(QMetaType::Int));
+        m_connection.execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = ? WHERE AutoNum = ? AND RowsCount = ?"),
+                             {value, line->autoNum, line->rowsCount});
+        written.push_back(line);
     }
     tx.commit();
     // Only a committed save moves the lines on; after a failure they are saved again as they were.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/Money.h"
+#include "core/SqlCondition.h"
 
 #include <QDate>
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -13,6 +16,20 @@ class Connection;
 } // namespace qm::db
 
 namespace qm::accounts {
+
+// What the grid showed of a voucher line, its cash-flow name as listed included: a save writes a
+// name only onto the line under its key (AutoNum, RowsCount) while it still is so.
+struct CashRunOffShown {
+    QDate date;
+    int cerId = 0;
+    QString summary;
+    QString code;
+    core::Money debit;
+    core::Money credit;
+    std::optional<int> cashRunId;
+
+    bool operator==(const CashRunOffShown&) const = default;
+};
 
 // One voucher line of an account under cash-flow control, with the cash-flow name it had when
 // it was listed and the one picked since.
@@ -32,15 +49,19 @@ struct CashRunOffLine {
     int rowsCount = 0;
 
     bool changed() const { return picked != listed; }
+    CashRunOffShown shown() const { return {date, cerId, summary, code, debit, credit, listed}; }
 };
 
-// What a save did: the lines written and those it left, each kind counted.
+// What a save did: how many lines it wrote, and the lines it left because another user deleted,
+// changed or replaced them (a voucher edited rewrites its lines, a deleted voucher's key comes
+// back with a new one) since they were listed.
 struct CashRunOffSaveResult {
     int written = 0;
-    int gone = 0;             // the line was deleted meanwhile
-    int changedMeanwhile = 0; // another user gave the line another name since it was listed
+    QVector<CashRunOffLine> refused;
 
-    bool complete() const { return gone == 0 && changedMeanwhile == 0; }
+    bool complete() const { return refused.isEmpty(); }
+    // The changed-record message and the lines not written, by date, voucher number, account and
+    // summary as the grid showed them.
     QString failureText() const;
 };
 
@@ -54,13 +75,21 @@ public:
     // The lines of the month `month` of the book year `year`.
     QVector<CashRunOffLine> lines(int year, int month);
 
-    // Writes the lines whose name was changed here, each only while it still holds the name it
-    // was listed with; the others are counted, not written. A cash-flow name classifies a line
-    // and changes no amount, so lines of closed months take it too. A line written is marked
-    // listed with its new name. One transaction: a failure writes no line.
+    // Writes the lines whose name was changed here, each only while it still is as the grid
+    // showed it (CashRunOffShown), read again under the write lock; the others are left and
+    // named. A cash-flow name classifies a line and changes no amount, so lines of closed months
+    // take it too. A line written is marked listed with its new name. One transaction: a failure
+    // writes no line.
     CashRunOffSaveResult save(QVector<CashRunOffLine>& lines);
 
 private:
+    // The listed lines meeting `where` (over CerGather "g", CerDetail "d", Category "c"), by date,
+    // voucher number and line.
+    QVector<CashRunOffLine> read(const core::SqlCondition& where);
+    // Under the write lock: the lines of `due` as they are stored now, by key; a line gone, or no
+    // longer listed, is missing.
+    QHash<QPair<int, int>, CashRunOffShown> stored(const QVector<CashRunOffLine*>& due);
+
     db::Connection& m_connection;
 };
 

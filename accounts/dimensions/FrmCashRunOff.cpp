@@ -158,8 +158,9 @@ void FrmCashRunOff::Grid_DblClick()
     cashLineTable().write(*Grid, r, *line);
 }
 
-// Only the lines changed here are written, each only while it holds what was listed and while its
-// month is open; lines left out are reported and the month is listed again as it now stands.
+// Only the lines changed here are written, each only while it is as the grid showed it; the lines
+// left out (deleted, changed or replaced by another user) are named, and the month is listed again
+// as it now stands.
 void FrmCashRunOff::save()
 {
     const CashRunOffSaveResult result = CashRunOffStore(*gConn).save(m_lines);

@@ -3,6 +3,7 @@
 #include "accounts/dimensions/CashRunOffStore.h"
 #include "accounts/tests/AccountsFixture.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordWrite.h"
 
 #include <QDate>
 
@@ -88,9 +89,8 @@ TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = NULL WHERE AutoNum = 2"));
     CashRunOffSaveResult result = store.save(lines);
     EXPECT_EQ(result.written, 1);
-    EXPECT_EQ(result.changedMeanwhile, 1);
-    EXPECT_FALSE(result.complete());
-    EXPECT_TRUE(result.failureText().contains(QStringLiteral("1 行已被其他用户修改")));
+    EXPECT_EQ(result.failureText(),
+              qm::db::StaleRecord::defaultMessage() + QStringLiteral("\n以下分录没有保存：\n2024-03-09 凭证2 1001 付工资"));
     EXPECT_EQ(stored(1, 1).toInt(), 1);
     EXPECT_TRUE(stored(2, 1).isNull()) << "the other user's change stays";
     EXPECT_TRUE(stored(1, 2).isNull());
@@ -98,15 +98,33 @@ TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile
     // A second save of the same list writes nothing new: the written line is listed with its name.
     result = store.save(lines);
     EXPECT_EQ(result.written, 0);
-    EXPECT_EQ(result.changedMeanwhile, 1);
+    EXPECT_FALSE(result.complete());
 
-    // A line deleted meanwhile is reported, not passed over as a success.
+    // A line deleted meanwhile is named, not passed over as a success.
     lines = store.lines(2024, 3);
     lines[0].picked = 2;
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1 AND RowsCount = 1"));
     result = store.save(lines);
-    EXPECT_EQ(result.gone, 1);
     EXPECT_EQ(result.written, 0);
+    EXPECT_TRUE(result.failureText().endsWith(QStringLiteral("2024-03-05 凭证1 1001 收货款")));
+}
+
+TEST_P(CashRunOffStoreTest, ARefusalNamesTenLinesAndCountsTheRest)
+{
+    CashRunOffSaveResult result;
+    for (int voucher = 1; voucher <= 12; ++voucher) {
+        CashRunOffLine line;
+        line.date = QDate(2024, 3, voucher);
+        line.cerId = voucher;
+        line.code = QStringLiteral("1001");
+        line.summary = QStringLiteral("收货款");
+        result.refused.append(line);
+    }
+    const QStringList text = result.failureText().split(u'\n');
+    EXPECT_EQ(text.value(2), QStringLiteral("2024-03-01 凭证1 1001 收货款"));
+    EXPECT_EQ(text.value(11), QStringLiteral("2024-03-10 凭证10 1001 收货款"));
+    EXPECT_EQ(text.value(12), QStringLiteral("……共 12 行"));
+    EXPECT_EQ(text.size(), 13);
 }
 
 TEST_P(CashRunOffStoreTest, LinesOfClosedMonthsTakeTheirName)

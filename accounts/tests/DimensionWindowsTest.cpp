@@ -12,6 +12,7 @@
 #include "accounts/tests/WindowsFixture.h"
 #include "core/Money.h"
 #include "core/SignInContext.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QAction>
@@ -276,9 +277,13 @@ TEST_P(DimensionWindowsTest, CashFlowAssignmentPicksAndSavesAChangedLine)
     EXPECT_EQ(dialogs.messages().front().text, QStringLiteral("保存成功！"));
     EXPECT_EQ(dialogs.messages().front().caption, QStringLiteral("提示"));
 
-    // Another user changes the line; this window's next pick is refused, not reported as saved.
+    // Another user edits the voucher; this window's next pick is refused and the line named, not
+    // reported as saved.
+    const QString shownLine =
+        QStringLiteral("%1 凭证%2 %3 %4")
+            .arg(w.Grid->textMatrix(1, 0), w.Grid->textMatrix(1, 1), w.Grid->textMatrix(1, 3), w.Grid->textMatrix(1, 2));
     w.ToolBar_ButtonClick(QStringLiteral("edit"));
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = 12"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE CerDetail SET Summary = '付货款'"));
     whenShown<common::FrmSupport>([this](common::FrmSupport& p) {
         clickCell(*p.Grid, 1, 1);
         p.button(QStringLiteral("xz"))->trigger();
@@ -286,8 +291,11 @@ TEST_P(DimensionWindowsTest, CashFlowAssignmentPicksAndSavesAChangedLine)
     w.Grid_DblClick();
     dialogs.clearShown();
     w.ToolBar_ButtonClick(QStringLiteral("save"));
-    EXPECT_EQ(dialogs.texts(), (QStringList{"保存未全部成功：1 行已被其他用户修改，这些行没有保存，请取消后重试！"}));
-    EXPECT_EQ(w.Grid->textMatrix(1, 8), QStringLiteral("销售收款")) << "the month is listed again as it stands";
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{db::StaleRecord::defaultMessage() + QStringLiteral("\n以下分录没有保存：\n") + shownLine});
+    EXPECT_EQ(w.Grid->textMatrix(1, 2), QStringLiteral("付货款")) << "the month is listed again as it stands";
+    EXPECT_EQ(w.Grid->textMatrix(1, 8), QStringLiteral("购建资产"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CashRun_ID FROM CerDetail")).toInt(), 2);
 }
 
 TEST_P(DimensionWindowsTest, CashFlowAssignmentKeepsDatesAmountsAndIdsAsValues)

@@ -160,10 +160,14 @@ void AuditListForm::syncNavigation()
         MoveCMD[i]->setEnabled(m_nav.enabled(static_cast<DocumentListNavigator::Button>(i)));
 }
 
+// What the control shows of the document is what a write of its row compares.
 void AuditListForm::showCurrent()
 {
-    if (const AuditRow* row = currentRow())
-        showRow(row);
+    const std::optional<int> at = m_nav.current();
+    if (!at)
+        return;
+    m_rows[*at].asRead = store().asRead(m_rows[*at].autoNum);
+    showRow(&m_rows[*at]);
 }
 
 bool AuditListForm::event(QEvent* e)

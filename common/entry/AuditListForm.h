@@ -52,7 +52,7 @@ public:
     bool BatchAudit();
     bool BatchCancelAudit();
     // "所选择范围内有 " n " 张<noun>已被其他用户修改，未做处理！": rows a pass skipped because another
-    // user changed their audit meanwhile.
+    // user changed their audit, or changed or replaced the record, since the window read it.
     QString skippedText(int skipped) const;
 
     QAction* button(const QString& key) const;

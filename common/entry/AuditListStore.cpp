@@ -1,10 +1,9 @@
 #include "common/entry/AuditListStore.h"
 
 #include "common/entry/DocumentRights.h"
+#include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-
-#include <QMap>
 
 namespace qm::common {
 
@@ -39,6 +38,9 @@ core::SqlCondition AuditListCondition::where() const
 
 QVector<AuditRow> AuditListStore::read(const core::SqlCondition& where)
 {
+    // The rows and their documents from one snapshot: a document replaced between the two reads
+    // would be stamped as the list never named it.
+    db::Transaction snapshot(m_connection, db::Transaction::Snapshot);
     const db::RowSet rs =
         m_connection.query(QStringLiteral("SELECT m.AutoNum, m.BianHao, m.%3, m.code, m.LoginUser, m.ShengHe, m.ShengHeRen, "
                                           "m.ShengHeDate FROM %1 m JOIN %2 t ON t.code = m.code WHERE %4 "
@@ -60,7 +62,21 @@ QVector<AuditRow> AuditListStore::read(const core::SqlCondition& where)
         r.auditDate = db::RowSet::toDateTime(rs.valueAt(i, 7));
         rows.append(r);
     }
+    QList<int> keys;
+    keys.reserve(rows.size());
+    for (const AuditRow& r : std::as_const(rows))
+        keys.append(r.autoNum);
+    const QHash<int, db::ReadStamp> stamps =
+        db::ReadStamp::ofEach(m_connection, documentTables(), QStringLiteral("AutoNum"), keys);
+    for (AuditRow& r : rows)
+        r.asRead = stamps.value(r.autoNum);
+    snapshot.commit();
     return rows;
+}
+
+db::ReadStamp AuditListStore::asRead(int autoNum)
+{
+    return db::ReadStamp::of(m_connection, db::ReadStamp::keyedRows(documentTables(), QStringLiteral("AutoNum"), autoNum));
 }
 
 // What a write expects still to find in a row: its audit columns as listed.
@@ -71,12 +87,18 @@ core::SqlCondition AuditListStore::listedCondition(const AuditRow& from)
            && auditColumnIs(QStringLiteral("ShengHeDate"), auditDateValue(from));
 }
 
-bool AuditListStore::write(const AuditRow& from, const AuditRow& to)
+StoreValue<AuditRow> AuditListStore::write(const AuditRow& from, AuditRow to)
 {
-    db::Transaction tx(m_connection, db::Transaction::WriteLock);
-    const bool written = !writeListed({from.autoNum}, from, to).isEmpty();
-    tx.commit();
-    return written;
+    return refusedWhenMoved([&] {
+        db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        from.asRead.require(m_connection, db::ReadStamp::keyedRows(documentTables(), QStringLiteral("AutoNum"), from.autoNum),
+                            m_table.changedText);
+        if (writeListed({from.autoNum}, from, to).isEmpty())
+            return StoreValue<AuditRow>::refused(m_table.changedText);
+        to.asRead = asRead(from.autoNum);
+        tx.commit();
+        return StoreValue<AuditRow>::done(std::move(to));
+    });
 }
 
 QSet<int> AuditListStore::writeListed(const QVariantList& keys, const AuditRow& from, const AuditRow& to)
@@ -127,33 +149,48 @@ constexpr int kKeysAStatement = 500;
 
 StoreValue<AuditRow> AuditListStore::audit(const AuditRow& listed, const QString& stamp, const QDate& date)
 {
-    AuditRow to = auditedRow(listed, stamp, date);
-    if (!write(listed, to))
-        return StoreValue<AuditRow>::refused(m_table.changedText);
-    return StoreValue<AuditRow>::done(std::move(to));
+    return write(listed, auditedRow(listed, stamp, date));
 }
 
 StoreValue<AuditRow> AuditListStore::cancel(const AuditRow& listed)
 {
-    AuditRow to = cancelledRow(listed, false);
-    if (!write(listed, to))
-        return StoreValue<AuditRow>::refused(m_table.changedText);
-    return StoreValue<AuditRow>::done(std::move(to));
+    return write(listed, cancelledRow(listed, false));
+}
+
+QMap<QString, QVector<int>> AuditListStore::unchangedDue(AuditPass& pass, const std::function<bool(const AuditRow&)>& due)
+{
+    QVector<int> dueRows;
+    QList<int> keys;
+    for (int i = 0; i < pass.rows.size(); ++i) {
+        if (due(pass.rows[i])) {
+            dueRows.append(i);
+            keys.append(pass.rows[i].autoNum);
+        }
+    }
+    const QHash<int, db::ReadStamp> stored =
+        db::ReadStamp::ofEach(m_connection, documentTables(), QStringLiteral("AutoNum"), keys);
+    QMap<QString, QVector<int>> alike;
+    for (int i : std::as_const(dueRows)) {
+        const AuditRow& row = pass.rows[i];
+        if (row.asRead.isEmpty() || !(stored.value(row.autoNum) == row.asRead))
+            ++pass.skipped;
+        else
+            alike[listedKey(row)].append(i);
+    }
+    return alike;
 }
 
 // The rows `due` written as `change` makes them, in one transaction: rows listed alike go in one
-// statement a run of keys, each written only while it holds what was listed; the others are
-// skipped.
+// statement a run of keys, each written only while its document is as read and its row holds what
+// was listed; the others are skipped.
 AuditPass AuditListStore::pass(const QVector<AuditRow>& rows, const std::function<bool(const AuditRow&)>& due,
                                const std::function<AuditRow(const AuditRow&)>& change)
 {
     AuditPass pass{rows, 0, 0};
-    QMap<QString, QVector<int>> alike;
-    for (int i = 0; i < pass.rows.size(); ++i)
-        if (due(pass.rows[i]))
-            alike[listedKey(pass.rows[i])].append(i);
     db::Transaction transaction(m_connection, db::Transaction::WriteLock);
-    for (const QVector<int>& group : std::as_const(alike)) {
+    const QMap<QString, QVector<int>> alike = unchangedDue(pass, due);
+    QList<int> writtenKeys;
+    for (const QVector<int>& group : alike) {
         for (qsizetype from = 0; from < group.size(); from += kKeysAStatement) {
             const QVector<int> run = group.mid(from, kKeysAStatement);
             QVariantList keys;
@@ -164,6 +201,7 @@ AuditPass AuditListStore::pass(const QVector<AuditRow>& rows, const std::functio
             for (int i : run) {
                 if (written.contains(pass.rows[i].autoNum)) {
                     pass.rows[i] = change(pass.rows[i]);
+                    writtenKeys.append(pass.rows[i].autoNum);
                     ++pass.written;
                 } else {
                     ++pass.skipped;
@@ -171,6 +209,12 @@ AuditPass AuditListStore::pass(const QVector<AuditRow>& rows, const std::functio
             }
         }
     }
+    // What the next write of a row written here compares: its document as it now stands.
+    const QHash<int, db::ReadStamp> now =
+        db::ReadStamp::ofEach(m_connection, documentTables(), QStringLiteral("AutoNum"), writtenKeys);
+    for (AuditRow& row : pass.rows)
+        if (now.contains(row.autoNum))
+            row.asRead = now.value(row.autoNum);
     transaction.commit();
     return pass;
 }

@@ -139,7 +139,11 @@ protected:
         this->dialogs.clearShown();
         press(f, "sh");
         EXPECT_EQ(this->dialogs.texts(), QStringList{words(family, "该%1已被其他用户修改，请重新打开窗口。")});
-        EXPECT_EQ(*f.currentRow(), before);
+        // The row keeps what the list read; the document shown again is what a next write compares.
+        AuditRow after = *f.currentRow();
+        EXPECT_NE(after.asRead, before.asRead);
+        after.asRead = before.asRead;
+        EXPECT_EQ(after, before);
         EXPECT_EQ(marks(family, 2), QStringLiteral("1|N[乙]|") + today());
     }
 

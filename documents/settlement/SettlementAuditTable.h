@@ -1,6 +1,7 @@
 #pragma once
 
-// The header table the audit of settlement documents writes: the master table of their side.
+// The tables the audit of settlement documents reads and writes: the master and line tables of
+// their side.
 
 #include "common/entry/AuditListStore.h"
 #include "core/DocumentPrintSource.h"

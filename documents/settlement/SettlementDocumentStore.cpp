@@ -72,8 +72,7 @@ std::optional<SettlementListRow> SettlementDocumentStore::row(int autoNum)
 
 QList<db::StampQuery> SettlementDocumentStore::documentQueries(int autoNum) const
 {
-    return {{QStringLiteral("SELECT * FROM %1 WHERE AutoNum = ?").arg(m_master), {autoNum}},
-            {QStringLiteral("SELECT * FROM %1 WHERE AutoNum = ?").arg(m_child), {autoNum}}};
+    return db::ReadStamp::keyedRows({m_master, m_child}, QStringLiteral("AutoNum"), autoNum);
 }
 
 db::ReadStamp SettlementDocumentStore::asRead(int autoNum)

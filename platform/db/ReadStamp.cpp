@@ -26,7 +26,48 @@ QString valueText(const QVariant& value)
     return QString::number(value.metaType().id()) + u':' + value.toString();
 }
 
+// Keys a statement: well inside every engine's limit on bound values.
+constexpr qsizetype kKeysAStatement = 500;
+
 } // namespace
+
+QList<StampQuery> ReadStamp::keyedRows(const QStringList& tables, const QString& keyColumn, const QVariant& key)
+{
+    QList<StampQuery> queries;
+    for (const QString& table : tables)
+        queries.append({QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, keyColumn), {key}});
+    return queries;
+}
+
+QHash<int, ReadStamp> ReadStamp::ofEach(Connection& connection, const QStringList& tables, const QString& keyColumn,
+                                        const QList<int>& keys)
+{
+    // Each key's answers, a table each, gathered from statements over runs of keys.
+    QHash<int, QList<RowSet>> answers;
+    for (int key : keys)
+        answers.insert(key, QList<RowSet>(tables.size()));
+    for (qsizetype from = 0; from < keys.size(); from += kKeysAStatement) {
+        const QList<int> run = keys.mid(from, kKeysAStatement);
+        QVariantList params;
+        for (int key : run)
+            params.append(key);
+        const QString marks = QStringList(run.size(), QStringLiteral("?")).join(u',');
+        for (qsizetype t = 0; t < tables.size(); ++t) {
+            const RowSet rs =
+                connection.query(QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)").arg(tables.at(t), keyColumn, marks), params);
+            const int keyAt = rs.fieldIndex(keyColumn);
+            QHash<int, QVector<QVector<QVariant>>> rows;
+            for (int i = 0; i < rs.recordCount(); ++i)
+                rows[rs.valueAt(i, keyAt).toInt()].append(rs.row(i));
+            for (int key : run)
+                answers[key][t] = RowSet(rs.fieldNames(), rows.value(key));
+        }
+    }
+    QHash<int, ReadStamp> stamps;
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+        stamps.insert(it.key(), ofAnswers(it.value()));
+    return stamps;
+}
 
 ReadStamp ReadStamp::of(Connection& connection, const QList<StampQuery>& queries)
 {

@@ -14,7 +14,9 @@
 // answers does not count.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariantList>
 
@@ -38,6 +40,15 @@ public:
     // order: the values shown and the stamp then come from one read, and no change can land
     // between the two.
     static ReadStamp ofAnswers(const QList<RowSet>& answers);
+
+    // A record kept under one key in rows of several tables (a document's header and its lines):
+    // a query a table, in their order, answering every column of the rows whose `keyColumn`
+    // holds `key`. Table and column names are written in the program.
+    static QList<StampQuery> keyedRows(const QStringList& tables, const QString& keyColumn, const QVariant& key);
+    // The stamps of many such records read in a few statements a table, each the stamp that
+    // of(keyedRows(tables, keyColumn, key)) takes; a key with no rows has the stamp of none.
+    static QHash<int, ReadStamp> ofEach(Connection& connection, const QStringList& tables, const QString& keyColumn,
+                                        const QList<int>& keys);
 
     // Under the write lock: the queries still answer what was read; db::StaleRecord with
     // `message` otherwise. An empty stamp (nothing was read) is never met.

@@ -25,6 +25,7 @@
 #include "assets/setup/ChangeMethodStore.h"
 #include "books/cash/ReconciliationStore.h"
 #include "books/summary/AccountSummary.h"
+#include "common/entry/AuditListStore.h"
 #include "common/masters/SubCodeCounter.h"
 #include "common/pickers/SummaryList.h"
 #include "core/ClsMOLD.h"
@@ -44,6 +45,7 @@
 #include "documents/receipts/ReceiptListStore.h"
 #include "documents/receipts/ReceiptStore.h"
 #include "documents/receipts/RefundStore.h"
+#include "documents/settlement/SettlementAuditTable.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ReadStamp.h"
@@ -55,6 +57,7 @@
 #include "reports/common/ReportDefStore.h"
 #include "reports/units/DeptStore.h"
 #include "shell/CompanyStore.h"
+#include "statistics/audit/SheetAuditStore.h"
 #include "statistics/indicators/IndicatorStore.h"
 #include "statistics/templates/TemplateRowStore.h"
 #include "statistics/types/TableTypeStore.h"
@@ -69,6 +72,7 @@
 
 #include <exception>
 #include <functional>
+#include <span>
 #include <vector>
 
 using namespace qm;
@@ -297,6 +301,101 @@ QString auditOfVoucher4(db::Connection& a, const Meanwhile& meanwhile,
     vouchers::AuditStore store(a);
     const std::optional<vouchers::AuditRefusal> refusal = write(store, shown);
     return refusal ? vouchers::auditRefusalText(*refusal) : QString();
+}
+
+// The month's cash-flow lines as the window lists them, each given the name 1 once the other
+// workstation's change landed, and saved: the refusal's text.
+QString cashLinesNamed(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::CashRunOffStore store(a);
+    QVector<accounts::CashRunOffLine> lines = store.lines(2024, 3);
+    if (lines.isEmpty())
+        return QStringLiteral("nothing listed");
+    meanwhile();
+    for (accounts::CashRunOffLine& line : lines)
+        line.picked = 1;
+    const accounts::CashRunOffSaveResult saved = store.save(lines);
+    return saved.complete() ? QString() : saved.failureText();
+}
+
+QString cashLinesLeft(const char* lines)
+{
+    return kMoved + QStringLiteral("\n以下分录没有保存：\n") + QString::fromUtf8(lines);
+}
+
+const char* const kCashVoucher2 = "INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) "
+                                  "VALUES (2, 2, '2024-03-09', 0, 0)";
+const char* const kCashLine2 = "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs) "
+                               "VALUES (2, 1, '1001', '付工资', 0, 50)";
+// Voucher 1 deleted, and a new voucher saved under its key and number with another line.
+const char* const kCashVoucherReplaced =
+    "DELETE FROM CerDetail WHERE AutoNum = 1; DELETE FROM CerGather WHERE AutoNum = 1; "
+    "INSERT INTO CerGather (AutoNum, CerID, CerDate, ShenHeFlag, JiZhangFlag) VALUES (1, 1, '2024-03-05', 0, 0); "
+    "INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, Debit_fs, Credit_fs) "
+    "VALUES (1, 1, '1001', '付办公费', 0, 300)";
+
+// Sales documents of type 1001 by maker 001, which user 003 audits, and statistical sheets of type
+// 1001: each with one line.
+const char* const kAuditDocument = "INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe) "
+                                   "VALUES (1, '1001', 'A1', '2024-03-20', '001[甲]', 0)";
+const char* const kAuditDocumentLine = "INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, DanJia, jine) "
+                                       "VALUES (1, 1, '螺丝', 50, 2, 100)";
+const char* const kAuditDocument2 = "INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe) "
+                                    "VALUES (2, '1001', 'A2', '2024-03-21', '001[甲]', 0)";
+const char* const kAuditDocumentLine2 = "INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, DanJia, jine) "
+                                        "VALUES (2, 1, '螺母', 20, 1, 20)";
+const char* const kDocumentReplaced =
+    "DELETE FROM jxcXiaoShouChild WHERE AutoNum = 1; DELETE FROM jxcXiaoShouMaster WHERE AutoNum = 1; "
+    "INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, danjuDate, LoginUser, ShengHe) "
+    "VALUES (1, '1001', 'A9', '2024-03-20', '001[甲]', 0); "
+    "INSERT INTO jxcXiaoShouChild (AutoNum, RowCounts, pingzhong, ShuLiang, DanJia, jine) VALUES (1, 1, '螺丝', 450, 2, 900)";
+const char* const kSheet = "INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe) "
+                           "VALUES (1, '1001', 'TJ1', '2024-03-31', '001[甲]', 0)";
+const char* const kSheetRow = "INSERT INTO sldgjichubiaoChild (AutoNum, ZBID, BQshuliang) VALUES (1, 1, 100)";
+const char* const kSheetReplaced =
+    "DELETE FROM sldgjichubiaoChild WHERE AutoNum = 1; DELETE FROM sldgjichubiaoMaster WHERE AutoNum = 1; "
+    "INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe) "
+    "VALUES (1, '1001', 'TJ9', '2024-03-31', '001[甲]', 0); "
+    "INSERT INTO sldgjichubiaoChild (AutoNum, ZBID, BQshuliang) VALUES (1, 1, 900)";
+const char* const kSheetsAudited = "INSERT INTO sldgjichubiaoMaster (AutoNum, code, BianHao, BaobiaoDate, LoginUser, ShengHe, "
+                                   "ShengHeRen) VALUES (1, '1001', 'TJ1', '2024-03-31', '001[甲]', 1, '003[丙]'), "
+                                   "(2, '1001', 'TJ2', '2024-03-31', '001[甲]', 1, '003[丙]')";
+const char* const kSheetRows = "INSERT INTO sldgjichubiaoChild (AutoNum, ZBID, BQshuliang) VALUES (1, 1, 100), (2, 1, 200)";
+
+const QString kDocumentChanged = documents::SettlementAuditTable::ofSide(core::DocumentSide::Sales).changedText;
+const QString kSheetChanged = statistics::SheetAuditStore::table().changedText;
+
+// The audit list of user 003 as the audit window reads it (sales documents, or the sheets of type
+// 1001), and its first row audited once the other workstation's change landed: the refusal's text.
+QVector<common::AuditRow> documentsListed(common::AuditListStore& store)
+{
+    return store.read(common::AuditListCondition{core::DocumentSide::Sales, QStringLiteral("003")});
+}
+
+QString documentAudit(db::Connection& a, const Meanwhile& meanwhile)
+{
+    common::AuditListStore store(a, documents::SettlementAuditTable::ofSide(core::DocumentSide::Sales));
+    const QVector<common::AuditRow> listed = documentsListed(store);
+    if (listed.isEmpty())
+        return QStringLiteral("nothing listed");
+    meanwhile();
+    return store.audit(listed.first(), QStringLiteral("003[丙]"), QDate(2024, 3, 22)).result.message;
+}
+
+QString sheetAudit(db::Connection& a, const Meanwhile& meanwhile)
+{
+    statistics::SheetAuditStore store(a);
+    const QVector<common::AuditRow> listed = store.list(QStringLiteral("1001"), QStringLiteral("003"));
+    if (listed.isEmpty())
+        return QStringLiteral("nothing listed");
+    meanwhile();
+    return store.audit(listed.first(), QStringLiteral("003[丙]"), QDate(2024, 4, 2)).result.message;
+}
+
+// What a pass reports: the documents it wrote and those it left.
+QString passReport(const common::AuditPass& pass)
+{
+    return QStringLiteral("%1 written, %2 left").arg(pass.written).arg(pass.skipped);
 }
 
 vouchers::AuditResults passedChecks()
@@ -2002,18 +2101,86 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"cash-flow lines: a name over a name given meanwhile",
          {kCashAccount, kCashVoucher, kCashLine, kCashItem, kCashName, kOtherCashName},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::CashRunOffStore store(a);
-             QVector<accounts::CashRunOffLine> lines = store.lines(2024, 3);
-             meanwhile();
-             lines[0].picked = 1;
-             const accounts::CashRunOffSaveResult saved = store.save(lines);
-             return saved.complete() ? QString() : saved.failureText();
-         },
+         cashLinesNamed,
          "UPDATE CerDetail SET CashRun_ID = 2",
          "SELECT CashRun_ID FROM CerDetail",
          2,
-         accounts::CashRunOffSaveResult{0, 0, 1}.failureText()},
+         cashLinesLeft("2024-03-05 凭证1 1001 收货款")},
+        {"cash-flow lines: a name on a line whose amount was corrected meanwhile",
+         {kCashAccount, kCashVoucher, kCashLine, kCashItem, kCashName},
+         cashLinesNamed,
+         "UPDATE CerDetail SET Debit_fs = 300",
+         "SELECT Debit_fs FROM CerDetail WHERE CashRun_ID IS NULL",
+         300,
+         cashLinesLeft("2024-03-05 凭证1 1001 收货款")},
+        {"cash-flow lines: a name on a line whose voucher was deleted and its key taken by a new voucher",
+         {kCashAccount, kCashVoucher, kCashLine, kCashItem, kCashName},
+         cashLinesNamed,
+         kCashVoucherReplaced,
+         "SELECT Summary FROM CerDetail WHERE CashRun_ID IS NULL",
+         QStringLiteral("付办公费"),
+         cashLinesLeft("2024-03-05 凭证1 1001 收货款")},
+        {"cash-flow lines: a save writes the lines nobody changed and names one whose voucher was edited",
+         {kCashAccount, kCashVoucher, kCashLine, kCashVoucher2, kCashLine2, kCashItem, kCashName},
+         cashLinesNamed,
+         "DELETE FROM CerDetail WHERE AutoNum = 2; INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Summary, "
+         "Debit_fs, Credit_fs) VALUES (2, 1, '1001', '付奖金', 0, 50)",
+         "SELECT Summary FROM CerDetail WHERE CashRun_ID = 1",
+         QStringLiteral("收货款"),
+         cashLinesLeft("2024-03-09 凭证2 1001 付工资")},
+        {"document audit: an audit of a document whose line was corrected since it was read",
+         {kBillType, kAuditRight, kAuditDocument, kAuditDocumentLine},
+         documentAudit,
+         "UPDATE jxcXiaoShouChild SET ShuLiang = 450, jine = 900",
+         "SELECT c.jine FROM jxcXiaoShouChild c JOIN jxcXiaoShouMaster m ON m.AutoNum = c.AutoNum WHERE m.ShengHe = 0",
+         900,
+         kDocumentChanged},
+        {"document audit: an audit of a document deleted and its key taken by a new document",
+         {kBillType, kAuditRight, kAuditDocument, kAuditDocumentLine},
+         documentAudit,
+         kDocumentReplaced,
+         "SELECT BianHao FROM jxcXiaoShouMaster WHERE ShengHe = 0",
+         QStringLiteral("A9"),
+         kDocumentChanged},
+        {"document audit: a batch audits the documents nobody changed and leaves one corrected meanwhile",
+         {kBillType, kAuditRight, kAuditDocument, kAuditDocumentLine, kAuditDocument2, kAuditDocumentLine2},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             common::AuditListStore store(a, documents::SettlementAuditTable::ofSide(core::DocumentSide::Sales));
+             const QVector<common::AuditRow> listed = documentsListed(store);
+             meanwhile();
+             return passReport(store.auditAll(listed, QStringLiteral("003[丙]"), QDate(2024, 3, 22)));
+         },
+         "UPDATE jxcXiaoShouChild SET jine = 900 WHERE AutoNum = 2",
+         "SELECT BianHao FROM jxcXiaoShouMaster WHERE ShengHe = 1 AND ShengHeRen = '003[丙]'",
+         QStringLiteral("A1"),
+         QStringLiteral("1 written, 1 left")},
+        {"sheet audit: an audit of a sheet whose row was corrected since it was read",
+         {kTemplateType, kSheet, kSheetRow},
+         sheetAudit,
+         "UPDATE sldgjichubiaoChild SET BQshuliang = 900",
+         "SELECT c.BQshuliang FROM sldgjichubiaoChild c JOIN sldgjichubiaoMaster m ON m.AutoNum = c.AutoNum "
+         "WHERE m.ShengHe = 0",
+         900,
+         kSheetChanged},
+        {"sheet audit: an audit of a sheet deleted and its key taken by a new sheet",
+         {kTemplateType, kSheet, kSheetRow},
+         sheetAudit,
+         kSheetReplaced,
+         "SELECT BianHao FROM sldgjichubiaoMaster WHERE ShengHe = 0",
+         QStringLiteral("TJ9"),
+         kSheetChanged},
+        {"sheet audit: a batch cancel clears the sheets nobody changed and leaves one corrected meanwhile",
+         {kTemplateType, kSheetsAudited, kSheetRows},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             statistics::SheetAuditStore store(a);
+             const QVector<common::AuditRow> listed = store.list(QStringLiteral("1001"), QStringLiteral("003"));
+             meanwhile();
+             return passReport(store.cancelAll(listed));
+         },
+         "UPDATE sldgjichubiaoChild SET BQshuliang = 900 WHERE AutoNum = 1",
+         "SELECT BianHao FROM sldgjichubiaoMaster WHERE ShengHe = 0",
+         QStringLiteral("TJ2"),
+         QStringLiteral("1 written, 1 left")},
         {"cash-flow name: a delete of a name a voucher line took while asked",
          {kCashItem, kCashName},
          [](db::Connection& a, const Meanwhile& meanwhile) { return cashNameDelete(a, meanwhile); },
@@ -3314,13 +3481,17 @@ const char* const kTables[] = {
     "jxcCerMold",   "DBBankAccount",   "CerGather",       "GDZCjianshao",   "CerTempFather", "CerTempChild", "AutoCerFather",
     "AutoCerChild", "CerCheck",        "ItemCate",        "ReportDef",      "CateQCSurplus", "CateCodeXH",   "ShouJvGL",
     "ChenDuiMain"};
+// The audited documents and sheets, with their lines.
+const char* const kAuditedTables[] = {"jxcXiaoShouMaster", "jxcXiaoShouChild", "sldgjichubiaoMaster", "sldgjichubiaoChild"};
 
 class StaleRecordEditsTest : public qm::testing::DbTest {
 protected:
     void run(const StaleCase& c)
     {
-        for (const char* table : kTables)
-            qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        for (const std::span<const char* const> tables :
+             {std::span<const char* const>(kTables), std::span<const char* const>(kAuditedTables)})
+            for (const char* table : tables)
+                qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
         for (const char* sql : c.setup)
             qm::testing::locked(account()).execute(QString::fromUtf8(sql));
         const auto other = otherWorkstation();

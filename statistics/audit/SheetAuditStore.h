@@ -1,9 +1,9 @@
 #pragma once
 
 // The statistical sheets a user may audit and the audit mark written on them: the audit list
-// store of the settlement documents with the sheet header as its table, so that single writes
-// land only while the row holds what the list read and each batch pass is one transaction that
-// skips rows changed meanwhile.
+// store of the settlement documents with the sheet header and its rows as its tables, so that
+// single writes land only while the sheet is as the window read it and its row holds what the list
+// read, and each batch pass is one transaction that skips sheets changed meanwhile.
 
 #include "common/entry/AuditListStore.h"
 

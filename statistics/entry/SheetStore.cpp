@@ -78,8 +78,7 @@ common::StoreValue<common::NumberSigns> numberSigns(db::Connection& connection, 
 // Everything stored of a sheet: what an edit or a delete compares with what the window read.
 QList<db::StampQuery> sheetQueries(int key)
 {
-    return {{QStringLiteral("SELECT * FROM sldgjichubiaoMaster WHERE AutoNum = ?"), {key}},
-            {QStringLiteral("SELECT * FROM sldgjichubiaoChild WHERE AutoNum = ?"), {key}}};
+    return db::ReadStamp::keyedRows({kMaster, kChild}, QStringLiteral("AutoNum"), key);
 }
 
 QStringList fields(const QVector<GroupingSlot>& groupings)

@@ -36,4 +36,26 @@ TEST_P(ReadStampTest, TheRowsAWindowReadStampAsTheirQueriesDo)
     EXPECT_THROW(read.require(account(), queries, StaleRecord::defaultMessage()), StaleRecord);
 }
 
+// A list's records stamped together are stamped as each would be alone: header and lines, a record
+// without lines, one without rows at all, and a run of keys longer than one statement takes.
+TEST_P(ReadStampTest, RecordsStampedTogetherStampAsEachAlone)
+{
+    qm::testing::locked(account()).execute(
+        QStringLiteral("CREATE TABLE ShownLine (ID INTEGER NOT NULL, Amount DOUBLE PRECISION)"));
+    qm::testing::locked(account()).execute(
+        QStringLiteral("INSERT INTO ShownLine (ID, Amount) VALUES (1, 100), (1, 0.5), (3, NULL)"));
+    const QStringList tables{QStringLiteral("Shown"), QStringLiteral("ShownLine")};
+    QList<int> keys{1, 2, 3, 4};
+    for (int key = 5; key < 620; ++key)
+        keys.append(key);
+    const QHash<int, ReadStamp> stamps = ReadStamp::ofEach(account(), tables, QStringLiteral("ID"), keys);
+    for (int key : {1, 2, 3, 4, 619}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(stamps.value(key), ReadStamp::of(account(), ReadStamp::keyedRows(tables, QStringLiteral("ID"), key)));
+        EXPECT_FALSE(stamps.value(key).isEmpty());
+    }
+    EXPECT_NE(stamps.value(1), stamps.value(2));
+    EXPECT_EQ(stamps.value(4), stamps.value(619)) << "no rows stamp alike";
+}
+
 QM_INSTANTIATE_ENGINES(ReadStampTest);
