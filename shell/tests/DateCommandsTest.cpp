@@ -157,6 +157,15 @@ QString captionOf(const QObject& command)
 
 // Each way out by its key and its click: no refusal, and the window left or the box no longer
 // holding the text to be put right (a date shown again, or the box closed to typing).
+// Whether the date box let its impossible date go: closed, hidden, disabled or holding another text.
+bool released(const QPointer<ui::DateBox>& box)
+{
+    const ui::DateBox* const held = box.data();
+    if (held == nullptr)
+        return true;
+    return !held->isVisible() || !held->isEnabled() || shownText(*held) != QStringLiteral("2026-02-30");
+}
+
 void leaveByWaysOut(QWidget& window, const Row& row, qm::testing::ScriptedDialogs& dialogs)
 {
     const QPointer<QWidget> shown(&window);
@@ -181,9 +190,7 @@ void leaveByWaysOut(QWidget& window, const Row& row, qm::testing::ScriptedDialog
             QTest::qWait(150); // a button pressed by its key shows itself pressed before it clicks
             EXPECT_FALSE(dialogs.texts().contains(ui::DateBox::refusal(QStringLiteral("2026-02-30"))))
                 << dialogs.texts().join(u'|').toStdString();
-            const bool left = !stillShown(shown) || !box || !box->isVisible() || !box->isEnabled()
-                              || shownText(*box) != QStringLiteral("2026-02-30");
-            EXPECT_TRUE(left) << "still held after " << how.toStdString();
+            EXPECT_TRUE(!stillShown(shown) || released(box)) << "still held after " << how.toStdString();
         }
     }
 }
