@@ -1,5 +1,6 @@
 #include "core/clsCon.h"
 #include "core/clsIniFile.h"
+#include "core/OutsideOperations.h"
 
 #include "core/SignInContext.h"
 
@@ -133,10 +134,19 @@ TEST(clsCon, TheShippedSystemIniNamesEveryOutsideDatabase)
     if (qEnvironmentVariable("QUILLMARK_APPDIR").isEmpty())
         GTEST_SKIP() << "run through ctest, which names the program folder";
     const clsCon con;
-    for (const QString& s : {con.WBYWConection(QStringLiteral("u;pwd=p")), con.WBZTMYCWConection(QStringLiteral("u;pwd=p")),
-                             con.WBZTDVLCWConection(QStringLiteral("u;pwd=p"))}) {
+    for (const QString& s :
+         {con.WBZTMYCWConection(QStringLiteral("u;pwd=p")), con.WBZTDVLCWConection(QStringLiteral("u;pwd=p"))}) {
         SCOPED_TRACE(s.toStdString());
         EXPECT_FALSE(s.contains(clsIniFile::kUnknownValue));
         EXPECT_TRUE(s.contains(QStringLiteral(";uid=u;pwd=p;server=")));
     }
+    // The outside operations database names no server: it stands on the account set's own.
+    const QString savedSet = qm::gZTConnStr;
+    const QString savedUser = qm::gUidPwd;
+    qm::gZTConnStr = QStringLiteral("driver={sql server};database=qm_set;uid=u;pwd=p;server=db1:5433");
+    qm::gUidPwd = QStringLiteral("u;pwd=p");
+    EXPECT_EQ(qm::core::outsideOperationsConnectionString(),
+              QStringLiteral("driver={sql server};database=QM_DEMO_OPS;uid=u;pwd=p;server=db1:5433"));
+    qm::gZTConnStr = savedSet;
+    qm::gUidPwd = savedUser;
 }
