@@ -264,7 +264,7 @@ TEST_P(MovementVoucherTest, ARecordChangedBetweenTheLinesAndTheVoucherRefusesIt)
     const struct {
         const char* what;
         MovementKind kind;
-        const char* change;             // another workstation's, after the lines were built
+        const char* change;             // another workstation's, after the lines were built; "; " between statements
         const char* named = "00000002"; // the first record that moved
     } cases[] = {
         {"the card's cost corrected", MovementKind::Increases,
@@ -274,6 +274,10 @@ TEST_P(MovementVoucherTest, ARecordChangedBetweenTheLinesAndTheVoucherRefusesIt)
         {"the increase method's account", MovementKind::Increases, "UPDATE GDZCbddm SET dyCate = '1606' WHERE ID = 11",
          "00000001"},
         {"the card deleted", MovementKind::Increases, "DELETE FROM GDZCDJB WHERE BianHao = '00000002'"},
+        {"the card deleted, another card taking its number", MovementKind::Increases,
+         "DELETE FROM GDZCDJB WHERE BianHao = '00000002'; INSERT INTO GDZCDJB (BianHao, Name, ZhenJiaFS, GuDingZCKM, "
+         "LeiJiZJKM, YuanZhi, LeiJiZJ, JingZhi, DengJiRQ, GDZCSUB) VALUES ('00000002', '铣床', 11, '1601', '1602', 900, 0, "
+         "900, '2024-05-03', 0)"},
         {"the disposal redone as another method", MovementKind::Decreases,
          "UPDATE GDZCjianshao SET JianShaoFF = 42 WHERE BianHao = '00000002'"},
         {"the card's depreciation", MovementKind::Decreases,
@@ -297,7 +301,8 @@ TEST_P(MovementVoucherTest, ARecordChangedBetweenTheLinesAndTheVoucherRefusesIt)
         reset();
         const MovementLines lines = build(c.kind);
         ASSERT_EQ(lines.records.size(), 2u);
-        qm::testing::locked(*other).execute(QString::fromUtf8(c.change));
+        for (const QString& statement : QString::fromUtf8(c.change).split(QStringLiteral("; ")))
+            qm::testing::locked(*other).execute(statement);
         const vouchers::WriteResult w = write(c.kind, lines);
         EXPECT_FALSE(w.written());
         EXPECT_EQ(w.result.message, MovementStamps::movedMessage(QString::fromLatin1(c.named)));

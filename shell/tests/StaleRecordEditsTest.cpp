@@ -1369,6 +1369,244 @@ QString autoLineDeleted(db::Connection& a, const Meanwhile& meanwhile, int row)
     return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).deleteLine(QStringLiteral("1"), asked).message;
 }
 
+// More of the other workstation's deletes that let a different record take the key.
+const char* const kRegionReplaced = "DELETE FROM DBck_ID WHERE ID = 1; INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) "
+                                    "VALUES (1, NULL, '华北', '', 0)";
+const char* const kCashNameReplaced = "DELETE FROM cashrunoffName WHERE cashRunoffID = 1; INSERT INTO cashrunoffName "
+                                      "(cashRunoffID, cashItemID, cashRunoffName, direction, Lock) VALUES (1, 1, '购买商品', 1, "
+                                      "0)";
+const char* const kPartnerReplaced =
+    "DELETE FROM IDWldw WHERE ID = 1; INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (1, '西北公司', 'XBGS', 0)";
+const char* const kProjectReplaced =
+    "DELETE FROM XMHS_ID WHERE ID = 1; INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '二号楼', 'EHL')";
+const char* const kPartnerTypeReplaced = "DELETE FROM InCostmer WHERE UserLB = '客户'; INSERT INTO InCostmer (UserLB, "
+                                         "TablName, FildName_ZJM, FildName_MingCheng) VALUES ('客户', 'KeHu3', 'DM', 'MC')";
+const char* const kBillTypeReplaced = "DELETE FROM jxcPiaojuLX; INSERT INTO jxcPiaojuLX (Code, CodeXH, Name, PathName, Layering, "
+                                      "Detail, Type, ZJM, BHSign1, BHSign2, BHSign3, BHSign4, BHSign5, BHSign6) VALUES ('1001', "
+                                      "'1001', '零售单', '零售单', 1, 1, 1, 'LSD', 'ls', 'YYYYMM', '-', 'DD', '-', '0001')";
+const char* const kTableTypeReplaced = "DELETE FROM sldgJiChuBiaoLX; INSERT INTO sldgJiChuBiaoLX (Code, CodeXH, Name, PathName, "
+                                       "Layering, ZJM, Detail, jichuBS) VALUES ('2001', '2001', '季报', '季报', 1, 'JB', 0, 0)";
+const char* const kGoodReplaced = "DELETE FROM jxcPingZhong WHERE ID = 1; INSERT INTO jxcPingZhong (ID, Code, Name, cg_price, "
+                                  "beizhu, Detail, kc, delflag) VALUES (1, 'A', '螺母', 2, '', 1, 1, 0)";
+const char* const kIndicatorReplaced = "DELETE FROM sldgZHiBiao WHERE Code = 'A'; INSERT INTO sldgZHiBiao (Code, NAME, Unit, "
+                                       "BeiZhu, Detail, delflag) VALUES ('A', '产值', '吨', '', 1, 0)";
+const char* const kTemplateRowReplaced = "DELETE FROM sldgjichubiaoMB; INSERT INTO sldgjichubiaoMB (ID, code, ZBname, Rowcounts) "
+                                         "VALUES (1, '1001', '产值', 2)";
+const char* const kMoldLineReplaced = "DELETE FROM jxcCerMold; INSERT INTO jxcCerMold (AutoNum, XH, Show, CateCode, Credit, "
+                                      "Debit, Quantity, DanJia, WLDW) VALUES (5, 1, '付款', '1002', '', '100', '', '', 0)";
+const char* const kNoticeReplaced = "DELETE FROM HPErrAsk; INSERT INTO HPErrAsk (HPHM, HPJE, LoginUser, LoginDate) "
+                                    "VALUES ('HP-1', 300, '丙', '2024-03-22')";
+const char* const kSummaryReplaced =
+    "DELETE FROM IDSummary; INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'JK', '缴款')";
+const char* const kCategoryReplaced = "DELETE FROM GDZClbb WHERE ID = 1; INSERT INTO GDZClbb (ID, NAME, PreItem, lock, LookZJFF, "
+                                      "JCZL) VALUES (1, '房屋', NULL, 0, '平均年限法', 5)";
+const char* const kChangeMethodReplaced = "DELETE FROM GDZCbddm WHERE ID = 1; INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, "
+                                          "Lock, LeiBie) VALUES (1, '捐赠', '1002', '购入资产', 0, 'zengjia')";
+const char* const kItemRightReplaced = "DELETE FROM FzhsQX WHERE AccountID = '003'; INSERT INTO FzhsQX (AccountID, hslx, hsName, "
+                                       "iswl, LX, hsxmlist) VALUES ('003', 'DBck_ID', '仓库管理', 1, 1, '003000,')";
+const char* const kStatementItemEnteredAgain = "DELETE FROM DBBankAccount; INSERT INTO DBBankAccount (CateCode, RQ, YHPiaoHao, "
+                                               "Debit, Credit, YHDP) VALUES ('1002', '2024-03-08', 'B1', 130, 0, 0)";
+
+// Region 1 华东 deleted after its question, the child and use checks passed before it.
+QString regionDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
+    const accounts::ItemTableStore::Item read = store.item(1).value();
+    if (!store.refuseDelete(1, read.name).isEmpty())
+        return QStringLiteral("refused before the question");
+    meanwhile(); // the question is open
+    return joined(store.remove(read, read.name));
+}
+
+// Cash-flow name 1 销售收款 renamed in its edit dialog.
+QString cashNameRenamed(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::CashFlowStore store(a);
+    const accounts::CashFlowStore::Name read = store.name(1, 1).value();
+    meanwhile();
+    return store.editName(read, QStringLiteral("销售"), read.outflow).message;
+}
+
+// Partner 1 and project 1 given a new mnemonic in their edits.
+QString partnerMnemonicTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::PartnerRegister reg(a);
+    const accounts::Partner read = reg.partner(1).value();
+    meanwhile();
+    return reg.edit(read, {read.id, read.name, QStringLiteral("HD")}).message;
+}
+
+QString projectMnemonicTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::ProjectStore store(a);
+    const accounts::ProjectStore::Project read = store.project(1).value();
+    meanwhile();
+    return store.edit(read, read.name, QStringLiteral("YH")).message;
+}
+
+// The import's type 客户 deleted as its grid row shows it.
+QString partnerTypeDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::PartnerTypes types(a);
+    const accounts::PartnerType shown = types.find(QStringLiteral("客户")).value();
+    meanwhile();
+    return types.remove(shown).message;
+}
+
+// Bill type 1001 and table type 2001 given a new mnemonic in their editors, or deleted after the
+// question.
+QString billTypeMnemonicTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::BillTypeEditorStore store(a);
+    const documents::BillTypeRecord r = store.find(QStringLiteral("1001")).value();
+    documents::BillTypeDraft d;
+    d.mode = common::EditMode::Edit;
+    d.cateCode = QStringLiteral("1001");
+    d.read = common::CodedEditorStore::asRead(a, QStringLiteral("jxcPiaojuLX"), d.cateCode);
+    d.name = r.name;
+    d.zjm = QStringLiteral("XS");
+    d.type = r.type;
+    d.detail = r.detail;
+    d.quantity = r.quantity;
+    d.unit = r.unit;
+    for (int i = 0; i < documents::BillTypeRecord::kSigns; ++i)
+        d.signs[i] = r.signs[i];
+    meanwhile();
+    return store.save(d).result.message;
+}
+
+QString billTypeDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return documents::BillTypeStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
+}
+
+QString tableTypeMnemonicTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    statistics::TableTypeStore store(a);
+    const statistics::TableTypeRecord r = store.find(QStringLiteral("2001")).value();
+    statistics::TableTypeDraft d;
+    d.mode = common::EditMode::Edit;
+    d.cateCode = r.code;
+    d.read = common::CodedEditorStore::asRead(a, QStringLiteral("sldgJiChuBiaoLX"), r.code);
+    d.code = r.code;
+    d.name = r.name;
+    d.zjm = QStringLiteral("Y");
+    d.yxDate = r.yxDate;
+    d.captions = r.captions;
+    d.jichuBS = r.jichuBS;
+    d.detail = r.detail;
+    d.signs = r.signs;
+    d.groupingsEnabled = false;
+    meanwhile();
+    return store.save(d).result.message;
+}
+
+QString tableTypeDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return statistics::TableTypeStore(a).remove(QStringLiteral("2001"), askedWhile(meanwhile)).message;
+}
+
+// Good 1 螺丝 and indicator A 产量 deleted after their question.
+QString goodDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return documents::GoodsCatalogueStore(a).remove(1, QStringLiteral("螺丝"), askedWhile(meanwhile)).message;
+}
+
+QString indicatorDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return statistics::IndicatorStore(a).remove(indicatorId(a), QStringLiteral("产量"), askedWhile(meanwhile)).message;
+}
+
+// Template row 1 of type 1001 given a remark in its editor.
+QString templateRowRemarked(db::Connection& a, const Meanwhile& meanwhile)
+{
+    statistics::TemplateRowStore store(a);
+    const statistics::TemplateRow read = store.find(1).value();
+    statistics::TemplateRowDraft d;
+    d.mode = common::EditMode::Edit;
+    d.id = read.id;
+    d.typeCode = read.typeCode;
+    d.name = read.name;
+    d.zbId = QStringLiteral("0");
+    d.sortNumber = QStringLiteral("1");
+    d.bz = QStringLiteral("甲的备注");
+    d.values.clearKind();
+    d.typeRead = store.typeAsRead(read.typeCode);
+    d.rowRead = store.rowAsRead(read.id);
+    meanwhile();
+    const statistics::TemplateSaveResult saved = store.save(d);
+    return saved ? QString() : saved.result.message;
+}
+
+// Receipt 0000101 and draft 1 deleted after their question.
+QString receiptDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::ReceiptStore store(a);
+    const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
+    meanwhile(); // the question is open
+    return store.remove(read).message;
+}
+
+QString draftDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::DraftRegisterStore store(a);
+    const documents::DraftRead read = store.read(1).value();
+    meanwhile(); // the question is open
+    return store.remove(1, read.stamp) == documents::DeleteRefusal::Moved ? kMoved : QStringLiteral("not refused as moved");
+}
+
+// Line 1 of goods template 5 given a summary through its cursor.
+QString moldLineSummaryTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    vouchers::ClsPZMB line(a);
+    line.GetAtIt(5);
+    meanwhile();
+    line.ZY = QStringLiteral("取现");
+    return refusalOf([&] { line.Modfiy(); });
+}
+
+// Notice HP-1 and summary 1 deleted as their lists show them.
+QString noticeDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    documents::DraftNoticeStore store(a);
+    const documents::DraftNotice read = store.notices().value(0);
+    meanwhile();
+    return store.remove(read).message;
+}
+
+QString summaryDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const common::SummaryRow read = shownSummary(a);
+    meanwhile(); // the question is open
+    return common::SummaryList(a).remove(read).message;
+}
+
+// Category 1 deleted after its question; change method 1 given a summary in its edit.
+QString categoryDeleted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    assets::CategoryStore store(a);
+    const std::optional<assets::AssetCategory> asked = store.read(1);
+    meanwhile(); // the question is open
+    return store.remove(1, asked, QStringLiteral("设备")).message;
+}
+
+QString changeMethodSummaryTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    assets::ChangeMethodStore store(a);
+    const assets::ChangeMethod read = store.read(1).value();
+    meanwhile();
+    return store.edit(read, read.name, read.account, QStringLiteral("甲的摘要")).message;
+}
+
+// User 003's item list of the warehouses saved as the rights tab showed it.
+QString itemListSaved(db::Connection& a, const Meanwhile& meanwhile)
+{
+    closing::DimensionRightsStore store(a, [](const QString&) { return true; });
+    const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
+    meanwhile();
+    return store.saveItems(QStringLiteral("003"), shown, QStringLiteral("001000,002000,")).message;
+}
+
 const std::vector<StaleCase>& staleCases()
 {
     static const std::vector<StaleCase> cases = {
@@ -1405,26 +1643,23 @@ const std::vector<StaleCase>& staleCases()
         {"goods: a remark over a good that took the ID meanwhile",
          {kGood},
          goodRemarked,
-         "DELETE FROM jxcPingZhong WHERE ID = 1; INSERT INTO jxcPingZhong (ID, Code, Name, cg_price, beizhu, Detail, kc, "
-         "delflag) "
-         "VALUES (1, 'A', '螺母', 2, '', 1, 1, 0)",
+         kGoodReplaced,
          "SELECT rtrim(Name) || rtrim(beizhu) FROM jxcPingZhong WHERE ID = 1",
          QStringLiteral("螺母"),
          kMoved},
         {"goods: a delete of a good renamed while asked",
          {kGood},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             return documents::GoodsCatalogueStore(a)
-                 .remove(1, QStringLiteral("螺丝"),
-                         [&](const QString&) {
-                             meanwhile();
-                             return true;
-                         })
-                 .message;
-         },
+         goodDeleted,
          "UPDATE jxcPingZhong SET Name = '螺钉' WHERE ID = 1",
          "SELECT Name FROM jxcPingZhong WHERE ID = 1",
          QStringLiteral("螺钉"),
+         kMoved},
+        {"goods: a delete of a good whose ID a new good took while asked",
+         {kGood},
+         goodDeleted,
+         kGoodReplaced,
+         "SELECT Name FROM jxcPingZhong WHERE ID = 1",
+         QStringLiteral("螺母"),
          kMoved},
         {"indicator: a remark over a stop and an emptied unit",
          {kIndicator},
@@ -1436,26 +1671,24 @@ const std::vector<StaleCase>& staleCases()
         {"indicator: a remark over one deleted and its code given to a new indicator meanwhile",
          {kIndicator},
          indicatorRemarked,
-         "DELETE FROM sldgZHiBiao WHERE Code = 'A'; INSERT INTO sldgZHiBiao (Code, NAME, Unit, BeiZhu, Detail, delflag) "
-         "VALUES ('A', '产值', '吨', '', 1, 0)",
+         kIndicatorReplaced,
          "SELECT rtrim(NAME) || rtrim(BeiZhu) FROM sldgZHiBiao WHERE Code = 'A'",
          QStringLiteral("产值"),
          QStringLiteral("项目产量 已经不存在，请退出重试！")},
         {"indicator: a delete of one renamed while asked",
          {kIndicator},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             return statistics::IndicatorStore(a)
-                 .remove(indicatorId(a), QStringLiteral("产量"),
-                         [&](const QString&) {
-                             meanwhile();
-                             return true;
-                         })
-                 .message;
-         },
+         indicatorDeleted,
          "UPDATE sldgZHiBiao SET NAME = '产值' WHERE Code = 'A'",
          "SELECT NAME FROM sldgZHiBiao WHERE Code = 'A'",
          QStringLiteral("产值"),
          kMoved},
+        {"indicator: a delete of one deleted and its code given to a new indicator while asked",
+         {kIndicator},
+         indicatorDeleted,
+         kIndicatorReplaced,
+         "SELECT NAME FROM sldgZHiBiao WHERE Code = 'A'",
+         QStringLiteral("产值"),
+         common::ItemTreeTable::kGoneForDelete},
         {"receipt: a note over a new amount",
          {kReceipt},
          receiptNoted,
@@ -1472,28 +1705,31 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"receipt: a delete of one corrected while asked",
          {kReceipt},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::ReceiptStore store(a);
-             const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
-             meanwhile(); // the question is open
-             return store.remove(read).message;
-         },
+         receiptDeleted,
          "UPDATE Receipt SET XiFu = '预收款' WHERE PJHM = '0000101'",
+         "SELECT XiFu FROM Receipt WHERE PJHM = '0000101'",
+         QStringLiteral("预收款"),
+         kMoved},
+        {"receipt: a delete of one whose number a new receipt took while asked",
+         {kReceipt},
+         receiptDeleted,
+         kReceiptReplaced,
          "SELECT XiFu FROM Receipt WHERE PJHM = '0000101'",
          QStringLiteral("预收款"),
          kMoved},
         {"draft: a delete of one corrected while asked",
          {kDraft},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::DraftRegisterStore store(a);
-             const documents::DraftRead read = store.read(1).value();
-             meanwhile(); // the question is open
-             return store.remove(1, read.stamp) == documents::DeleteRefusal::Moved ? kMoved
-                                                                                   : QStringLiteral("not refused as moved");
-         },
+         draftDeleted,
          "UPDATE HuiPiao SET JinE = 150 WHERE XH = 1",
          "SELECT JinE FROM HuiPiao WHERE XH = 1",
          150,
+         kMoved},
+        {"draft: a delete of one whose serial a new draft took while asked",
+         {kDraft},
+         draftDeleted,
+         kDraftSerialTaken,
+         "SELECT HuiPiaoHM FROM HuiPiao WHERE XH = 1",
+         QStringLiteral("HP-3"),
          kMoved},
         {"draft management: a payment over the bank's answer",
          {kDraft},
@@ -1548,21 +1784,13 @@ const std::vector<StaleCase>& staleCases()
         {"dimension item: a remark over one whose ID a new item took meanwhile",
          {kRegion},
          regionRemarked,
-         "DELETE FROM DBck_ID WHERE ID = 1; INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (1, NULL, '华北', '', "
-         "0)",
+         kRegionReplaced,
          "SELECT rtrim(Name) || rtrim(BeiZhu) FROM DBck_ID WHERE ID = 1",
          QStringLiteral("华北"),
          kMoved},
         {"dimension item: a delete while a child is added",
          {kRegion},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::ItemTableStore store(a, QStringLiteral("DBck_ID"), true);
-             const accounts::ItemTableStore::Item read = store.item(1).value();
-             if (!store.refuseDelete(1, read.name).isEmpty())
-                 return QStringLiteral("refused before the question");
-             meanwhile(); // the question is open
-             return joined(store.remove(read, read.name));
-         },
+         regionDeleted,
          "INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (2, 1, '上海', '', 0)",
          "SELECT count(*) FROM DBck_ID WHERE ID = 1",
          1,
@@ -1579,6 +1807,20 @@ const std::vector<StaleCase>& staleCases()
          "SELECT count(*) FROM DBck_ID WHERE ID = 1",
          1,
          QStringLiteral("此项 [华东] 已经在凭证中使用,不能执行删除操作!")},
+        {"dimension item: a delete of one renamed while asked",
+         {kRegion},
+         regionDeleted,
+         "UPDATE DBck_ID SET Name = '华南' WHERE ID = 1",
+         "SELECT Name FROM DBck_ID WHERE ID = 1",
+         QStringLiteral("华南"),
+         kMoved},
+        {"dimension item: a delete of one whose ID a new item took while asked",
+         {kRegion},
+         regionDeleted,
+         kRegionReplaced,
+         "SELECT Name FROM DBck_ID WHERE ID = 1",
+         QStringLiteral("华北"),
+         kMoved},
         {"dimension item: an add below a parent deleted meanwhile",
          {kRegion},
          [](db::Connection& a, const Meanwhile& meanwhile) {
@@ -1602,34 +1844,37 @@ const std::vector<StaleCase>& staleCases()
         {"asset category: a rename of one whose ID a new category took meanwhile",
          {kCategory},
          categoryRenamed,
-         "DELETE FROM GDZClbb WHERE ID = 1; INSERT INTO GDZClbb (ID, NAME, PreItem, lock, LookZJFF, JCZL) "
-         "VALUES (1, '房屋', NULL, 0, '平均年限法', 5)",
+         kCategoryReplaced,
          "SELECT NAME FROM GDZClbb WHERE ID = 1",
          QStringLiteral("房屋"),
          kMoved},
         {"asset category: a delete of one renamed while asked",
          {kCategory},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             assets::CategoryStore store(a);
-             const std::optional<assets::AssetCategory> asked = store.read(1);
-             meanwhile(); // the question is open
-             return store.remove(1, asked, QStringLiteral("设备")).message;
-         },
+         categoryDeleted,
          "UPDATE GDZClbb SET NAME = '机器设备' WHERE ID = 1",
          "SELECT NAME FROM GDZClbb WHERE ID = 1",
          QStringLiteral("机器设备"),
          kMoved},
+        {"asset category: a delete of one whose ID a new category took while asked",
+         {kCategory},
+         categoryDeleted,
+         kCategoryReplaced,
+         "SELECT NAME FROM GDZClbb WHERE ID = 1",
+         QStringLiteral("房屋"),
+         kMoved},
         {"change method: a new summary over a new account",
          {kChangeMethod},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             assets::ChangeMethodStore store(a);
-             const assets::ChangeMethod read = store.read(1).value();
-             meanwhile();
-             return store.edit(read, read.name, read.account, QStringLiteral("甲的摘要")).message;
-         },
+         changeMethodSummaryTyped,
          "UPDATE GDZCbddm SET dyCate = '1001' WHERE ID = 1",
          "SELECT dyCate FROM GDZCbddm WHERE ID = 1",
          QStringLiteral("1001"),
+         kMoved},
+        {"change method: a new summary over a method that took the ID meanwhile",
+         {kChangeMethod},
+         changeMethodSummaryTyped,
+         kChangeMethodReplaced,
+         "SELECT rtrim(Name) || rtrim(CerZY) FROM GDZCbddm WHERE ID = 1",
+         QStringLiteral("捐赠购入资产"),
          kMoved},
         {"change method: a delete of one given a new account while asked",
          {kChangeMethod},
@@ -1641,65 +1886,77 @@ const std::vector<StaleCase>& staleCases()
         {"change method: a delete of one whose ID a new method took while asked",
          {kChangeMethod},
          changeMethodDeleted,
-         "DELETE FROM GDZCbddm WHERE ID = 1; INSERT INTO GDZCbddm (ID, Name, dyCate, CerZY, Lock, LeiBie) "
-         "VALUES (1, '捐赠', '1002', '购入资产', 0, 'zengjia')",
+         kChangeMethodReplaced,
          "SELECT Name FROM GDZCbddm WHERE ID = 1",
          QStringLiteral("捐赠"),
          kMoved},
         {"partner: a new mnemonic over a new name",
          {kPartner},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::PartnerRegister reg(a);
-             const accounts::Partner read = reg.partner(1).value();
-             meanwhile();
-             return reg.edit(read, {read.id, read.name, QStringLiteral("HD")}).message;
-         },
+         partnerMnemonicTyped,
+         "UPDATE IDWldw SET Name = '华东集团' WHERE ID = 1",
+         "SELECT Name FROM IDWldw WHERE ID = 1",
+         QStringLiteral("华东集团"),
+         kMoved},
+        {"partner: a new mnemonic over a partner that took the code meanwhile",
+         {kPartner},
+         partnerMnemonicTyped,
+         kPartnerReplaced,
+         "SELECT rtrim(Name) || rtrim(Zjm) FROM IDWldw WHERE ID = 1",
+         QStringLiteral("西北公司XBGS"),
+         kMoved},
+        {"partner: a delete of one renamed while asked",
+         {kPartner},
+         partnerDelete,
          "UPDATE IDWldw SET Name = '华东集团' WHERE ID = 1",
          "SELECT Name FROM IDWldw WHERE ID = 1",
          QStringLiteral("华东集团"),
          kMoved},
         {"project: a new mnemonic over a new name",
          {kProject},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::ProjectStore store(a);
-             const accounts::ProjectStore::Project read = store.project(1).value();
-             meanwhile();
-             return store.edit(read, read.name, QStringLiteral("YH")).message;
-         },
+         projectMnemonicTyped,
+         "UPDATE XMHS_ID SET Name = '二号楼' WHERE ID = 1",
+         "SELECT Name FROM XMHS_ID WHERE ID = 1",
+         QStringLiteral("二号楼"),
+         kMoved},
+        {"project: a new mnemonic over a project that took the ID meanwhile",
+         {kProject},
+         projectMnemonicTyped,
+         kProjectReplaced,
+         "SELECT rtrim(Name) || rtrim(ZJM) FROM XMHS_ID WHERE ID = 1",
+         QStringLiteral("二号楼EHL"),
+         kMoved},
+        {"project: a delete of one renamed while asked",
+         {kProject},
+         projectDelete,
          "UPDATE XMHS_ID SET Name = '二号楼' WHERE ID = 1",
          "SELECT Name FROM XMHS_ID WHERE ID = 1",
          QStringLiteral("二号楼"),
          kMoved},
         {"bill type: a new mnemonic over a new name",
          {kBillType},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::BillTypeEditorStore store(a);
-             const documents::BillTypeRecord r = store.find(QStringLiteral("1001")).value();
-             documents::BillTypeDraft d;
-             d.mode = common::EditMode::Edit;
-             d.cateCode = QStringLiteral("1001");
-             d.read = common::CodedEditorStore::asRead(a, QStringLiteral("jxcPiaojuLX"), d.cateCode);
-             d.name = r.name;
-             d.zjm = QStringLiteral("XS");
-             d.type = r.type;
-             d.detail = r.detail;
-             d.quantity = r.quantity;
-             d.unit = r.unit;
-             for (int i = 0; i < documents::BillTypeRecord::kSigns; ++i)
-                 d.signs[i] = r.signs[i];
-             meanwhile();
-             return store.save(d).result.message;
-         },
+         billTypeMnemonicTyped,
          "UPDATE jxcPiaojuLX SET Name = '零售单', PathName = '零售单' WHERE Code = '1001'",
          "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'",
          QStringLiteral("零售单"),
          kMoved},
         {"bill type: a delete of one renamed while asked",
          {kBillType},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             return documents::BillTypeStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
-         },
+         billTypeDeleted,
          "UPDATE jxcPiaojuLX SET Name = '零售单', PathName = '零售单' WHERE Code = '1001'",
+         "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'",
+         QStringLiteral("零售单"),
+         kMoved},
+        {"bill type: a new mnemonic over a bill type that took the code meanwhile",
+         {kBillType},
+         billTypeMnemonicTyped,
+         kBillTypeReplaced,
+         "SELECT rtrim(Name) || rtrim(ZJM) FROM jxcPiaojuLX WHERE Code = '1001'",
+         QStringLiteral("零售单LSD"),
+         kMoved},
+        {"bill type: a delete of one whose code a new bill type took while asked",
+         {kBillType},
+         billTypeDeleted,
+         kBillTypeReplaced,
          "SELECT Name FROM jxcPiaojuLX WHERE Code = '1001'",
          QStringLiteral("零售单"),
          kMoved},
@@ -1750,35 +2007,29 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"table type: a new mnemonic over a new name",
          {kTableType},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             statistics::TableTypeStore store(a);
-             const statistics::TableTypeRecord r = store.find(QStringLiteral("2001")).value();
-             statistics::TableTypeDraft d;
-             d.mode = common::EditMode::Edit;
-             d.cateCode = r.code;
-             d.read = common::CodedEditorStore::asRead(a, QStringLiteral("sldgJiChuBiaoLX"), r.code);
-             d.code = r.code;
-             d.name = r.name;
-             d.zjm = QStringLiteral("Y");
-             d.yxDate = r.yxDate;
-             d.captions = r.captions;
-             d.jichuBS = r.jichuBS;
-             d.detail = r.detail;
-             d.signs = r.signs;
-             d.groupingsEnabled = false;
-             meanwhile();
-             return store.save(d).result.message;
-         },
+         tableTypeMnemonicTyped,
          "UPDATE sldgJiChuBiaoLX SET Name = '季报', PathName = '季报' WHERE Code = '2001'",
          "SELECT Name FROM sldgJiChuBiaoLX WHERE Code = '2001'",
          QStringLiteral("季报"),
          kMoved},
         {"table type: a delete of one renamed while asked",
          {kTableType},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             return statistics::TableTypeStore(a).remove(QStringLiteral("2001"), askedWhile(meanwhile)).message;
-         },
+         tableTypeDeleted,
          "UPDATE sldgJiChuBiaoLX SET Name = '季报', PathName = '季报' WHERE Code = '2001'",
+         "SELECT Name FROM sldgJiChuBiaoLX WHERE Code = '2001'",
+         QStringLiteral("季报"),
+         kMoved},
+        {"table type: a new mnemonic over a table type that took the code meanwhile",
+         {kTableType},
+         tableTypeMnemonicTyped,
+         kTableTypeReplaced,
+         "SELECT rtrim(Name) || rtrim(ZJM) FROM sldgJiChuBiaoLX WHERE Code = '2001'",
+         QStringLiteral("季报JB"),
+         kMoved},
+        {"table type: a delete of one whose code a new table type took while asked",
+         {kTableType},
+         tableTypeDeleted,
+         kTableTypeReplaced,
          "SELECT Name FROM sldgJiChuBiaoLX WHERE Code = '2001'",
          QStringLiteral("季报"),
          kMoved},
@@ -1811,15 +2062,17 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"item rights: an item list over another's emptied list",
          {kItemRight},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             closing::DimensionRightsStore store(a, [](const QString&) { return true; });
-             const closing::ShownList shown = shownRight(store, QStringLiteral("003"));
-             meanwhile();
-             return store.saveItems(QStringLiteral("003"), shown, QStringLiteral("001000,002000,")).message;
-         },
+         itemListSaved,
          "UPDATE FzhsQX SET iswl = 0, hsxmlist = NULL WHERE AccountID = '003'",
          "SELECT iswl FROM FzhsQX",
          0,
+         kMoved},
+        {"item rights: an item list over a right revoked and granted again with another list",
+         {kItemRight},
+         itemListSaved,
+         kItemRightReplaced,
+         "SELECT hsxmlist FROM FzhsQX",
+         QStringLiteral("003000,"),
          kMoved},
         {"report unit: a new code over a new prefix",
          {kUnit},
@@ -1907,21 +2160,23 @@ const std::vector<StaleCase>& staleCases()
         {"draft notice: an amount over a notice recorded again under its number meanwhile",
          {kNotice},
          noticeAmountChanged,
-         "DELETE FROM HPErrAsk; INSERT INTO HPErrAsk (HPHM, HPJE, LoginUser, LoginDate) VALUES ('HP-1', 300, '丙', '2024-03-22')",
+         kNoticeReplaced,
          "SELECT rtrim(LoginUser) || CAST(CAST(HPJE AS INTEGER) AS VARCHAR(20)) FROM HPErrAsk",
          QStringLiteral("丙300"),
          kMoved},
         {"draft notice: a delete of one changed meanwhile",
          {kNotice},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             documents::DraftNoticeStore store(a);
-             const documents::DraftNotice read = store.notices().value(0);
-             meanwhile();
-             return store.remove(read).message;
-         },
+         noticeDeleted,
          "UPDATE HPErrAsk SET HPJE = 150 WHERE HPHM = 'HP-1'",
          "SELECT count(*) FROM HPErrAsk",
          1,
+         kMoved},
+        {"draft notice: a delete of one recorded again under its number while asked",
+         {kNotice},
+         noticeDeleted,
+         kNoticeReplaced,
+         "SELECT rtrim(LoginUser) || CAST(CAST(HPJE AS INTEGER) AS VARCHAR(20)) FROM HPErrAsk",
+         QStringLiteral("丙300"),
          kMoved},
         {"cash-flow item: a rename over a rename",
          {kCashItem},
@@ -1939,15 +2194,24 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"cash-flow name: a rename over a new direction",
          {kCashItem, kCashName},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::CashFlowStore store(a);
-             const accounts::CashFlowStore::Name read = store.name(1, 1).value();
-             meanwhile();
-             return store.editName(read, QStringLiteral("销售"), read.outflow).message;
-         },
+         cashNameRenamed,
          "UPDATE cashrunoffName SET direction = 1 WHERE cashRunoffID = 1",
          "SELECT direction FROM cashrunoffName",
          1,
+         kMoved},
+        {"cash-flow name: a rename of one whose ID a new name took meanwhile",
+         {kCashItem, kCashName},
+         cashNameRenamed,
+         kCashNameReplaced,
+         "SELECT cashRunoffName FROM cashrunoffName",
+         QStringLiteral("购买商品"),
+         kMoved},
+        {"cash-flow name: a delete of one renamed while asked",
+         {kCashItem, kCashName},
+         cashNameDelete,
+         "UPDATE cashrunoffName SET cashRunoffName = '销售商品收款' WHERE cashRunoffID = 1",
+         "SELECT cashRunoffName FROM cashrunoffName",
+         QStringLiteral("销售商品收款"),
          kMoved},
         {"template row: a delete of a row edited while asked",
          {kTemplateType, kTemplateRow},
@@ -1959,8 +2223,22 @@ const std::vector<StaleCase>& staleCases()
         {"template row: a delete of a row whose ID a new row took while asked",
          {kTemplateType, kTemplateRow},
          templateRowDeleted,
-         "DELETE FROM sldgjichubiaoMB; INSERT INTO sldgjichubiaoMB (ID, code, ZBname, Rowcounts) VALUES (1, '1001', '产值', 2)",
+         kTemplateRowReplaced,
          "SELECT ZBname FROM sldgjichubiaoMB WHERE ID = 1",
+         QStringLiteral("产值"),
+         statistics::TemplateRowStore::kRowChanged},
+        {"template row: a remark over a row edited meanwhile",
+         {kTemplateType, kTemplateRow},
+         templateRowRemarked,
+         "UPDATE sldgjichubiaoMB SET ZBname = '产值' WHERE ID = 1",
+         "SELECT rtrim(ZBname) || COALESCE(BZ, '') FROM sldgjichubiaoMB WHERE ID = 1",
+         QStringLiteral("产值"),
+         statistics::TemplateRowStore::kRowChanged},
+        {"template row: a remark over a row whose ID a new row took meanwhile",
+         {kTemplateType, kTemplateRow},
+         templateRowRemarked,
+         kTemplateRowReplaced,
+         "SELECT rtrim(ZBname) || COALESCE(BZ, '') FROM sldgjichubiaoMB WHERE ID = 1",
          QStringLiteral("产值"),
          statistics::TemplateRowStore::kRowChanged},
         {"company: a new address over a new VAT rate",
@@ -1988,7 +2266,7 @@ const std::vector<StaleCase>& staleCases()
         {"summary: a new mnemonic over a summary that took the key meanwhile",
          {kSummary},
          summaryMnemonicTyped,
-         "DELETE FROM IDSummary; INSERT INTO IDSummary (IDSum, ZJM, Summary) VALUES (1, 'JK', '缴款')",
+         kSummaryReplaced,
          "SELECT rtrim(ZJM) || rtrim(Summary) FROM IDSummary",
          QStringLiteral("JK缴款"),
          kMoved},
@@ -2005,14 +2283,17 @@ const std::vector<StaleCase>& staleCases()
          common::SummaryList::kGone},
         {"summary: a delete of one renamed while asked",
          {kSummary},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             const common::SummaryRow read = shownSummary(a);
-             meanwhile(); // the question is open
-             return common::SummaryList(a).remove(read).message;
-         },
+         summaryDeleted,
          "UPDATE IDSummary SET Summary = '提取备用金' WHERE IDSum = 1",
          "SELECT Summary FROM IDSummary",
          QStringLiteral("提取备用金"),
+         kMoved},
+        {"summary: a delete of a summary that took the key while asked",
+         {kSummary},
+         summaryDeleted,
+         kSummaryReplaced,
+         "SELECT Summary FROM IDSummary WHERE IDSum = 1",
+         QStringLiteral("缴款"),
          kMoved},
         {"partner type: a new code field over a new table",
          {kPartnerType},
@@ -2024,8 +2305,7 @@ const std::vector<StaleCase>& staleCases()
         {"partner type: a new code field over a type deleted and added again under its name meanwhile",
          {kPartnerType},
          partnerTypeSaved,
-         "DELETE FROM InCostmer WHERE UserLB = '客户'; INSERT INTO InCostmer (UserLB, TablName, FildName_ZJM, "
-         "FildName_MingCheng) VALUES ('客户', 'KeHu3', 'DM', 'MC')",
+         kPartnerTypeReplaced,
          "SELECT rtrim(TablName) || rtrim(FildName_ZJM) FROM InCostmer",
          QStringLiteral("KeHu3DM"),
          kMoved},
@@ -2052,16 +2332,17 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"goods template line: a summary over a new account",
          {kMoldLine},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             vouchers::ClsPZMB line(a);
-             line.GetAtIt(5);
-             meanwhile();
-             line.ZY = QStringLiteral("取现");
-             return refusalOf([&] { line.Modfiy(); });
-         },
+         moldLineSummaryTyped,
          "UPDATE jxcCerMold SET CateCode = '1002'",
          "SELECT CateCode FROM jxcCerMold WHERE Show = '提现'",
          QStringLiteral("1002"),
+         kMoved},
+        {"goods template line: a summary over a line that took the number meanwhile",
+         {kMoldLine},
+         moldLineSummaryTyped,
+         kMoldLineReplaced,
+         "SELECT rtrim(Show) || rtrim(CateCode) FROM jxcCerMold WHERE AutoNum = 5",
+         QStringLiteral("付款1002"),
          kMoved},
         {"statement item: a new bill number over a new amount",
          {kStatementItem},
@@ -2082,6 +2363,13 @@ const std::vector<StaleCase>& staleCases()
          statementItemCorrected,
          "DELETE FROM DBBankAccount; INSERT INTO DBBankAccount (CateCode, RQ, YHPiaoHao, Debit, Credit, YHDP) "
          "VALUES ('1002', '2024-03-08', 'B1', 130, 0, 0)",
+         "SELECT rtrim(YHPiaoHao) || CAST(CAST(Debit AS INTEGER) AS VARCHAR(20)) FROM DBBankAccount",
+         QStringLiteral("B1130"),
+         QStringLiteral("gone")},
+        {"statement item: a delete of one deleted and entered again while asked",
+         {kStatementItem},
+         statementItemDeleted,
+         kStatementItemEnteredAgain,
          "SELECT rtrim(YHPiaoHao) || CAST(CAST(Debit AS INTEGER) AS VARCHAR(20)) FROM DBBankAccount",
          QStringLiteral("B1130"),
          QStringLiteral("gone")},
@@ -2191,7 +2479,7 @@ const std::vector<StaleCase>& staleCases()
         {"partner: a delete of one whose code a new partner took while asked",
          {kPartner},
          partnerDelete,
-         "DELETE FROM IDWldw WHERE ID = 1; INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (1, '西北公司', 'XBGS', 0)",
+         kPartnerReplaced,
          "SELECT Name FROM IDWldw WHERE ID = 1",
          QStringLiteral("西北公司"),
          kMoved},
@@ -2205,7 +2493,7 @@ const std::vector<StaleCase>& staleCases()
         {"project: a delete of one whose ID a new project took while asked",
          {kProject},
          projectDelete,
-         "DELETE FROM XMHS_ID WHERE ID = 1; INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '二号楼', 'EHL')",
+         kProjectReplaced,
          "SELECT Name FROM XMHS_ID WHERE ID = 1",
          QStringLiteral("二号楼"),
          kMoved},
@@ -2233,8 +2521,7 @@ const std::vector<StaleCase>& staleCases()
         {"cash-flow name: a delete of one whose ID a new name took while asked",
          {kCashItem, kCashName},
          cashNameDelete,
-         "DELETE FROM cashrunoffName WHERE cashRunoffID = 1; INSERT INTO cashrunoffName (cashRunoffID, cashItemID, "
-         "cashRunoffName, direction, Lock) VALUES (1, 1, '购买商品', 1, 0)",
+         kCashNameReplaced,
          "SELECT cashRunoffName FROM cashrunoffName",
          QStringLiteral("购买商品"),
          kMoved},
@@ -2291,15 +2578,17 @@ const std::vector<StaleCase>& staleCases()
          kMoved},
         {"partner type: a delete of one given another table while asked",
          {kPartnerType},
-         [](db::Connection& a, const Meanwhile& meanwhile) {
-             accounts::PartnerTypes types(a);
-             const accounts::PartnerType shown = types.find(QStringLiteral("客户")).value();
-             meanwhile();
-             return types.remove(shown).message;
-         },
+         partnerTypeDeleted,
          "UPDATE InCostmer SET TablName = 'KeHu2'",
          "SELECT TablName FROM InCostmer",
          QStringLiteral("KeHu2"),
+         kMoved},
+        {"partner type: a delete of one deleted and added again under its name while asked",
+         {kPartnerType},
+         partnerTypeDeleted,
+         kPartnerTypeReplaced,
+         "SELECT TablName FROM InCostmer",
+         QStringLiteral("KeHu3"),
          kMoved},
         {"partner sub-account: a detach of one whose code another partner took while asked",
          {kPartner, kPartnerSubAccount},

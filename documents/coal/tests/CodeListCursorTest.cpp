@@ -125,15 +125,32 @@ TEST_P(CodeListTest, Writes)
 // A rename or a delete of an entry another workstation changed since it was read is refused.
 TEST_P(CodeListTest, RenameOrDeleteOfAChangedEntryIsRefused)
 {
-    clsJSFS settlement;
-    ASSERT_TRUE(settlement.GetAtIt(2));
-    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE jxcJieSuanFS SET MingCheng = '转账' WHERE ID = 2"));
-    settlement.MingCheng = QStringLiteral("支票2");
-    EXPECT_EQ(outcome(settlement.Modfiy()), moved());
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MingCheng FROM jxcJieSuanFS WHERE ID = 2")).toString(), QStringLiteral("转账"));
-    settlement.ID = 2;
-    EXPECT_EQ(outcome(settlement.Delete()), moved());
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcJieSuanFS WHERE ID = 2")), 1);
+    struct Case {
+        const char* name;
+        const char* change; // another workstation's, "; " between its statements
+    };
+    const Case cases[] = {
+        {"renamed", "UPDATE jxcJieSuanFS SET MingCheng = '转账' WHERE ID = 2"},
+        {"deleted, another entry taking its ID",
+         "DELETE FROM jxcJieSuanFS WHERE ID = 2; INSERT INTO jxcJieSuanFS (ID, ZJM, MingCheng) "
+         "VALUES (2, 'zz', '转账')"},
+    };
+    const auto other = otherWorkstation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsJSFS settlement;
+        ASSERT_TRUE(settlement.GetAtIt(2));
+        for (const QString& statement : QString::fromUtf8(c.change).split(QStringLiteral("; ")))
+            qm::testing::locked(*other).execute(statement);
+        settlement.MingCheng = QStringLiteral("支票2");
+        EXPECT_EQ(outcome(settlement.Modfiy()), moved());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT MingCheng FROM jxcJieSuanFS WHERE ID = 2")).toString(),
+                  QStringLiteral("转账"));
+        settlement.ID = 2;
+        EXPECT_EQ(outcome(settlement.Delete()), moved());
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM jxcJieSuanFS WHERE ID = 2")), 1);
+        qm::testing::locked(db()).execute(QStringLiteral("UPDATE jxcJieSuanFS SET ZJM = 'zp', MingCheng = '支票' WHERE ID = 2"));
+    }
 }
 
 // Without the shared connection each list logs its own line and stands on nothing.

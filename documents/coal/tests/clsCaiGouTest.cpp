@@ -187,6 +187,10 @@ TEST_P(CaiGouTest, AChangeMadeSinceTheReadStopsTheEditAndTheDelete)
         {"audited", "UPDATE jxcCaiGouMaster SET ShengHe = 1, ShengHeRen = '王五' WHERE AutoNum = 1"},
         {"a line changed", "UPDATE jxcCaiGouChild SET ShuLiang = 9 WHERE AutoNum = 1"},
         {"a line added", "INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, BianHao, ShuLiang) VALUES (1, 2, '26060001', 3)"},
+        {"deleted, another document taking its key and number",
+         "DELETE FROM jxcCaiGouChild; DELETE FROM jxcCaiGouMaster; INSERT INTO jxcCaiGouMaster (AutoNum, BianHao, WanChenDH, "
+         "JieMeiKDW, GouHuoFS, LoginUser) VALUES (1, '26060001', 'WC1', 2, 2, '李四'); INSERT INTO jxcCaiGouChild (AutoNum, "
+         "RowCounts, BianHao, PingZhong, ShuLiang, DanJia, JinE) VALUES (1, 1, '26060001', '1', 7, 10, 70)"},
     };
     auto other = otherWorkstation();
     for (const Case& c : cases) {
@@ -197,7 +201,8 @@ TEST_P(CaiGouTest, AChangeMadeSinceTheReadStopsTheEditAndTheDelete)
         addLine(1, 1, QStringLiteral("26060001"), QStringLiteral("1"), 5);
         clsCaiGou cg;
         ASSERT_TRUE(cg.GetAtIt(QStringLiteral("26060001")));
-        qm::testing::locked(*other).execute(QString::fromUtf8(c.change));
+        for (const QString& statement : QString::fromUtf8(c.change).split(QStringLiteral("; ")))
+            qm::testing::locked(*other).execute(statement);
         const int lines = count(QStringLiteral("SELECT count(*) FROM jxcCaiGouChild"));
         cg.WCDH = QStringLiteral("WC2");
         EXPECT_EQ(outcome(cg.Modfiy()), moved());

@@ -210,14 +210,32 @@ TEST_P(WangChenDanTest, DeleteAndSharedNumbers)
 TEST_P(WangChenDanTest, DeleteComparesTheReportAndCountsItsNumberUnderTheLock)
 {
     auto other = site().connect(m_outsideName);
-    {
+    struct Case {
+        const char* name;
+        const char* change; // the other workstation's, "; " between its statements
+        const char* stands; // the report 3 it leaves, as its 验票员工号 and audit mark
+    };
+    const Case cases[] = {
+        {"audited", "UPDATE DBXS_CukuFinish SET ShengHe = 1, ShengHeRen = '李' WHERE ID = 3", "E031"},
+        {"deleted, another report of the number taking its ID",
+         "DELETE FROM DBXS_CukuFinish WHERE ID = 3; INSERT INTO DBXS_CukuFinish (ID, \"完成报告单号\", \"验票员工号\", CuKuFS, "
+         "\"验票日期\", ShengHe, \"单据支数\") VALUES (3, 'R2', 'E09', '销售出库', '2026-06-08', 0, 2)",
+         "E090"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         clsWangChenDanXS wc(opener());
         ASSERT_TRUE(wc.GetAtIt(QStringLiteral("R2")));
-        qm::testing::locked(*other).execute(
-            QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 1, ShengHeRen = '李' WHERE ID = 3"));
+        for (const QString& statement : QString::fromUtf8(c.change).split(QStringLiteral("; ")))
+            qm::testing::locked(*other).execute(statement);
         EXPECT_EQ(outcome(wc.Delete()), moved());
         EXPECT_EQ(reports(), 4);
         EXPECT_EQ(lines(QStringLiteral("R2")), 1);
+        const QString standing = m_outside
+                                     ->scalar(QStringLiteral("SELECT rtrim(\"验票员工号\") || CAST(ShengHe AS VARCHAR(2)) "
+                                                             "FROM DBXS_CukuFinish WHERE ID = 3"))
+                                     .toString();
+        EXPECT_EQ(standing, QString::fromUtf8(c.stands));
     }
     qm::testing::locked(*other).execute(QStringLiteral("UPDATE DBXS_CukuFinish SET ShengHe = 0, ShengHeRen = NULL WHERE ID = 3"));
     clsWangChenDanXS wc(opener());
