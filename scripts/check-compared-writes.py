@@ -7,13 +7,12 @@ CONFLICT), MERGE or TRUNCATE in the text of a string literal (comments do not co
 DELETE, ON UPDATE and UPDATE OF do not either), or a write built from a table name: a
 db::RecordWrite, a db::KeyedUpdate or db::emptyTables. Prints each unnamed file with the line of
 its first write, and each path the page names that is not in the tree, and exits 1 when there is
-any. Every row names its test in its "Tested in" column, but those whose reason no race can test
-(the engine layer, a transaction always rolled back, a write inside a compared write's
-transaction). Each test the page's "Tested in" column names, and each row of the table test it cites
-(StaleRecordEdits "…"), must be in the tree. Each row under "Need not compare" gives in its last
-column one reason of the page's closed list, as the list words it, alone or followed by ": " and
-detail; a row whose reason is none of them, or a rule of the system given without the rule quoted,
-is printed too.
+any. Every row names whole cases in its "Tested in" column (see citation_faults): a test that the
+tree holds outside comments, or a row of the table test by its full name (StaleRecordEdits
+"name"), each related to the row; a row whose reason no race can test names what exempts it.
+Each row under "Need not compare" gives in its last column one reason of the page's closed list,
+as the list words it, alone or followed by ": " and detail; a row whose reason is none of them, or
+a rule of the system given without the rule quoted, is printed too.
 
 Usage: check-compared-writes.py [source root] (default: this checkout)"""
 
@@ -44,21 +43,31 @@ REASONS = (
     "as the system's rule says",
 )
 RULE = "as the system's rule says"
-# Reasons that a race between two workstations cannot test: every other row names its test.
-UNTESTABLE = (
-    "written only inside a compared write's transaction",
-    "a transaction that is always rolled back",
-    "the engine layer",
-)
 QUOTED = re.compile(r"“[^”]+”")
-# The tests a "Tested in" cell names: `Suite.Test`, or `Suite` for all of a suite.
-CITED_TEST = re.compile(r"`(\w+)(?:\.(\w+))?`")
+# A row of these reasons names in its "Tested in" cell what exempts it instead of a test: the
+# compared write whose transaction it runs in, or the engine layer's class (`db::Name`).
+INSIDE = "written only inside a compared write's transaction"
+ENGINE_REASONS = ("a transaction that is always rolled back", "the engine layer")
+ENGINE_HEADERS = "platform/db"
+# What a "Tested in" cell cites: names in backticks (`Suite.Test`, or for an exempt row
+# `ns::Class::function` or `db::Name`), and rows of the table test, StaleRecordEdits "row", "row".
+BACKTICKED = re.compile(r"`([^`\n]*)`")
+CITED_TEST = re.compile(r"^(\w+)\.(\w+)$")
 TEST = re.compile(r"\bTEST(?:_P|_F)?\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
-# The rows of the table test, cited anywhere on the page as StaleRecordEdits "row", "row" ...; a
-# name ending in "…" stands for the rows it begins.
 TABLE = "shell/tests/StaleRecordEditsTest.cpp"
 CITED_ROWS = re.compile(r'(?<!")StaleRecordEdits((?:[ \t]*,?[ \t]*"[^"\n]*")+)')
-ROW = re.compile(r'^\s*\{"([^"]+)",', re.M)
+# A row's name stands alone on its line, its setup on the lines after.
+ROW = re.compile(r'^[ \t]*\{"([^"\n]*)",[ \t]*$', re.M)
+# A function of the table file at the start of a line, its body up to the first closing brace at
+# the start of a line.
+FUNCTION = re.compile(r"^(?![ \t}#])[^\n;=]*?\b(\w+)\s*\(", re.M)
+# A class or struct of a file at the start of a line (a test's fixture), its body up to the first
+# closing brace at the start of a line.
+DEFINED_CLASS = re.compile(r"^(?:class|struct)[ \t]+(\w+)\b(?![^\n]*;[ \t]*$)", re.M)
+# A class or struct a header defines (a name declared ahead of its definition is not its class).
+DECLARED = re.compile(r"\b(?:class|struct)[ \t]+(\w+)\b(?=[^;(){}]*[{:])")
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([\w./-]+)\.h"', re.M)
+WORD = re.compile(r"\w+")
 
 
 def first_write(rel, text):
@@ -90,45 +99,209 @@ def table_rows(page_text):
             yield section, dict(zip(header, cells))
 
 
-def tested_in_cells(page_text):
-    """The "Tested in" cell of each row of either table."""
-    for _, row in table_rows(page_text):
-        yield row.get("Tested in", "")
+def uncommented(text):
+    """C++ text with its comments blanked, its literals kept."""
+    cpp = cpp_text.read(text)
+    chars = list(cpp.code)
+    for offset, content in cpp.literals:
+        chars[offset:offset + len(content)] = content
+    return "".join(chars), cpp
 
 
-def unknown_tests(root, page_text):
-    """What the page cites as a test that the tree does not hold: a "Tested in" name that is no
-    TEST, TEST_P or TEST_F (nor a suite of them), or a row of the table test that it lacks."""
-    tests, suites = set(), set()
-    for _, path in cpp_text.system_sources(root, (".cpp",), tests=True):
-        for suite, name in TEST.findall(cpp_text.read(pathlib.Path(path).read_text(encoding="utf-8", errors="replace")).code):
-            tests.add(suite + "." + name)
-            suites.add(suite)
-    for cell in tested_in_cells(page_text):
-        for suite, name in CITED_TEST.findall(cell):
-            if (name and suite + "." + name not in tests) or (not name and suite not in suites):
-                yield "%s: names %s as a test, and the tree holds no such test" % (PAGE, suite + ("." + name if name else ""))
-    table = root / TABLE
-    rows = ROW.findall(table.read_text(encoding="utf-8")) if table.is_file() else []
-    for cited in CITED_ROWS.findall(page_text):
-        for row in re.findall(r'"([^"\n]*)"', cited):
-            begins = row.endswith("…")
-            stem = row.rstrip("…").rstrip()
-            if not any(r.startswith(stem) if begins else r == stem for r in rows):
-                yield '%s: names StaleRecordEdits "%s", and %s holds no such row' % (PAGE, row, TABLE)
+def row_names(row, classes):
+    """The classes a row is about: the class of each backticked span of its Store column
+    (`ns::Class::method` and `ns::Class` give Class, the first name after the namespaces; a name
+    alone counts only as a class the tree defines, so that a member named alone, `remove`,
+    `Delete`, gives nothing), and the class of each file of its File column (a file is named after
+    its class)."""
+    names = set()
+    for span in BACKTICKED.findall(row.get("Store", "")):
+        parts = re.split(r"::|\W+", span.strip())
+        if "::" in span:
+            names.update(next(([part] for part in parts if re.search(r"[A-Z]", part)), []))
+        else:
+            names.update(part for part in parts[:1] if part in classes)
+    names.update(pathlib.PurePosixPath(f).stem for f in NAMED.findall(row.get("File", "")))
+    return names
 
 
-def untested(page_text):
-    """The rows of either table, outside the reasons no race can test, whose "Tested in" cell
-    names no test: neither a `Suite.Test` nor a row of the table test."""
+class Tree:
+    """What the citations are checked against: the tests outside comments and the table test's
+    rows, each with the code it runs: its own, that of the functions and classes of its file it
+    names (and those they name), and that of the classes of the headers its file includes that
+    any of these name."""
+
+    def __init__(self, root):
+        self.root = root
+        self.tests = {}
+        self.classes = set()
+        self._files = {}
+        self._sources_of = {}
+        self._declared_in = {}
+        for rel, path in cpp_text.system_sources(root, (".h", ".cpp"), tests=True):
+            if rel.endswith(".h"):
+                self.classes.add(pathlib.PurePosixPath(rel).stem)
+                self.classes.update(self._declared(rel[:-2]))
+                continue
+            code = uncommented(pathlib.Path(path).read_text(encoding="utf-8", errors="replace"))[1].code
+            for suite, name in TEST.findall(code):
+                self.tests[suite + "." + name] = rel
+        self.rows = {}
+        if (root / TABLE).is_file():
+            plain, cpp, definitions, includes = self._file(TABLE)
+            starts = [(m.start(), m.group(1)) for m in ROW.finditer(plain)]
+            for i, (start, name) in enumerate(starts):
+                stop = starts[i + 1][0] if i + 1 < len(starts) else plain.find("\n}", start)
+                self.rows[name] = self._closure(cpp.code[start:stop], definitions, includes)
+
+    def _file(self, rel):
+        """A file's text without comments (literals kept), its code, its functions and classes by
+        name, and the headers it includes by the name of their class."""
+        if rel not in self._files:
+            path = self.root / rel
+            text = path.read_text(encoding="utf-8", errors="replace") if path.is_file() else ""
+            plain, cpp = uncommented(text)
+            definitions = {}
+            for pattern in (FUNCTION, DEFINED_CLASS):
+                for m in pattern.finditer(plain):
+                    if m.group(1).isupper():
+                        continue  # a macro: TEST_P, the engines' instantiation
+                    close = plain.find("\n}", m.end())
+                    definitions.setdefault(m.group(1), cpp.code[m.start():close if close >= 0 else len(plain)])
+            includes = {}
+            for included in INCLUDE.findall(plain):
+                includes[pathlib.PurePosixPath(included).name] = included
+                includes.update((declared, included) for declared in self._declared(included))
+            self._files[rel] = (plain, cpp, definitions, includes)
+        return self._files[rel]
+
+    def _declared(self, header):
+        """The classes a header (its path without .h) declares, by name."""
+        if header not in self._declared_in:
+            path = self.root / (header + ".h")
+            code = cpp_text.read(path.read_text(encoding="utf-8", errors="replace")).code if path.is_file() else ""
+            self._declared_in[header] = set(DECLARED.findall(code))
+        return self._declared_in[header]
+
+    def _closure(self, code, definitions, includes):
+        """The code with that of the definitions it names, and of those they name, and the sources
+        of the included classes any of them names."""
+        seen, pending, parts = set(), [code], []
+        while pending:
+            part = pending.pop()
+            parts.append(part)
+            for word in set(WORD.findall(part)) - seen:
+                seen.add(word)
+                if word in definitions:
+                    pending.append(definitions[word])
+                elif word in includes:
+                    parts.append(self._sources(includes[word]))
+        return "\n".join(parts)
+
+    def _sources(self, included, deeper=True):
+        """The code of an included header's class: the header and the files of its folder named
+        after it (frmCerInput.cpp, frmCerInputCommands.cpp), and, once, those of the classes its
+        header includes (its bases and members)."""
+        key = (included, deeper)
+        if key in self._sources_of:
+            return self._sources_of[key]
+        header = self.root / (included + ".h")
+        if not header.is_file():
+            return ""
+        parts = [cpp_text.read(other.read_text(encoding="utf-8", errors="replace")).code
+                 for other in sorted(header.parent.glob(header.stem + "*")) if other.suffix in (".h", ".cpp")]
+        if deeper:
+            parts += [self._sources(i, False) for i in INCLUDE.findall(header.read_text(encoding="utf-8", errors="replace"))]
+        self._sources_of[key] = "\n".join(parts)
+        return self._sources_of[key]
+
+    def test_code(self, test):
+        """The code a test runs: its body up to its closing brace, with what it names."""
+        plain, cpp, definitions, includes = self._file(self.tests[test])
+        suite, name = test.split(".")
+        m = re.search(r"\bTEST(?:_P|_F)?\s*\(\s*%s\s*,\s*%s\s*\)" % (suite, name), cpp.code)
+        close = plain.find("\n}", m.end())
+        return self._closure(cpp.code[m.start():close if close >= 0 else len(plain)], definitions, includes)
+
+    def code(self, rel):
+        """The code of a source file, with the classes it includes that it names."""
+        plain, cpp, definitions, includes = self._file(rel)
+        return self._closure(cpp.code, definitions, includes)
+
+
+def related(code, names):
+    return bool(names & set(WORD.findall(code)))
+
+
+def compared_writes(page_text):
+    """Each name in backticks in the Store column of the Compared table, with the files of its
+    rows."""
+    writes = {}
     for section, row in table_rows(page_text):
+        if section == "Compared":
+            for span in BACKTICKED.findall(row.get("Store", "")):
+                writes.setdefault(span, []).extend(NAMED.findall(row["File"]))
+    return writes
+
+
+def citation_faults(root, page_text):
+    """What is wrong with each row's "Tested in" cell. A row names whole cases: a test
+    `Suite.Name` that the tree holds outside comments, or a row of the table test by its full name
+    (StaleRecordEdits "name"), and each case it names runs code that names a class of the row
+    (row_names; Tree gives the code a case runs). A row whose writes run only inside a compared
+    write's transaction names that write as the Compared table's Store column names it, a write
+    whose files name the row's class; a row of the engine layer (files of platform/db alone), or of
+    a transaction always rolled back, names the engine layer's class (`db::Name`, declared in
+    platform/db/Name.h)."""
+    tree = Tree(root)
+    compared = compared_writes(page_text)
+    for section, row in table_rows(page_text):
+        where = "%s: the row %s (%s) under \"%s\"" % (PAGE, row["File"], row.get("Store", ""), section)
         why = row.get("Why", "")
-        if section == "Need not compare" and any(why == r or why.startswith(r + ": ") for r in UNTESTABLE):
-            continue
+        reason = next((r for r in (INSIDE,) + ENGINE_REASONS if why == r or why.startswith(r + ": ")), None)
+        if section != "Need not compare":
+            reason = None
         cell = row.get("Tested in", "")
-        if not CITED_TEST.search(cell) and not CITED_ROWS.search(cell):
-            yield "%s: the row %s (%s) under \"%s\" names no test in its \"Tested in\" column" % (
-                PAGE, row["File"], row.get("Store", ""), section)
+        names = row_names(row, tree.classes)
+        cases = 0
+        exempting = 0
+        for span in BACKTICKED.findall(cell):
+            test = CITED_TEST.match(span)
+            if test:
+                cases += 1
+                if span not in tree.tests:
+                    yield "%s names %s as a test, and the tree holds no such test outside comments" % (where, span)
+                elif not related(tree.test_code(span), names):
+                    yield "%s names %s, which exercises none of %s" % (where, span, ", ".join(sorted(names)))
+            elif reason == INSIDE and span in compared:
+                exempting += 1
+                if not any(related(tree.code(f), names) for f in compared[span]):
+                    yield "%s names %s, whose files name none of %s" % (where, span, ", ".join(sorted(names)))
+            elif reason in ENGINE_REASONS and re.fullmatch(r"db::\w+", span) and \
+                    (root / ENGINE_HEADERS / (span[4:] + ".h")).is_file():
+                exempting += 1
+            elif re.fullmatch(r"\w+", span):
+                yield "%s names %s, a suite alone: name its cases" % (where, span)
+            else:
+                yield "%s names %s, which is no test%s" % (where, span, {
+                    INSIDE: " and no compared write of the Compared table",
+                    None: ""}.get(reason, " and no class of the engine layer"))
+        for group in CITED_ROWS.findall(cell):
+            for name in re.findall(r'"([^"\n]*)"', group):
+                cases += 1
+                if name not in tree.rows:
+                    yield '%s names StaleRecordEdits "%s", and %s holds no row of that full name outside comments' % (
+                        where, name, TABLE)
+                elif not related(tree.rows[name], names):
+                    yield '%s names StaleRecordEdits "%s", which exercises none of %s' % (
+                        where, name, ", ".join(sorted(names)))
+        if reason == ENGINE_REASONS[1] and not all(f.startswith(ENGINE_HEADERS + "/") for f in NAMED.findall(row["File"])):
+            yield "%s gives the engine layer for a file outside %s" % (where, ENGINE_HEADERS)
+        if reason is None and cases == 0:
+            yield "%s names no test in its \"Tested in\" column" % where
+        elif reason is not None and exempting == 0:
+            yield "%s names no %s in its \"Tested in\" column, which exempts it" % (
+                where, "compared write of the Compared table" if reason == INSIDE else "class of the engine layer (`db::Name`)")
 
 
 def unreasoned(page_text):
@@ -166,7 +339,7 @@ def main():
         if not (root / rel).is_file():
             print("%s: names %s, which is not in the tree" % (PAGE, rel))
             found = 1
-    for fault in list(unknown_tests(root, page_text)) + list(untested(page_text)):
+    for fault in citation_faults(root, page_text):
         print(fault)
         found = 1
     return found

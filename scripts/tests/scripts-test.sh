@@ -184,9 +184,12 @@ rm -rf "$work/tree"
 # The survey check: each line below, alone in a source file the survey of writes does not name, is
 # flagged or passes as its row says; in a file the survey names, or in a test, it always passes.
 mkdir -p "$work/tree/docs" "$work/tree/vouchers/tests" "$work/tree/schema"
-# names_only FILE: a survey whose one row names the file, for a reason that needs no test.
+# names_only FILE: a survey whose one row names the file, for a reason that needs no test: a
+# transaction that is always rolled back, the engine layer's class named.
+mkdir -p "$work/tree/platform/db"
+printf '%s\n' 'class Sample {};' >"$work/tree/platform/db/Sample.h"
 names_only() {
-  printf '## Need not compare\n\n| File | Store | Why | Tested in |\n|---|---|---|---|\n| `%s` | a store | the engine layer | |\n' \
+  printf '## Need not compare\n\n| File | Store | Why | Tested in |\n|---|---|---|---|\n| `%s` | a store | a transaction that is always rolled back | `db::Sample` |\n' \
     "$1" >"$work/tree/docs/compared-writes.md"
 }
 names_only vouchers/Named.cpp
@@ -276,7 +279,7 @@ check "survey check: a file named in the prose alone" "$got" flagged
 mkdir -p "$work/tree/vouchers"
 printf 'void f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/vouchers/Named.cpp"
 mkdir -p "$work/tree/vouchers/tests"
-printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '}' >"$work/tree/vouchers/tests/SampleTest.cpp"
+printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named;' '}' >"$work/tree/vouchers/tests/SampleTest.cpp"
 reason_row() {
   printf '%s\n' '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' \
     "| \`vouchers/Named.cpp\` | a store | $1 | \`SampleTest.ARealTest\` |" >"$work/tree/docs/compared-writes.md"
@@ -290,42 +293,95 @@ flagged|deletes by key after their question
 flagged|a new rows
 flagged|a new row, and its lines
 ROWS
-# Each test a "Tested in" cell names, and each row of the table test the page cites, is in the tree.
+# A "Tested in" cell names whole cases that the tree holds outside comments, each related to its
+# row: its file, or the table's row with the functions it calls, or a class either uses, names the
+# row's class (here Named, of vouchers/Named.cpp).
 mkdir -p "$work/tree/vouchers/tests" "$work/tree/shell/tests"
-printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '}' 'TEST(OtherTest, Plain) {}' >"$work/tree/vouchers/tests/SampleTest.cpp"
-printf '%s\n' 'const StaleCase cases[] = {' '    {"sample: a rename over a rename",' '     {kSample},' '    },' '};' \
+printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named;' '}' 'TEST(OtherTest, Plain) { Named().write(); }' \
+  '// TEST(SampleTest, InAComment) {}' 'TEST_P(SampleTest, AnotherStore)' '{' '    Other().write();' '}' \
+  'class FixtureTest : public DbTest {' 'protected:' '    void rename() { Named().rename(); }' '};' \
+  'TEST_F(FixtureTest, ThroughItsFixture)' '{' '    rename();' '}' >"$work/tree/vouchers/tests/SampleTest.cpp"
+printf '%s\n' 'TEST(UnrelatedTest, Other) { Other().write(); }' >"$work/tree/vouchers/tests/UnrelatedTest.cpp"
+printf '%s\n' 'class NamedWindow {};' >"$work/tree/vouchers/NamedWindow.h"
+printf '%s\n' 'void NamedWindow::save() { Named().write(); }' >"$work/tree/vouchers/NamedWindow.cpp"
+printf '%s\n' '#include "vouchers/NamedWindow.h"' 'TEST(WindowTest, Through) { NamedWindow().save(); }' \
+  >"$work/tree/vouchers/tests/WindowTest.cpp"
+printf '%s\n' 'QString namedRename(db::Connection& a)' '{' '    return Named(a).rename();' '}' '' \
+  'const StaleCase cases[] = {' '    {"sample: a rename over a rename",' '     {kSample},' \
+  '     [](db::Connection& a) { return Named(a).rename(); },' '    },' '    {"sample: a delete of another",' \
+  '     {kSample},' '     [](db::Connection& a) { return Other(a).remove(); },' '    },' '    {"sample: through a helper",' \
+  '     {"DELETE FROM T", kSample},' '     namedRename,' '    },' '    // {"sample: a case in a comment",' '};' \
   >"$work/tree/shell/tests/StaleRecordEditsTest.cpp"
 tested_in() { printf '## Compared\n\n| File | Tested in |\n|---|---|\n| `vouchers/Named.cpp` | %s |\n' "$1" >"$work/tree/docs/compared-writes.md"; }
 each_row "survey check, tested in" check-compared-writes.py tested_in <<'ROWS'
 clean|`SampleTest.ARealTest`, `OtherTest.Plain`
-clean|`SampleTest`
-clean|StaleRecordEdits "sample: …"; `SampleTest.ARealTest`
-clean|StaleRecordEdits "sample: a rename over a rename"
-flagged|`SampleTest.ANameThatIsNoTest`
-flagged|`NoSuchTest`
-flagged|`ARealTest.SampleTest`
+clean|StaleRecordEdits "sample: a rename over a rename"; `SampleTest.ARealTest`
+clean|StaleRecordEdits "sample: a rename over a rename", "sample: through a helper"
+clean|`WindowTest.Through`
+clean|`FixtureTest.ThroughItsFixture`
+flagged|`SampleTest.AnotherStore`
+flagged|`SampleTest`
+flagged|StaleRecordEdits "sample: …"; `SampleTest.ARealTest`
+flagged|StaleRecordEdits "…"
+flagged|StaleRecordEdits ""
 flagged|StaleRecordEdits "sample: a delete …"
 flagged|StaleRecordEdits "sample: a rename"
 flagged|StaleRecordEdits "sample: …", "other: …"
+flagged|StaleRecordEdits "sample: a case in a comment"
+flagged|`SampleTest.InAComment`
+flagged|StaleRecordEdits "sample: a delete of another"
+flagged|`UnrelatedTest.Other`
+flagged|StaleRecordEdits "DELETE FROM T"
+flagged|`SampleTest.ANameThatIsNoTest`
+flagged|`NoSuchTest`
+flagged|`ARealTest.SampleTest`
 flagged|
 flagged|the test of the sample
 ROWS
-# Every row under "Need not compare" names its test too, but those whose reason no race can test.
+# Every row under "Need not compare" names its cases too; a row whose reason no race can test
+# names what exempts it: the compared write whose transaction it runs in, a row of the Compared
+# table whose files use the row's class, or the engine layer's class.
+printf '%s\n' 'void Card::save() { Named().write(); m_db.execute(QStringLiteral("UPDATE T SET A = 1")); }' \
+  >"$work/tree/vouchers/Card.cpp"
+printf '%s\n' 'void Other::save() { m_db.execute(QStringLiteral("UPDATE T SET A = 1")); }' >"$work/tree/vouchers/Other.cpp"
+printf '%s\n' 'TEST(CardTest, Saves) { CardStore().save(); OtherStore().save(); }' >"$work/tree/vouchers/tests/CardTest.cpp"
 untested_row() {
   local why=${1%%/*} cell=${1#*/}
-  printf '%s\n' '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' \
+  printf '%s\n' '## Compared' '' '| File | Store | Tested in |' '|---|---|---|' \
+    '| `vouchers/Card.cpp` | `vouchers::CardStore::save` | `CardTest.Saves` |' \
+    '| `vouchers/Other.cpp` | `vouchers::OtherStore::save` | `CardTest.Saves` |' '' \
+    '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' \
     "| \`vouchers/Named.cpp\` | a store | $why | $cell |" >"$work/tree/docs/compared-writes.md"
 }
 each_row "survey check, a row's test" check-compared-writes.py untested_row <<'ROWS'
 clean|a new row/`SampleTest.ARealTest`
-clean|a new row/StaleRecordEdits "sample: …"
+clean|a new row/StaleRecordEdits "sample: a rename over a rename"
+flagged|a new row/StaleRecordEdits "sample: …"
 flagged|a new row/
 flagged|a new row/a race of two workstations
 flagged|site set-up and the demo/
-clean|the engine layer/
-clean|a transaction that is always rolled back/
-clean|written only inside a compared write's transaction: the card's save/
+flagged|the engine layer/`db::Sample`
+flagged|the engine layer/
+flagged|the engine layer/`db::Missing`
+flagged|the engine layer/`vouchers::CardStore::save`
+clean|a transaction that is always rolled back/`db::Sample`, never committed
+flagged|a transaction that is always rolled back/
+clean|written only inside a compared write's transaction: the card's save/inside `vouchers::CardStore::save`
+flagged|written only inside a compared write's transaction: the card's save/
+flagged|written only inside a compared write's transaction: the card's save/inside `vouchers::OtherStore::save`
+flagged|written only inside a compared write's transaction: the card's save/inside `vouchers::MissingStore::save`
+flagged|written only inside a compared write's transaction: the card's save/inside `db::Sample`
 ROWS
+# The engine layer is the files of platform/db: there its class exempts a row, in an area's file
+# (above) it does not.
+rm "$work/tree/vouchers/Card.cpp" "$work/tree/vouchers/Other.cpp"
+printf 'void f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/platform/db/Sample.cpp"
+printf '%s\n' '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' \
+  '| `platform/db/Sample.cpp`, `vouchers/Named.cpp` | a store | a transaction that is always rolled back | `db::Sample` |' \
+  '| `platform/db/Sample.cpp` | the facility | the engine layer | `db::Sample` |' >"$work/tree/docs/compared-writes.md"
+got=clean
+"$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
+check "survey check, a row's test: the engine layer in platform/db" "$got" clean
 rm -rf "$work/tree"
 
 # The format check: a source formatted as .clang-format says passes, one that is not is named.
