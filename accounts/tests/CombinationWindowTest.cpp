@@ -98,8 +98,9 @@ TEST_P(CombinationWindowTest, NewRowsNeedAllItemsAndAUniqueCombination)
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("存在, 相同辅助核算的数据!")});
     EXPECT_TRUE(w.DetailGrid->textMatrix(2, 5).isEmpty());
 
-    // Stored meanwhile, though no grid row shows it.
-    qm::testing::locked(db()).execute(
+    // Stored meanwhile by another workstation, though no grid row shows it.
+    const auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(
         QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES "
                        "('1403', 1, ?, '3,13', 50)"),
         {kType});
@@ -107,7 +108,7 @@ TEST_P(CombinationWindowTest, NewRowsNeedAllItemsAndAUniqueCombination)
     choose(w, 2, 5, QStringLiteral("华北"));
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("存在, 相同辅助核算的数据!")});
 
-    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE IDNumber = '3,13'"));
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM CateQCSurplus WHERE IDNumber = '3,13'"));
     choose(w, 2, 5, QStringLiteral("华北"));
     clickCell(*w.DetailGrid, 2, 6);
     QTest::keyClicks(w.DetailGrid, QStringLiteral("75"));
@@ -204,9 +205,12 @@ TEST_P(CombinationWindowTest, DeleteTakesACombinationOnlyAsTheGridShowsIt)
 TEST_P(CombinationWindowTest, ClearEmptiesTheMonthAndTheGrid)
 {
     FrmSurplusFZHS& w = open();
-    qm::testing::locked(db()).execute(
+    // Rows another workstation stored after the window showed the month: the clear takes the
+    // month's, whatever they hold.
+    const auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(
         QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 1, 100)"));
-    qm::testing::locked(db()).execute(
+    qm::testing::locked(*other).execute(
         QStringLiteral("INSERT INTO CateQCSurplus (Code, JZMonth, Surplus) VALUES ('1403', 2, 100)"));
     dialogs.answer(Answer::Yes, QStringLiteral("您真的要清零吗？"));
     w.button(QStringLiteral("Clear"))->trigger();
