@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace qm;
 using namespace qm::shell;
 
@@ -173,21 +175,40 @@ TEST_P(MenuRightsTest, ChangePasswordNeedsTheOldOne)
     EXPECT_FALSE(rights.ChangePassword(QStringLiteral("new"), QStringLiteral("x")));
 }
 
-// Two workstations of one user, each with its own connection: the other changes the password while
-// this one's dialog is open, so the old password this one was given no longer changes it, and the
-// other's password stands.
+// Another workstation, on its own connection, changes the user's password while this one's dialog
+// is open, or deletes the user and adds it again under its code with another password: the old
+// password this one was given no longer changes it, and the other's password stands.
 TEST_P(MenuRightsTest, AnOldPasswordChangedElsewhereIsWrong)
 {
-    qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
-                                           {kUser, core::PasswordHash::make(QStringLiteral("old"))});
-    clsSysLogin mine;
-    clsSysLogin theirs;
-    ASSERT_TRUE(theirs.ChangePassword(QStringLiteral("old"), QStringLiteral("theirs")));
-    EXPECT_FALSE(mine.ChangePassword(QStringLiteral("old"), QStringLiteral("mine")));
-    const QString stored = central().scalar(QStringLiteral("SELECT PassWord FROM S_Acc_User")).toString();
-    EXPECT_TRUE(core::PasswordHash::verify(stored, QStringLiteral("theirs")));
-    EXPECT_FALSE(core::PasswordHash::verify(stored, QStringLiteral("mine")));
-    EXPECT_FALSE(central().writeLocked());
+    struct Statement {
+        QString sql;
+        QVariantList values;
+    };
+    const QString theirs = core::PasswordHash::make(QStringLiteral("theirs"));
+    const struct {
+        const char* name;
+        std::vector<Statement> elsewhere;
+    } cases[] = {
+        {"changed in place", {{QStringLiteral("UPDATE S_Acc_User SET PassWord = ? WHERE Code = ?"), {theirs, kUser}}}},
+        {"deleted and added again under its code",
+         {{QStringLiteral("DELETE FROM S_Acc_User WHERE Code = ?"), {kUser}},
+          {QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"), {kUser, theirs}}}},
+    };
+    const auto other = site().connect(centralName());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(central()).execute(QStringLiteral("DELETE FROM S_Acc_User"));
+        qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
+                                               {kUser, core::PasswordHash::make(QStringLiteral("old"))});
+        clsSysLogin mine;
+        for (const Statement& st : c.elsewhere)
+            qm::testing::locked(*other).execute(st.sql, st.values);
+        EXPECT_FALSE(mine.ChangePassword(QStringLiteral("old"), QStringLiteral("mine")));
+        const QString stored = central().scalar(QStringLiteral("SELECT PassWord FROM S_Acc_User")).toString();
+        EXPECT_TRUE(core::PasswordHash::verify(stored, QStringLiteral("theirs")));
+        EXPECT_FALSE(core::PasswordHash::verify(stored, QStringLiteral("mine")));
+        EXPECT_FALSE(central().writeLocked());
+    }
 }
 
 QM_INSTANTIATE_ENGINES(MenuRightsTest);
