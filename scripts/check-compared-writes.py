@@ -66,6 +66,8 @@ FUNCTION = re.compile(r"^(?![ \t}#])[^\n;=]*?\b(\w+)\s*\(", re.M)
 DEFINED_CLASS = re.compile(r"^(?:class|struct)[ \t]+(\w+)\b(?![^\n]*;[ \t]*$)", re.M)
 # A class or struct a header defines (a name declared ahead of its definition is not its class).
 DECLARED = re.compile(r"\b(?:class|struct)[ \t]+(\w+)\b(?=[^;(){}]*[{:])")
+# What takes another workstation's change from a connection of its own.
+SECOND_CONNECTION = re.compile(r"\botherWorkstation\s*\(|\bconnect\s*\(|\bConnection::open\s*\(")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([\w./-]+)\.h"', re.M)
 WORD = re.compile(r"\w+")
 
@@ -147,8 +149,10 @@ class Tree:
             for suite, name in TEST.findall(code):
                 self.tests[suite + "." + name] = rel
         self.rows = {}
+        self.table_races = False
         if (root / TABLE).is_file():
             plain, cpp, definitions, includes = self._file(TABLE)
+            self.table_races = bool(SECOND_CONNECTION.search(cpp.code))
             starts = [(m.start(), m.group(1)) for m in ROW.finditer(plain)]
             for i, (start, name) in enumerate(starts):
                 stop = starts[i + 1][0] if i + 1 < len(starts) else plain.find("\n}", start)
@@ -215,13 +219,19 @@ class Tree:
         self._sources_of[key] = "\n".join(parts)
         return self._sources_of[key]
 
-    def test_code(self, test):
-        """The code a test runs: its body up to its closing brace, with what it names."""
+    def test_code(self, test, classes=True):
+        """The code a test runs: its body up to its closing brace, with what it names of its file
+        and, unless `classes` is false, of the classes its file includes."""
         plain, cpp, definitions, includes = self._file(self.tests[test])
         suite, name = test.split(".")
         m = re.search(r"\bTEST(?:_P|_F)?\s*\(\s*%s\s*,\s*%s\s*\)" % (suite, name), cpp.code)
         close = plain.find("\n}", m.end())
-        return self._closure(cpp.code[m.start():close if close >= 0 else len(plain)], definitions, includes)
+        return self._closure(cpp.code[m.start():close if close >= 0 else len(plain)], definitions, includes if classes else {})
+
+    def races(self, test):
+        """Whether the test, or what its file gives it, opens a second connection: another
+        workstation's change lands from a connection of its own."""
+        return bool(SECOND_CONNECTION.search(self.test_code(test, classes=False)))
 
     def code(self, rel):
         """The code of a source file, with the classes it includes that it names."""
@@ -248,7 +258,9 @@ def citation_faults(root, page_text):
     """What is wrong with each row's "Tested in" cell. A row names whole cases: a test
     `Suite.Name` that the tree holds outside comments, or a row of the table test by its full name
     (StaleRecordEdits "name"), and each case it names runs code that names a class of the row
-    (row_names; Tree gives the code a case runs). A row whose writes run only inside a compared
+    (row_names; Tree gives the code a case runs), one of them at least taking the other
+    workstation's change from a second connection (a table row, or a test whose code or its
+    file's opens one: Tree.races). A row whose writes run only inside a compared
     write's transaction names that write as the Compared table's Store column names it, a write
     whose files name the row's class; a row of the engine layer (files of platform/db alone), or of
     a transaction always rolled back, names the engine layer's class (`db::Name`, declared in
@@ -265,6 +277,7 @@ def citation_faults(root, page_text):
         names = row_names(row, tree.classes)
         cases = 0
         exempting = 0
+        racing = False
         for span in BACKTICKED.findall(cell):
             test = CITED_TEST.match(span)
             if test:
@@ -273,6 +286,8 @@ def citation_faults(root, page_text):
                     yield "%s names %s as a test, and the tree holds no such test outside comments" % (where, span)
                 elif not related(tree.test_code(span), names):
                     yield "%s names %s, which exercises none of %s" % (where, span, ", ".join(sorted(names)))
+                else:
+                    racing = racing or tree.races(span)
             elif reason == INSIDE and span in compared:
                 exempting += 1
                 if not any(related(tree.code(f), names) for f in compared[span]):
@@ -295,10 +310,14 @@ def citation_faults(root, page_text):
                 elif not related(tree.rows[name], names):
                     yield '%s names StaleRecordEdits "%s", which exercises none of %s' % (
                         where, name, ", ".join(sorted(names)))
+                else:
+                    racing = racing or tree.table_races
         if reason == ENGINE_REASONS[1] and not all(f.startswith(ENGINE_HEADERS + "/") for f in NAMED.findall(row["File"])):
             yield "%s gives the engine layer for a file outside %s" % (where, ENGINE_HEADERS)
         if reason is None and cases == 0:
             yield "%s names no test in its \"Tested in\" column" % where
+        elif reason is None and not racing:
+            yield "%s names no case that takes another workstation's change from a second connection" % where
         elif reason is not None and exempting == 0:
             yield "%s names no %s in its \"Tested in\" column, which exempts it" % (
                 where, "compared write of the Compared table" if reason == INSIDE else "class of the engine layer (`db::Name`)")

@@ -86,7 +86,8 @@ TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile
     lines[1].picked = 1;
 
     // Another user gives voucher 2 no name meanwhile; untouched lines are never rewritten.
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = NULL WHERE AutoNum = 2"));
+    const auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE CerDetail SET CashRun_ID = NULL WHERE AutoNum = 2"));
     CashRunOffSaveResult result = store.save(lines);
     EXPECT_EQ(result.written, 1);
     EXPECT_EQ(result.failureText(),
@@ -103,7 +104,7 @@ TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile
     // A line deleted meanwhile is named, not passed over as a success.
     lines = store.lines(2024, 3);
     lines[0].picked = 2;
-    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1 AND RowsCount = 1"));
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1 AND RowsCount = 1"));
     result = store.save(lines);
     EXPECT_EQ(result.written, 0);
     EXPECT_TRUE(result.failureText().endsWith(QStringLiteral("2024-03-05 凭证1 1001 收货款")));

@@ -136,7 +136,7 @@ TEST_P(ReceiptBookWindowsTest, AReturnKeepsTheReturnAnotherCashierMade)
     FrmShouJvAdd& w = ui::form<FrmShouJvAdd>();
     press(w.TB, "huisou");
     press(w.TB, "hssj");
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE ShouJvGL SET HuiSouflag = 1, huisouuser = '乙'"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE ShouJvGL SET HuiSouflag = 1, huisouuser = '乙'"));
     dialogs.answer(ui::Answer::Yes, QStringLiteral("确认回收收据?"));
     w.confirmReturn->click();
     EXPECT_EQ(dialogs.texts(), (QStringList{"确认回收收据?", db::StaleRecord::defaultMessage()}));

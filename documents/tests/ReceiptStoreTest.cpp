@@ -177,8 +177,8 @@ TEST_P(ReceiptStoreTest, ConfirmedReceiptIsNeitherEditedDeletedNorAcknowledgedAg
     EXPECT_EQ(core::storedAmount(db().scalar(QStringLiteral("SELECT JinE FROM Receipt WHERE PJHM = '0000101'"))),
               core::Money::fromText(QStringLiteral("-20")));
 
-    qm::testing::locked(db()).execute(
-        QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'")); // confirmed meanwhile
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("UPDATE Receipt SET IsPrint = 1 WHERE PJHM = '0000101'")); // confirmed meanwhile
     EXPECT_EQ(
         store.edit(store.read(QStringLiteral("0000101")).value(), changed, {QStringLiteral("u"), QDate(2024, 3, 22)}).message,
         QStringLiteral("当前收据已打印确认,不允许编辑!"));

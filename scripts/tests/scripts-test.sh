@@ -279,7 +279,8 @@ check "survey check: a file named in the prose alone" "$got" flagged
 mkdir -p "$work/tree/vouchers"
 printf 'void f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/vouchers/Named.cpp"
 mkdir -p "$work/tree/vouchers/tests"
-printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named;' '}' >"$work/tree/vouchers/tests/SampleTest.cpp"
+printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named;' '    const auto other = otherWorkstation();' '}' \
+  >"$work/tree/vouchers/tests/SampleTest.cpp"
 reason_row() {
   printf '%s\n' '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' \
     "| \`vouchers/Named.cpp\` | a store | $1 | \`SampleTest.ARealTest\` |" >"$work/tree/docs/compared-writes.md"
@@ -294,24 +295,27 @@ flagged|a new rows
 flagged|a new row, and its lines
 ROWS
 # A "Tested in" cell names whole cases that the tree holds outside comments, each related to its
-# row: its file, or the table's row with the functions it calls, or a class either uses, names the
-# row's class (here Named, of vouchers/Named.cpp).
+# row: the code the case runs (its body, or the table's row, with the functions and classes of its
+# file it names, and a class of a header its file includes) names the row's class (here Named, of
+# vouchers/Named.cpp); and one case at least takes the other change from a second connection.
 mkdir -p "$work/tree/vouchers/tests" "$work/tree/shell/tests"
-printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named;' '}' 'TEST(OtherTest, Plain) { Named().write(); }' \
-  '// TEST(SampleTest, InAComment) {}' 'TEST_P(SampleTest, AnotherStore)' '{' '    Other().write();' '}' \
-  'class FixtureTest : public DbTest {' 'protected:' '    void rename() { Named().rename(); }' '};' \
-  'TEST_F(FixtureTest, ThroughItsFixture)' '{' '    rename();' '}' >"$work/tree/vouchers/tests/SampleTest.cpp"
+printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named;' '    const auto other = otherWorkstation();' '}' \
+  'TEST(OtherTest, Plain) { auto b = site().connect(name); Named().write(); }' \
+  '// TEST(SampleTest, InAComment) {}' 'TEST_P(SampleTest, AnotherStore)' '{' '    Other().write(otherWorkstation());' '}' \
+  'class FixtureTest : public DbTest {' 'protected:' '    void rename() { Named().rename(*otherWorkstation()); }' '};' \
+  'TEST_F(FixtureTest, ThroughItsFixture)' '{' '    rename();' '}' 'TEST_P(SampleTest, OneConnection)' '{' \
+  '    Named().write();' '}' >"$work/tree/vouchers/tests/SampleTest.cpp"
 printf '%s\n' 'TEST(UnrelatedTest, Other) { Other().write(); }' >"$work/tree/vouchers/tests/UnrelatedTest.cpp"
 printf '%s\n' 'class NamedWindow {};' >"$work/tree/vouchers/NamedWindow.h"
 printf '%s\n' 'void NamedWindow::save() { Named().write(); }' >"$work/tree/vouchers/NamedWindow.cpp"
-printf '%s\n' '#include "vouchers/NamedWindow.h"' 'TEST(WindowTest, Through) { NamedWindow().save(); }' \
+printf '%s\n' '#include "vouchers/NamedWindow.h"' 'TEST(WindowTest, Through) { NamedWindow(otherWorkstation()).save(); }' \
   >"$work/tree/vouchers/tests/WindowTest.cpp"
 printf '%s\n' 'QString namedRename(db::Connection& a)' '{' '    return Named(a).rename();' '}' '' \
   'const StaleCase cases[] = {' '    {"sample: a rename over a rename",' '     {kSample},' \
   '     [](db::Connection& a) { return Named(a).rename(); },' '    },' '    {"sample: a delete of another",' \
   '     {kSample},' '     [](db::Connection& a) { return Other(a).remove(); },' '    },' '    {"sample: through a helper",' \
-  '     {"DELETE FROM T", kSample},' '     namedRename,' '    },' '    // {"sample: a case in a comment",' '};' \
-  >"$work/tree/shell/tests/StaleRecordEditsTest.cpp"
+  '     {"DELETE FROM T", kSample},' '     namedRename,' '    },' '    // {"sample: a case in a comment",' '};' '' \
+  'void run(const StaleCase& c)' '{' '    const auto other = otherWorkstation();' '}' >"$work/tree/shell/tests/StaleRecordEditsTest.cpp"
 tested_in() { printf '## Compared\n\n| File | Tested in |\n|---|---|\n| `vouchers/Named.cpp` | %s |\n' "$1" >"$work/tree/docs/compared-writes.md"; }
 each_row "survey check, tested in" check-compared-writes.py tested_in <<'ROWS'
 clean|`SampleTest.ARealTest`, `OtherTest.Plain`
@@ -319,6 +323,8 @@ clean|StaleRecordEdits "sample: a rename over a rename"; `SampleTest.ARealTest`
 clean|StaleRecordEdits "sample: a rename over a rename", "sample: through a helper"
 clean|`WindowTest.Through`
 clean|`FixtureTest.ThroughItsFixture`
+flagged|`SampleTest.OneConnection`
+clean|`SampleTest.OneConnection`, `SampleTest.ARealTest`
 flagged|`SampleTest.AnotherStore`
 flagged|`SampleTest`
 flagged|StaleRecordEdits "sample: …"; `SampleTest.ARealTest`
@@ -344,7 +350,8 @@ ROWS
 printf '%s\n' 'void Card::save() { Named().write(); m_db.execute(QStringLiteral("UPDATE T SET A = 1")); }' \
   >"$work/tree/vouchers/Card.cpp"
 printf '%s\n' 'void Other::save() { m_db.execute(QStringLiteral("UPDATE T SET A = 1")); }' >"$work/tree/vouchers/Other.cpp"
-printf '%s\n' 'TEST(CardTest, Saves) { CardStore().save(); OtherStore().save(); }' >"$work/tree/vouchers/tests/CardTest.cpp"
+printf '%s\n' 'TEST(CardTest, Saves) { CardStore().save(otherWorkstation()); OtherStore().save(); }' \
+  >"$work/tree/vouchers/tests/CardTest.cpp"
 untested_row() {
   local why=${1%%/*} cell=${1#*/}
   printf '%s\n' '## Compared' '' '| File | Store | Tested in |' '|---|---|---|' \

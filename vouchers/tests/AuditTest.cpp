@@ -290,9 +290,12 @@ TEST_P(AuditTest, TheWindowMarksOnlyTheVoucherAsItReadIt)
     FrmCerShengHe& w = openAudit(march());
     const QString moved = db::StaleRecord::defaultMessage();
 
-    // The maker changes the amounts of the voucher on the sheet: the audit leaves it unmarked.
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerDetail SET Debit_fs = 999 WHERE AutoNum = 1 AND Debit_fs <> 0"));
-    qm::testing::locked(db()).execute(
+    // The maker changes the amounts of the voucher on the sheet at another workstation: the audit
+    // leaves it unmarked.
+    const auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(
+        QStringLiteral("UPDATE CerDetail SET Debit_fs = 999 WHERE AutoNum = 1 AND Debit_fs <> 0"));
+    qm::testing::locked(*other).execute(
         QStringLiteral("UPDATE CerDetail SET Credit_fs = 999 WHERE AutoNum = 1 AND Credit_fs <> 0"));
     dialogs->clearShown();
     w.button(QStringLiteral("sh"))->trigger();
@@ -312,7 +315,7 @@ TEST_P(AuditTest, TheWindowMarksOnlyTheVoucherAsItReadIt)
     w.CHKAuto->click();
     w.button(QStringLiteral("zd"))->trigger();
     ASSERT_EQ(audited(2), 1);
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET ShenHe = '008[别人]' WHERE AutoNum = 3"));
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE CerGather SET ShenHe = '008[别人]' WHERE AutoNum = 3"));
     w.Option1[1]->setChecked(true);
     dialogs->answer(ui::Answer::Yes);
     w.button(QStringLiteral("zd"))->trigger();
