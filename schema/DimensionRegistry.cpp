@@ -140,6 +140,8 @@ Dimension DimensionRegistry::create(const QString& registry, const QString& name
     m_connection.execute(QStringLiteral("INSERT INTO %1 (Name, Field) VALUES (?, ?)").arg(registry), {d.name, d.field});
     if (!builtIn)
         createItemTable(d.field);
+    else
+        ItemTableIndexes::add(m_connection, d.field); // a kept table is found as a new one is
     schema::DimensionColumns::add(
         m_connection, d.field, withColumns ? schema::DimensionColumns::carriers() : schema::DimensionColumns::groupingCarriers());
     if (withColumns)

@@ -5,7 +5,9 @@
 #include "accounts/common/AccountCode.h"
 #include "core/CodeHelpers.h"
 #include "platform/db/SqlFunctionRegistry.h"
+#include "platform/db/Transaction.h"
 #include "schema/DimensionColumns.h"
+#include "schema/ItemTableIndexes.h"
 #include "schema/Schema.h"
 
 namespace qm::accounts::testing {
@@ -70,6 +72,10 @@ void AccountsTest::addDimension(const QString& field, const QString& name)
     qm::testing::locked(db()).execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, "
                                                      "Name VARCHAR(200), BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)")
                                           .arg(field));
+    // Found by trimmed name and by parent, as the registry's own tables are.
+    db::Transaction tx(db(), db::Transaction::WriteLock);
+    schema::ItemTableIndexes::add(db(), field);
+    tx.commit();
 }
 
 std::unique_ptr<db::Connection> AccountsTest::openOtherSet(const QString& base, bool withSchema)

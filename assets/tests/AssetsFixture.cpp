@@ -2,7 +2,9 @@
 #include "platform/testing/LockedWrites.h"
 
 #include "core/SignInContext.h"
+#include "platform/db/Transaction.h"
 #include "schema/DimensionColumns.h"
+#include "schema/ItemTableIndexes.h"
 
 namespace qm::assets::testing {
 
@@ -40,6 +42,10 @@ void AssetsTest::addDimension(const QString& field, const QString& name)
     qm::testing::locked(db()).execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, "
                                                      "Name VARCHAR(200), BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)")
                                           .arg(field));
+    // Found by trimmed name and by parent, as the registry's own tables are.
+    db::Transaction tx(db(), db::Transaction::WriteLock);
+    schema::ItemTableIndexes::add(db(), field);
+    tx.commit();
 }
 
 void AssetsTest::addCardCodes()

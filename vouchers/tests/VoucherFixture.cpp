@@ -6,7 +6,9 @@
 #include "common/pickers/QuantityInput.h"
 #include "core/SignInContext.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/Transaction.h"
 #include "schema/DimensionColumns.h"
+#include "schema/ItemTableIndexes.h"
 #include "schema/Schema.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +58,10 @@ void VoucherTest::addDimension(db::Connection& db, const QString& field, const Q
     qm::testing::locked(db).execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, Name VARCHAR(200), "
                                                    "BeiZhu VARCHAR(400), Lock SMALLINT DEFAULT 0)")
                                         .arg(db::quoteIdentifier(db.engine(), field)));
+    // Found by trimmed name and by parent, as the registry's own tables are.
+    db::Transaction tx(db, db::Transaction::WriteLock);
+    schema::ItemTableIndexes::add(db, field);
+    tx.commit();
 }
 
 void VoucherTest::addItem(db::Connection& db, const QString& table, int id, const QString& name)
