@@ -76,6 +76,13 @@ constexpr int kAllItems = kItems + kSharedGroups;
 constexpr int kGoodsGroup = kItems;
 constexpr int kGroupLeavesFrom = kGoodsChain + 2;
 constexpr int kGroupLeaves = 40'000;
+// A chain of goods groups as deep as a walk goes, after the other goods, an item at its foot.
+constexpr int kShortGoodsChain = 1'000;
+constexpr int kShortGoodsFrom = kItems + 1;
+// Messages on one object, each of a JF of groups of the chain above the wide group that hold the
+// bound's leaves together.
+constexpr int kUsedMessages = 20;
+constexpr int kGroupsAMessage = 25;
 
 QString itemName(int id)
 {
@@ -121,6 +128,11 @@ void seedItems(db::Connection& c)
                                                                                             : 0;
         goods.add(columns, {id, QStringLiteral("G%1").arg(id), goodsName(id), QStringLiteral("吨"), parent,
                             id > kGoodsChain && id != kGoodsGroup ? 1 : 0});
+    }
+    for (int i = 0; i <= kShortGoodsChain; ++i) {
+        const int id = kShortGoodsFrom + i;
+        goods.add(columns, {id, QStringLiteral("G%1").arg(id), goodsName(id), QStringLiteral("吨"), i == 0 ? 0 : id - 1,
+                            i == kShortGoodsChain ? 1 : 0});
     }
     goods.flush();
     db::RowInserter indicators(c, QStringLiteral("sldgZHiBiao"));
@@ -280,6 +292,19 @@ QString sizeOf(const QString& work)
         return QStringLiteral("%1 distinct calls of a group of %2 goods")
             .arg(sumcraft::CallBounds::kMostPeriodCalls)
             .arg(kGroupLeaves);
+    if (work.startsWith(QStringLiteral("trees/GF/shortChainGroups")))
+        return QStringLiteral("%1 distinct calls over the groups of a chain %2 deep")
+            .arg(sumcraft::CallBounds::kMostPeriodCalls)
+            .arg(kShortGoodsChain);
+    if (work.startsWith(QStringLiteral("trees/GF/longChainGroups")))
+        return QStringLiteral("%1 distinct groups of a chain %2 deep")
+            .arg(sumcraft::CallBounds::kMostPeriodCalls)
+            .arg(kGoodsChain);
+    if (work == QStringLiteral("trees/JF/manyGroups/usedObject"))
+        return QStringLiteral("one call of %1 groups over one group of %2 items, after %3 messages")
+            .arg(sumcraft::CallBounds::kMostListItems)
+            .arg(kWideGroup)
+            .arg(kUsedMessages);
     if (work == QStringLiteral("trees/leavingClient"))
         return QStringLiteral("%1 filter items").arg(sumcraft::CallBounds::kMostFilterItems);
     return QStringLiteral("%1 goods").arg(kItems);
@@ -318,6 +343,75 @@ QVector<sumcraft::FunCall> goodsGroupCalls()
         calls << sumcraft::FunCall::period("GF", 2026 - i / 120, 1 + i % 12, "0001", measures.at(i / 12 % 5),
                                            goodsName(kGoodsGroup), {}, {}, i / 60 % 2 == 0);
     return calls;
+}
+
+// The most period calls a batch may carry, all GF of groups of the chain 1,000 deep, each group in
+// two months.
+QVector<sumcraft::FunCall> shortChainCalls()
+{
+    QVector<sumcraft::FunCall> calls;
+    for (int i = 0; calls.size() < sumcraft::CallBounds::kMostPeriodCalls; ++i)
+        calls << sumcraft::FunCall::period("GF", 2026, 1 + i / kShortGoodsChain, "0001", kAmount,
+                                           goodsName(kShortGoodsFrom + i % kShortGoodsChain), {}, {}, true);
+    return calls;
+}
+
+// As many GF of distinct groups of the chain 30,000 deep, most of them deeper than a walk goes.
+QVector<sumcraft::FunCall> longChainCalls()
+{
+    QVector<sumcraft::FunCall> calls;
+    for (int i = 0; calls.size() < sumcraft::CallBounds::kMostPeriodCalls; ++i)
+        calls << sumcraft::FunCall::period("GF", 2026, 3, "0001", kAmount, goodsName(1 + i * 15), {}, {}, true);
+    return calls;
+}
+
+// The server's resident memory, in megabytes.
+double serverMegabytes()
+{
+    const uint pid = QDBusConnection::sessionBus().interface()->servicePid(sumcraft::SumcraftBus::serviceName()).value();
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no server process");
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// On one object, messages one after another, each a JF naming groups of the chain above the wide
+// group not named before, which hold the bound's leaves together: the server's memory after the
+// first and after the last, and then the time of a JF naming 100 of those groups, beyond the
+// bound, refused as on a new object.
+void usedObject(benchmark::State& state, Trees* trees)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::unique_ptr<sumcraft::SumcraftLink> link = openedLink(trees);
+        double first = 0;
+        for (int m = 0; m < kUsedMessages; ++m) {
+            QStringList groups;
+            for (int g = 0; g < kGroupsAMessage; ++g)
+                groups << sharedGroup(m * kGroupsAMessage + g);
+            const sumcraft::FunCall call = sumcraft::FunCall::account(
+                "JF", 3, "1001", kAmount, QStringList(groups.size(), kDimension).join(u','), groups.join(u','), true);
+            if (link->number(call) != 102 || !link->LastError().isEmpty())
+                state.SkipWithError("a message within the bound was not answered");
+            if (m == 0)
+                first = serverMegabytes();
+        }
+        const QString size = QStringLiteral("%1 messages of %2 groups over one group of %3 items")
+                                 .arg(kUsedMessages)
+                                 .arg(kGroupsAMessage)
+                                 .arg(kWideGroup);
+        bench::reportFigure(QStringLiteral("trees/usedObject/memory"), size, trees->site.engine(), serverMegabytes());
+        bench::reportFigure(QStringLiteral("trees/usedObject/memory/firstMessage"), size, trees->site.engine(), first);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(link->number(manyGroupsCall()));
+        state.PauseTiming();
+        if (link->LastError().isEmpty())
+            state.SkipWithError("a message beyond the bound was answered");
+        state.ResumeTiming();
+    }
 }
 
 // 20,000 JF calls of five items each, 100,000 distinct single items in all.
@@ -504,6 +598,16 @@ int main(int argc, char** argv)
                 ->UseManualTime()
                 ->Iterations(1);
         }
+        for (const auto& [work, message] : std::vector<std::pair<std::string, QVector<FunCall>>>{
+                 {"trees/GF/shortChainGroups", qm::shortChainCalls()}, {"trees/GF/longChainGroups", qm::longChainCalls()}})
+            benchmark::RegisterBenchmark((work + '/' + e).c_str(), qm::batchOnANewObject, trees, message)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(1);
+        benchmark::RegisterBenchmark(("trees/JF/manyGroups/usedObject/" + e).c_str(), qm::usedObject, trees)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
         benchmark::RegisterBenchmark(("trees/leavingClient/" + e).c_str(), qm::leavingClient, trees)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()

@@ -26,6 +26,8 @@ function median(key, engine,    n, i, j, t, v) {
     return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
 }
 function seconds(s) { return s == "" ? "-" : s < 0.1 ? sprintf("%.1f ms", s * 1000) : sprintf("%.3f s", s) }
+# A memory figure ("/memory" in its work) is in megabytes.
+function shown(work, s) { return work ~ /\/memory/ ? (s == "" ? "-" : sprintf("%.0f MB", s)) : seconds(s) }
 function under(s, limit) { return s == "" ? "?" : s < limit ? "yes" : "no" }
 function within(s, base, limit) { return s == "" || base == "" || base <= 0 ? "?" : s <= limit * base ? "yes" : "no" }
 END {
@@ -60,8 +62,8 @@ END {
             goalText = goalText (goalText == "" ? "" : "; ") text
             metText = metText (metText == "" ? "" : "; ") met
         }
-        printf "| %s | %s | %s | %s | %s | %s | %s |\n", part[1], part[2], seconds(sqlite),
-               none != "" ? "(no database)" : seconds(pg), ratio == "" ? "-" : sprintf("%.2f", ratio),
+        printf "| %s | %s | %s | %s | %s | %s | %s |\n", part[1], part[2], shown(part[1], sqlite),
+               none != "" ? "(no database)" : shown(part[1], pg), ratio == "" ? "-" : sprintf("%.2f", ratio),
                goalText == "" ? "-" : goalText, metText == "" ? "-" : metText
     }
     exit failed

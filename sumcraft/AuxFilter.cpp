@@ -49,12 +49,14 @@ void AuxFilter::readAhead(ItemResolver& resolver, const QVector<Lists>& lists)
             }
     }
     for (auto it = items.cbegin(); it != items.cend(); ++it)
-        resolver.readAhead(it.key(), it.value());
+        resolver.planAhead(it.key(), it.value());
 }
 
 AuxFilter AuxFilter::build(ItemResolver& resolver, const QString& names, const QString& values)
 {
     readAhead(resolver, {{names, values}});
+    while (resolver.readAheadPart()) {
+    }
     AuxFilter filter;
     const QStringList nameItems = FilterLists::ListItems(names);
     const QStringList valueItems = FilterLists::ListItems(values);

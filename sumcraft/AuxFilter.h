@@ -27,7 +27,8 @@ public:
     // empty names are skipped, keeping the pairing by position.
     static AuxFilter build(ItemResolver& resolver, const QString& names, const QString& values);
     // Reads ahead what building the filters of these lists (names, values) resolves: the
-    // dimension names at once, then each dimension's item names at once.
+    // dimension names at once, then each dimension's item names at once; the trees below their
+    // groups are left to ItemResolver::readAheadPart.
     struct Lists {
         QString names;
         QString values;

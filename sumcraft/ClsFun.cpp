@@ -25,6 +25,15 @@ namespace {
 const QString kNoTag;
 const QString kFailedLookup;
 
+// The family of a period member (GF, XF, GDB, ZYB).
+const TotalsKind& totalsKindOf(const QString& member)
+{
+    return member == QStringLiteral("GF")    ? TotalsKind::purchases()
+           : member == QStringLiteral("XF")  ? TotalsKind::sales()
+           : member == QStringLiteral("GDB") ? TotalsKind::fixedSheets()
+                                             : TotalsKind::freeSheets();
+}
+
 // The members answer over D-Bus, whose numbers are doubles: an exact value leaves as one here.
 double onTheBus(Measure value)
 {
@@ -227,10 +236,7 @@ double ClsFun::periodValue(const QString& member, qint16 Year, qint16 Month, con
                            const QString& item, const QString& names, const QString& values, bool flag)
 {
     ItemResolver& resolver = itemResolver();
-    const TotalsKind& kind = member == QStringLiteral("GF")    ? TotalsKind::purchases()
-                             : member == QStringLiteral("XF")  ? TotalsKind::sales()
-                             : member == QStringLiteral("GDB") ? TotalsKind::fixedSheets()
-                                                               : TotalsKind::freeSheets();
+    const TotalsKind& kind = totalsKindOf(member);
     return onTheBus(PeriodTotals(reads(), resolver, kind).total(Year, Month, CateCode, measure, item, names, values, flag));
 }
 
@@ -394,9 +400,14 @@ void ClsFun::Answering::readAhead()
 {
     QVector<AuxFilter::Lists> lists;
     QSet<QString> pairs;
+    QHash<QString, QStringList> groups; // goods and indicator names, by tree
     qsizetype items = 0;
-    for (; m_readAheadTo < m_calls.size() && items < kItemsAhead; ++m_readAheadTo)
-        if (const QVariantList& a = m_calls.at(m_readAheadTo).args; a.size() == 6 && !a.at(3).toString().isEmpty()) {
+    for (; m_readAheadTo < m_calls.size() && items < kItemsAhead; ++m_readAheadTo) {
+        const FunCall& call = m_calls.at(m_readAheadTo);
+        const QVariantList& a = call.args;
+        if (a.size() == 8 && a.at(4).toString() != QStringLiteral("无"))
+            groups[totalsKindOf(call.member).treeTable] << a.at(4).toString();
+        if (a.size() == 6 && !a.at(3).toString().isEmpty()) {
             const AuxFilter::Lists l{a.at(3).toString(), a.at(4).toString()};
             if (const QString pair = l.names + QChar(0x1f) + l.values; !pairs.contains(pair)) {
                 pairs.insert(pair);
@@ -404,18 +415,25 @@ void ClsFun::Answering::readAhead()
                 items += FilterLists::CountListItems(l.names);
             }
         }
+    }
     AuxFilter::readAhead(m_fun.itemResolver(), lists);
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+        m_fun.itemResolver().planGroupsAhead(it.key(), it.value());
 }
 
 bool ClsFun::Answering::answerOn(const std::function<bool()>& enough)
 {
     while (m_values.size() < m_calls.size()) {
-        if (m_values.size() == m_readAheadTo)
-            try {
+        try {
+            if (m_values.size() == m_readAheadTo)
                 readAhead();
-            } catch (const CallBounds::TooManyLeaves&) {
-                throw CallBounds::batchOfTooManyLeaves();
-            }
+            // The trees below the names read ahead come a part at a time, others let in between.
+            while (m_fun.m_resolver && m_fun.m_resolver->readAheadPart())
+                if (enough())
+                    return false;
+        } catch (const CallBounds::TooManyLeaves&) {
+            throw CallBounds::batchOfTooManyLeaves();
+        }
         m_values << m_fun.answer(m_calls.at(m_values.size()));
         if (m_values.size() < m_calls.size() && enough())
             return false;

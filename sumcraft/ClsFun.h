@@ -21,9 +21,9 @@ class HeldReads;
 class ItemResolver;
 
 // One report-function object: its own connection to one account-set database, opened by
-// OpenCon, and the functions that read it (SELECT only). The names its calls filter by are
-// resolved once for the object (one ItemResolver): a client sees the items as they stood when
-// it first named them, and takes a new object to see them anew.
+// OpenCon, and the functions that read it (SELECT only). The names a message's calls filter by
+// are resolved once for that message (one ItemResolver, emptied at its end): the next message
+// sees the items as they stand then, and the object keeps nothing of them between messages.
 // Trapped members (OpenCon, the code lookups, DW, JF, GF, MJ, MD) catch every failure, write one
 // line to the event log (the program's name, the member's tag, the number and the description)
 // and answer their failure result; LastError then returns that line. The other members

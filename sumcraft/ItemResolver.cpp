@@ -16,6 +16,9 @@ namespace qm::sumcraft {
 namespace {
 
 const QString kCashFlowKey = QStringLiteral("CASHRUN_ID");
+// The rows below the groups of one part of a read ahead, as their first levels count them: read
+// in some tenths of a second, after which the server may take other messages.
+constexpr qint64 kRowsAPart = 8'000;
 const QString kProjectKey = QStringLiteral("XMHS_ID");
 
 std::optional<QString> builtInColumn(const QString& name)
@@ -112,8 +115,14 @@ void ItemResolver::readColumnsAhead(const QStringList& names)
 
 void ItemResolver::forgetAhead()
 {
+    m_auxColumns.clear();
+    m_auxIds.clear();
+    m_auxIdSets.clear();
+    m_accountCodes.clear();
     m_ahead.clear();
+    m_groupsAhead.clear();
     m_groups.clear();
+    m_groupFailures.clear();
     m_leaves = 0;
 }
 
@@ -126,8 +135,15 @@ void ItemResolver::countLeaves(qint64 leaves)
 
 void ItemResolver::readAhead(const QString& table, const QStringList& names)
 {
+    planAhead(table, names);
+    while (readAheadPart()) {
+    }
+}
+
+void ItemResolver::planAhead(const QString& table, const QStringList& names)
+{
     if (!m_ahead.contains(table))
-        m_ahead.insert(table, {{}, dimensionTree(m_connection.engine(), table)});
+        m_ahead.insert(table, {{}, dimensionTree(m_connection.engine(), table), {}, {}, 0});
     Ahead& ahead = m_ahead[table];
     QStringList asking;
     QSet<QString> asked;
@@ -137,9 +153,8 @@ void ItemResolver::readAhead(const QString& table, const QStringList& names)
             asking << name;
         }
     QVector<int> groups;
-    bool beyond = false;
     try {
-        // The names, then the trees below those that name one item, at once.
+        // The names, then the trees below those that name one item.
         readMatches(table, asking, ahead);
         if (alwaysLeaves(table))
             return;
@@ -149,28 +164,129 @@ void ItemResolver::readAhead(const QString& table, const QStringList& names)
                 listed.insert(ids.front());
                 groups << ids.front();
             }
-        // Groups over a shared subtree may hold many times the bound's leaves in a few rows: such
-        // a message fails before those rows are read.
-        if (ahead.tree.surelyMoreLeavesThan(m_connection, groups, CallBounds::kMostLeaves - m_leaves))
-            beyond = true;
-        else {
-            QVector<int> unread;
-            for (const int id : std::as_const(groups))
-                if (!ahead.tree.hasRead(id))
-                    unread << id;
-            ahead.tree.readBelow(m_connection, unread);
-        }
     } catch (const db::DbError&) {
         // the names' own reads meet the failure where a call needs them
         return;
     }
-    if (beyond)
+    plan(ahead, groups);
+}
+
+void ItemResolver::planGroupsAhead(const QString& table, const QStringList& names)
+{
+    // `table` is one of the two trees (jxcPingZhong, sldgZHiBiao).
+    if (!m_groupsAhead.contains(table))
+        m_groupsAhead.insert(table, {{}, ItemTree(ItemTree::Kind::Detailed, table, table), {}, {}, 0});
+    Ahead& ahead = m_groupsAhead[table];
+    QStringList asking;
+    QSet<QString> asked;
+    for (const QString& name : names)
+        if (!ahead.matches.contains(name) && !asked.contains(name)) {
+            asked.insert(name);
+            asking << name;
+        }
+    QVector<int> groups;
+    try {
+        // A name's first item by code, as a period function takes it, is a group when its Detail
+        // is false (not Null).
+        for (const core::SqlCondition& part : core::SqlCondition::inLists(QStringLiteral("Name"), listOf(asking))) {
+            const db::RowSet rs = m_connection.query(
+                QStringLiteral("SELECT ID, Name, Detail FROM %1 WHERE %2 ORDER BY Code").arg(table, part.sql), part.params);
+            for (int r = 0; r < rs.recordCount(); ++r) {
+                const QString name = db::RowSet::toText(rs.valueAt(r, 1));
+                if (ahead.matches.contains(name))
+                    continue;
+                const QVariant detail = rs.valueAt(r, 2);
+                const bool group = !detail.isNull() && db::RowSet::toNumber(detail) == 0;
+                ahead.matches.insert(name, group ? QVector<int>{rs.valueAt(r, 0).toInt()} : QVector<int>{});
+                if (group && !groups.contains(rs.valueAt(r, 0).toInt()))
+                    groups << rs.valueAt(r, 0).toInt();
+            }
+            for (const QVariant& name : part.params)
+                if (!ahead.matches.contains(name.toString()))
+                    ahead.matches.insert(name.toString(), {});
+        }
+    } catch (const db::DbError&) {
+        // each group's own read meets the failure where a call needs it
+        return;
+    }
+    plan(ahead, groups);
+}
+
+void ItemResolver::plan(Ahead& ahead, const QVector<int>& groups)
+{
+    ahead.planned = groups;
+    ahead.limit = CallBounds::kMostLeaves - m_leaves;
+    QVector<int> unread;
+    for (const int id : groups)
+        if (!ahead.tree.hasRead(id))
+            unread << id;
+    bool beyond = false;
+    try {
+        // Groups side by side, or one of many leaves, are told beyond the bound by a count of
+        // their rows; groups over a shared subtree by a look at its first leaves.
+        const ItemTree::Look look = ahead.tree.lookDown(m_connection, unread, ahead.limit);
+        beyond = look.leastLeaves > ahead.limit || ahead.tree.surelyMoreLeavesThan(m_connection, groups, ahead.limit);
+        // A part's rows read in a while that lets others in between: groups without rows below
+        // need no read at all.
+        qint64 rows = 0;
+        for (const int id : std::as_const(unread)) {
+            const qint64 below = look.firstLevel.value(id);
+            if (below == 0) {
+                ahead.tree.readNothingBelow(id);
+                continue;
+            }
+            if (ahead.parts.isEmpty() || rows + below > kRowsAPart) {
+                ahead.parts.push_back({});
+                rows = 0;
+            }
+            ahead.parts.back() << id;
+            rows += below;
+        }
+    } catch (const db::DbError&) {
+        // the names' own reads meet the failure where a call needs them
+        ahead.parts.clear();
+        return;
+    }
+    if (beyond) {
+        ahead.parts.clear();
         throw CallBounds::TooManyLeaves();
-    // A message beyond the bound fails before its groups are walked.
+    }
+    if (ahead.parts.isEmpty())
+        readPart(ahead);
+}
+
+bool ItemResolver::readAheadPart()
+{
+    for (QHash<QString, Ahead>* all : {&m_ahead, &m_groupsAhead})
+        for (Ahead& ahead : *all)
+            if (!ahead.parts.isEmpty()) {
+                readPart(ahead);
+                return true;
+            }
+    return false;
+}
+
+void ItemResolver::readPart(Ahead& ahead)
+{
+    if (!ahead.parts.isEmpty()) {
+        const QVector<int> part = ahead.parts.takeFirst();
+        try {
+            ahead.tree.readBelow(m_connection, part, ahead.planned);
+        } catch (const db::DbError&) {
+            // the groups' own reads meet the failure where a call needs them
+            ahead.parts.clear();
+            return;
+        }
+        if (!ahead.parts.isEmpty())
+            return;
+    }
+    // A message beyond the bound fails before its groups are walked; a tree too deep fails its
+    // calls and counts for nothing.
     qint64 leaves = 0;
-    for (const int id : std::as_const(groups))
-        leaves += ahead.tree.leafCount(id);
-    if (leaves > CallBounds::kMostLeaves - m_leaves)
+    for (const int id : std::as_const(ahead.planned))
+        if (!ahead.tree.tooDeep(id))
+            leaves += ahead.tree.leafCount(id);
+    if (leaves > ahead.limit)
         throw CallBounds::TooManyLeaves();
 }
 
@@ -258,7 +374,9 @@ QVariantList ItemResolver::leafIdsBelow(const QString& table, int id)
         ids.clear();
         ItemTree tree = dimensionTree(m_connection.engine(), table);
         tree.readBelow(m_connection, {id});
-        countLeaves(tree.leafCount(id));
+        // A tree too deep fails in its walk, before its leaves count.
+        if (!tree.tooDeep(id))
+            countLeaves(tree.leafCount(id));
         tree.walk(id, unshared, leaf);
     } else {
         countLeaves(ids.size());
@@ -318,7 +436,8 @@ QVariantList ItemResolver::collectLeaves(const QString& table, int groupId, bool
     // `table` is one of the two trees above.
     ItemTree tree(ItemTree::Kind::Detailed, table, table);
     tree.readBelow(m_connection, {groupId});
-    countLeaves(tree.leafCount(groupId));
+    if (!tree.tooDeep(groupId))
+        countLeaves(tree.leafCount(groupId));
     QVariantList out;
     tree.walk(
         groupId, [](int, const ItemTree::Item&) {},
@@ -341,18 +460,30 @@ const ItemResolver::Group& ItemResolver::groupOf(const QString& table, int group
     const QString key = resolvedKey(table, QString::number(groupId));
     if (const auto known = m_groups.constFind(key); known != m_groups.cend())
         return *known;
-    // `table` is one of the two trees above.
-    ItemTree tree(ItemTree::Kind::Detailed, table, table);
-    tree.readBelow(m_connection, {groupId});
-    countLeaves(tree.leafCount(groupId));
+    // A group's failure is known once for the message, as its calls name it again and again.
+    if (const auto failed = m_groupFailures.constFind(key); failed != m_groupFailures.cend())
+        throw *failed;
     Group group{{groupId}, 0};
-    tree.walk(
-        groupId,
-        [&](int id, const ItemTree::Item& item) {
-            if (!item.detail)
-                group.groups << id;
-        },
-        [&](int, const ItemTree::Item&) { ++group.leaves; });
+    const auto through = [&](int id, const ItemTree::Item& item) {
+        if (!item.detail)
+            group.groups << id;
+    };
+    const auto leaf = [&](int, const ItemTree::Item&) { ++group.leaves; };
+    try {
+        const auto ahead = m_groupsAhead.constFind(table);
+        if (ahead == m_groupsAhead.cend() || !ahead->tree.walk(groupId, through, leaf)) {
+            group = {{groupId}, 0};
+            // `table` is one of the two trees above.
+            ItemTree tree(ItemTree::Kind::Detailed, table, table);
+            tree.readBelow(m_connection, {groupId});
+            tree.walk(groupId, through, leaf);
+        }
+    } catch (const db::DbError& e) {
+        m_groupFailures.insert(key, e);
+        throw;
+    }
+    // A tree too deep failed in its walk, before its leaves count.
+    countLeaves(group.leaves);
     return *m_groups.insert(key, group);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/DbError.h"
 #include "sumcraft/ItemTree.h"
 
 #include <QHash>
@@ -23,12 +24,14 @@ namespace qm::sumcraft {
 // Item tables reach SQL only as identifiers the caller took from its own mapping or from a
 // validated registry row. A name that no item has gives the list that matches nothing (ID 0,
 // code "0"); a name that several items share writes the "(核算重名)" line and fails; a tree that
-// loops, or goes deeper than ItemTree::kMostLevels, fails. What a name resolved to is kept for the
-// resolver's life (failures are not). A group's tree is read at once, however deep or wide
-// (ItemTree); the names of one message are read ahead together instead, a few hundred a read, the
-// trees below all their groups in one read (readAhead), and kept until the message ends. The
-// groups of one message may hold at most CallBounds::kMostLeaves leaves together, each group
-// counted once; beyond, resolving fails with CallBounds::TooManyLeaves.
+// loops, or goes deeper than ItemTree::kMostLevels, fails. What a name resolved to is kept until
+// the message ends (forgetAhead), so that the next one sees the items as they stand then. A
+// group's tree is read at once, however deep or wide (ItemTree); the names of one message are
+// read ahead together instead, a few hundred a read, the trees below all their groups in a read
+// or a few (readAhead), and kept until the message ends. The groups of one message may hold at
+// most CallBounds::kMostLeaves leaves together, each group counted once, a tree too deep not at
+// all; beyond, resolving fails with CallBounds::TooManyLeaves, told from a count of the rows
+// below the groups before their trees are read where that count tells.
 class ItemResolver {
 public:
     explicit ItemResolver(db::Connection& connection) : m_connection(connection) {}
@@ -37,9 +40,18 @@ public:
     // matches and the trees below the groups among them. A read that fails leaves the rest to the
     // names' own reads, which meet the failure where the call needs them.
     void readAhead(const QString& table, const QStringList& names);
+    // The same, with the trees left to readAheadPart: the groups' rows are counted first, so that
+    // a message beyond the bound fails before any tree is read.
+    void planAhead(const QString& table, const QStringList& names);
+    // The same for the groups these goods or indicator names name (the first item of each name by
+    // code, as the period functions take it), which GoodsGroup and IndicatorGroup then walk.
+    void planGroupsAhead(const QString& table, const QStringList& names);
+    // Reads the trees of one part of the groups planned, of some thousand rows; false once none
+    // is left. Fails with CallBounds::TooManyLeaves when the trees read are beyond the bound.
+    bool readAheadPart();
     // The same for the dimension names of AuxColumnOf: one read of the registry.
     void readColumnsAhead(const QStringList& names);
-    // The message has ended: what was read ahead for it goes.
+    // The message has ended: what its names resolved to, and what was read ahead for it, goes.
     void forgetAhead();
 
     // The item column a dimension's name filters: the built-in ones', else the Field of its FZHS
@@ -48,7 +60,7 @@ public:
     // `table` is an item table ("XMHS_ID", "Cashrun_ID" for the cash-flow names, a dimension's
     // field...).
     QVariantList ResolveAuxIds(const QString& table, const QString& name);
-    // The same IDs as a set, once for the resolver's life like the IDs, so that the calls that
+    // The same IDs as a set, once for the message like the IDs, so that the calls that
     // filter by a group's leaves do not each gather them again; none when one is no whole number.
     std::shared_ptr<const QSet<qint64>> AuxIdSet(const QString& table, const QString& name);
     // The codes of the leaf accounts at and below the account with this path.
@@ -69,13 +81,20 @@ public:
     const Group& IndicatorGroup(int groupId);
 
 private:
-    // What was read ahead of one item table.
+    // What was read ahead of one item table, or of goods or indicators.
     struct Ahead {
         QHash<QString, QVector<int>> matches; // by name: the IDs of the items it names
         ItemTree tree;                        // below the groups among them
+        QVector<QVector<int>> parts;          // groups whose trees are still to be read, a read each
+        QVector<int> planned;                 // the groups of the last plan, and the leaves they may hold
+        qint64 limit = 0;
     };
     QVector<int> matchesOf(const QString& table, const QString& name);
     void readMatches(const QString& table, const QStringList& names, Ahead& ahead);
+    // Counts the rows below `groups` and parts them for their reads; fails beyond the bound.
+    void plan(Ahead& ahead, const QVector<int>& groups);
+    // Reads the next part of `ahead`; once the last is read, the bound is checked.
+    void readPart(Ahead& ahead);
     QVariantList accountLeaves(const QString& path);
     QVariantList resolveIds(const QString& table, const QString& name);
     // The leaf IDs below a dimension's item, each leaf found again by its name.
@@ -86,12 +105,15 @@ private:
     void countLeaves(qint64 leaves);
 
     db::Connection& m_connection;
-    QHash<QString, std::optional<QString>> m_auxColumns;
+    // All for the message:
+    QHash<QString, std::optional<QString>> m_auxColumns;             // by dimension name
     QHash<QString, QVariantList> m_auxIds;                           // by table and name
     QHash<QString, std::shared_ptr<const QSet<qint64>>> m_auxIdSets; // by table and name
     QHash<QString, QVariantList> m_accountCodes;                     // by path
     QHash<QString, Ahead> m_ahead;                                   // by table, for the message
+    QHash<QString, Ahead> m_groupsAhead;                             // goods and indicators, for the message
     QHash<QString, Group> m_groups;                                  // by table and ID, for the message
+    QHash<QString, db::DbError> m_groupFailures;                     // by table and ID, for the message
     qint64 m_leaves = 0;                                             // given in the message
 };
 

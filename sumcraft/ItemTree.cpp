@@ -17,18 +17,22 @@ constexpr int kLinkLevels = 32;
 // The most leaf rows the look at the first leaves reads: beyond that it would cost what the
 // trees' own read does.
 constexpr qint64 kMostLookedAtLeaves = 20'000;
+// The most rows, and levels, a look down from some tops takes in before their trees are read: a
+// level of more is counted, not read.
+constexpr qint64 kMostLookedAtRows = 20'000;
+constexpr int kLookedAtLevels = 8;
 
 // What a read down from some tops asks at each level: the children c of a row b, the first
 // level's rows (children of a top), and whether a row is a top itself. The server plans each
 // level's children as a look-up by parent, which it would not take for a join with the rows of a
 // level it cannot foresee.
 struct Descent {
-    Descent(db::Engine engine, const QString& table, const QVariantList& tops)
+    Descent(db::Engine engine, const QString& table, const QVariantList& tops, const QVariantList& allTops)
         : children(engine == db::Engine::Postgresql
                        ? QStringLiteral("CROSS JOIN LATERAL (SELECT * FROM %1 WHERE PreItem = b.ID OFFSET 0) c").arg(table)
                        : QStringLiteral("INNER JOIN %1 c ON c.PreItem = b.ID").arg(table)),
           anchor(core::SqlCondition::inValues(engine, QStringLiteral("c.PreItem"), tops)),
-          isTop(core::SqlCondition::inValues(engine, QStringLiteral("c.ID"), tops)),
+          isTop(core::SqlCondition::inValues(engine, QStringLiteral("c.ID"), allTops)),
           top(QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(isTop.sql))
     {
     }
@@ -41,7 +45,7 @@ struct Descent {
 
 } // namespace
 
-core::SqlCondition ItemTree::belowQuery(db::Engine engine, const QVariantList& tops) const
+core::SqlCondition ItemTree::belowQuery(db::Engine engine, const QVariantList& tops, const QVariantList& allTops) const
 {
     // Level by level from the tops down, to one level beyond the deepest a walk goes, each row
     // once however many tops it lies below: a top met below another is not gone below again, as
@@ -52,7 +56,7 @@ core::SqlCondition ItemTree::belowQuery(db::Engine engine, const QVariantList& t
     const QString& t = m_sqlName;
     const QString name = detailed ? QStringLiteral("c.Name") : QStringLiteral("rtrim(c.Name)");
     const QString detail = detailed ? QStringLiteral("c.Detail") : QStringLiteral("0");
-    const Descent down(engine, t, tops);
+    const Descent down(engine, t, tops, allTops);
     const QString below = QStringLiteral("WITH RECURSIVE Below(ID, PreItem, Name, Detail, IsTop, Lvl) AS ("
                                          "SELECT c.ID, c.PreItem, %2, %3, %4, 1 FROM %1 c WHERE %5 "
                                          "UNION ALL SELECT c.ID, c.PreItem, %2, %3, %4, b.Lvl + 1 FROM Below b %6 "
@@ -72,11 +76,12 @@ core::SqlCondition ItemTree::belowQuery(db::Engine engine, const QVariantList& t
         down.isTop.params + down.anchor.params + down.isTop.params};
 }
 
-qsizetype ItemTree::readBelow(db::Connection& connection, const QVector<int>& tops)
+qsizetype ItemTree::readBelow(db::Connection& connection, const QVector<int>& tops, const QVector<int>& others)
 {
     if (tops.isEmpty())
         return 0;
-    const core::SqlCondition query = belowQuery(connection.engine(), QVariantList(tops.cbegin(), tops.cend()));
+    const QVariantList list(tops.cbegin(), tops.cend());
+    const core::SqlCondition query = belowQuery(connection.engine(), list, list + QVariantList(others.cbegin(), others.cend()));
     const db::RowSet rs = connection.query(query.sql, query.params);
     QSet<int> parents;
     for (int r = 0; r < rs.recordCount(); ++r) {
@@ -104,7 +109,7 @@ qsizetype ItemTree::readBelow(db::Connection& connection, const QVector<int>& to
         QVector<int>& siblings = m_items[parent].children;
         std::sort(siblings.begin(), siblings.end());
     }
-    m_leafCounts.clear();
+    m_counted.clear();
     return rs.recordCount();
 }
 
@@ -172,7 +177,7 @@ bool ItemTree::surelyMoreLeavesThan(db::Connection& connection, const QVector<in
     // another one is left out, its own leaves counting through it.
     const db::Engine engine = connection.engine();
     const QString& t = m_sqlName;
-    const Descent down(engine, t, list);
+    const Descent down(engine, t, list, list);
     const QString sql = QStringLiteral("WITH RECURSIVE Below(ID, Top, IsTop, Lvl) AS ("
                                        "SELECT c.ID, c.PreItem, %2, 1 FROM %1 c WHERE %3 "
                                        "UNION ALL SELECT c.ID, b.Top, %2, b.Lvl + 1 FROM Below b %4 "
@@ -190,6 +195,90 @@ bool ItemTree::surelyMoreLeavesThan(db::Connection& connection, const QVector<in
     return false;
 }
 
+QString ItemTree::leafFlag() const
+{
+    return m_kind == Kind::Detailed ? QStringLiteral("CASE WHEN coalesce(Detail, 0) <> 0 THEN 1 ELSE 0 END")
+                                    : QStringLiteral("1");
+}
+
+ItemTree::LookedLevel ItemTree::levelBelow(db::Connection& connection, const QVector<int>& parents, qint64 most,
+                                           const QSet<int>& tops) const
+{
+    const core::SqlCondition below = core::SqlCondition::inValues(connection.engine(), QStringLiteral("PreItem"),
+                                                                  QVariantList(parents.cbegin(), parents.cend()));
+    LookedLevel level;
+    const db::RowSet rs = connection.query(
+        QStringLiteral("SELECT ID, PreItem, %1 FROM %2 WHERE %3 LIMIT %4").arg(leafFlag(), m_sqlName, below.sql).arg(most + 1),
+        below.params);
+    if (rs.recordCount() > most) {
+        // Too many to take in: counted through the index.
+        const db::RowSet count =
+            connection.query(QStringLiteral("SELECT count(*), sum(%1), count(DISTINCT PreItem) FROM %2 WHERE %3")
+                                 .arg(leafFlag(), m_sqlName, below.sql),
+                             below.params);
+        level.rows = count.valueAt(0, 0).toLongLong();
+        level.leaves = count.valueAt(0, 1).toLongLong();
+        level.withRows = count.valueAt(0, 2).toLongLong();
+        return level;
+    }
+    level.taken = true;
+    level.rows = rs.recordCount();
+    QSet<int> withRows;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const int id = rs.valueAt(r, 0).toInt();
+        const bool leaf = rs.valueAt(r, 2).toInt() != 0;
+        level.leaves += leaf ? 1 : 0;
+        withRows.insert(rs.valueAt(r, 1).toInt());
+        // A top's rows count from its own start; goods and indicators end in their leaves.
+        if (!tops.contains(id) && !(m_kind == Kind::Detailed && leaf))
+            level.groups << id;
+    }
+    level.withRows = withRows.size();
+    return level;
+}
+
+ItemTree::Look ItemTree::lookDown(db::Connection& connection, const QVector<int>& tops, qint64 limit) const
+{
+    Look look;
+    if (tops.isEmpty())
+        return look;
+    const bool detailed = m_kind == Kind::Detailed;
+    const QSet<int> isTop(tops.cbegin(), tops.cend());
+    // The first level, counted for each top through the index by parent.
+    LookedLevel level;
+    const core::SqlCondition first =
+        core::SqlCondition::inValues(connection.engine(), QStringLiteral("PreItem"), QVariantList(tops.cbegin(), tops.cend()));
+    const db::RowSet counts =
+        connection.query(QStringLiteral("SELECT PreItem, count(*), sum(%1) FROM %2 WHERE %3 GROUP BY PreItem")
+                             .arg(leafFlag(), m_sqlName, first.sql),
+                         first.params);
+    for (int r = 0; r < counts.recordCount(); ++r) {
+        look.firstLevel.insert(counts.valueAt(r, 0).toInt(), counts.valueAt(r, 1).toLongLong());
+        level.rows += counts.valueAt(r, 1).toLongLong();
+        level.leaves += counts.valueAt(r, 2).toLongLong();
+    }
+    // Level by level: a dimension's row holds a leaf at least, apart from the others of its level,
+    // and a row of the level before with no rows below is one; goods and indicators count their
+    // rows with Detail set.
+    qint64 settled = 0; // leaves surely at the levels before
+    qint64 before = 0;  // the rows of the level before
+    qint64 budget = kMostLookedAtRows;
+    for (int depth = 0; depth < kLookedAtLevels; ++depth) {
+        if (depth > 0 || level.rows <= budget)
+            level = levelBelow(connection, depth == 0 ? tops : level.groups, budget, isTop);
+        if (!detailed && depth > 0)
+            settled += before - level.withRows;
+        look.leastLeaves = std::max(look.leastLeaves, settled + (detailed ? level.leaves : level.rows));
+        if (!level.taken || look.leastLeaves > limit || level.groups.isEmpty())
+            break;
+        if (detailed)
+            settled += level.leaves;
+        before = level.rows;
+        budget -= level.rows;
+    }
+    return look;
+}
+
 bool ItemTree::hasRead(int id) const
 {
     const auto item = m_items.constFind(id);
@@ -198,43 +287,60 @@ bool ItemTree::hasRead(int id) const
 
 qint64 ItemTree::leafCount(int top) const
 {
+    return counted(top).leaves;
+}
+
+bool ItemTree::tooDeep(int top) const
+{
+    return counted(top).depth > kMostLevels;
+}
+
+ItemTree::Counted ItemTree::counted(int top) const
+{
     // Children before their parent, each item counted once; an item met again while its own
-    // count is under way (a loop) adds nothing, nor does one whose children were not read.
+    // count is under way (a loop) adds nothing, nor does one whose children were not read. Every
+    // child listed is a level, as a walk meets it before it looks at it.
     struct Pending {
         const QVector<int>* children;
         int id;
         qsizetype next = 0;
-        qint64 leaves = 0;
+        Counted below;
     };
     const auto topItem = m_items.constFind(top);
     if (topItem == m_items.cend() || !topItem->expanded)
-        return 0;
-    std::vector<Pending> pending{{&topItem->children, top}};
+        return {};
+    if (const auto known = m_counted.constFind(top); known != m_counted.cend())
+        return *known;
+    std::vector<Pending> pending{{&topItem->children, top, 0, {}}};
     QSet<int> underWay{top};
     while (true) {
         Pending& p = pending.back();
         if (p.next < p.children->size()) {
             const int child = p.children->at(p.next++);
+            p.below.depth = std::max<qint64>(p.below.depth, 1);
             const auto c = m_items.constFind(child);
             if (c == m_items.cend() || underWay.contains(child))
                 continue;
-            if (const auto known = m_leafCounts.constFind(child); known != m_leafCounts.cend())
-                p.leaves += *known;
-            else if (m_kind == Kind::Detailed ? c->detail : c->expanded && c->children.isEmpty())
-                p.leaves += 1;
-            else if (c->expanded) {
+            if (const auto known = m_counted.constFind(child); known != m_counted.cend()) {
+                p.below.leaves += known->leaves;
+                p.below.depth = std::max(p.below.depth, known->depth + 1);
+            } else if (m_kind == Kind::Detailed ? c->detail : c->expanded && c->children.isEmpty()) {
+                p.below.leaves += 1;
+            } else if (c->expanded) {
                 underWay.insert(child);
-                pending.push_back({&c->children, child});
+                pending.push_back({&c->children, child, 0, {}});
             }
             continue;
         }
         const Pending done = p;
-        m_leafCounts.insert(done.id, done.leaves);
+        m_counted.insert(done.id, done.below);
         underWay.remove(done.id);
         pending.pop_back();
         if (pending.empty())
-            return done.leaves;
-        pending.back().leaves += done.leaves;
+            return done.below;
+        Counted& into = pending.back().below;
+        into.leaves += done.below.leaves;
+        into.depth = std::max(into.depth, done.below.depth + 1);
     }
 }
 

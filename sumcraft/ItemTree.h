@@ -50,15 +50,31 @@ public:
     ItemTree() = default;
 
     // Reads the items below these, down to one level beyond the deepest a walk may go below the
-    // nearest of them; the rows read.
-    qsizetype readBelow(db::Connection& connection, const QVector<int>& tops);
+    // nearest of them; the rows read. The items of `others` count as tops too, their rows left to
+    // a read of their own: a part of the tops read at a time reads what they read together.
+    qsizetype readBelow(db::Connection& connection, const QVector<int>& tops, const QVector<int>& others = {});
     bool hasRead(int id) const;
     // Whether the leaves below `tops` (a dimension's, each top's counted apart, as leafCount counts
     // them) surely number more than `limit`, told from the first leaves below them without reading
     // the trees: false when that look cannot tell, and the trees are to be read whole.
     bool surelyMoreLeavesThan(db::Connection& connection, const QVector<int>& tops, qint64 limit) const;
+    // What a look down from some tops tells before their trees are read: how many rows each top's
+    // first level holds, and how many leaves the tops hold at least, each top's counted apart.
+    struct Look {
+        QHash<int, qint64> firstLevel; // by top, the tops without children left out
+        qint64 leastLeaves = 0;
+    };
+    // Counts the rows below `tops` level by level through the index by parent, and takes a level's
+    // rows in while it holds few, stopping once the count passes `limit`: each row of a level holds
+    // a leaf at least (a dimension's; goods and indicators count their rows with Detail set), so
+    // that a group of more leaves than the bound is told by one count, whatever lies side by side.
+    Look lookDown(db::Connection& connection, const QVector<int>& tops, qint64 limit) const;
+    // Marks `id` read without a read: the look found nothing below it.
+    void readNothingBelow(int id) { m_items[id].expanded = true; }
     // The leaves a walk from `top` gives, as far as the tree was read (none below a loop).
     qint64 leafCount(int top) const;
+    // Whether a walk from `top` goes deeper than kMostLevels, and so fails, as far as read.
+    bool tooDeep(int top) const;
 
     // The leaves below `top`, depth first, each item's children in ID order: `leaf` takes each
     // leaf, `check` sees every item first (its ID and the item) and may fail. False, leaves given or not, when the tree
@@ -68,7 +84,7 @@ public:
 
 private:
     // The rows below `tops`.
-    core::SqlCondition belowQuery(db::Engine engine, const QVariantList& tops) const;
+    core::SqlCondition belowQuery(db::Engine engine, const QVariantList& tops, const QVariantList& allTops) const;
     // How many of `tops` each of them lies below, itself included, as far as a short look up from
     // each finds the nearest top above it; empty when the tops' links come round to a top again.
     QHash<int, qint64> topsAbove(db::Connection& connection, const QVariantList& tops) const;
@@ -79,8 +95,27 @@ private:
     QString m_table;
     QString m_sqlName;
     QHash<int, Item> m_items;
-    QSet<int> m_placed;                      // the items among their parent's children
-    mutable QHash<int, qint64> m_leafCounts; // by item, as far as read
+    QSet<int> m_placed; // the items among their parent's children
+    struct Counted {
+        qint64 leaves = 0;
+        qint64 depth = 0; // the levels below the item
+    };
+    // The leaves and levels below `top`, each item counted once.
+    Counted counted(int top) const;
+    // One level of a look down: its rows and leaves (rows with Detail set, or any row of a
+    // dimension's), the parents that have rows in it, and, when it held no more than the rows
+    // looked at, the rows to go below.
+    struct LookedLevel {
+        qint64 rows = 0;
+        qint64 leaves = 0;
+        qint64 withRows = 0;
+        bool taken = false;
+        QVector<int> groups;
+    };
+    LookedLevel levelBelow(db::Connection& connection, const QVector<int>& parents, qint64 most, const QSet<int>& tops) const;
+    // 1 for a row that is a leaf where it stands (Detail set), else 0; 1 for every dimension's row.
+    QString leafFlag() const;
+    mutable QHash<int, Counted> m_counted; // by item, as far as read
 };
 
 template <class Check, class Leaf>

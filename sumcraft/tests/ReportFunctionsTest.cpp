@@ -3,6 +3,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/testing/EventLogRecorder.h"
+#include "schema/DimensionRegistry.h"
+#include "schema/Schema.h"
 #include "sumcraft/CallBounds.h"
 #include "sumcraft/ClsFun.h"
 #include "sumcraft/FilterLists.h"
@@ -258,9 +260,7 @@ TEST_P(ReportFunctionsTest, DocumentTotals)
     inProcessAndOverTheBus([](auto& fun) { expectRows(fun, documentRows<std::remove_reference_t<decltype(fun)>>()); });
 }
 
-// One object keeps what the names it was given resolve to: asked again, in any order, it answers
-// as an object asked each question first does. It goes on seeing an item's old name; a new
-// object sees the new one.
+// Asked again, in any order, an object answers as an object asked each question first does.
 TEST_P(ReportFunctionsTest, AnObjectAnswersAsAFreshOneDoes)
 {
     ClsFun kept;
@@ -277,13 +277,57 @@ TEST_P(ReportFunctionsTest, AnObjectAnswersAsAFreshOneDoes)
             EXPECT_EQ(kept.LastError().isEmpty(), fresh.LastError().isEmpty()) << r->name;
         }
     }
-    exec(QStringLiteral("UPDATE XMHS_ID SET Name = '项目甲' WHERE Name = '项目A'"));
-    EXPECT_DOUBLE_EQ(kept.MJ(0, "1001", kAmount, "项目核算", "项目A"), 34);
-    ClsFun renamed;
-    renamed.OpenCon(conString());
-    EXPECT_DOUBLE_EQ(renamed.MJ(0, "1001", kAmount, "项目核算", "项目甲"), 34);
-    kept.OpenCon(conString());
-    EXPECT_DOUBLE_EQ(kept.MJ(0, "1001", kAmount, "项目核算", "项目A"), 0) << "opened anew, the object reads the names anew";
+}
+
+// What a name resolved to lasts for its message only: an item added below a group, moved out of
+// it or renamed after an object's first message is seen by its next one, by a single call and by
+// a batch alike, in process and over the bus.
+TEST_P(ReportFunctionsTest, EachMessageSeesTheItemsAsTheyStandThen)
+{
+    using sumcraft::FunCall;
+    struct Step {
+        const char* what;
+        QString change;
+        const char* name;
+        double expected;
+    };
+    // 销售部 carries 11 on 1001 in May; 销售一组 below it, once added, 7.
+    const std::vector<Step> steps = {
+        {"as it stands", {}, "销售部", 11},
+        {"an item added below it: only its leaf counts",
+         QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (2, 1, '销售一组')"), "销售部", 7},
+        {"the item moved out: a leaf again", QStringLiteral("UPDATE FZ_Dept SET PreItem = 0 WHERE ID = 2"), "销售部", 11},
+        {"renamed: the old name names nothing", QStringLiteral("UPDATE FZ_Dept SET Name = '营销部' WHERE ID = 1"), "销售部", 0},
+        {"renamed: the new name", {}, "营销部", 11},
+    };
+    exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, FZ_Dept) "
+                        "VALUES (3, 6, '1001', 7, 0, 2)"));
+    const auto walk = [&](auto& fun) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            if (!step.change.isEmpty())
+                exec(step.change);
+            EXPECT_DOUBLE_EQ(fun.JF(5, "1001", kAmount, "部门核算", step.name), step.expected);
+            // Read ahead and held for the batch alone.
+            const QVector<FunCall> batch(ClsFun::kUnheldCalls + 1,
+                                         FunCall::account("JF", 5, "1001", kAmount, "部门核算", step.name, true));
+            EXPECT_EQ(fun.Answers(batch), QVector<std::optional<double>>(batch.size(), step.expected));
+        }
+    };
+    const QStringList undo = {QStringLiteral("DELETE FROM FZ_Dept WHERE ID = 2"),
+                              QStringLiteral("UPDATE FZ_Dept SET Name = '销售部' WHERE ID = 1")};
+    {
+        SCOPED_TRACE("in process");
+        ClsFun fun;
+        fun.OpenCon(conString());
+        walk(fun);
+    }
+    for (const QString& sql : undo)
+        exec(sql);
+    SCOPED_TRACE("over the bus");
+    SumcraftLink link;
+    link.OpenCon(conString());
+    walk(link);
 }
 
 // A held read answers as it first did, for every combination of the account alike; released, the
@@ -329,6 +373,10 @@ std::optional<double> oneByOne(ClsFun& fun, const sumcraft::FunCall& c)
             v = fun.GF(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
         else if (c.member == u"XF")
             v = fun.XF(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
+        else if (c.member == u"GDB")
+            v = fun.GDB(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
+        else if (c.member == u"ZYB")
+            v = fun.ZYB(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
         if (!fun.LastError().isEmpty())
             return std::nullopt;
         return v;
@@ -599,7 +647,7 @@ QString resolved(sumcraft::ItemResolver& resolver, const QString& table, const Q
 
 // Names read ahead at once (level by level, a few hundred a read) resolve as names read one by
 // one do, failures included; resolving them then reads nothing, so that a message sees its items
-// as they stood at its start. At the message's end what was read ahead goes; what resolved stays.
+// as they stood at its start. At the message's end what was read ahead, and what resolved, goes.
 TEST_P(ReportFunctionsTest, ItemsReadAheadResolveAsTheyDoOneByOne)
 {
     widenTheItemTrees([this](const QString& sql) { exec(sql); });
@@ -636,7 +684,7 @@ TEST_P(ReportFunctionsTest, ItemsReadAheadResolveAsTheyDoOneByOne)
             << names[i].table << ' ' << names[i].name.toStdString();
 
     ahead.forgetAhead();
-    EXPECT_EQ(resolved(ahead, "DBck_ID", "分库"), expected.at(1)) << "a resolved name is kept";
+    EXPECT_EQ(resolved(ahead, "DBck_ID", "分库"), QStringLiteral("0")) << "a resolved name is read anew";
     EXPECT_EQ(resolved(ahead, "XMHS_ID", "重名"), QStringLiteral("0")) << "a failure is read anew";
 }
 
@@ -1098,11 +1146,139 @@ TEST_P(ReportFunctionsTest, OverlappingGroupsAnswerAsEachGroupAlone)
              ClsFun fun;
              fun.OpenCon(conString());
              const std::unique_ptr<ClsFun::Answering> run = fun.startAnswers(calls);
-             qsizetype parts = 1;
-             for (; !run->answerOn([] { return true; }); ++parts)
-                 EXPECT_EQ(run->values().size(), parts);
-             EXPECT_EQ(parts, calls.size());
+             // A part answers a call at most, or reads a part of the trees.
+             for (qsizetype answered = 0; !run->answerOn([] { return true; }); answered = run->values().size())
+                 EXPECT_LE(run->values().size(), answered + 1);
              return run->values();
+         }},
+        {"over the bus", overTheBus(calls)},
+    };
+    expectEachAnswers(calls, askers, expected);
+}
+
+// A look down from some groups before their trees are read counts no more leaves than their
+// trees hold, each group's counted apart, and all of them where it looks at every row or counts a
+// level it does not take in: one group, groups of groups, groups side by side, a group inside
+// another, a level beyond the rows it takes in, goods with an empty group. Short of a limit it
+// tells more than that limit.
+TEST_P(ReportFunctionsTest, ALookDownCountsAtMostTheLeavesBelow)
+{
+    using sumcraft::ItemTree;
+    // `count` items <prefix><i> (IDs from `first` + 1) below `parent`.
+    const auto children = [this](const QString& prefix, int first, int count, int parent) {
+        exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                            "FROM n WHERE i < %1) SELECT %2 + i, %3, '%4' || CAST(i AS VARCHAR(20)) FROM n")
+                 .arg(count)
+                 .arg(first)
+                 .arg(parent)
+                 .arg(prefix));
+    };
+    const QString dept = QStringLiteral("FZ_Dept");
+    const QString goods = QStringLiteral("jxcPingZhong");
+    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (1000, 0, '单组'), (2000, 0, '组之组'), "
+                        "(4000, 0, '外组'), (4001, 4000, '内组'), (5000, 0, '深组'), (5001, 5000, '深组下')"));
+    children(QStringLiteral("单"), 1000, 30, 1000);
+    children(QStringLiteral("组组"), 2000, 5, 2000);
+    for (int g = 1; g <= 3; ++g)
+        children(QStringLiteral("组叶%1_").arg(g), 2000 + 10 * g, 10, 2000 + g);
+    for (int t = 0; t < 4; ++t) {
+        exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (?, 0, ?)"),
+             {3000 + 100 * t, QStringLiteral("并%1").arg(t)});
+        children(QStringLiteral("并叶%1_").arg(t), 3000 + 100 * t, 8, 3000 + 100 * t);
+    }
+    children(QStringLiteral("外叶"), 4001, 3, 4000);
+    children(QStringLiteral("内叶"), 4010, 10, 4001);
+    children(QStringLiteral("深叶"), 5001, 2, 5000);
+    children(QStringLiteral("深下叶"), 10'000, 25'000, 5001);
+    exec(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail) VALUES (900, 'L0', '看组', 0, 0), "
+                        "(901, 'L1', '看一', 900, 1), (902, 'L2', '看二', 900, 0), (903, 'L3', '看三', 902, 1), "
+                        "(904, 'L4', '看四', 900, NULL), (905, 'L5', '看五', 900, 1)"));
+    struct Case {
+        const char* what;
+        ItemTree::Kind kind;
+        QVector<int> tops;
+        qint64 counted; // what the look counts
+        qint64 leaves;  // what the trees hold, each top's apart
+    };
+    const std::vector<Case> cases = {
+        {"one group", ItemTree::Kind::Dimension, {1000}, 30, 30},
+        {"groups of groups and leaves", ItemTree::Kind::Dimension, {2000}, 32, 32},
+        {"groups side by side", ItemTree::Kind::Dimension, {3000, 3100, 3200, 3300}, 32, 32},
+        {"a group inside another", ItemTree::Kind::Dimension, {4000, 4001}, 14, 23},
+        {"a level beyond the rows taken in", ItemTree::Kind::Dimension, {5000}, 25'002, 25'002},
+        {"goods with an empty group", ItemTree::Kind::Detailed, {900}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool dimension = c.kind == ItemTree::Kind::Dimension;
+        ItemTree tree(c.kind, dimension ? dept : goods, dimension ? db::quoteIdentifier(account().engine(), dept) : goods);
+        const ItemTree::Look look = tree.lookDown(account(), c.tops, std::numeric_limits<qint64>::max());
+        EXPECT_EQ(look.leastLeaves, c.counted);
+        EXPECT_GT(tree.lookDown(account(), c.tops, c.counted - 1).leastLeaves, c.counted - 1);
+        tree.readBelow(account(), c.tops);
+        qint64 leaves = 0;
+        for (const int top : c.tops) {
+            leaves += tree.leafCount(top);
+            EXPECT_FALSE(tree.tooDeep(top));
+        }
+        EXPECT_EQ(leaves, c.leaves);
+    }
+}
+
+// The goods and indicator groups of a batch, read ahead together (a group inside another, groups of
+// one chain, a chain deeper than a walk goes, a loop, an empty group, a name two goods share, one
+// named again), answer as each asked alone on an object of its own, failures included.
+TEST_P(ReportFunctionsTest, GoodsAndIndicatorGroupsOfABatchAnswerAsEachAlone)
+{
+    const int most = sumcraft::ItemTree::kMostLevels;
+    exec(goodsChain(QStringLiteral("长货链"), 400'000, most + 1));
+    exec(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail) VALUES (56, 'E6', '自组', 56, 0), "
+                        "(57, 'F1', '双名', 0, 0), (58, 'F2', '双名', 0, 1), (59, 'F3', '双名下', 57, 1)"));
+    exec(QStringLiteral("INSERT INTO jxcCaiGouChild (AutoNum, RowCounts, PingZhong, ShuLiang, JinE) VALUES "
+                        "(1, 4, ?, 1, 5), (1, 5, '双名下', 1, 3), (1, 6, '双名', 1, 2)"),
+         {QStringLiteral("长货链%1").arg(most + 1)});
+    exec(chainInsert(QStringLiteral("sldgZHiBiao"), QStringLiteral("(ID, Code, NAME, PreItem, Detail)"),
+                     QStringLiteral("%1 + i, 'S' || CAST(i AS VARCHAR(20)), '深指标' || CAST(i AS VARCHAR(20)), "
+                                    "CASE WHEN i = 0 THEN 0 ELSE %2 + i END, CASE WHEN i = 1001 THEN 1 ELSE 0 END"),
+                     500'000, most + 1));
+    using sumcraft::FunCall;
+    QVector<FunCall> calls;
+    for (const char* goods :
+         {"煤炭", "原煤", "精煤", "长货链0", "长货链1", "长货链2", "自组", "空组", "双名", "无", "无此货", "煤炭"})
+        calls << FunCall::period("GF", 2026, 4, "0001", kAmount, QString::fromUtf8(goods), {}, {}, true);
+    calls << FunCall::period("GF", 2026, 4, "0001", kAmount, QStringLiteral("煤炭"), {}, {}, false)
+          << FunCall::period("XF", 2026, 4, "0002", kAmount, QStringLiteral("原煤"), {}, {}, true)
+          << FunCall::period("XF", 2026, 4, "0002", kAmount, QStringLiteral("长货链0"), {}, {}, true);
+    for (const char* indicator : {"产量", "深指标0", "深指标1", "原煤产量"})
+        calls << FunCall::period("GDB", 2026, 4, "01", QStringLiteral("宾栏2列"), QString::fromUtf8(indicator), {}, {}, true)
+              << FunCall::period("ZYB", 2026, 4, "01", QStringLiteral("宾栏2列"), QString::fromUtf8(indicator), {}, {}, true);
+    QVector<std::optional<double>> expected;
+    for (const FunCall& c : calls) {
+        ClsFun alone;
+        alone.OpenCon(conString());
+        expected << oneByOne(alone, c);
+    }
+    EXPECT_EQ(expected.at(0), 160);
+    EXPECT_EQ(expected.at(3), std::nullopt) << "too deep";
+    EXPECT_EQ(expected.at(4), 5);
+    EXPECT_EQ(expected.at(6), std::nullopt) << "a loop";
+    EXPECT_EQ(expected.at(8), 3) << "the first by code is the group";
+    EXPECT_EQ(expected.at(17), std::nullopt) << "too deep";
+    const Asking askers = {
+        {"one object, one call after another",
+         [&] {
+             ClsFun fun;
+             fun.OpenCon(conString());
+             QVector<std::optional<double>> out;
+             for (const FunCall& c : calls)
+                 out << oneByOne(fun, c);
+             return out;
+         }},
+        {"in process, in one batch",
+         [&] {
+             ClsFun fun;
+             fun.OpenCon(conString());
+             return fun.Answers(calls);
          }},
         {"over the bus", overTheBus(calls)},
     };
@@ -1152,6 +1328,10 @@ TEST_P(ReportFunctionsTest, TheGroupsOfAMessageHoldAtMostTheBoundsLeaves)
         EXPECT_EQ(answers.front(), 3);
         EXPECT_EQ(answers.back(), 3);
         EXPECT_EQ(fun.JF(5, "1001", kAmount, dept, groups.front()), 3) << "the next message";
+        // The groups the object resolved before count again in each message that names them.
+        EXPECT_EQ(refusal([&] { fun.Answers(beyond); }), QStringLiteral("Sumcraft 的成批调用有误: ") + why) << "a used object";
+        EXPECT_EQ(fun.JF(5, "1001", kAmount, names, groups.join(u',')), 0) << "a used object";
+        EXPECT_TRUE(fun.LastError().contains(why)) << fun.LastError().toStdString();
     };
     {
         SCOPED_TRACE("in process");
@@ -1279,6 +1459,37 @@ TEST_P(ReportFunctionsTest, TheServerFindsAMonthsVouchersThroughItsIndex)
     while (explain.next())
         plan += explain.value(0).toString() + u'\n';
     EXPECT_TRUE(plan.contains(QStringLiteral("cergather_month"))) << plan.toStdString();
+}
+
+// Every item table the system makes or keeps is found through its indexes by trimmed name and by
+// parent, which the reads of a message's trees lean on for each row: a dimension's new table, a
+// built-in one kept as a dimension (its indexes dropped by hand before), and one made by hand and
+// registered, once the schema is brought up to date.
+TEST_P(ReportFunctionsTest, EveryItemTableHasItsIndexes)
+{
+    const auto indexed = [this](const QString& table) {
+        const QString catalog =
+            engine() == db::Engine::Postgresql
+                ? QStringLiteral("SELECT count(*) FROM pg_indexes WHERE indexname IN (?, ?)")
+                : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?, ?)");
+        // A server keeps the names in lower case.
+        const bool server = engine() == db::Engine::Postgresql;
+        const QString name = QStringLiteral("ItemName_") + table;
+        const QString parent = QStringLiteral("ItemParent_") + table;
+        return account().scalar(catalog, {server ? name.toLower() : name, server ? parent.toLower() : parent}).toInt() == 2;
+    };
+    schema::DimensionRegistry registry(account());
+    registry.createDimension(QStringLiteral("新核算"), QStringLiteral("FZ_New"));
+    EXPECT_TRUE(indexed(QStringLiteral("FZ_New"))) << "a new table";
+    for (const char* index : {"ItemName_BMHS_ID", "ItemParent_BMHS_ID"})
+        exec(QStringLiteral("DROP INDEX %1").arg(db::quoteIdentifier(engine(), QString::fromUtf8(index))));
+    registry.createDimension(QStringLiteral("部门"), QStringLiteral("BMHS_ID"));
+    EXPECT_TRUE(indexed(QStringLiteral("BMHS_ID"))) << "a built-in table kept";
+    exec(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, PreItem INTEGER, Name VARCHAR(200))")
+             .arg(db::quoteIdentifier(engine(), QStringLiteral("FZ_Hand"))));
+    exec(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('手建核算', 'FZ_Hand')"));
+    schema::Schema::apply(account(), schema::DatabaseKind::AccountSet);
+    EXPECT_TRUE(indexed(QStringLiteral("FZ_Hand"))) << "a table made by hand, once the schema is brought up to date";
 }
 
 TEST_P(ReportFunctionsTest, EmptyControlAndCompanyTables)
