@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace qm::sumcraft {
 
 namespace {
@@ -20,6 +22,8 @@ const QString kCashFlowKey = QStringLiteral("CASHRUN_ID");
 // in some tenths of a second, after which the server may take other messages.
 constexpr qint64 kRowsAPart = 8'000;
 const QString kProjectKey = QStringLiteral("XMHS_ID");
+// A message that resolved more leaves leaves the heap in pieces the allocator would keep.
+constexpr qint64 kTrimAfterLeaves = 100'000;
 
 std::optional<QString> builtInColumn(const QString& name)
 {
@@ -123,6 +127,10 @@ void ItemResolver::forgetAhead()
     m_groupsAhead.clear();
     m_groups.clear();
     m_groupFailures.clear();
+    // What a large message resolved goes back to the system, so that the server's memory stays
+    // what one message needs however many came before.
+    if (m_leaves > kTrimAfterLeaves)
+        malloc_trim(0);
     m_leaves = 0;
 }
 
@@ -463,16 +471,20 @@ const ItemResolver::Group& ItemResolver::groupOf(const QString& table, int group
     // A group's failure is known once for the message, as its calls name it again and again.
     if (const auto failed = m_groupFailures.constFind(key); failed != m_groupFailures.cend())
         throw *failed;
-    Group group{{groupId}, 0};
-    const auto through = [&](int id, const ItemTree::Item& item) {
-        if (!item.detail)
-            group.groups << id;
+    // Only the groups with leaves of their own find a row's item: a chain of groups above them
+    // adds nothing to the look-up.
+    QSet<int> parents;
+    qint64 leaves = 0;
+    const auto through = [](int, const ItemTree::Item&) {};
+    const auto leaf = [&](int, const ItemTree::Item& item) {
+        parents.insert(item.parent);
+        ++leaves;
     };
-    const auto leaf = [&](int, const ItemTree::Item&) { ++group.leaves; };
     try {
         const auto ahead = m_groupsAhead.constFind(table);
         if (ahead == m_groupsAhead.cend() || !ahead->tree.walk(groupId, through, leaf)) {
-            group = {{groupId}, 0};
+            parents.clear();
+            leaves = 0;
             // `table` is one of the two trees above.
             ItemTree tree(ItemTree::Kind::Detailed, table, table);
             tree.readBelow(m_connection, {groupId});
@@ -482,6 +494,9 @@ const ItemResolver::Group& ItemResolver::groupOf(const QString& table, int group
         m_groupFailures.insert(key, e);
         throw;
     }
+    QList<int> sorted(parents.cbegin(), parents.cend());
+    std::sort(sorted.begin(), sorted.end());
+    const Group group{QVariantList(sorted.cbegin(), sorted.cend()), leaves};
     // A tree too deep failed in its walk, before its leaves count.
     countLeaves(group.leaves);
     return *m_groups.insert(key, group);

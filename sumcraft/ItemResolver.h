@@ -69,10 +69,10 @@ public:
     QVariantList CollectGoodsLeaves(int groupId);
     // The IDs of the indicators below an indicator group, in the same order.
     QVariantList CollectIndicatorLeaves(int groupId);
-    // A goods or indicator group as its rows find their leaves: the group and the groups below
-    // it that its walk goes through (the leaves are the items with Detail set whose PreItem is
-    // one of them), and how many leaves it has; its walk's failures are the walk's. Kept for the
-    // message, as its calls name the same few groups again and again.
+    // A goods or indicator group as its rows find their leaves: the groups, at or below it, that
+    // its walk finds leaves directly below (the leaves are the items with Detail set whose PreItem
+    // is one of them), and how many leaves it has; its walk's failures are the walk's. Kept for
+    // the message, as its calls name the same few groups again and again.
     struct Group {
         QVariantList groups;
         qint64 leaves = 0;

@@ -83,7 +83,9 @@ qsizetype ItemTree::readBelow(db::Connection& connection, const QVector<int>& to
     const QVariantList list(tops.cbegin(), tops.cend());
     const core::SqlCondition query = belowQuery(connection.engine(), list, list + QVariantList(others.cbegin(), others.cend()));
     const db::RowSet rs = connection.query(query.sql, query.params);
-    QSet<int> parents;
+    m_items.reserve(m_items.size() + rs.recordCount() + tops.size());
+    // The rows come in ID order: only a parent whose children came in reads before needs sorting.
+    QSet<int> unsorted;
     for (int r = 0; r < rs.recordCount(); ++r) {
         const int id = rs.valueAt(r, 0).toInt();
         const int level = rs.valueAt(r, 1).toInt();
@@ -97,15 +99,18 @@ qsizetype ItemTree::readBelow(db::Connection& connection, const QVector<int>& to
         if (db::RowSet::toNumber(rs.valueAt(r, 6)) == 0 && level <= kMostLevels && (m_kind == Kind::Dimension || !item.detail))
             item.expanded = true;
         // An item has one parent: once placed, it is among its children.
-        if (!m_placed.contains(id)) {
-            m_placed.insert(id);
-            m_items[parent].children << id;
-            parents.insert(parent);
+        if (!item.placed) {
+            item.placed = true;
+            item.parent = parent;
+            QVector<int>& siblings = m_items[parent].children;
+            if (!siblings.isEmpty() && siblings.back() > id)
+                unsorted.insert(parent);
+            siblings << id;
         }
     }
     for (const int top : tops)
         m_items[top].expanded = true;
-    for (const int parent : std::as_const(parents)) {
+    for (const int parent : std::as_const(unsorted)) {
         QVector<int>& siblings = m_items[parent].children;
         std::sort(siblings.begin(), siblings.end());
     }

@@ -39,6 +39,8 @@ public:
         bool detail = false;   // Detail set (goods and indicators)
         bool shared = false;   // another item of the table has its trimmed name (dimension items)
         bool expanded = false; // its children were read
+        bool placed = false;   // among its parent's children
+        int parent = 0;        // the item it lies below
         QVector<int> children; // in ID order
     };
 
@@ -95,7 +97,6 @@ private:
     QString m_table;
     QString m_sqlName;
     QHash<int, Item> m_items;
-    QSet<int> m_placed; // the items among their parent's children
     struct Counted {
         qint64 leaves = 0;
         qint64 depth = 0; // the levels below the item

@@ -184,10 +184,10 @@ core::SqlCondition PeriodTotals::treeCondition(const QString& item)
         if (below.leaves == 0)
             throw FunErrors::emptyGroup();
         // A row's item is a leaf below the group: an item with Detail set below one of the groups
-        // its walk went through, found whatever the number of leaves without a list of them. A
-        // server hashes the leaves once for the call; SQLite looks each row's item up by its name
-        // (or ID), the parent compared, never looked up (+), as the leaves by parent would be read
-        // again for every row. `treeTable` is the family's own.
+        // its walk found leaves directly below, found whatever the number of leaves without a
+        // list of them. A server hashes the leaves once for the call; SQLite looks each row's item
+        // up by its name (or ID), the parent compared, never looked up (+), as the leaves by
+        // parent would be read again for every row. `treeTable` is the family's own.
         const db::Engine engine = m_reads.connection().engine();
         const QString key = m_kind.treeByName ? QStringLiteral("Name") : QStringLiteral("ID");
         const bool server = engine == db::Engine::Postgresql;
