@@ -29,6 +29,7 @@ a goal of another work|sqlite=0.05,postgresql=0.09|50.0 ms | 90.0 ms | 1.80 | PG
 lone|sqlite=0.2|0.200 s | - | - | PG ≤ 2× SQLite; < 0.3 s on SQLite; < 0.3 s on PostgreSQL | ?; yes; ? |
 no database|-=0.01|10.0 ms | (no database) | - | - | - |
 one call|sqlite=0.01,postgresql=0.05|10.0 ms | 50.0 ms | 5.00 | < 0.1 s on both | yes |
+server/memory|sqlite=36.4,postgresql=48|36 MB | 48 MB | 1.32 | PG ≤ 2× SQLite | yes |
 ROWS
 
 # An "over" goal: a work against another of its size on each engine; neither of the two takes the
