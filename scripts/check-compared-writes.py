@@ -110,21 +110,29 @@ def uncommented(text):
     return "".join(chars), cpp
 
 
-def row_names(row, classes):
-    """The classes a row is about: the class of each backticked span of its Store column
-    (`ns::Class::method` and `ns::Class` give Class, the first name after the namespaces; a name
-    alone counts only as a class the tree defines, so that a member named alone, `remove`,
-    `Delete`, gives nothing), and the class of each file of its File column (a file is named after
-    its class)."""
-    names = set()
+def row_writes(row, classes):
+    """The writes a row is about, as (class, member) pairs, the member None when the row names
+    the class alone: each backticked span of its Store column, `ns::Class::member` (the class the
+    first name after the namespaces), `ns::Class`, a class the tree defines named alone, or a
+    member named alone after its class (`accounts::ProjectStore::edit`, `remove`); a row whose
+    Store column names none, the class of each file of its File column (a file is named after its
+    class)."""
+    writes, current = set(), None
     for span in BACKTICKED.findall(row.get("Store", "")):
-        parts = re.split(r"::|\W+", span.strip())
+        parts = [part for part in re.split(r"::|\W+", span.strip()) if part]
         if "::" in span:
-            names.update(next(([part] for part in parts if re.search(r"[A-Z]", part)), []))
-        else:
-            names.update(part for part in parts[:1] if part in classes)
-    names.update(pathlib.PurePosixPath(f).stem for f in NAMED.findall(row.get("File", "")))
-    return names
+            at = next((n for n, part in enumerate(parts) if re.search(r"[A-Z]", part)), None)
+            if at is not None:
+                current = parts[at]
+                writes.add((current, parts[at + 1] if at + 1 < len(parts) else None))
+        elif parts and parts[0] in classes:
+            current = parts[0]
+            writes.add((current, None))
+        elif parts and current:
+            writes.add((current, parts[0]))
+    if not writes:
+        writes = {(pathlib.PurePosixPath(f).stem, None) for f in NAMED.findall(row.get("File", ""))}
+    return writes
 
 
 class Tree:
@@ -239,8 +247,14 @@ class Tree:
         return self._closure(cpp.code, definitions, includes)
 
 
-def related(code, names):
-    return bool(names & set(WORD.findall(code)))
+def related(code, writes):
+    """Whether the code names one of the writes: its class, and its member when it has one."""
+    words = set(WORD.findall(code))
+    return any(name in words and (member is None or member in words) for name, member in writes)
+
+
+def described(writes):
+    return ", ".join(sorted(name + ("::" + member if member else "") for name, member in writes))
 
 
 def compared_writes(page_text):
@@ -257,14 +271,14 @@ def compared_writes(page_text):
 def citation_faults(root, page_text):
     """What is wrong with each row's "Tested in" cell. A row names whole cases: a test
     `Suite.Name` that the tree holds outside comments, or a row of the table test by its full name
-    (StaleRecordEdits "name"), and each case it names runs code that names a class of the row
-    (row_names; Tree gives the code a case runs), one of them at least taking the other
-    workstation's change from a second connection (a table row, or a test whose code or its
-    file's opens one: Tree.races). A row whose writes run only inside a compared
-    write's transaction names that write as the Compared table's Store column names it, a write
-    whose files name the row's class; a row of the engine layer (files of platform/db alone), or of
-    a transaction always rolled back, names the engine layer's class (`db::Name`, declared in
-    platform/db/Name.h)."""
+    (StaleRecordEdits "name"), and each case it names runs code that names a write of the row, its
+    class and the member the row names (row_writes; Tree gives the code a case runs), one of them
+    at least taking the other workstation's change from a second connection (a table row, or a
+    test whose code or its file's opens one: Tree.races). A row whose writes run only inside a
+    compared write's transaction names that write as the Compared table's Store column names it, a
+    write whose files name the row's other writes; a row of the engine layer (files of platform/db
+    alone), or of a transaction always rolled back, names the engine layer's class (`db::Name`,
+    declared in platform/db/Name.h)."""
     tree = Tree(root)
     compared = compared_writes(page_text)
     for section, row in table_rows(page_text):
@@ -274,7 +288,7 @@ def citation_faults(root, page_text):
         if section != "Need not compare":
             reason = None
         cell = row.get("Tested in", "")
-        names = row_names(row, tree.classes)
+        writes = row_writes(row, tree.classes)
         cases = 0
         exempting = 0
         racing = False
@@ -284,14 +298,16 @@ def citation_faults(root, page_text):
                 cases += 1
                 if span not in tree.tests:
                     yield "%s names %s as a test, and the tree holds no such test outside comments" % (where, span)
-                elif not related(tree.test_code(span), names):
-                    yield "%s names %s, which exercises none of %s" % (where, span, ", ".join(sorted(names)))
+                elif not related(tree.test_code(span), writes):
+                    yield "%s names %s, which exercises none of %s" % (where, span, described(writes))
                 else:
                     racing = racing or tree.races(span)
             elif reason == INSIDE and span in compared:
                 exempting += 1
-                if not any(related(tree.code(f), names) for f in compared[span]):
-                    yield "%s names %s, whose files name none of %s" % (where, span, ", ".join(sorted(names)))
+                # The compared write's files name the row's writes, the compared write itself aside.
+                caller = next((name for name, _ in row_writes({"Store": "`%s`" % span}, tree.classes)), None)
+                if not any(related(tree.code(f), {w for w in writes if w[0] != caller}) for f in compared[span]):
+                    yield "%s names %s, whose files name none of %s" % (where, span, described(writes))
             elif reason in ENGINE_REASONS and re.fullmatch(r"db::\w+", span) and \
                     (root / ENGINE_HEADERS / (span[4:] + ".h")).is_file():
                 exempting += 1
@@ -307,9 +323,8 @@ def citation_faults(root, page_text):
                 if name not in tree.rows:
                     yield '%s names StaleRecordEdits "%s", and %s holds no row of that full name outside comments' % (
                         where, name, TABLE)
-                elif not related(tree.rows[name], names):
-                    yield '%s names StaleRecordEdits "%s", which exercises none of %s' % (
-                        where, name, ", ".join(sorted(names)))
+                elif not related(tree.rows[name], writes):
+                    yield '%s names StaleRecordEdits "%s", which exercises none of %s' % (where, name, described(writes))
                 else:
                     racing = racing or tree.table_races
         if reason == ENGINE_REASONS[1] and not all(f.startswith(ENGINE_HEADERS + "/") for f in NAMED.findall(row["File"])):

@@ -344,6 +344,20 @@ flagged|`ARealTest.SampleTest`
 flagged|
 flagged|the test of the sample
 ROWS
+# A row that names its write's member (`Class::member`, or a member after its class) takes a case
+# only if the case runs that member of that class.
+stored_in() {
+  printf '## Compared\n\n| File | Store | Tested in |\n|---|---|---|\n| `vouchers/Named.cpp` | %s | %s |\n' "${1%%/*}" "${1#*/}" \
+    >"$work/tree/docs/compared-writes.md"
+}
+each_row "survey check, a member" check-compared-writes.py stored_in <<'ROWS'
+flagged|`vouchers::Named::rename`/`SampleTest.ARealTest`
+clean|`vouchers::Named::rename`/StaleRecordEdits "sample: a rename over a rename"
+clean|`vouchers::Named::rename`/`FixtureTest.ThroughItsFixture`
+flagged|`vouchers::Named::rename`/`OtherTest.Plain`
+clean|`vouchers::Named::rename`, `write`/`OtherTest.Plain`
+clean|`vouchers::Named`/`OtherTest.Plain`
+ROWS
 # Every row under "Need not compare" names its cases too; a row whose reason no race can test
 # names what exempts it: the compared write whose transaction it runs in, a row of the Compared
 # table whose files use the row's class, or the engine layer's class.
