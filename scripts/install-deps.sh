@@ -21,9 +21,10 @@ PACKAGES=(
   "libreoffice-calc-nogui|libreoffice-calc" libreoffice-l10n-zh-cn libreoffice-dev libreoffice-dev-common poppler-utils
   # pinyin initials, archives, hashing
   libicu-dev libarchive-dev libsodium-dev
-  # tests and benchmarks; the program tried on a virtual display (xwd takes its screenshots)
+  # tests and benchmarks; the program tried on a virtual display (xwd takes its screenshots,
+  # openbox gives its windows the × and Alt+F4 a user has)
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  dbus xvfb xdotool x11-apps
+  dbus xvfb xdotool x11-apps openbox
   # Chinese text on screen and in print
   fonts-noto-cjk
 )
