@@ -9,6 +9,7 @@
 #include "reports/generate/ReportRun.h"
 #include "vouchers/formula/FormulaContext.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QVector>
@@ -75,7 +76,11 @@ QString generateDemoLastMonthReports(db::Connection& connection, const QString& 
     std::optional<office::Workbook> made = run.run(list, {dateText, file, true});
     if (made)
         made->close();
-    if (!made || !QFileInfo::exists(file))
+    // A run that told of anything (a formula Sumcraft could not answer, without a session bus
+    // say) saved figures that are not the month's: the next month would take them as 上月数.
+    if (made && !messages.texts.isEmpty())
+        QFile::remove(file);
+    if (!made || !messages.texts.isEmpty() || !QFileInfo::exists(file))
         throw std::runtime_error(
             (QStringLiteral("报表 ") + dateText + QStringLiteral(" 未生成：") + messages.texts.join(u' ')).toStdString());
     return file;

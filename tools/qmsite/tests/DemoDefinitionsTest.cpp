@@ -48,8 +48,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
+#include <stdexcept>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -523,6 +525,26 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
 // 负债和所有者权益合计, whose 未分配利润 takes the profit not yet carried over (the work month's
 // revenue and depreciation), and the company is the set's. It used to add up 1001, 1002 and 1122
 // alone, under a company name typed into the template.
+// Last month's reports whose formulas Sumcraft could not answer (here it reads a database that
+// holds no books; without a session bus every formula fails alike) are no month's figures: no
+// file is left for the work month to take its 上月数 from, and the failure is told (a file of
+// #REF! was saved and reported as generated).
+TEST_P(DemoDefinitionsTest, LastMonthsReportsWhoseFormulasFailedAreNotSaved)
+{
+    if (gWorkDate.month() == 1)
+        GTEST_SKIP() << "no month before the books' first";
+    sumcraft::test::ServerEnvironment server(m_site->settings());
+    const QString folder = core::SiteOptions::load().reportFolder;
+    const QString file = QDir(folder).filePath(QStringLiteral("月报/月报") +
+                                               reports::periodTexts(gWorkDate.addMonths(-1)).at(1) + QStringLiteral(".XLS"));
+    QFile::remove(file);
+    const QString noBooks = m_site->uniqueName(QStringLiteral("nobooks"));
+    m_site->track(noBooks);
+    EXPECT_THROW(tools::generateDemoLastMonthReports(*gConn, m_site->connectionString(noBooks), gUserName, folder, gWorkDate),
+                 std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
 TEST_P(DemoDefinitionsTest, TheDemosBalanceSheetAgreesWithItsBooksInEveryMonth)
 {
     sumcraft::test::ServerEnvironment server(m_site->settings());
