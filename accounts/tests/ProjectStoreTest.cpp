@@ -34,7 +34,7 @@ TEST_P(ProjectStoreTest, NumbersNamesAndTheEditFindsTheProjectByItsId)
     EXPECT_EQ(store.add(13, QStringLiteral("一号楼"), {}).message, QStringLiteral("一号楼已存在！"));
 
     // Another workstation renamed project 12 since the load: the edit still reaches it by its ID.
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE XMHS_ID SET Name = '别处改名' WHERE ID = 12"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE XMHS_ID SET Name = '别处改名' WHERE ID = 12"));
     EXPECT_TRUE(store.edit(*store.project(12), QStringLiteral("二号楼北区"), QStringLiteral("EHLBQ")));
     EXPECT_EQ(store.edit(*store.project(12), QStringLiteral("一号楼"), {}).message, QStringLiteral("一号楼名称重复！"));
     EXPECT_TRUE(store.edit(*store.project(1), QStringLiteral("一号楼"), QStringLiteral("YH"))) << "its own name is no duplicate";
@@ -95,8 +95,8 @@ TEST_P(ProjectStoreTest, DeletionProbesBothVoucherKindsInOrder)
     qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM AutoCerChild"));
     EXPECT_EQ(store.checkDelete(1, QStringLiteral("一号楼"), refusals), ProjectStore::DeleteCheck::Free);
     // Booked on another workstation after the check: the delete itself keeps the project.
-    qm::testing::locked(db()).execute(
-        QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (2, 1, '6602', 1)"));
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, xmhs_ID) VALUES (2, 1, '6602', 1)"));
     const ProjectStore::Project shown = *store.project(1);
     EXPECT_EQ(store.remove(shown), QStringList{"此项目 [一号楼] 已经在凭证中使用,不能执行删除操作!"});
     EXPECT_EQ(store.projects().size(), 1);

@@ -124,7 +124,7 @@ TEST_P(StatementItemsEntryTest, ItemsAreAddedCorrectedAndDeleted)
 
     // Vanished meanwhile: the edit shows the row and its save says so, back to browsing; the
     // delete too, and the row goes all the same.
-    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B2'"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("DELETE FROM DBBankAccount WHERE YHPiaoHao = 'B2'"));
     w.Grid->setRow(2);
     w.TB_ButtonClick(QStringLiteral("Edit"));
     EXPECT_EQ(w.mCredit->text(), QStringLiteral("6"));

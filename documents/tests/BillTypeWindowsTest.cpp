@@ -129,7 +129,8 @@ TEST_P(BillTypeWindowsTest, RefreshFallsBackToTheNearestSurvivingNode)
     FrmPiaojuLX& m = open();
     KeyedTree& tree = *m.RowTree;
     clickNode(tree, tree.node("K1001-1"));
-    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcPiaojuLX WHERE Code = '1001-1'")); // another workstation
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("DELETE FROM jxcPiaojuLX WHERE Code = '1001-1'")); // another workstation
     press(m, "ref");
     EXPECT_EQ(tree.selectedNode(), tree.node("K1001"));
     EXPECT_EQ(column(*m.rowList, 0), QStringList{"1001"});

@@ -210,7 +210,8 @@ TEST_P(DocumentKindsTest, AMissingNameReadsEmptyAndIsRefusedByTheCheck)
         SCOPED_TRACE(k.name);
         storeDocument(k, QStringLiteral("ckid = 4, WLDW = 7, yjcode = '1001', yjbianhao = 'B-1'"));
         storeLine(k, 1, "甲", "1", "0", "2", "0", "2");
-        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM DBck_ID")); // the warehouse is deleted meanwhile
+        qm::testing::locked(*otherWorkstation())
+            .execute(QStringLiteral("DELETE FROM DBck_ID")); // the warehouse is deleted meanwhile
         auto c = bound(k);
         c->SetDisplayDanJu(1);
         EXPECT_EQ(c->CKID(), 4);

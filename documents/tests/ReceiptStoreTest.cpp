@@ -106,8 +106,8 @@ TEST_P(ReceiptStoreTest, SaveStoresReceiptBatchAndBookTogetherOrNothing)
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));
 
     // The number is in use already (entered on another workstation from a stale book).
-    qm::testing::locked(db()).execute(
-        QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES ('0000102', 1, 5, 1)"));
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("INSERT INTO Receipt (PJHM, SDDW, JinE, KuanXiangLB) VALUES ('0000102', 1, 5, 1)"));
     EXPECT_EQ(save(QStringLiteral("0000102"), {bill(QStringLiteral("P3"), "5")}).result.message,
               QStringLiteral("此号码 [0000102] 已经存在!"));
     EXPECT_EQ(nextOfBook(), QStringLiteral("0000102"));

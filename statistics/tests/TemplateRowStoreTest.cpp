@@ -186,7 +186,7 @@ TEST_P(TemplateRowStoreTest, NamesStayApartWithinAType)
     EXPECT_EQ(saved(edit), QString::number(other)) << "read again, the edit is stored";
     edit.rowRead = {};
     // An edited row deleted elsewhere writes nothing.
-    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {other});
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("DELETE FROM sldgjichubiaoMB WHERE ID = ?"), {other});
     EXPECT_EQ(saved(edit), TemplateRowStore::kRowGone);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM sldgjichubiaoMB WHERE ID = ?"), {other}), 0);
 }

@@ -251,15 +251,15 @@ TEST_P(AuditTest, VouchersChangedMeanwhileAreReportedNotCountedAsDone)
     FrmCerShengHe& w = openAudit(march());
 
     // A single audit of a voucher deleted meanwhile: no results left behind, and said so.
-    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1"));
-    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM CerGather WHERE AutoNum = 1"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("DELETE FROM CerDetail WHERE AutoNum = 1"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("DELETE FROM CerGather WHERE AutoNum = 1"));
     dialogs->clearShown();
     w.button(QStringLiteral("sh"))->trigger();
     EXPECT_EQ(checkRow(1), QStringLiteral("none"));
     EXPECT_TRUE(dialogs->texts().contains(QStringLiteral("凭证找不到!"))) << dialogs->texts().join(u'|').toStdString();
 
     // A single cancel of a voucher posted meanwhile.
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 2"));
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 2"));
     w.SetCerID(2);
     dialogs->answer(ui::Answer::Yes, QStringLiteral("您真的要取消审核吗？"));
     w.button(QStringLiteral("qx"))->trigger();

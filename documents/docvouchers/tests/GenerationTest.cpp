@@ -219,7 +219,8 @@ TEST_P(GenerationTest, RowChangedAtTheFifthOfEightLinesLeavesNothing)
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO jxcCaiGouMaster (AutoNum, BianHao) VALUES (1, 'C001')"));
     ProposedVoucher v = inventory();
     // Another program takes the fifth row after the list was made.
-    qm::testing::locked(db()).execute(QStringLiteral("UPDATE pz_gdpzk SET 工序状态 = 1 WHERE ID = ?"), {ids.at(4)});
+    qm::testing::locked(*otherWorkstation())
+        .execute(QStringLiteral("UPDATE pz_gdpzk SET 工序状态 = 1 WHERE ID = ?"), {ids.at(4)});
     const GenerationResult r = generate(v);
     ASSERT_FALSE(r.written());
     EXPECT_EQ(r.result.message, QStringLiteral("生成凭证没有成功!\n来源数据已改变，请重新选择"));
