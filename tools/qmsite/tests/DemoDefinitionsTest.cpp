@@ -535,8 +535,8 @@ TEST_P(DemoDefinitionsTest, LastMonthsReportsWhoseFormulasFailedAreNotSaved)
         GTEST_SKIP() << "no month before the books' first";
     sumcraft::test::ServerEnvironment server(m_site->settings());
     const QString folder = core::SiteOptions::load().reportFolder;
-    const QString file = QDir(folder).filePath(QStringLiteral("月报/月报") +
-                                               reports::periodTexts(gWorkDate.addMonths(-1)).at(1) + QStringLiteral(".XLS"));
+    const QString file = QDir(folder).filePath(QStringLiteral("月报/月报") + reports::periodTexts(gWorkDate.addMonths(-1)).at(1)
+                                               + QStringLiteral(".XLS"));
     QFile::remove(file);
     const QString noBooks = m_site->uniqueName(QStringLiteral("nobooks"));
     m_site->track(noBooks);
