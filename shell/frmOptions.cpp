@@ -66,8 +66,8 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
     buildWindow();
     core::DisableCloseButton(this);
     // The boxes are filled afresh, with a new stamp of the company row, each time the user comes
-    // to the window from another one; its own message boxes and file dialog are no such return,
-    // so what was typed or browsed stays.
+    // to the window from another one; its own message boxes and file dialog, and another
+    // program's windows, are no such return, so what was typed or browsed stays.
     ui::ActivationWatch::install(*this, [this] { Form_Activate(); });
 }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/ActivationWatch.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMdiArea>
@@ -19,8 +19,16 @@ ActivationWatch* ActivationWatch::install(QWidget& window, std::function<void()>
 ActivationWatch::ActivationWatch(QWidget& window, std::function<void()> handler)
     : QObject(&window), m_window(window), m_handler(std::move(handler))
 {
-    window.installEventFilter(this);
+    // The program's other windows tell when they take the activation; the window's own events
+    // pass here too.
+    QCoreApplication::instance()->installEventFilter(this);
     watchFrame();
+}
+
+ActivationWatch::~ActivationWatch()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void ActivationWatch::watchFrame()
@@ -39,26 +47,28 @@ void ActivationWatch::watchFrame()
     connect(m_frame, &QMdiSubWindow::aboutToActivate, this, &ActivationWatch::activated);
     if (QMdiArea* area = m_frame->mdiArea())
         connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-            if (active != m_frame)
+            // None is active while the program has lost the keyboard to another program (the
+            // area is told so) or to a window of its own, which tells of itself.
+            if (active && active != m_frame)
                 m_active = false;
         });
 }
 
 bool ActivationWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &m_window)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::WindowActivate && type != QEvent::Hide && type != QEvent::ParentChange)
         return false;
-    if (event->type() == QEvent::ParentChange) {
+    if (watched != &m_window) {
+        if (type == QEvent::WindowActivate && watched->isWidgetType())
+            otherWindowActivated(*static_cast<const QWidget*>(watched));
+        return false;
+    }
+    if (type == QEvent::ParentChange) {
         watchFrame();
-    } else if (event->type() == QEvent::Hide) {
+    } else if (type == QEvent::Hide) {
         m_active = false;
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        // A box or dialog that the window opened takes the activation for a moment: the window
-        // stays the active one. Another program's window, or none, ends its activation.
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_window.window())
-            m_active = false;
-    } else if (event->type() == QEvent::WindowActivate) {
+    } else {
         // Inside the MDI area the main window's activation reaches every sub-window: the active
         // one alone is activated.
         const QMdiArea* area = m_frame ? m_frame->mdiArea() : nullptr;
@@ -66,6 +76,17 @@ bool ActivationWatch::eventFilter(QObject* watched, QEvent* event)
             activated();
     }
     return false;
+}
+
+void ActivationWatch::otherWindowActivated(const QWidget& other)
+{
+    // The activation reaches the children of a window too; a modal box or dialog shown over the
+    // window, a popup or a tip takes it only for a while. Another program's window takes it
+    // without telling the program: the program's active window stays the one it was.
+    if (!other.isWindow() || &other == m_window.window() || other.isModal() || other.windowType() == Qt::Popup
+        || other.windowType() == Qt::ToolTip)
+        return;
+    m_active = false;
 }
 
 void ActivationWatch::activated()

@@ -497,10 +497,10 @@ TEST_P(EntryWindowTest, VouchersPostedElsewhereLeaveTheListAndAreNotEdited)
     EXPECT_EQ(number(w), QStringLiteral("3")); // the number gone: the last listed voucher
 
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZhangFlag = 1 WHERE AutoNum = 3"));
-    // The user leaves for another program and comes back.
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(&w, &deactivate);
+    // The user goes to another window of the program and comes back.
+    QWidget other;
     QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&other, &activate);
     QApplication::sendEvent(&w, &activate);
     ASSERT_EQ(w.CerList().rows().size(), 1);
     EXPECT_EQ(number(w), QStringLiteral("1"));

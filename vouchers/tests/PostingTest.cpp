@@ -8,10 +8,12 @@
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"
+#include "platform/testing/OtherProgram.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
@@ -322,6 +324,59 @@ TEST_P(PostingTest, NothingToPostIsToldAtEachActivationOverTheDrawnWindow)
                            QStringLiteral("该凭证已记总账,在此不能进行反记账,请到月结中进行反记账!"), nothing}))
         << "after the un-posting, once";
     EXPECT_EQ(postedFlags(), QStringLiteral("11 11"));
+    qm::testing::unloadEveryWindow();
+    ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
+}
+
+// Every voucher posted and the message answered: the office's window (another program's, which
+// leaves the program without an active window) and a modal window of another one, 报表模板(分组),
+// come and go in between, and coming back to either is no activation of the posting window. The
+// message came back at each return and at each dismissal of itself.
+TEST_P(PostingTest, NothingToPostIsNotToldAgainOnAReturnFromTheOffice)
+{
+    setPeriod(QDate(2024, 1, 1), 1, 2);
+    auditedVouchers(2, 2);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(1000, 700);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ui::WindowRegistry::instance().setMainWindow(&main, area);
+    Frmjizhang& w = ui::form<Frmjizhang>();
+    ClosedBoxes boxes(w);
+    const QStringList once{QStringLiteral("本月已无可记账凭证！")};
+    ui::show(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    QTest::qWait(150);
+    ASSERT_EQ(boxes.texts, once);
+
+    const auto office = [] {
+        qm::testing::otherProgramTakesKeyboard();
+        QTest::qWait(50);
+    };
+    QApplication::setActiveWindow(&main); // the keyboard in the window again after its message
+    QTest::qWait(50);
+    office();
+    qm::testing::backFromOtherProgram(main);
+    QTest::qWait(150);
+    EXPECT_EQ(boxes.texts, once) << "back from the office";
+
+    QDialog report(&main); // opened from the list bar, over the main window
+    report.setWindowTitle(QStringLiteral("报表模板(分组)"));
+    report.setModal(true);
+    report.show();
+    QApplication::setActiveWindow(&report);
+    QTest::qWait(50);
+    office();
+    qm::testing::backFromOtherProgram(report);
+    QTest::qWait(150);
+    EXPECT_EQ(boxes.texts, once) << "back from the office to 报表模板(分组)";
+    report.hide();
+    QApplication::setActiveWindow(&main);
+    QTest::qWait(150);
+    EXPECT_EQ(boxes.texts, once) << "报表模板(分组) closed";
     qm::testing::unloadEveryWindow();
     ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }

@@ -4,6 +4,8 @@
 
 #include "platform/ui/ActivationWatch.h"
 
+#include "platform/testing/OtherProgram.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
@@ -13,6 +15,9 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace qm::ui {
 namespace {
@@ -81,6 +86,73 @@ TEST_F(ActivationWatchTest, ABoxOpenedByACommandOfTheWindowIsNoActivation)
     showModalBox(w);
     QTest::qWait(50);
     EXPECT_EQ(runs, 1);
+}
+
+// Where the activation goes between two showings of the window, and whether coming back is a new
+// activation. Another program's window (the office's) takes the keyboard without the program
+// having an active window, and the MDI area, told that the program is no longer the active
+// application, leaves no sub-window active: a return from it ran the handler again, and a message
+// it showed came back over every window the user returned to.
+TEST_F(ActivationWatchTest, OnlyAnotherWindowOfTheProgramEndsAnActivation)
+{
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    auto* w = new QWidget;
+    int runs = 0;
+    ActivationWatch::install(*w, [&] { ++runs; });
+    QMdiSubWindow* frame = addWindow(w);
+    QMdiSubWindow* otherFrame = addWindow(new QWidget);
+    QWidget ownWindow(&main, Qt::Window); // a window of the program beside the main window
+    ownWindow.resize(200, 100);
+    QDialog dialog(&main); // a dialog another window opened, over the main window
+    dialog.setModal(true);
+    const Step office{"another program", [] { testing::otherProgramTakesKeyboard(); }};
+    const Step backToMain{"back to the main window", [&] { testing::backFromOtherProgram(main); }};
+    const Step officeToDialog{"back to the dialog", [&] { testing::backFromOtherProgram(dialog); }};
+    const Step mainToDialog{"the dialog again", [&] { QApplication::setActiveWindow(&dialog); }};
+    const Step dialogShown{"a modal dialog", [&] { dialog.show(), QApplication::setActiveWindow(&dialog); }};
+    const Step dialogClosed{"the dialog closed", [&] { dialog.hide(), QApplication::setActiveWindow(&main); }};
+    const Step ownShown{"another window", [&] { ownWindow.show(), QApplication::setActiveWindow(&ownWindow); }};
+    const Step officeToOwn{"back to another window", [&] { ownWindow.show(), testing::backFromOtherProgram(ownWindow); }};
+    const Step ownClosed{"the other window closed", [&] { ownWindow.hide(), QApplication::setActiveWindow(&main); }};
+    const Step ownClosedAway{"the other window closed, back to the main window",
+                             [&] { ownWindow.hide(), testing::backFromOtherProgram(main); }};
+    const Step otherSub{"another sub-window", [&] { area->setActiveSubWindow(otherFrame); }};
+    const Step backToSub{"back to the sub-window", [&] { area->setActiveSubWindow(frame); }};
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        bool activatedAgain;
+    } cases[] = {
+        {"the office and back", {office, backToMain}, false},
+        {"the office over a dialog, back to the dialog", {dialogShown, office, officeToDialog, dialogClosed}, false},
+        {"the office, back to the main window under the dialog, then the dialog",
+         {dialogShown, office, backToMain, mainToDialog, dialogClosed},
+         false},
+        {"another sub-window and back", {otherSub, backToSub}, true},
+        {"the office, another sub-window and back", {office, backToMain, otherSub, backToSub}, true},
+        {"another window of the program", {ownShown, ownClosed}, true},
+        {"the office, then another window of the program", {office, officeToOwn, office, ownClosedAway}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        area->setActiveSubWindow(frame);
+        QApplication::setActiveWindow(&main);
+        QTest::qWait(20);
+        runs = 0;
+        otherSub.act(); // each case starts from the window's own activation
+        backToSub.act();
+        QTest::qWait(20);
+        ASSERT_EQ(runs, 1);
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.name);
+            step.act();
+            QTest::qWait(20);
+        }
+        EXPECT_EQ(runs, c.activatedAgain ? 2 : 1);
+    }
 }
 
 } // namespace
