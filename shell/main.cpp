@@ -2,6 +2,7 @@
 
 #include "platform/db/SiteSettings.h"
 #include "platform/settings/UserSettings.h"
+#include "platform/ui/AltCommandKeys.h"
 #include "platform/ui/ChineseLocale.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Messages.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     qm::shell::GuardedApplication app(argc, argv);
     const qm::ui::ChineseLocale chinese;
     const qm::ui::OneLineTexts oneLine;
+    const qm::ui::AltCommandKeys altKeys;
     QApplication::setApplicationName(qm::shell::kProgramName);
     QApplication::setApplicationVersion(qm::shell::ProgramVersion::current().text());
     QApplication::setQuitOnLastWindowClosed(false);

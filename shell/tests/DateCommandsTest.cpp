@@ -7,6 +7,7 @@
 // refused as 保存 was, 关闭 disabled while entering and no ×.
 
 #include "ShellFixture.h"
+#include "WindowWalk.h"
 
 #include "platform/testing/ModalWatchdog.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -24,7 +25,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <vector>
 
 using namespace qm;
@@ -43,20 +42,10 @@ namespace {
 namespace dates {
 
 using test::pressCommand;
-using test::shownWindow;
-
-// A window passed on the way, left through one of its commands.
-struct Pass {
-    const char* window;
-    const char* command;
-};
 
 struct Row {
     const char* name;
-    const std::vector<KeyEntry>& (*bar)();
-    const char* key;
-    std::vector<Pass> via;
-    const char* window;
+    test::WindowWay way;
     // The command that opens the window's date boxes to typing (its edit state), where they are
     // closed until then.
     const char* entry = nullptr;
@@ -226,88 +215,28 @@ void checkCommandsWait(QWidget& window, const Row& row, qm::testing::ScriptedDia
     leaveByWaysOut(window, row, dialogs);
 }
 
-// Walks a row: the windows on the way through their commands, then the checks on the window of
-// the row, which is then hidden (a modal one's loop ends with it). Modal windows are handled from
-// a timer while the command that showed them waits.
-class RowWalk {
-public:
-    RowWalk(const Row& row, qm::testing::ScriptedDialogs& dialogs) : m_row(row), m_dialogs(dialogs)
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-    }
-
-    void run(MDIMain& main)
-    {
-        m_timer.start();
-        ListBarKeys::run(m_row.bar(), QString::fromLatin1(m_row.key), main);
-        for (int i = 0; i < 200 && !m_done; ++i)
-            QTest::qWait(10);
-        m_timer.stop();
-        EXPECT_TRUE(m_done) << "not reached: " << (m_next < m_row.via.size() ? m_row.via.at(m_next).window : m_row.window);
-    }
-
-private:
-    void poll()
-    {
-        if (m_busy || m_done)
-            return;
-        const bool passing = m_next < m_row.via.size();
-        QWidget* window = shownWindow(QString::fromLatin1(passing ? m_row.via.at(m_next).window : m_row.window));
-        if (!window || (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window))
-            return;
-        m_busy = true;
-        // Run from the event loop, not inside this timer's own handler, so that a modal window the
-        // step shows is still seen by the next polls.
-        QTimer::singleShot(0, window, [this, window, passing] {
-            if (passing) {
-                const QString caption = QString::fromUtf8(m_row.via.at(m_next).command);
-                ++m_next;
-                m_busy = false;
-                EXPECT_TRUE(pressCommand(*window, caption)) << "no command " << caption.toStdString();
-                return;
-            }
-            const QPointer<QWidget> walked(window);
-            checkCommandsWait(*window, m_row, m_dialogs);
-            m_done = true;
-            if (!walked)
-                return;
-            if (auto* frame = qobject_cast<QMdiSubWindow*>(walked->parentWidget()))
-                frame->hide();
-            walked->hide();
-        });
-    }
-
-    const Row& m_row;
-    qm::testing::ScriptedDialogs& m_dialogs;
-    QTimer m_timer;
-    std::size_t m_next = 0;
-    bool m_busy = false;
-    bool m_done = false;
-};
-
 const std::vector<Row>& rows()
 {
     const auto cw = &ListBarKeys::finance;
     const auto yw = &ListBarKeys::business;
     static const std::vector<Row> table{
-        {"资金日报", cw, "mnuZJRBch", {}, "FrmZJRBCx", nullptr, {"取消"}},
-        {"现金日记账", cw, "mnuXJRJZch", {}, "FrmXJRJZCX", "按日查", {"取消"}},
-        {"凭证查询", cw, "mnuCXPZch", {}, "Frmpzcx", "日期", {"取消"}},
-        {"凭证审核", cw, "mnuPzshch", {}, "FrmCerShengHeQuery", "日期范围", {"取消"}},
-        {"凭证录入", cw, "mnuLrpzch", {}, "frmCerInput", "增加", {"取消"}},
-        {"结转凭证生成", cw, "mnuZZSCch", {}, "FrmCerCreate", nullptr, {"取消"}},
-        {"模板生成凭证", cw, "mnuPZMBSCch", {}, "FrmCerGetTemp", nullptr, {"关闭"}},
-        {"银行对账单", cw, "mnuBankDzdch", {{"FrmYHCateSelect", "确定"}}, "frmYHDZDInput", "增加", {"取消"}},
-        {"汇票登记", cw, "mnuHPDJch", {}, "FrmHPDJ", "增加", {"取消"}},
-        {"收据登记", cw, "mnuSJDJch", {}, "frmSJDJ", "增加", {"取消"}},
-        {"承兑汇票入库", cw, "mnuCDRKch", {}, "FrmChenDuiRK", "增加", {"取消", "关闭"}},
-        {"承兑查询", cw, "mnuCDQuerych", {}, "FrmChenDuiQuery", "出票日期", {"关闭"}},
-        {"外部凭证管理", cw, "mnuWbpzch", {}, "FrmWBPZ", nullptr, {"返回"}},
-        {"资产卡片", cw, "mnuGDZCLRch", {{"FrmGDZCbzdj", "增加"}}, "FrmGDZCbzdjAdd", nullptr, {"关闭"}},
-        {"固定资产凭证", cw, "mnuGDZCPZch", {}, "FrmGDZCpingz", "日期", {"关闭"}},
-        {"计提折旧", cw, "mnuJTZJch", {}, "FrmGDZCzhejiu", "折旧日期", {"关闭"}},
-        {"收款确认", yw, "mnuSKQRch", {}, "FrmSJQR", nullptr, {"关闭"}},
+        {"资金日报", {cw, "mnuZJRBch", {}, "FrmZJRBCx"}, nullptr, {"取消"}},
+        {"现金日记账", {cw, "mnuXJRJZch", {}, "FrmXJRJZCX"}, "按日查", {"取消"}},
+        {"凭证查询", {cw, "mnuCXPZch", {}, "Frmpzcx"}, "日期", {"取消"}},
+        {"凭证审核", {cw, "mnuPzshch", {}, "FrmCerShengHeQuery"}, "日期范围", {"取消"}},
+        {"凭证录入", {cw, "mnuLrpzch", {}, "frmCerInput"}, "增加", {"取消"}},
+        {"结转凭证生成", {cw, "mnuZZSCch", {}, "FrmCerCreate"}, nullptr, {"取消"}},
+        {"模板生成凭证", {cw, "mnuPZMBSCch", {}, "FrmCerGetTemp"}, nullptr, {"关闭"}},
+        {"银行对账单", {cw, "mnuBankDzdch", {{"FrmYHCateSelect", "确定"}}, "frmYHDZDInput"}, "增加", {"取消"}},
+        {"汇票登记", {cw, "mnuHPDJch", {}, "FrmHPDJ"}, "增加", {"取消"}},
+        {"收据登记", {cw, "mnuSJDJch", {}, "frmSJDJ"}, "增加", {"取消"}},
+        {"承兑汇票入库", {cw, "mnuCDRKch", {}, "FrmChenDuiRK"}, "增加", {"取消", "关闭"}},
+        {"承兑查询", {cw, "mnuCDQuerych", {}, "FrmChenDuiQuery"}, "出票日期", {"关闭"}},
+        {"外部凭证管理", {cw, "mnuWbpzch", {}, "FrmWBPZ"}, nullptr, {"返回"}},
+        {"资产卡片", {cw, "mnuGDZCLRch", {{"FrmGDZCbzdj", "增加"}}, "FrmGDZCbzdjAdd"}, nullptr, {"关闭"}},
+        {"固定资产凭证", {cw, "mnuGDZCPZch", {}, "FrmGDZCpingz"}, "日期", {"关闭"}},
+        {"计提折旧", {cw, "mnuJTZJch", {}, "FrmGDZCzhejiu"}, "折旧日期", {"关闭"}},
+        {"收款确认", {yw, "mnuSKQRch", {}, "FrmSJQR"}, nullptr, {"关闭"}},
     };
     return table;
 }
@@ -327,7 +256,7 @@ TEST_P(DateCommandsTest, NoCommandStartsWhileADateBoxNamesNoDay)
     for (const dates::Row& row : dates::rows()) {
         SCOPED_TRACE(row.name);
         qm::testing::ScriptedDialogs dialogs;
-        dates::RowWalk(row, dialogs).run(*m_main);
+        test::WindowWalk(row.way, [&](QWidget& window) { dates::checkCommandsWait(window, row, dialogs); }).run(*m_main);
         ui::WindowRegistry::instance().unloadAllBut<FrmBack>();
         test::deleteUnloaded();
     }

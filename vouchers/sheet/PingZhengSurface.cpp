@@ -370,12 +370,6 @@ bool PingZheng::eventFilter(QObject* watched, QEvent* event)
         int code = ui::virtualKey(*key);
         ui::runGuarded(this, [&] { FunctionCMD_KeyDown(code, shift); });
         dropped = code == 0;
-    } else if (std::find(TxtFZHS.cbegin(), TxtFZHS.cend(), watched) != TxtFZHS.cend()) {
-        // The boxes below the lines raise no command; an Alt key types nothing there either (the
-        // box would take Alt+S for an s).
-        dropped = (key->modifiers() & Qt::AltModifier) && !key->text().isEmpty();
-        if (!dropped)
-            return QWidget::eventFilter(watched, event);
     } else {
         return QWidget::eventFilter(watched, event);
     }

@@ -5,6 +5,7 @@
 #include "vouchers/tests/SheetFixture.h"
 
 #include "core/SignInContext.h"
+#include "platform/ui/AltCommandKeys.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -349,8 +350,9 @@ TEST_P(PingZhengKeysTest, AltLettersRaiseTheHostsCommands)
     key(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(commands, (QStringList{QStringLiteral("edi_sav"), QStringLiteral("edi"), QStringLiteral("edi_sav")}));
 
-    // The boxes below the lines raise no command, and an Alt key types nothing there (the draft
-    // number's box took Alt+S for an s); other keys type.
+    // The boxes below the lines raise no command, and an Alt key types nothing there, as in any
+    // box of the program (the draft number's box took Alt+S for an s); other keys type.
+    const ui::AltCommandKeys altKeys;
     commands.clear();
     for (QLineEdit* box : sheet->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^TxtFZHS")))) {
         SCOPED_TRACE(box->objectName().toStdString());
