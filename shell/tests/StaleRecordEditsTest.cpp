@@ -23,6 +23,7 @@
 #include "assets/register/AssetListStore.h"
 #include "assets/setup/CategoryStore.h"
 #include "assets/setup/ChangeMethodStore.h"
+#include "assets/setup/WorkloadStore.h"
 #include "books/cash/ReconciliationStore.h"
 #include "books/summary/AccountSummary.h"
 #include "common/entry/AuditListStore.h"
@@ -1607,6 +1608,39 @@ QString itemListSaved(db::Connection& a, const Meanwhile& meanwhile)
     return store.saveItems(QStringLiteral("003"), shown, QStringLiteral("001000,002000,")).message;
 }
 
+// Line 1 of template T1, or of automatic voucher 1, as the window read it, given a new summary.
+QString templateLineRewritten(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const vouchers::TemplateLine read = shownTemplateLine(a, 1);
+    meanwhile();
+    vouchers::TemplateLine line = read;
+    line.Summary = QStringLiteral("甲改");
+    return vouchers::TemplateStore(a).rewriteLine(QStringLiteral("T1"), read, line).message;
+}
+
+QString autoLineRewritten(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const vouchers::AutoVoucherLine read = shownAutoLine(a, 1);
+    meanwhile();
+    vouchers::AutoVoucherLine line = read;
+    line.summary = QStringLiteral("甲改");
+    return vouchers::AutoVoucherStore(a, AutoVoucherKind::Routine).writeLine(QStringLiteral("1"), read, line).message;
+}
+
+// Card 00000001's workload of March as the workload list shows it, 45 typed and confirmed.
+const char* const kWorkloadCard =
+    "INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, "
+    "YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES ('00000001', '车床', 2, 1, 12000, 0, 12000, 0, '2024-02-10', 0, 60, 1000, 0)";
+const char* const kWorkload = "INSERT INTO GDZCgzl (BianHao, RiQi, GongZuoLiang, Lock) VALUES ('00000001', '2024-03-02', 30, 0)";
+
+QString workloadConfirmed(db::Connection& a, const Meanwhile& meanwhile)
+{
+    assets::WorkloadStore store(a);
+    const assets::WorkloadRow shown = store.list(QDate(2024, 3, 15)).at(0);
+    meanwhile();
+    return store.confirm(shown, QDate(2024, 3, 15), core::Quantity::fromText(QStringLiteral("45")), QStringLiteral("甲")).message;
+}
+
 const std::vector<StaleCase>& staleCases()
 {
     static const std::vector<StaleCase> cases = {
@@ -2555,6 +2589,29 @@ const std::vector<StaleCase>& staleCases()
          "SELECT count(*) FROM CateQCSurplus WHERE Surplus = 70",
          1,
          kMoved},
+        {"asset workload: a value typed for a card renamed meanwhile",
+         {kWorkloadCard, kWorkload},
+         workloadConfirmed,
+         "UPDATE GDZCDJB SET Name = '铣床'",
+         "SELECT CAST(GongZuoLiang AS INTEGER) FROM GDZCgzl",
+         30,
+         kMoved},
+        {"asset workload: a value typed for a card whose number a new card took meanwhile",
+         {kWorkloadCard, kWorkload},
+         workloadConfirmed,
+         "DELETE FROM GDZCgzl; DELETE FROM GDZCDJB; INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, "
+         "JingZhi, YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES ('00000001', '铣床', 2, 1, 9000, 0, "
+         "9000, 0, '2024-02-10', 0, 60, 800, 0)",
+         "SELECT count(*) FROM GDZCgzl",
+         0,
+         kMoved},
+        {"asset workload: a value typed over the month's value another workstation typed meanwhile replaces it",
+         {kWorkloadCard, kWorkload},
+         workloadConfirmed,
+         "UPDATE GDZCgzl SET GongZuoLiang = 60, CaoZuoYuan = '乙'",
+         "SELECT CAST(GongZuoLiang AS INTEGER) FROM GDZCgzl",
+         45,
+         QString()},
         {"asset card: a delete of one whose number a new card took while asked",
          {kCard},
          assetCardDelete,
@@ -2648,6 +2705,20 @@ const std::vector<StaleCase>& staleCases()
          "SELECT CerAsk FROM AutoCerFather",
          QStringLiteral("结转"),
          kMoved},
+        {"voucher template line: a summary over a line whose account another workstation changed meanwhile",
+         {kVoucherTemplate, kTemplateLines},
+         templateLineRewritten,
+         "UPDATE CerTempChild SET ClassCode = '2202' WHERE RowID = 1",
+         "SELECT rtrim(Summary) || rtrim(ClassCode) FROM CerTempChild WHERE RowID = 1",
+         QStringLiteral("行22202"),
+         kMoved},
+        {"voucher template line: a summary over a line another moved into its number meanwhile",
+         {kVoucherTemplate, kTemplateLines},
+         templateLineRewritten,
+         "DELETE FROM CerTempChild WHERE RowID = 1; UPDATE CerTempChild SET RowID = 1 WHERE RowID = 2",
+         "SELECT Summary FROM CerTempChild WHERE RowID = 1",
+         QStringLiteral("行3"),
+         kMoved},
         {"voucher template line: a delete of a line another moved into its number while asked",
          {kVoucherTemplate, kTemplateLines},
          [](db::Connection& a, const Meanwhile& meanwhile) { return templateLineDeleted(a, meanwhile, 1); },
@@ -2740,6 +2811,20 @@ const std::vector<StaleCase>& staleCases()
          "SELECT (SELECT count(*) FROM AutoCerFather) + (SELECT count(*) FROM AutoCerChild)",
          0,
          QString()},
+        {"automatic voucher line: a summary over a line whose account another workstation changed meanwhile",
+         {kAutoVoucher, kAutoLines},
+         autoLineRewritten,
+         "UPDATE AutoCerChild SET ClassCode = '2202' WHERE RowID = 1",
+         "SELECT rtrim(Summary) || rtrim(ClassCode) FROM AutoCerChild WHERE RowID = 1",
+         QStringLiteral("行22202"),
+         kMoved},
+        {"automatic voucher line: a summary over a line another moved into its number meanwhile",
+         {kAutoVoucher, kAutoLines},
+         autoLineRewritten,
+         "DELETE FROM AutoCerChild WHERE RowID = 1; UPDATE AutoCerChild SET RowID = 1 WHERE RowID = 2",
+         "SELECT Summary FROM AutoCerChild WHERE RowID = 1",
+         QStringLiteral("行3"),
+         kMoved},
         {"automatic voucher line: a delete of a line another moved into its number while asked",
          {kAutoVoucher, kAutoLines},
          [](db::Connection& a, const Meanwhile& meanwhile) { return autoLineDeleted(a, meanwhile, 1); },
@@ -3763,13 +3848,13 @@ const std::vector<StaleCase>& staleCases()
 
 // What the cases write, emptied before each.
 const char* const kTables[] = {
-    "GDZCDJB",      "GDZCsybm",        "GDZChskm",        "jxcPingZhong",   "sldgZHiBiao",   "Receipt",      "DBck_ID",
-    "CerDetail",    "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb",        "GDZCbddm",      "IDWldw",       "XMHS_ID",
-    "jxcPiaojuLX",  "DeptDef",         "HPErrAsk",        "cashrunoffName", "cashItemName",  "HuiPiao",      "PJlxQX",
-    "FzhsQX",       "Category",        "ChenDuiChild",    "DWXX",           "IDSummary",     "InCostmer",    "jxcCerMoldName",
-    "jxcCerMold",   "DBBankAccount",   "CerGather",       "GDZCjianshao",   "CerTempFather", "CerTempChild", "AutoCerFather",
-    "AutoCerChild", "CerCheck",        "ItemCate",        "ReportDef",      "CateQCSurplus", "CateCodeXH",   "ShouJvGL",
-    "ChenDuiMain"};
+    "GDZCDJB",        "GDZCgzl",      "GDZCsybm",        "GDZChskm",        "jxcPingZhong",   "sldgZHiBiao",   "Receipt",
+    "DBck_ID",        "CerDetail",    "sldgjichubiaoMB", "sldgJiChuBiaoLX", "GDZClbb",        "GDZCbddm",      "IDWldw",
+    "XMHS_ID",        "jxcPiaojuLX",  "DeptDef",         "HPErrAsk",        "cashrunoffName", "cashItemName",  "HuiPiao",
+    "PJlxQX",         "FzhsQX",       "Category",        "ChenDuiChild",    "DWXX",           "IDSummary",     "InCostmer",
+    "jxcCerMoldName", "jxcCerMold",   "DBBankAccount",   "CerGather",       "GDZCjianshao",   "CerTempFather", "CerTempChild",
+    "AutoCerFather",  "AutoCerChild", "CerCheck",        "ItemCate",        "ReportDef",      "CateQCSurplus", "CateCodeXH",
+    "ShouJvGL",       "ChenDuiMain"};
 // The audited documents and sheets, with their lines.
 const char* const kAuditedTables[] = {"jxcXiaoShouMaster", "jxcXiaoShouChild", "sldgjichubiaoMaster", "sldgjichubiaoChild"};
 
