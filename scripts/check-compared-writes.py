@@ -67,7 +67,8 @@ DEFINED_CLASS = re.compile(r"^(?:class|struct)[ \t]+(\w+)\b(?![^\n]*;[ \t]*$)", 
 # A class or struct a header defines (a name declared ahead of its definition is not its class).
 DECLARED = re.compile(r"\b(?:class|struct)[ \t]+(\w+)\b(?=[^;(){}]*[{:])")
 # What takes another workstation's change from a connection of its own.
-SECOND_CONNECTION = re.compile(r"\botherWorkstation\s*\(|\bconnect\s*\(|\bConnection::open\s*\(")
+SECOND_CONNECTION = re.compile(
+    r"\botherWorkstation\s*\(|\b\w*[sS]ite\w*(?:\(\))?\s*(?:\.|->)\s*connect\s*\(|\bConnection::open\s*\(")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([\w./-]+)\.h"', re.M)
 WORD = re.compile(r"\w+")
 

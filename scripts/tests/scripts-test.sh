@@ -304,7 +304,7 @@ printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named;' '    const 
   '// TEST(SampleTest, InAComment) {}' 'TEST_P(SampleTest, AnotherStore)' '{' '    Other().write(otherWorkstation());' '}' \
   'class FixtureTest : public DbTest {' 'protected:' '    void rename() { Named().rename(*otherWorkstation()); }' '};' \
   'TEST_F(FixtureTest, ThroughItsFixture)' '{' '    rename();' '}' 'TEST_P(SampleTest, OneConnection)' '{' \
-  '    Named().write();' '}' >"$work/tree/vouchers/tests/SampleTest.cpp"
+  '    QObject::connect(&button, &QPushButton::clicked, [] {});' '    Named().write();' '}' >"$work/tree/vouchers/tests/SampleTest.cpp"
 printf '%s\n' 'TEST(UnrelatedTest, Other) { Other().write(); }' >"$work/tree/vouchers/tests/UnrelatedTest.cpp"
 printf '%s\n' 'class NamedWindow {};' >"$work/tree/vouchers/NamedWindow.h"
 printf '%s\n' 'void NamedWindow::save() { Named().write(); }' >"$work/tree/vouchers/NamedWindow.cpp"
