@@ -520,11 +520,6 @@ TEST_P(DemoDefinitionsTest, TheDemosLastMonthReportsHoldThatMonthsBalances)
     book->close();
 }
 
-// 资产负债表 of every month the demo holds, generated as 报表生成 generates it with the unposted
-// vouchers counted: 资产合计 is the balance table's assets (累计折旧 taken off 固定资产) and equals
-// 负债和所有者权益合计, whose 未分配利润 takes the profit not yet carried over (the work month's
-// revenue and depreciation), and the company is the set's. It used to add up 1001, 1002 and 1122
-// alone, under a company name typed into the template.
 // Last month's reports whose formulas Sumcraft could not answer (here it reads a database that
 // holds no books; without a session bus every formula fails alike) are no month's figures: no
 // file is left for the work month to take its 上月数 from, and the failure is told (a file of
@@ -545,6 +540,11 @@ TEST_P(DemoDefinitionsTest, LastMonthsReportsWhoseFormulasFailedAreNotSaved)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
+// 资产负债表 of every month the demo holds, generated as 报表生成 generates it with the unposted
+// vouchers counted: 资产合计 is the balance table's assets (累计折旧 taken off 固定资产) and equals
+// 负债和所有者权益合计, whose 未分配利润 takes the profit not yet carried over (the work month's
+// revenue and depreciation), and the company is the set's. It used to add up 1001, 1002 and 1122
+// alone, under a company name typed into the template.
 TEST_P(DemoDefinitionsTest, TheDemosBalanceSheetAgreesWithItsBooksInEveryMonth)
 {
     sumcraft::test::ServerEnvironment server(m_site->settings());
