@@ -5,7 +5,10 @@
 # Options: -q/--quick (a tenth of the book years, one run each), -r/--runs N (repetitions of the
 # Google benchmarks, whose median is the figure; 5 by default), and the names of the benchmarks to
 # run (autovoucher, books, closing, document_control, ...; all by default). Exits 1 when a goal is
-# missed, 2 when a benchmark fails. QUILLMARK_BUILD_JOBS limits the parallel compilations.
+# missed, 2 when a benchmark fails. QUILLMARK_BUILD_JOBS limits the parallel compilations. The goals
+# are held on two cores, as CI's machine has: the benchmarks, their PostgreSQL server and their
+# bus run on two of the CPUs the script may use (its last two), QUILLMARK_BENCH_CPUS names others
+# as taskset takes them (2,3), "all" leaves them on every CPU.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUILLMARK_BENCH_BUILD_DIR:-$root/build-bench}
@@ -15,7 +18,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     -q|--quick) export QUILLMARK_BENCH_QUICK=1; runs=1 ;;
     -r|--runs) runs=$2; shift ;;
-    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) only+=("$1") ;;
   esac
@@ -41,11 +44,25 @@ for name in "${names[@]}"; do
   [ -n "${program[$name]:-}" ] || { echo "no benchmark $name; there are: ${!program[*]}" >&2; exit 2; }
 done
 
+# The CPUs the benchmarks run on: the last two this script may run on, unless told.
+cpus=${QUILLMARK_BENCH_CPUS:-}
+if [ -z "$cpus" ]; then
+  allowed=()
+  IFS=, read -ra ranges < <(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)
+  for range in "${ranges[@]}"; do
+    for ((cpu = ${range%-*}; cpu <= ${range#*-}; cpu++)); do allowed+=("$cpu"); done
+  done
+  cpus=$(printf '%s\n' "${allowed[@]}" | tail -n 2 | paste -sd,)
+fi
+pinned=()
+[ "$cpus" = all ] || pinned=(taskset -c "$cpus")
+echo "benchmarks on CPUs $cpus"
+
 work=$(mktemp -d /tmp/quillmark-bench.XXXXXX)
 pgdir=$(mktemp -d /tmp/quillmark-pg.XXXXXX)   # its own: the server's user must reach it
 cleanup() { "$root/scripts/pg-cluster.sh" stop "$pgdir"; rm -rf "$pgdir" "$work"; }
 trap cleanup EXIT
-port=$("$root/scripts/pg-cluster.sh" start "$pgdir" any)
+port=$("${pinned[@]}" "$root/scripts/pg-cluster.sh" start "$pgdir" any)
 # The benchmarks sign in as the site's own role, as the system does.
 "$root/scripts/pg-cluster.sh" role "$pgdir" "$port" "$build/bin"
 
@@ -65,7 +82,7 @@ for name in "${names[@]}"; do
              --benchmark_display_aggregates_only=true) ;;
   esac
   started=$SECONDS
-  if dbus-run-session -- "${program[$name]}" "${args[@]}" >"$logs/$name.log" 2>&1; then
+  if "${pinned[@]}" dbus-run-session -- "${program[$name]}" "${args[@]}" >"$logs/$name.log" 2>&1; then
     echo "$name: $((SECONDS - started)) s, output in $logs/$name.log"
   else
     echo "$name: FAILED after $((SECONDS - started)) s, see $logs/$name.log"
