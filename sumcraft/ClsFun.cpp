@@ -96,6 +96,8 @@ void ClsFun::endMessage()
 {
     if (m_resolver)
         m_resolver->forgetAhead();
+    if (m_reads)
+        m_reads->endMessage();
 }
 
 template <class T, class Body>
@@ -377,6 +379,8 @@ ClsFun::Answering::Answering(ClsFun& fun, QVector<FunCall> calls) : m_fun(fun), 
         if (call.args.size() == 6) {
             accounts.insert(call.args.at(1).toString());
             names.insert(call.args.at(3).toString());
+        } else if (call.args.size() == 8) {
+            PeriodTotals::expect(m_fun.reads(), call.member, call.args);
         }
     QStringList dimensions;
     for (const QString& list : std::as_const(names))

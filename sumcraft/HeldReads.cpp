@@ -188,6 +188,12 @@ void HeldReads::expectItemColumns(const QStringList& columns)
         m_sharedColumns = columns;
 }
 
+void HeldReads::expectTotal(const QString& statement, const QString& total)
+{
+    if (m_held)
+        m_expectedTotals[statement].insert(total);
+}
+
 db::RowSet HeldReads::query(const QString& sql, const QVariantList& params)
 {
     if (!m_held)

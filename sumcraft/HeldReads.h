@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -114,6 +115,12 @@ public:
     // set of them and the functions without a filter alike, instead of a read for each set.
     static constexpr qsizetype kSharedItemColumns = 2; // at most: beyond, the groups near the lines
     void expectItemColumns(const QStringList& columns);
+    // The totals a message asks of each statement of a month's period totals (PeriodTotals), told
+    // before its first call while held and forgotten at its end: the statement of each reads
+    // them all.
+    void expectTotal(const QString& statement, const QString& total);
+    QSet<QString> expectedTotals(const QString& statement) const { return m_expectedTotals.value(statement); }
+    void endMessage() { m_expectedTotals.clear(); }
 
 private:
     struct CodedGroup {
@@ -161,6 +168,7 @@ private:
     std::optional<EveryAccount> m_shared;                               // by m_sharedColumns, lines without an item kept
     QHash<QString, QMap<QString, QVector<QVector<QVariant>>>> m_tables; // by table and columns, by code
     QHash<QString, db::RowSet> m_codeRows;                              // by table, columns and asking
+    QHash<QString, QSet<QString>> m_expectedTotals;                     // by statement, for the message
 };
 
 } // namespace qm::sumcraft

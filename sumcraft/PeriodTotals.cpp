@@ -15,6 +15,7 @@
 #include "sumcraft/ItemResolver.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <algorithm>
 
@@ -86,15 +87,45 @@ TotalsKind sheetKind(int part)
             false};
 }
 
-// The measure over the rows: an exact sum of an amount or a quantity, or a count.
-QString aggregateOf(db::Engine engine, const TotalMeasure& m)
+// The measure over the rows that pass `filter` (all when empty): an exact sum of an amount or a
+// quantity, or a count.
+QString aggregateOf(db::Engine engine, const TotalMeasure& m, const QString& filter)
 {
     switch (m.kind) {
-    case TotalMeasure::Kind::Amount: return core::exactSum<core::Money>(engine, m.column);
-    case TotalMeasure::Kind::Quantity: return core::exactSum<core::Quantity>(engine, m.column);
+    case TotalMeasure::Kind::Amount: return db::sumOfUnits(engine, m.column, core::Money::kPlaces, filter);
+    case TotalMeasure::Kind::Quantity: return db::sumOfUnits(engine, m.column, core::Quantity::kPlaces, filter);
     case TotalMeasure::Kind::Count: break;
     }
-    return QStringLiteral("COUNT(%1)").arg(m.column);
+    return QStringLiteral("COUNT(%1)").arg(m.column)
+           + (filter.isEmpty() ? QString() : QStringLiteral(" FILTER (WHERE %1)").arg(filter));
+}
+
+// The column of a measure's total in a statement of the month's totals: of the audited rows or
+// of all.
+QString totalColumn(qsizetype measure, bool auditedOnly)
+{
+    return (auditedOnly ? QStringLiteral("A") : QStringLiteral("F")) + QString::number(measure);
+}
+
+// The month's totals of a family's type, item and filters a call reads, whatever its measure and
+// flag; and one total of them.
+QString statementKey(const TotalsKind& kind, int Year, int Month, const QString& CateCode, const QString& item,
+                     const QString& names, const QString& values)
+{
+    return QStringList{kind.master,
+                       QString::number(kind.part.value_or(-1)),
+                       QString::number(Year),
+                       QString::number(Month),
+                       CateCode,
+                       item,
+                       names,
+                       values}
+        .join(QChar(0x1f));
+}
+
+QString totalKey(const QString& measure, bool auditedOnly)
+{
+    return measure + QChar(0x1f) + (auditedOnly ? u'1' : u'0');
 }
 
 Measure measuredTotal(const QVariant& value, TotalMeasure::Kind kind)
@@ -133,6 +164,25 @@ const TotalsKind& TotalsKind::freeSheets()
     return kind;
 }
 
+const TotalsKind& TotalsKind::of(const QString& member)
+{
+    return member == QStringLiteral("GF")    ? purchases()
+           : member == QStringLiteral("XF")  ? sales()
+           : member == QStringLiteral("GDB") ? fixedSheets()
+                                             : freeSheets();
+}
+
+void PeriodTotals::expect(HeldReads& reads, const QString& member, const QVariantList& args)
+{
+    static const QStringList members{QStringLiteral("GF"), QStringLiteral("XF"), QStringLiteral("GDB"), QStringLiteral("ZYB")};
+    if (args.size() != 8 || !members.contains(member))
+        return;
+    const auto text = [&](int i) { return args.at(i).toString(); };
+    reads.expectTotal(
+        statementKey(TotalsKind::of(member), args.at(0).toInt(), args.at(1).toInt(), text(2), text(4), text(5), text(6)),
+        totalKey(text(3), args.at(7).toBool()));
+}
+
 Measure PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure, const QString& item,
                             const QString& names, const QString& values, bool auditedOnly)
 {
@@ -150,8 +200,6 @@ Measure PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, 
 
     // Table and column names come from the family's descriptor.
     core::SqlCondition where;
-    if (auditedOnly)
-        where &= {QStringLiteral("m.ShengHe = 1"), {}};
     where &= {QStringLiteral("m.%1 >= ? AND m.%1 < ?").arg(m_kind.dateColumn), {month.first(), month.end()}};
     where &= {QStringLiteral("m.code = ?"), {CateCode}};
     if (m_kind.part)
@@ -161,11 +209,28 @@ Measure PeriodTotals::total(qint16 Year, qint16 Month, const QString& CateCode, 
         where &= {u'(' + filters.sql + u')', filters.params};
     }
     where &= {u'(' + tree.sql + u')', tree.params};
-    const db::RowSet rs =
-        m_reads.query(QStringLiteral("SELECT %1 AS FS FROM %2 m INNER JOIN %3 c ON c.AutoNum = m.AutoNum WHERE %4")
-                          .arg(aggregateOf(m_reads.connection().engine(), *m), m_kind.master, m_kind.rows, where.sql),
-                      where.params);
-    return rs.eof() ? Measure() : measuredTotal(rs.value(QStringLiteral("FS")), m->kind);
+    // The totals of the month that the message asks, this call's among them, in one statement
+    // written alike for each of its calls: while the reads are held, one read of it answers them
+    // all, where a statement for each call joined the month's rows again. The audited rows alone
+    // are read when no other total is asked.
+    QSet<QString> asked = m_reads.expectedTotals(statementKey(m_kind, Year, Month, CateCode, item, names, values));
+    asked.insert(totalKey(measure, auditedOnly));
+    const bool auditedAlone = !std::any_of(m_kind.measures.begin(), m_kind.measures.end(),
+                                           [&](const TotalMeasure& t) { return asked.contains(totalKey(t.name, false)); });
+    if (auditedAlone)
+        where &= {QStringLiteral("m.ShengHe = 1"), {}};
+    const db::Engine engine = m_reads.connection().engine();
+    QStringList totals;
+    for (qsizetype i = 0; i < m_kind.measures.size(); ++i)
+        for (const bool audited : {true, false})
+            if (asked.contains(totalKey(m_kind.measures.at(i).name, audited)))
+                totals << aggregateOf(engine, m_kind.measures.at(i),
+                                      audited && !auditedAlone ? QStringLiteral("m.ShengHe = 1") : QString())
+                              + QStringLiteral(" AS ") + totalColumn(i, audited);
+    const db::RowSet rs = m_reads.query(QStringLiteral("SELECT %1 FROM %2 m INNER JOIN %3 c ON c.AutoNum = m.AutoNum WHERE %4")
+                                            .arg(totals.join(QStringLiteral(", ")), m_kind.master, m_kind.rows, where.sql),
+                                        where.params);
+    return rs.eof() ? Measure() : measuredTotal(rs.value(totalColumn(m - m_kind.measures.begin(), auditedOnly)), m->kind);
 }
 
 core::SqlCondition PeriodTotals::treeCondition(const QString& item)

@@ -52,6 +52,8 @@ struct TotalsKind {
     static const TotalsKind& sales();
     static const TotalsKind& fixedSheets();
     static const TotalsKind& freeSheets();
+    // The family of a period member: GF, XF, GDB, ZYB (the free sheets).
+    static const TotalsKind& of(const QString& member);
 };
 
 // GF, XF, GDB and ZYB: one value of the audited (or all) documents or sheets of one type in one
@@ -66,6 +68,11 @@ public:
 
     Measure total(qint16 Year, qint16 Month, const QString& CateCode, const QString& measure, const QString& item,
                   const QString& names, const QString& values, bool auditedOnly);
+
+    // Tells the reads, before a message's first call, the total a period call of it asks (its
+    // member and arguments as the bus carries them): the calls of a message that differ in
+    // their measure and flag alone are then read by one statement.
+    static void expect(HeldReads& reads, const QString& member, const QVariantList& args);
 
 private:
     core::SqlCondition treeCondition(const QString& item);

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -1419,6 +1420,84 @@ std::vector<Row<Fun>> sheetRows()
 TEST_P(ReportFunctionsTest, SheetValues)
 {
     inProcessAndOverTheBus([](auto& fun) { expectRows(fun, sheetRows<std::remove_reference_t<decltype(fun)>>()); });
+}
+
+// A message's period calls of one month, type, goods and filter that differ in their measure and
+// flag alone are read by one statement of the totals they ask: each answer is the call's asked
+// alone, the calls of a statement apart in the message or not, alone in theirs or not.
+TEST_P(ReportFunctionsTest, PeriodCallsOfOneStatementAnswerAsAlone)
+{
+    using sumcraft::FunCall;
+    struct Family {
+        const char* member;
+        const char* code;
+        QStringList measures;
+        QStringList items;
+        QVector<std::pair<QString, QString>> filters;
+    };
+    const QStringList documentMeasures = {kAmount, "总量", "盈亏", "实量", "支数", "金额 "};
+    const QVector<Family> families = {
+        {"GF", "0001", documentMeasures, {"无", "块煤", "煤炭"}, {{{}, {}}, {"项目核算", "项目B"}, {"仓库核算", "一号库"}}},
+        {"XF", "0002", documentMeasures, {"无"}, {{{}, {}}, {"项目核算", "项目A"}}},
+        {"GDB", "01", {"宾栏1列", "宾栏2列", "宾栏3列", "宾栏4列", "计数"}, {"无", "产量"}, {{{}, {}}, {"报表类别", "月报类"}}},
+        {"ZYB", "01", {"宾栏1列", "宾栏2列", "计数"}, {"无", "洗煤产量"}, {{{}, {}}, {" 统计标志 ", "标志甲"}}},
+    };
+    QVector<FunCall> calls;
+    for (const Family& f : families)
+        for (const QString& measure : f.measures)
+            for (const bool audited : {true, false})
+                for (const QString& item : f.items)
+                    for (const auto& [names, values] : f.filters)
+                        for (int month = 4; month <= 5; ++month)
+                            calls << FunCall::period(QString::fromLatin1(f.member), 2026, month, QString::fromLatin1(f.code),
+                                                     measure, item, names, values, audited);
+    // One measure and flag of a statement whose other totals the message asks too: asked again alone.
+    const FunCall lone = FunCall::period("GF", 2026, 4, "0001", "实量", "块煤", {}, {}, false);
+    ClsFun alone;
+    alone.OpenCon(conString());
+    const auto oneCall = [&](const FunCall& c) -> std::optional<double> {
+        const QVariantList& a = c.args;
+        const auto t = [&](int i) { return a.at(i).toString(); };
+        const auto n = [&](int i) { return qint16(a.at(i).toInt()); };
+        double v = 0;
+        if (c.member == u"GF")
+            v = alone.GF(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
+        else if (c.member == u"XF")
+            v = alone.XF(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
+        else if (c.member == u"GDB")
+            v = alone.GDB(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
+        else
+            v = alone.ZYB(n(0), n(1), t(2), t(3), t(4), t(5), t(6), a.at(7).toBool());
+        return alone.LastError().isEmpty() ? std::optional<double>(v) : std::nullopt;
+    };
+    QVector<std::optional<double>> expected;
+    for (const FunCall& c : calls)
+        expected << oneCall(c);
+    EXPECT_EQ(expected.count(std::nullopt), 0);
+    EXPECT_GT(std::count_if(expected.cbegin(), expected.cend(), [](const std::optional<double>& v) { return v && *v != 0; }),
+              calls.size() / 4);
+    // The same calls with those of a statement far apart.
+    QVector<FunCall> spread;
+    QVector<std::optional<double>> spreadExpected;
+    for (int step = 0; step < 7; ++step)
+        for (qsizetype i = step; i < calls.size(); i += 7) {
+            spread << calls.at(i);
+            spreadExpected << expected.at(i);
+        }
+    const double loneExpected = *oneCall(lone);
+    for (const auto& [name, asked, wanted] :
+         std::vector<std::tuple<const char*, QVector<FunCall>, QVector<std::optional<double>>>>{
+             {"in order", calls, expected}, {"apart", spread, spreadExpected}}) {
+        SCOPED_TRACE(name);
+        ClsFun fun;
+        fun.OpenCon(conString());
+        expectAnswers(asked, fun.Answers(asked), wanted);
+        fun.HoldReads();
+        expectAnswers(asked, fun.Answers(asked), wanted);
+        EXPECT_EQ(fun.Answers({lone}), QVector<std::optional<double>>{loneExpected});
+        EXPECT_EQ(fun.GF(2026, 4, "0001", "实量", "块煤", {}, {}, false), loneExpected);
+        expectAnswers(asked, overTheBus(asked)(), wanted);
+    }
 }
 
 TEST_P(ReportFunctionsTest, CodeLookups)
