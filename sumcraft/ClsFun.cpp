@@ -25,15 +25,6 @@ namespace {
 const QString kNoTag;
 const QString kFailedLookup;
 
-// The family of a period member (GF, XF, GDB, ZYB).
-const TotalsKind& totalsKindOf(const QString& member)
-{
-    return member == QStringLiteral("GF")    ? TotalsKind::purchases()
-           : member == QStringLiteral("XF")  ? TotalsKind::sales()
-           : member == QStringLiteral("GDB") ? TotalsKind::fixedSheets()
-                                             : TotalsKind::freeSheets();
-}
-
 // The members answer over D-Bus, whose numbers are doubles: an exact value leaves as one here.
 double onTheBus(Measure value)
 {
@@ -238,7 +229,7 @@ double ClsFun::periodValue(const QString& member, qint16 Year, qint16 Month, con
                            const QString& item, const QString& names, const QString& values, bool flag)
 {
     ItemResolver& resolver = itemResolver();
-    const TotalsKind& kind = totalsKindOf(member);
+    const TotalsKind& kind = TotalsKind::of(member);
     return onTheBus(PeriodTotals(reads(), resolver, kind).total(Year, Month, CateCode, measure, item, names, values, flag));
 }
 
@@ -410,7 +401,7 @@ void ClsFun::Answering::readAhead()
         const FunCall& call = m_calls.at(m_readAheadTo);
         const QVariantList& a = call.args;
         if (a.size() == 8 && a.at(4).toString() != QStringLiteral("无"))
-            groups[totalsKindOf(call.member).treeTable] << a.at(4).toString();
+            groups[TotalsKind::of(call.member).treeTable] << a.at(4).toString();
         if (a.size() == 6 && !a.at(3).toString().isEmpty()) {
             const AuxFilter::Lists l{a.at(3).toString(), a.at(4).toString()};
             if (const QString pair = l.names + QChar(0x1f) + l.values; !pairs.contains(pair)) {
