@@ -2,7 +2,7 @@
 // posted and carried into the general ledger: the closing checks of month 12 (the accounting
 // equation through DetailEquCheck, the cost and profit-and-loss movements by item combination),
 // median of five runs, and the un-posting of month 12 (month 11 closed; its vouchers have audit
-// results), median of three runs with the month's vouchers posted and carried again between them
+// results), median of five runs with the month's vouchers posted and carried again between them
 // (not timed). The year is built on each engine first, then each operation runs on each engine in
 // turn, run by run; PostgreSQL runs when QUILLMARK_TEST_PG names a server. Then the year-end
 // of that set, once per engine, with projects on the 1122 sub-accounts and warehouses on 1405 (half
@@ -118,8 +118,10 @@ int run(int argc, char** argv)
     });
     for (const bench::EngineYear& y : years)
         std::printf("%s: %lld combinations listed\n", y.name(), static_cast<long long>(listed[y.engine]));
+    // Five runs, as the checks: a run takes some 20 ms, which the machine's moment moves more than
+    // a longer one.
     table["un-posting of month 12"] = bench::medianInTurns<bench::EngineYear>(
-        years, 3,
+        years, 5,
         [](bench::EngineYear& y) {
             closing::MonthUnposting(*y.conn).run({2024, 12});
         },

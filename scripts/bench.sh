@@ -56,7 +56,7 @@ if [ -z "$cpus" ]; then
 fi
 pinned=()
 [ "$cpus" = all ] || pinned=(taskset -c "$cpus")
-echo "benchmarks on CPUs $cpus"
+echo "benchmarks on CPUs $cpus; the machine's load at the start: $(uptime)"
 
 work=$(mktemp -d /tmp/quillmark-bench.XXXXXX)
 pgdir=$(mktemp -d /tmp/quillmark-pg.XXXXXX)   # its own: the server's user must reach it
@@ -90,6 +90,7 @@ for name in "${names[@]}"; do
   fi
 done
 cp "$QUILLMARK_BENCH_FIGURES" "$logs/figures.tsv"
+echo "the machine's load at the end: $(uptime)"
 echo
 missed=0
 awk -f "$root/bench/table.awk" "$root/bench/goals.tsv" "$QUILLMARK_BENCH_FIGURES" || missed=1
