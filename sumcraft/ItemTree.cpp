@@ -91,9 +91,12 @@ qsizetype ItemTree::readBelow(db::Connection& connection, const QVector<int>& to
         const int level = rs.valueAt(r, 1).toInt();
         const int parent = rs.valueAt(r, 2).toInt();
         Item& item = m_items[id];
-        item.name = db::RowSet::toText(rs.valueAt(r, 3));
         item.detail = db::RowSet::toNumber(rs.valueAt(r, 4)) != 0;
         item.shared = db::RowSet::toNumber(rs.valueAt(r, 5)) != 0;
+        // A dimension's item is named only in the failure of a name it shares: the others keep
+        // none, which a tree at the bound reads and lets go a million times.
+        if (m_kind == Kind::Detailed || item.shared)
+            item.name = db::RowSet::toText(rs.valueAt(r, 3));
         // Gone below: no top (read from its own start), within the levels, a group where groups
         // end.
         if (db::RowSet::toNumber(rs.valueAt(r, 6)) == 0 && level <= kMostLevels && (m_kind == Kind::Dimension || !item.detail))
@@ -324,13 +327,18 @@ ItemTree::Counted ItemTree::counted(int top) const
             const int child = p.children->at(p.next++);
             p.below.depth = std::max<qint64>(p.below.depth, 1);
             const auto c = m_items.constFind(child);
-            if (c == m_items.cend() || underWay.contains(child))
+            if (c == m_items.cend())
+                continue;
+            // A leaf as a walk takes it, most of the rows: nothing more to look up.
+            if (child != top && (m_kind == Kind::Detailed ? c->detail : c->expanded && c->children.isEmpty())) {
+                p.below.leaves += 1;
+                continue;
+            }
+            if (underWay.contains(child))
                 continue;
             if (const auto known = m_counted.constFind(child); known != m_counted.cend()) {
                 p.below.leaves += known->leaves;
                 p.below.depth = std::max(p.below.depth, known->depth + 1);
-            } else if (m_kind == Kind::Detailed ? c->detail : c->expanded && c->children.isEmpty()) {
-                p.below.leaves += 1;
             } else if (c->expanded) {
                 underWay.insert(child);
                 pending.push_back({&c->children, child, 0, {}});

@@ -35,7 +35,7 @@ public:
 
     // One item as the rows below its parent give it.
     struct Item {
-        QString name;          // trimmed for a dimension's items, as stored otherwise
+        QString name;          // as stored; a dimension's trimmed, and only when shared
         bool detail = false;   // Detail set (goods and indicators)
         bool shared = false;   // another item of the table has its trimmed name (dimension items)
         bool expanded = false; // its children were read
