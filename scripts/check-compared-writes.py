@@ -8,7 +8,7 @@ DELETE, ON UPDATE and UPDATE OF do not either), or a write built from a table na
 db::RecordWrite, a db::KeyedUpdate or db::emptyTables. Prints each unnamed file with the line of
 its first write, and each path the page names that is not in the tree, and exits 1 when there is
 any. Every row names whole cases in its "Tested in" column (see citation_faults): a test that the
-tree holds outside comments, or a row of the table test by its full name (StaleRecordEdits
+tree holds outside comments, or a row of the race tables by its full name (StaleRecordEdits
 "name"), each related to the row; a row whose reason no race can test names what exempts it.
 Each row under "Need not compare" gives in its last column one reason of the page's closed list,
 as the list words it, alone or followed by ": " and detail; a row whose reason is none of them, or
@@ -50,14 +50,18 @@ INSIDE = "written only inside a compared write's transaction"
 ENGINE_REASONS = ("a transaction that is always rolled back", "the engine layer")
 ENGINE_HEADERS = "platform/db"
 # What a "Tested in" cell cites: names in backticks (`Suite.Test`, or for an exempt row
-# `ns::Class::function` or `db::Name`), and rows of the table test, StaleRecordEdits "row", "row".
+# `ns::Class::function` or `db::Name`), and rows of the race tables, StaleRecordEdits "row", "row".
 BACKTICKED = re.compile(r"`([^`\n]*)`")
 CITED_TEST = re.compile(r"^(\w+)\.(\w+)$")
 TEST = re.compile(r"\bTEST(?:_P|_F)?\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
-TABLE = "shell/tests/StaleRecordEditsTest.cpp"
+# The race tables: each area's beside its stores, their runner in platform/testing.
+TABLES = re.compile(r"^[^/]+/(?:[^/]+/)*tests/\w+StaleEditsTest\.cpp$")
+RUNNER = "platform/testing/StaleEditsTest"
 CITED_ROWS = re.compile(r'(?<!")StaleRecordEdits((?:[ \t]*,?[ \t]*"[^"\n]*")+)')
-# A row's name stands alone on its line, its setup on the lines after.
-ROW = re.compile(r'^[ \t]*\{"([^"\n]*)",[ \t]*$', re.M)
+# A row's name, "what: the race", opens its line, its setup after it; the two rows of a pair share
+# the pair's set-up.
+ROW = re.compile(r'^[ \t]*\{"([^"\n]*?: [^"\n]*)",', re.M)
+PAIR = re.compile(r"\bchangedAndKeyTaken\s*\(")
 # A function of the table file at the start of a line, its body up to the first closing brace at
 # the start of a line.
 FUNCTION = re.compile(r"^(?![ \t}#])[^\n;=]*?\b(\w+)\s*\(", re.M)
@@ -137,7 +141,7 @@ def row_writes(row, classes):
 
 
 class Tree:
-    """What the citations are checked against: the tests outside comments and the table test's
+    """What the citations are checked against: the tests outside comments and the race tables'
     rows, each with the code it runs: its own, that of the functions and classes of its file it
     names (and those they name), and that of the classes of the headers its file includes that
     any of these name."""
@@ -149,7 +153,10 @@ class Tree:
         self._files = {}
         self._sources_of = {}
         self._declared_in = {}
+        tables = []
         for rel, path in cpp_text.system_sources(root, (".h", ".cpp"), tests=True):
+            if TABLES.match(rel):
+                tables.append(rel)
             if rel.endswith(".h"):
                 self.classes.add(pathlib.PurePosixPath(rel).stem)
                 self.classes.update(self._declared(rel[:-2]))
@@ -158,14 +165,33 @@ class Tree:
             for suite, name in TEST.findall(code):
                 self.tests[suite + "." + name] = rel
         self.rows = {}
-        self.table_races = False
-        if (root / TABLE).is_file():
-            plain, cpp, definitions, includes = self._file(TABLE)
-            self.table_races = bool(SECOND_CONNECTION.search(cpp.code))
+        self.row_races = {}
+        for table in tables:
+            plain, cpp, definitions, includes = self._file(table)
+            # The runner opens the other workstation's connection for every row of its tables.
+            races = bool(SECOND_CONNECTION.search(cpp.code)) or (
+                RUNNER in includes.values() and bool(SECOND_CONNECTION.search(self._sources(RUNNER, False))))
+            pairs = [(m.start(), self._call_end(cpp.code, m.end())) for m in PAIR.finditer(cpp.code)]
             starts = [(m.start(), m.group(1)) for m in ROW.finditer(plain)]
-            for i, (start, name) in enumerate(starts):
-                stop = starts[i + 1][0] if i + 1 < len(starts) else plain.find("\n}", start)
-                self.rows[name] = self._closure(cpp.code[start:stop], definitions, includes)
+            bounds = sorted([start for start, _ in starts] + [start for start, _ in pairs])
+            for start, name in starts:
+                pair = next(((a, b) for a, b in pairs if a < start < b), None)
+                if pair:
+                    begin, stop = pair
+                else:
+                    begin, stop = start, next((b for b in bounds if b > start), plain.find("\n}", start))
+                self.rows[name] = self._closure(cpp.code[begin:stop], definitions, includes)
+                self.row_races[name] = races
+
+    @staticmethod
+    def _call_end(code, start):
+        """Where the call whose arguments begin at `start` closes."""
+        depth = 1
+        for at in range(start, len(code)):
+            depth += {"(": 1, ")": -1}.get(code[at], 0)
+            if depth == 0:
+                return at
+        return len(code)
 
     def _file(self, rel):
         """A file's text without comments (literals kept), its code, its functions and classes by
@@ -271,7 +297,7 @@ def compared_writes(page_text):
 
 def citation_faults(root, page_text):
     """What is wrong with each row's "Tested in" cell. A row names whole cases: a test
-    `Suite.Name` that the tree holds outside comments, or a row of the table test by its full name
+    `Suite.Name` that the tree holds outside comments, or a row of the race tables by its full name
     (StaleRecordEdits "name"), and each case it names runs code that names a write of the row, its
     class and the member the row names (row_writes; Tree gives the code a case runs), one of them
     at least taking the other workstation's change from a second connection (a table row, or a
@@ -322,12 +348,12 @@ def citation_faults(root, page_text):
             for name in re.findall(r'"([^"\n]*)"', group):
                 cases += 1
                 if name not in tree.rows:
-                    yield '%s names StaleRecordEdits "%s", and %s holds no row of that full name outside comments' % (
-                        where, name, TABLE)
+                    yield '%s names StaleRecordEdits "%s", and no race table holds a row of that full name outside comments' % (
+                        where, name)
                 elif not related(tree.rows[name], writes):
                     yield '%s names StaleRecordEdits "%s", which exercises none of %s' % (where, name, described(writes))
                 else:
-                    racing = racing or tree.table_races
+                    racing = racing or tree.row_races[name]
         if reason == ENGINE_REASONS[1] and not all(f.startswith(ENGINE_HEADERS + "/") for f in NAMED.findall(row["File"])):
             yield "%s gives the engine layer for a file outside %s" % (where, ENGINE_HEADERS)
         if reason is None and cases == 0:

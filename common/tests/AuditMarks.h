@@ -22,6 +22,12 @@ inline QString auditMarks(db::Connection& db, const QString& masterTable, int ke
                                                       : rs.date(QStringLiteral("ShengHeDate")).toString(Qt::ISODate));
 }
 
+// What a pass reports: the documents it wrote and those it left.
+inline QString passReport(const AuditPass& pass)
+{
+    return QStringLiteral("%1 written, %2 left").arg(pass.written).arg(pass.skipped);
+}
+
 // The numbers of the listed rows, in their order.
 inline QStringList numbersOf(const QVector<AuditRow>& rows)
 {

@@ -295,10 +295,11 @@ flagged|a new rows
 flagged|a new row, and its lines
 ROWS
 # A "Tested in" cell names whole cases that the tree holds outside comments, each related to its
-# row: the code the case runs (its body, or the table's row, with the functions and classes of its
-# file it names, and a class of a header its file includes) names the row's class (here Named, of
-# vouchers/Named.cpp); and one case at least takes the other change from a second connection.
-mkdir -p "$work/tree/vouchers/tests" "$work/tree/shell/tests"
+# row: the code the case runs (its body, or the race table's row or pair, with the functions and
+# classes of its file it names, and a class of a header its file includes) names the row's class
+# (here Named, of vouchers/Named.cpp); and one case at least takes the other change from a second
+# connection, its own or the runner's (platform/testing/StaleEditsTest).
+mkdir -p "$work/tree/vouchers/tests" "$work/tree/platform/testing"
 printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named;' '    const auto other = otherWorkstation();' '}' \
   'TEST(OtherTest, Plain) { auto b = site().connect(name); Named().write(); }' \
   '// TEST(SampleTest, InAComment) {}' 'TEST_P(SampleTest, AnotherStore)' '{' '    Other().write(otherWorkstation());' '}' \
@@ -314,13 +315,26 @@ printf '%s\n' 'QString namedRename(db::Connection& a)' '{' '    return Named(a).
   'const StaleCase cases[] = {' '    {"sample: a rename over a rename",' '     {kSample},' \
   '     [](db::Connection& a) { return Named(a).rename(); },' '    },' '    {"sample: a delete of another",' \
   '     {kSample},' '     [](db::Connection& a) { return Other(a).remove(); },' '    },' '    {"sample: through a helper",' \
-  '     {"DELETE FROM T", kSample},' '     namedRename,' '    },' '    // {"sample: a case in a comment",' '};' '' \
-  'void run(const StaleCase& c)' '{' '    const auto other = otherWorkstation();' '}' >"$work/tree/shell/tests/StaleRecordEditsTest.cpp"
+  '     {"DELETE FROM T", kSample},' '     namedRename,' '    },' '    // {"sample: a case in a comment",' \
+  '    {"sample: a delete before a pair",' '     {kSample},' '     [](db::Connection& a) { return Other(a).remove(); },' '    },' \
+  '    changedAndKeyTaken({kSample}, namedRename, kMoved,' '                       {"sample: a pair changed in place", "UPDATE T"},' \
+  '                       {"sample: a pair whose key was taken", "DELETE FROM T"}),' '};' '' \
+  'void run(const StaleCase& c)' '{' '    const auto other = otherWorkstation();' '}' >"$work/tree/vouchers/tests/SampleStaleEditsTest.cpp"
+printf '%s\n' 'class StaleEditsTest {};' >"$work/tree/platform/testing/StaleEditsTest.h"
+printf '%s\n' 'void StaleEditsTest::run() { const auto other = otherWorkstation(); }' >"$work/tree/platform/testing/StaleEditsTest.cpp"
+printf '%s\n' '#include "platform/testing/StaleEditsTest.h"' 'const StaleCase cases[] = {' '    {"runner: a rename",' \
+  '     [](db::Connection& a) { return Named(a).rename(); },' '    },' '};' >"$work/tree/vouchers/tests/RunnerStaleEditsTest.cpp"
+printf '%s\n' 'const StaleCase cases[] = {' '    {"alone: a rename",' '     [](db::Connection& a) { return Named(a).rename(); },' \
+  '    },' '};' >"$work/tree/vouchers/tests/AloneStaleEditsTest.cpp"
 tested_in() { printf '## Compared\n\n| File | Tested in |\n|---|---|\n| `vouchers/Named.cpp` | %s |\n' "$1" >"$work/tree/docs/compared-writes.md"; }
 each_row "survey check, tested in" check-compared-writes.py tested_in <<'ROWS'
 clean|`SampleTest.ARealTest`, `OtherTest.Plain`
 clean|StaleRecordEdits "sample: a rename over a rename"; `SampleTest.ARealTest`
 clean|StaleRecordEdits "sample: a rename over a rename", "sample: through a helper"
+clean|StaleRecordEdits "sample: a pair changed in place", "sample: a pair whose key was taken"
+clean|StaleRecordEdits "runner: a rename"
+flagged|StaleRecordEdits "alone: a rename"
+flagged|StaleRecordEdits "sample: a delete before a pair"
 clean|`WindowTest.Through`
 clean|`FixtureTest.ThroughItsFixture`
 flagged|`SampleTest.OneConnection`

@@ -5,6 +5,7 @@
 
 #include "platform/db/RecordWrite.h"
 #include "platform/testing/LockedWrites.h"
+#include "platform/testing/StaleEditsTest.h"
 #include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/common/VoucherWriter.h"
 #include "vouchers/tests/DeskFixture.h"
@@ -24,7 +25,7 @@ struct RaceCase {
     QString refusal;                // empty: A's save goes through
 };
 
-const QString kMoved = db::StaleRecord::defaultMessage();
+using qm::testing::kMoved;
 
 const std::vector<RaceCase>& raceCases()
 {
