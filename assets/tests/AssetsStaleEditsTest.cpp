@@ -123,7 +123,9 @@ QString changeMethodSummaryTyped(db::Connection& a, const Meanwhile& meanwhile)
     return store.edit(read, read.name, read.account, QStringLiteral("甲的摘要")).message;
 }
 
-// Card 00000001's workload of March as the workload list shows it, 45 typed and confirmed.
+// Card 00000001's workload of March as the workload list shows it, 45 typed and confirmed. The
+// value typed replaces the month's value whatever it holds, but only on the card the list showed:
+// card numbers come back once a card is deleted.
 const char* const kWorkloadCard =
     "INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, "
     "YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES ('00000001', '车床', 2, 1, 12000, 0, 12000, 0, '2024-02-10', 0, 60, 1000, 0)";
@@ -188,6 +190,13 @@ std::vector<qm::testing::StaleRows> staleRows()
              "LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES ('00000001', '铣床', 2, "
              "1, 9000, 0, 9000, 0, '2024-02-10', 0, 60, 800, 0)",
              "SELECT count(*) FROM GDZCgzl", 0}),
+        {"asset workload: a value typed for a card deleted meanwhile",
+         {kWorkloadCard, kWorkload},
+         workloadConfirmed,
+         "DELETE FROM GDZCgzl; DELETE FROM GDZCDJB",
+         "SELECT count(*) FROM GDZCgzl",
+         0,
+         kMoved},
         {"asset workload: a value typed over the month's value another workstation typed meanwhile replaces it",
          {kWorkloadCard, kWorkload},
          workloadConfirmed,

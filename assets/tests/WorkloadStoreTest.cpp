@@ -3,7 +3,6 @@
 
 #include "assets/depreciation/DepreciationRun.h"
 #include "assets/setup/WorkloadStore.h"
-#include "platform/db/RecordWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -91,59 +90,6 @@ TEST_P(WorkloadStoreTest, AMonthLockedSinceTheEditorOpenedIsRefused)
     EXPECT_FALSE(refused) << "confirmed a used month";
     EXPECT_EQ(refused.message, WorkloadStore::lockedMessage());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCgzl WHERE GongZuoLiang = 30 AND Lock = 1")), 1);
-}
-
-// The list shows card 00000001 车床; another workstation's change lands before the typed value is
-// confirmed. The value typed replaces the month's value whatever it holds, but only on the card
-// the list showed: card numbers come back once a card is deleted.
-TEST_P(WorkloadStoreTest, ConfirmWritesTheValueTypedOnlyToTheCardTheListShowed)
-{
-    struct Case {
-        const char* name;
-        std::vector<const char*> meanwhile;
-        QString refusal;
-        const char* stands;
-        QVariant expected;
-    };
-    const Case cases[] = {
-        {"the month's value typed elsewhere meanwhile",
-         {"UPDATE GDZCgzl SET GongZuoLiang = 60, CaoZuoYuan = '乙'"},
-         QString(),
-         "SELECT CAST(GongZuoLiang AS INTEGER) FROM GDZCgzl",
-         45},
-        {"the card renamed meanwhile",
-         {"UPDATE GDZCDJB SET Name = '铣床'"},
-         db::StaleRecord::defaultMessage(),
-         "SELECT CAST(GongZuoLiang AS INTEGER) FROM GDZCgzl",
-         30},
-        {"the card deleted meanwhile",
-         {"DELETE FROM GDZCgzl", "DELETE FROM GDZCDJB"},
-         db::StaleRecord::defaultMessage(),
-         "SELECT count(*) FROM GDZCgzl",
-         0},
-        {"the card deleted and its number taken by a new card meanwhile",
-         {"DELETE FROM GDZCgzl", "DELETE FROM GDZCDJB",
-          "INSERT INTO GDZCDJB (BianHao, Name, ZheJiuFF, ZheJiuFS, YuanZhi, LeiJiZJ, JingZhi, YuJiJCZ, ZheJiuRQ, RZYiTiZJQJS, "
-          "YuJiSYQJS, ZheJiuFFXG, GDZCSUB) VALUES ('00000001', '铣床', 2, 1, 9000, 0, 9000, 0, '2024-02-10', 0, 60, 800, 0)"},
-         db::StaleRecord::defaultMessage(),
-         "SELECT count(*) FROM GDZCgzl",
-         0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCgzl"));
-        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM GDZCDJB"));
-        addCard(QStringLiteral("00000001"));
-        addWork(QStringLiteral("00000001"), QDate(2024, 3, 2), 30);
-        const WorkloadRow shown = store().list(workDate).at(0);
-        const auto other = otherWorkstation();
-        for (const char* sql : c.meanwhile)
-            qm::testing::locked(*other).execute(QString::fromUtf8(sql));
-        const common::StoreResult confirmed = store().confirm(shown, workDate, work("45"), QStringLiteral("演示"));
-        EXPECT_EQ(confirmed.message, c.refusal);
-        EXPECT_EQ(db::RowSet::toText(db().scalar(QString::fromUtf8(c.stands))), db::RowSet::toText(c.expected));
-        EXPECT_FALSE(db().writeLocked());
-    }
 }
 
 TEST_P(WorkloadStoreTest, JanuaryTakesOverDecember)
