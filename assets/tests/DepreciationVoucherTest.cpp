@@ -448,6 +448,11 @@ TEST_P(DepreciationVoucherTest, ARowVoucheredMeanwhileRollsTheVoucherBack)
     EXPECT_EQ(dialogs.texts().back(), DepreciationSettlement::movedMessage());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CerGather")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE BianHao = '00000001' AND PingZhengHao IS NULL")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE BianHao = '00000002' AND PingZhengHao = 7 "
+                                   "AND PingZhengRQ = ?"),
+                    {QDate(2024, 5, 15)}),
+              1)
+        << "the other workstation's stamp stays";
 }
 
 TEST_P(DepreciationVoucherTest, AMonthRunAgainMeanwhileRefusesTheStaleAllocation)
