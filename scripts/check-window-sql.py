@@ -25,8 +25,6 @@ QT_WIDGETS = {
     "QRadioButton", "QMdiArea", "QMdiSubWindow", "QStatusBar", "QSplitter", "QMenu", "QMenuBar",
     "QHeaderView", "QAbstractItemView", "QCalendarWidget", "QProgressBar", "QSlider", "QTabBar",
 }
-CLASS = re.compile(r"\b(?:class|struct)\s+(?:\w+\s+)?(?!final\b)(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{")
-BASE = re.compile(r"(?:public|protected|private)?\s*(?:virtual\s+)?((?:\w+::)*\w+)(?:<[^>]*>)?")
 MEMBERS = (r"query|execute|executeTogether|commitWith|scalar|executeScript|call|begin|beginWith|"
            r"beginSnapshot|commit|rollback|tableExists|columnExists|database")
 DECLARED = re.compile(r"\b(?:qm::)?db::Connection\s*(?:>\s*|[&*]\s*)(\w+)")
@@ -53,9 +51,8 @@ def code_of(text):
 def widget_classes(headers):
     bases = {}
     for text in headers.values():
-        for name, base_list in CLASS.findall(text):
-            names = [m.group(1).split("::")[-1] for m in BASE.finditer(base_list) if m.group(1)]
-            bases.setdefault(name, set()).update(names)
+        for name, of in cpp_text.class_bases(text).items():
+            bases.setdefault(name, set()).update(of)
     widgets, grown = set(QT_WIDGETS), True
     while grown:
         grown = False
@@ -106,7 +103,7 @@ def main():
         header = files.get(rel[:-4] + ".h", "") if rel.endswith(".cpp") else ""
         # The files of a widget class (its inline members too), or one that defines some of its
         # members.
-        declared = {name for name, _ in CLASS.findall(header)} | {name for name, _ in CLASS.findall(text)}
+        declared = set(cpp_text.class_bases(header)) | set(cpp_text.class_bases(text))
         if not (declared | set(DEFINED.findall(text))) & widgets:
             continue
         for fault in faults(rel, text, header, shared):

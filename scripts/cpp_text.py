@@ -10,6 +10,10 @@ the text of the strings, each at the line it stands on.
     text.literals   (offset, content) of each string literal, raw or not, in order
     text.line(o)    the line (from 1) of offset o
 
+    cpp_text.functions(text)   each function body of a source, as a Function (below)
+    cpp_text.class_bases(code) the bases each class of the code names, by name
+    cpp_text.member_access(code)  whether each member function a class declares is public
+
 Which folders hold the system's sources is here too: every top folder of the checkout is an area
 of the system, a new one as soon as it is there, but those that hold none of its code (the build's
 own folders, cmake, data, docs and scripts, and the benchmarks); below them the tests and test
@@ -153,3 +157,158 @@ def is_system_folder(root, top):
     if top in NOT_THE_SYSTEM or top == "build" or top.startswith(("build-", "build_")):
         return False
     return not os.path.exists(os.path.join(root, top, "CMakeCache.txt"))
+
+
+ACCESS = r"(public|private|protected|signals|Q_SIGNALS|(public|private|protected) slots)"
+
+
+class Function:
+    """A function body at namespace or class level (lambdas count to the function they stand in):
+    `name` as its header spells it (`Class::member`, `member`, `f`), `classes` the classes whose
+    bodies it stands in, `local` whether it is of its file alone (in an unnamed namespace, or
+    static outside a class), `start` the first character of its header, `body` its opening brace
+    and `end` its closing one."""
+
+    def __init__(self, name, classes, local, start, body, end):
+        self.name, self.classes, self.local = name, classes, local
+        self.start, self.body, self.end = start, body, end
+
+    def owner(self):
+        """(class, member) when it is a member (the class the innermost it stands in, or the one
+        its name qualifies it with), (name, None) when it is a free function."""
+        parts = [p for p in re.split(r"\s*::\s*", self.name) if p]
+        if len(parts) > 1:
+            return parts[-2], parts[-1]
+        if self.classes:
+            return self.classes[-1], parts[-1] if parts else self.name
+        return (parts[-1] if parts else self.name), None
+
+
+def _kind_of(header, before_brace):
+    """What a brace opens at namespace or class level, from the text before it."""
+    h = re.sub(r"\s+", " ", header).strip()
+    if re.match(r"^(inline )?namespace\b", h) or h.startswith('extern "'):
+        return "scope"
+    if re.match(r"^(template ?<.*> ?)?(class|struct|union)\b[^(]*$", h):
+        return "class"
+    if re.match(r"^(template ?<.*> ?)?enum\b", h) or "(" not in h:
+        return "other"
+    constructor = re.search(r"\)\s*(noexcept\s*)?:(?!:)", h)
+    if constructor and re.match(r"[\w>]", before_brace):
+        return "member-init"  # a brace initialiser in a constructor's list: the header goes on
+    flat = h
+    for _ in range(3):
+        flat = re.sub(r"\([^()]*\)", "", flat)
+    if not constructor and re.search(r"(?<![=!<>+\-*/%&|^])=(?!=)", flat) and not re.search(r"\]\s*\(.*\)[^()]*$", h):
+        return "other"  # an initialiser, unless it is a lambda
+    return "function"
+
+
+def _name_of(header):
+    h = re.sub(r"\s+", " ", header).strip()
+    depth = 0
+    for k, ch in enumerate(h):  # a constructor's initialiser list is not its name
+        depth += ch in "(<[" and 1 or ch in ")>]" and -1 or 0
+        if ch == ":" and depth == 0 and h[k - 1:k] != ":" and h[k + 1:k + 2] != ":":
+            h = h[:k]
+            break
+    lambda_ = re.search(r"(\w+)\s*=\s*\[", h)  # a lambda at namespace level is named by its variable
+    if lambda_:
+        return lambda_.group(1)
+    m = re.search(r"([~\w:]+(?:operator\s*\S+)?)\s*\(", h)
+    return m.group(1) if m else h[-60:]
+
+
+def _class_name(header):
+    m = re.match(r"^\s*(?:template\s*<.*>\s*)?(?:class|struct|union)\b([^:{]*)", re.sub(r"\s+", " ", header))
+    names = [n for n in re.findall(r"\w+", m.group(1) if m else "") if n != "final"]
+    return names[-1] if names else ""
+
+
+def functions(text):
+    """Each Function of the source text: comments, literals and preprocessor lines are blanked,
+    then each brace block at namespace or class level whose header holds a parameter list is a
+    function body."""
+    s = read(text).without_preprocessor()
+    stack = []  # (kind, header start, header, class name or whether the namespace is unnamed)
+    header_start = 0  # where the text before the next brace at scope level starts
+    found = []
+    for i, ch in enumerate(s):
+        at_scope = not stack or stack[-1][0] in ("scope", "class")
+        if ch == "{":
+            if not at_scope:
+                stack.append(("inner", 0, "", None))
+                continue
+            header = re.sub(r"^\s*" + ACCESS + r"\s*:(?!:)", "", s[header_start:i])
+            kind = _kind_of(header, s[:i].rstrip()[-1:])
+            detail = _class_name(header) if kind == "class" else \
+                re.fullmatch(r"\s*(inline\s+)?namespace\s*", header) is not None if kind == "scope" else i
+            stack.append((kind, header_start, header, detail))
+            if kind in ("scope", "class"):
+                header_start = i + 1
+        elif ch == "}" and stack:
+            kind, start, header, detail = stack.pop()
+            if kind == "function":
+                classes = [d for k, _, _, d in stack if k == "class"]
+                local = any(k == "scope" and d for k, _, _, d in stack) or \
+                    (not classes and re.match(r"\s*(?:\[\[[^\]]*\]\]\s*)?(?:static|inline static)\b", header) is not None)
+                first = start + len(s[start:]) - len(s[start:].lstrip())
+                found.append(Function(_name_of(header), classes, local, first, detail, i))
+            if kind != "member-init" and (not stack or stack[-1][0] in ("scope", "class")):
+                header_start = i + 1
+        elif ch == ";" and at_scope:
+            header_start = i + 1
+        elif ch == ":" and stack and stack[-1][0] in ("scope", "class"):
+            if re.search(r"(^|\s)" + ACCESS + r"$", s[header_start:i].strip()) and s[i + 1:i + 2] != ":":
+                header_start = i + 1
+    return found
+
+
+CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(?:\w+\s+)?(?!final\b)(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{")
+BASE = re.compile(r"(?:public|protected|private)?\s*(?:virtual\s+)?((?:\w+::)*\w+)(?:<[^>]*>)?")
+CLASS_BODY = re.compile(r"\b(class|struct)\s+(?:\w+\s+)?(?!final\b)(\w+)\s*(?:final\s*)?(?::[^{;()]*)?\{")
+ACCESS_LABEL = re.compile(r"\b(public|private|protected|signals|Q_SIGNALS)\b(?:\s+(?:slots|Q_SLOTS))?\s*:(?!:)")
+
+
+def class_bases(code):
+    """{class: the names of its bases, without their namespaces} of each class of the code (its
+    comments and literals blanked) that names a base."""
+    bases = {}
+    for name, base_list in CLASS_HEAD.findall(code):
+        bases.setdefault(name, set()).update(m.group(1).split("::")[-1] for m in BASE.finditer(base_list) if m.group(1))
+    return bases
+
+
+def member_access(code):
+    """{(class, member): "public", "protected" or "private"} of each member function the classes
+    of the code (its comments and literals blanked) declare."""
+    access = {}
+    for m in CLASS_BODY.finditer(code):
+        current = "private" if m.group(1) == "class" else "public"
+        depth, statement, i = 0, m.end(), m.end()
+        while i < len(code) and depth >= 0:
+            ch = code[i]
+            if ch == "{":
+                if depth == 0:
+                    _declares(code[statement:i], m.group(2), current, access)
+                depth += 1
+            elif ch == "}":
+                depth -= 1
+                if depth == 0:
+                    statement = i + 1
+            elif depth == 0 and ch == ";":
+                _declares(code[statement:i], m.group(2), current, access)
+                statement = i + 1
+            elif depth == 0 and ch == ":":
+                label = ACCESS_LABEL.search(code, statement, i + 1)
+                if label and label.end() == i + 1:
+                    current = "public" if label.group(1) in ("signals", "Q_SIGNALS") else label.group(1)
+                    statement = i + 1
+            i += 1
+    return access
+
+
+def _declares(statement, cls, current, access):
+    declared = re.search(r"(?<!operator)(?<![\w:<])(~?\w+)\s*\(", statement)
+    if declared:
+        access.setdefault((cls, declared.group(1)), current)
