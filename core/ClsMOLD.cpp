@@ -103,10 +103,13 @@ bool ClsMOLD::Delete()
 {
     if (!hasRecordset() || !isOpen())
         return false;
-    // 0 is no template's key (keys start at 1), though GetAtIt(0) would find them all.
-    if (AutoNum == 0 || !GetAtIt(AutoNum))
+    // 0 is no template's key (keys start at 1), though GetAtIt(0) would find them all. Looked up
+    // under the lock, so that a row another workstation deletes meanwhile answers False.
+    if (AutoNum == 0)
         return false;
     db::Transaction tx(connection(), db::Transaction::WriteLock);
+    if (!GetAtIt(AutoNum))
+        return false;
     connection().execute(QStringLiteral("DELETE FROM jxcCerMoldName WHERE AutoNum = ?"), {AutoNum});
     tx.commit();
     removeCurrentRow();

@@ -124,6 +124,36 @@ TEST_P(ClsMOLDTest, AddModifyAndDelete)
     EXPECT_THROW(mold.Modfiy(), qm::db::DbError); // no current row
 }
 
+// The caller sets AutoNum and deletes: another workstation's change to that template lands first.
+// Renamed there, the template goes all the same, as the caller named it by its key; deleted there,
+// the delete answers False and takes nothing else.
+TEST_P(ClsMOLDTest, ADeleteTakesTheTemplateOfItsKeyAsItStands)
+{
+    const struct {
+        const char* name;
+        const char* meanwhile;
+        bool deleted;
+        int left;
+    } cases[] = {
+        {"renamed there", "UPDATE jxcCerMoldName SET MoldName = '别处改名' WHERE MoldName = '销售收入'", true, 1},
+        {"deleted there", "DELETE FROM jxcCerMoldName WHERE MoldName = '销售收入'", false, 1},
+    };
+    const auto other = otherWorkstation();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(account()).execute(QStringLiteral("DELETE FROM jxcCerMoldName"));
+        addTemplate(QStringLiteral("销售收入"), 1);
+        addTemplate(QStringLiteral("采购付款"), 2);
+        ClsMOLD mold(account());
+        ASSERT_TRUE(mold.GetAtIt_Name(QStringLiteral("销售收入")));
+        qm::testing::locked(*other).execute(QString::fromUtf8(c.meanwhile));
+        EXPECT_EQ(mold.Delete(), c.deleted);
+        EXPECT_EQ(rowCount(), c.left);
+        EXPECT_EQ(account().scalar(QStringLiteral("SELECT MoldName FROM jxcCerMoldName")).toString(), QStringLiteral("采购付款"));
+        EXPECT_FALSE(account().writeLocked());
+    }
+}
+
 TEST_P(ClsMOLDTest, WithoutTheSharedConnectionItLogsAndAnswersFalse)
 {
     gConn.reset();

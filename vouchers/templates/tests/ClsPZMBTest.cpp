@@ -77,6 +77,35 @@ TEST_P(ClsPZMBTest, ModfiyKeepsTheNumbersAndDeleteEmptiesTheTexts)
     EXPECT_EQ(count(QStringLiteral("jxcCerMold")), 0);
 }
 
+// The caller names the line by AutoNum and iXH and deletes it; another workstation's change to it
+// lands first. Given a new account there, the line goes all the same, as the caller named it by
+// its key; deleted there, the delete answers False and takes no other line.
+TEST_P(ClsPZMBTest, ADeleteTakesTheLineOfItsKeyAsItStands)
+{
+    const struct {
+        const char* name;
+        const char* meanwhile;
+        bool deleted;
+    } cases[] = {
+        {"given a new account there", "UPDATE jxcCerMold SET CateCode = '1002' WHERE AutoNum = 5 AND XH = 1", true},
+        {"deleted there", "DELETE FROM jxcCerMold WHERE AutoNum = 5 AND XH = 1", false},
+    };
+    const auto other = otherWorkstation();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcCerMold"));
+        addRow(5, 1);
+        addRow(5, 2);
+        ClsPZMB pzmb(db());
+        ASSERT_TRUE(pzmb.GetAtIt_XH(5, 1));
+        qm::testing::locked(*other).execute(QString::fromUtf8(c.meanwhile));
+        EXPECT_EQ(pzmb.Delete(), c.deleted);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM jxcCerMold WHERE AutoNum = 5 AND XH = 1")).toInt(), 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM jxcCerMold WHERE AutoNum = 5 AND XH = 2")).toInt(), 1);
+        EXPECT_FALSE(db().writeLocked());
+    }
+}
+
 TEST_P(ClsPZMBTest, WithoutAConnectionItLogsOnceAndAnswersFalse)
 {
     auto saved = std::move(gConn);
