@@ -164,11 +164,19 @@ TEST_P(ClsMainTest, AnOldPasswordChangedElsewhereIsWrong)
     EXPECT_EQ(ClsMain(link, other.get()).ChangeMM(QStringLiteral("wang"), QStringLiteral("old"), QStringLiteral("theirs")), 0);
     EXPECT_EQ(cls().ChangeMM(QStringLiteral("wang"), QStringLiteral("old"), QStringLiteral("mine")), 2);
     EXPECT_TRUE(core::PasswordHash::verify(storedHash(QStringLiteral("wang")), QStringLiteral("theirs")));
-    // The user deleted there and added again under its code with another password.
+}
+
+// The user deleted there and added again under its code with another password: the old password
+// changes nothing, and the new user's password stands.
+TEST_P(ClsMainTest, AUserAddedAgainElsewhereUnderItsCodeKeepsItsOwnPassword)
+{
+    addUser(central(), QStringLiteral("wang"), QStringLiteral("王"), QStringLiteral("old"));
+    const std::unique_ptr<db::Connection> other = site().connect(centralName());
     qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM ACCOUNT WHERE AccountID = 'wang'"));
     addUser(*other, QStringLiteral("wang"), QStringLiteral("王"), QStringLiteral("again"));
-    EXPECT_EQ(cls().ChangeMM(QStringLiteral("wang"), QStringLiteral("theirs"), QStringLiteral("mine")), 2);
+    EXPECT_EQ(cls().ChangeMM(QStringLiteral("wang"), QStringLiteral("old"), QStringLiteral("mine")), 2);
     EXPECT_TRUE(core::PasswordHash::verify(storedHash(QStringLiteral("wang")), QStringLiteral("again")));
+    EXPECT_FALSE(central().writeLocked());
 }
 
 TEST_P(ClsMainTest, ZhangTaoListsTheSets)

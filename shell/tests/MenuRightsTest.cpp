@@ -15,7 +15,31 @@ using namespace qm::shell;
 
 namespace {
 
-class MenuRightsTest : public test::SignedInTest {};
+struct Statement {
+    QString sql;
+    QVariantList values;
+};
+
+class MenuRightsTest : public test::SignedInTest {
+protected:
+    // Another workstation, on its own connection, runs `elsewhere` while this one's dialog is open
+    // on the user's password "old", and leaves the password "theirs": the old password this one
+    // was given no longer changes it, and the other's password stands.
+    void expectTheirPasswordStandsAfter(const std::vector<Statement>& elsewhere)
+    {
+        qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
+                                               {kUser, core::PasswordHash::make(QStringLiteral("old"))});
+        const auto other = site().connect(centralName());
+        clsSysLogin mine;
+        for (const Statement& st : elsewhere)
+            qm::testing::locked(*other).execute(st.sql, st.values);
+        EXPECT_FALSE(mine.ChangePassword(QStringLiteral("old"), QStringLiteral("mine")));
+        const QString stored = central().scalar(QStringLiteral("SELECT PassWord FROM S_Acc_User")).toString();
+        EXPECT_TRUE(core::PasswordHash::verify(stored, QStringLiteral("theirs")));
+        EXPECT_FALSE(core::PasswordHash::verify(stored, QStringLiteral("mine")));
+        EXPECT_FALSE(central().writeLocked());
+    }
+};
 
 // The captions of the items, with their marks.
 QStringList marked(const std::vector<std::optional<clsMenuItem>>& items)
@@ -175,40 +199,17 @@ TEST_P(MenuRightsTest, ChangePasswordNeedsTheOldOne)
     EXPECT_FALSE(rights.ChangePassword(QStringLiteral("new"), QStringLiteral("x")));
 }
 
-// Another workstation, on its own connection, changes the user's password while this one's dialog
-// is open, or deletes the user and adds it again under its code with another password: the old
-// password this one was given no longer changes it, and the other's password stands.
 TEST_P(MenuRightsTest, AnOldPasswordChangedElsewhereIsWrong)
 {
-    struct Statement {
-        QString sql;
-        QVariantList values;
-    };
-    const QString theirs = core::PasswordHash::make(QStringLiteral("theirs"));
-    const struct {
-        const char* name;
-        std::vector<Statement> elsewhere;
-    } cases[] = {
-        {"changed in place", {{QStringLiteral("UPDATE S_Acc_User SET PassWord = ? WHERE Code = ?"), {theirs, kUser}}}},
-        {"deleted and added again under its code",
-         {{QStringLiteral("DELETE FROM S_Acc_User WHERE Code = ?"), {kUser}},
-          {QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"), {kUser, theirs}}}},
-    };
-    const auto other = site().connect(centralName());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        qm::testing::locked(central()).execute(QStringLiteral("DELETE FROM S_Acc_User"));
-        qm::testing::locked(central()).execute(QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
-                                               {kUser, core::PasswordHash::make(QStringLiteral("old"))});
-        clsSysLogin mine;
-        for (const Statement& st : c.elsewhere)
-            qm::testing::locked(*other).execute(st.sql, st.values);
-        EXPECT_FALSE(mine.ChangePassword(QStringLiteral("old"), QStringLiteral("mine")));
-        const QString stored = central().scalar(QStringLiteral("SELECT PassWord FROM S_Acc_User")).toString();
-        EXPECT_TRUE(core::PasswordHash::verify(stored, QStringLiteral("theirs")));
-        EXPECT_FALSE(core::PasswordHash::verify(stored, QStringLiteral("mine")));
-        EXPECT_FALSE(central().writeLocked());
-    }
+    expectTheirPasswordStandsAfter({{QStringLiteral("UPDATE S_Acc_User SET PassWord = ? WHERE Code = ?"),
+                                     {core::PasswordHash::make(QStringLiteral("theirs")), kUser}}});
+}
+
+TEST_P(MenuRightsTest, AUserAddedAgainElsewhereUnderItsCodeKeepsItsOwnPassword)
+{
+    expectTheirPasswordStandsAfter({{QStringLiteral("DELETE FROM S_Acc_User WHERE Code = ?"), {kUser}},
+                                    {QStringLiteral("INSERT INTO S_Acc_User (Code, PassWord) VALUES (?, ?)"),
+                                     {kUser, core::PasswordHash::make(QStringLiteral("theirs"))}}});
 }
 
 QM_INSTANTIATE_ENGINES(MenuRightsTest);

@@ -296,6 +296,26 @@ TEST_P(TemplateRowStoreTest, RenumberingRaisesEachRowToItsPosition)
     }
 }
 
+// The list showed two rows numbered 1; another workstation adds a third of number 1 and moves the
+// second to 9 before the renumbering: the numbers are raised from the rows as they stand under the
+// lock, the new row among them, and the 9 kept.
+TEST_P(TemplateRowStoreTest, RenumberingRaisesTheRowsAsTheyStandUnderTheLock)
+{
+    const int first = addRow(QStringLiteral("1001-1"), QStringLiteral("行0"), 1);
+    const int second = addRow(QStringLiteral("1001-1"), QStringLiteral("行1"), 1);
+    const auto other = otherWorkstation();
+    qm::testing::locked(*other).execute(QStringLiteral("UPDATE sldgjichubiaoMB SET Rowcounts = 9 WHERE ID = ?"), {second});
+    const int theirs = qm::testing::locked(*other)
+                           .scalar(QStringLiteral(
+                               "INSERT INTO sldgjichubiaoMB (code, ZBname, Rowcounts) VALUES ('1001-1', '别处', 1) RETURNING ID"))
+                           .toInt();
+    ASSERT_TRUE(TemplateRowStore(db()).renumber(QStringLiteral("1001-1")));
+    EXPECT_EQ(row(first, QStringLiteral("Rowcounts")), QStringLiteral("1"));
+    EXPECT_EQ(row(theirs, QStringLiteral("Rowcounts")), QStringLiteral("2"));
+    EXPECT_EQ(row(second, QStringLiteral("Rowcounts")), QStringLiteral("9"));
+    EXPECT_FALSE(db().writeLocked());
+}
+
 TEST_P(TemplateRowStoreTest, ListByNodeAndDelete)
 {
     const int a = addRow(QStringLiteral("1001-1"), QStringLiteral("甲"), 2);

@@ -285,6 +285,8 @@ TEST_P(TemplateVoucherTest, AppendingWithoutMergingNumbersAfterTheLastLine)
     EXPECT_TRUE(linesOf(first.autoNum).last().startsWith(QStringLiteral("4 5001 收现 0 8")));
 }
 
+// Another workstation audits, posts or deletes the voucher A wrote before A appends to it, or the
+// lines do not balance: the append is refused and the voucher keeps its lines.
 TEST_P(TemplateVoucherTest, AppendingIsRefusedForAVoucherThatMayNoLongerChange)
 {
     struct Row {
@@ -303,7 +305,7 @@ TEST_P(TemplateVoucherTest, AppendingIsRefusedForAVoucherThatMayNoLongerChange)
         const WriteResult first = onlyVoucher();
         ASSERT_TRUE(first.written());
         if (!row.sql.isEmpty())
-            qm::testing::locked(db()).execute(row.sql);
+            qm::testing::locked(*otherWorkstation()).execute(row.sql);
         const std::vector<FilledLine> run =
             row.sql.isEmpty()
                 ? std::vector<FilledLine>{filled(1, QStringLiteral("1001"), QStringLiteral("借"), QStringLiteral("10.00"))}
