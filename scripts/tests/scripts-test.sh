@@ -184,12 +184,11 @@ rm -rf "$work/tree"
 # The survey check: each line below, alone in a source file the survey of writes does not name, is
 # flagged or passes as its row says; in a file the survey names, or in a test, it always passes.
 mkdir -p "$work/tree/docs" "$work/tree/vouchers/tests" "$work/tree/schema"
-# names_only FILE: a survey whose one row names the file, for a reason that needs no test: a
-# transaction that is always rolled back, the engine layer's class named.
-mkdir -p "$work/tree/platform/db"
-printf '%s\n' 'class Sample {};' >"$work/tree/platform/db/Sample.h"
+# names_only FILE: a survey whose one row names the file and its function f, a new row that a test
+# of its own races.
+printf '%s\n' 'TEST(NamedTest, Races) { f(*otherWorkstation()); }' >"$work/tree/vouchers/tests/NamedTest.cpp"
 names_only() {
-  printf '## Need not compare\n\n| File | Store | Why | Tested in |\n|---|---|---|---|\n| `%s` | a store | a transaction that is always rolled back | `db::Sample` |\n' \
+  printf '## Need not compare\n\n| File | Store | Why | Tested in |\n|---|---|---|---|\n| `%s` | `f` | a new row | `NamedTest.Races` |\n' \
     "$1" >"$work/tree/docs/compared-writes.md"
 }
 names_only vouchers/Named.cpp
@@ -220,6 +219,9 @@ flagged|    const int n = 10'000; m_db.execute(QStringLiteral("DELETE FROM T"));
 flagged|    s = R"(say "hi)"; m_db.execute(QStringLiteral("DELETE FROM T"));
 flagged|    s = u8R"x(say "hi)x"; m_db.execute(QStringLiteral("DELETE FROM T"));
 flagged|    const QChar c = '"'; m_db.execute(QStringLiteral("DELETE FROM T"));
+flagged|    m_db.execute(QStringLiteral("delete from T where K = ?"), {k});
+flagged|    m_db.execute("UPD" "ATE T SET A = 1");
+flagged|    m_db.execute(QStringLiteral("ALTER TABLE T DROP COLUMN A"));
 clean|    rows = m_db.query(QStringLiteral("SELECT A FROM T WHERE K = ?"), {k});
 clean|    m_db.execute(QStringLiteral("INSERT INTO T (K) VALUES (?)"), {k});
 clean|    // UPDATE T SET A = 1 in a comment
@@ -230,6 +232,8 @@ clean|    sql = QStringLiteral("CREATE TABLE T (K INTEGER REFERENCES P (K) ON DE
 clean|    db::requireRow(m_db, QStringLiteral("T"), key, message);
 clean|    const int n = 10'000; const QChar c = '\''; // DELETE FROM T
 clean|    s = R"x(a " quoted)x"; // DELETE FROM T
+clean|    m_db.execute(QStringLiteral("DROP INDEX T_A"));
+clean|    a = QStringLiteral("UP"); b = QStringLiteral("DATE");
 ROWS
 # The line of the first write stands after digit separators and a raw string over lines.
 printf '%s\n' 'const int n = 10'"'"'000;' 'const char* s = R"(one' '"two)";' 'void f()' '{' \
@@ -276,10 +280,10 @@ got=clean
 "$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
 check "survey check: a file named in the prose alone" "$got" flagged
 # A row under "Need not compare" gives one reason of the page's closed list, or the check fails.
-mkdir -p "$work/tree/vouchers"
-printf 'void f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/vouchers/Named.cpp"
 mkdir -p "$work/tree/vouchers/tests"
-printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named;' '    const auto other = otherWorkstation();' '}' \
+printf '%s\n' 'void Named::rename()' '{' '    m_db.execute(QStringLiteral("UPDATE T SET A = 1"));' '}' '' 'void Named::write()' '{' \
+  '    rename();' '}' >"$work/tree/vouchers/Named.cpp"
+printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named(*otherWorkstation());' '    named.write();' '}' \
   >"$work/tree/vouchers/tests/SampleTest.cpp"
 reason_row() {
   printf '%s\n' '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' \
@@ -294,51 +298,67 @@ flagged|deletes by key after their question
 flagged|a new rows
 flagged|a new row, and its lines
 ROWS
-# A "Tested in" cell names whole cases that the tree holds outside comments, each related to its
-# row: the code the case runs (its body, or the race table's row or pair, with the functions and
-# classes of its file it names, and a class of a header its file includes) names the row's class
-# (here Named, of vouchers/Named.cpp); and one case at least takes the other change from a second
-# connection, its own or the runner's (platform/testing/StaleEditsTest).
+# A "Tested in" cell names whole cases that the tree holds outside comments and disabled code, each
+# related to its row: the code the case runs (its body, or the race table's row or pair, with the
+# functions and fixtures of its test file it names) calls the row's class (here Named, of
+# vouchers/Named.cpp) and the member the row names; and two at least under "Compared" take the
+# other change from a second connection they write through, their own or, for a table's row, the
+# runner's (its table's own, or platform/testing/StaleEditsTest), in the row's Meanwhile.
 mkdir -p "$work/tree/vouchers/tests" "$work/tree/platform/testing"
-printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named;' '    const auto other = otherWorkstation();' '}' \
-  'TEST(OtherTest, Plain) { auto b = site().connect(name); Named().write(); }' \
+printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named(*otherWorkstation());' '    named.write();' '}' \
+  'TEST(OtherTest, Plain) { auto b = site().connect(name); Named(*b).write(); }' \
   '// TEST(SampleTest, InAComment) {}' 'TEST_P(SampleTest, AnotherStore)' '{' '    Other().write(otherWorkstation());' '}' \
   'class FixtureTest : public DbTest {' 'protected:' '    void rename() { Named().rename(*otherWorkstation()); }' '};' \
   'TEST_F(FixtureTest, ThroughItsFixture)' '{' '    rename();' '}' 'TEST_P(SampleTest, OneConnection)' '{' \
-  '    QObject::connect(&button, &QPushButton::clicked, [] {});' '    Named().write();' '}' >"$work/tree/vouchers/tests/SampleTest.cpp"
+  '    QObject::connect(&button, &QPushButton::clicked, [] {});' '    Named().write();' '}' \
+  'TEST_P(SampleTest, AnUnusedConnection)' '{' '    const auto other = otherWorkstation();' '    Named().write();' '}' \
+  >"$work/tree/vouchers/tests/SampleTest.cpp"
 printf '%s\n' 'TEST(UnrelatedTest, Other) { Other().write(); }' >"$work/tree/vouchers/tests/UnrelatedTest.cpp"
 printf '%s\n' 'class NamedWindow {};' >"$work/tree/vouchers/NamedWindow.h"
 printf '%s\n' 'void NamedWindow::save() { Named().write(); }' >"$work/tree/vouchers/NamedWindow.cpp"
 printf '%s\n' '#include "vouchers/NamedWindow.h"' 'TEST(WindowTest, Through) { NamedWindow(otherWorkstation()).save(); }' \
   >"$work/tree/vouchers/tests/WindowTest.cpp"
-printf '%s\n' 'QString namedRename(db::Connection& a)' '{' '    return Named(a).rename();' '}' '' \
-  'const StaleCase cases[] = {' '    {"sample: a rename over a rename",' '     {kSample},' \
-  '     [](db::Connection& a) { return Named(a).rename(); },' '    },' '    {"sample: a delete of another",' \
-  '     {kSample},' '     [](db::Connection& a) { return Other(a).remove(); },' '    },' '    {"sample: through a helper",' \
-  '     {"DELETE FROM T", kSample},' '     namedRename,' '    },' '    // {"sample: a case in a comment",' \
-  '    {"sample: a delete before a pair",' '     {kSample},' '     [](db::Connection& a) { return Other(a).remove(); },' '    },' \
+printf '%s\n' 'QString namedRename(db::Connection& a, const Meanwhile& meanwhile)' '{' '    meanwhile();' \
+  '    return Named(a).rename();' '}' '' 'const StaleCase cases[] = {' '    {"sample: a rename over a rename",' \
+  '     {kSample},' '     [](db::Connection& a, const Meanwhile& meanwhile) { meanwhile(); return Named(a).rename(); },' \
+  '    },' '    {"sample: a delete of another",' '     {kSample},' \
+  '     [](db::Connection& a, const Meanwhile& meanwhile) { meanwhile(); return Other(a).remove(); },' '    },' \
+  '    {"sample: through a helper",' '     {"DELETE FROM T", kSample},' '     namedRename,' '    },' \
+  '    {"sample: nobody else meanwhile",' '     {kSample},' '     [](db::Connection& a, const Meanwhile&) { return Named(a).rename(); },' \
+  '    },' '    // {"sample: a case in a comment",' '    {"sample: a delete before a pair",' '     {kSample},' \
+  '     [](db::Connection& a, const Meanwhile& meanwhile) { meanwhile(); return Other(a).remove(); },' '    },' \
   '    changedAndKeyTaken({kSample}, namedRename, kMoved,' '                       {"sample: a pair changed in place", "UPDATE T"},' \
-  '                       {"sample: a pair whose key was taken", "DELETE FROM T"}),' '};' '' \
-  'void run(const StaleCase& c)' '{' '    const auto other = otherWorkstation();' '}' >"$work/tree/vouchers/tests/SampleStaleEditsTest.cpp"
+  '                       {"sample: a pair whose key was taken", "DELETE FROM T"}),' '};' '' 'void run(const StaleCase& c)' '{' \
+  '    const auto other = otherWorkstation();' '    c.edit(account(), [&] { locked(*other).execute(c.other); });' '}' \
+  >"$work/tree/vouchers/tests/SampleStaleEditsTest.cpp"
 printf '%s\n' 'class StaleEditsTest {};' >"$work/tree/platform/testing/StaleEditsTest.h"
-printf '%s\n' 'void StaleEditsTest::run() { const auto other = otherWorkstation(); }' >"$work/tree/platform/testing/StaleEditsTest.cpp"
-printf '%s\n' '#include "platform/testing/StaleEditsTest.h"' 'const StaleCase cases[] = {' '    {"runner: a rename",' \
-  '     [](db::Connection& a) { return Named(a).rename(); },' '    },' '};' >"$work/tree/vouchers/tests/RunnerStaleEditsTest.cpp"
-printf '%s\n' 'const StaleCase cases[] = {' '    {"alone: a rename",' '     [](db::Connection& a) { return Named(a).rename(); },' \
-  '    },' '};' >"$work/tree/vouchers/tests/AloneStaleEditsTest.cpp"
+printf '%s\n' 'void StaleEditsTest::run(const StaleCase& c)' '{' '    const auto other = otherWorkstation();' \
+  '    c.edit(account(), [&] { locked(*other).execute(c.other); });' '}' >"$work/tree/platform/testing/StaleEditsTest.cpp"
+runner_rows() {
+  printf '%s\n' 'const StaleCase cases[] = {' "    {\"$1: a rename\"," \
+    '     [](db::Connection& a, const Meanwhile& meanwhile) { meanwhile(); return Named(a).rename(); },' '    },' \
+    "    {\"$1: a rename over a key taken\"," \
+    '     [](db::Connection& a, const Meanwhile& meanwhile) { meanwhile(); return Named(a).rename(); },' '    },' '};'
+}
+{ echo '#include "platform/testing/StaleEditsTest.h"'; runner_rows runner; } >"$work/tree/vouchers/tests/RunnerStaleEditsTest.cpp"
+runner_rows alone >"$work/tree/vouchers/tests/AloneStaleEditsTest.cpp"
 tested_in() { printf '## Compared\n\n| File | Tested in |\n|---|---|\n| `vouchers/Named.cpp` | %s |\n' "$1" >"$work/tree/docs/compared-writes.md"; }
 each_row "survey check, tested in" check-compared-writes.py tested_in <<'ROWS'
 clean|`SampleTest.ARealTest`, `OtherTest.Plain`
 clean|StaleRecordEdits "sample: a rename over a rename"; `SampleTest.ARealTest`
 clean|StaleRecordEdits "sample: a rename over a rename", "sample: through a helper"
 clean|StaleRecordEdits "sample: a pair changed in place", "sample: a pair whose key was taken"
-clean|StaleRecordEdits "runner: a rename"
-flagged|StaleRecordEdits "alone: a rename"
-flagged|StaleRecordEdits "sample: a delete before a pair"
-clean|`WindowTest.Through`
-clean|`FixtureTest.ThroughItsFixture`
+clean|StaleRecordEdits "runner: a rename", "runner: a rename over a key taken"
+flagged|StaleRecordEdits "alone: a rename", "alone: a rename over a key taken"
+flagged|StaleRecordEdits "sample: a delete before a pair"; `SampleTest.ARealTest`
+flagged|`WindowTest.Through`, `SampleTest.ARealTest`
+clean|`FixtureTest.ThroughItsFixture`, `SampleTest.ARealTest`
 flagged|`SampleTest.OneConnection`
-clean|`SampleTest.OneConnection`, `SampleTest.ARealTest`
+flagged|`SampleTest.OneConnection`, `SampleTest.ARealTest`
+clean|`SampleTest.OneConnection`, `SampleTest.ARealTest`, `OtherTest.Plain`
+flagged|`SampleTest.AnUnusedConnection`, `SampleTest.ARealTest`
+flagged|StaleRecordEdits "sample: nobody else meanwhile"; `SampleTest.ARealTest`
+flagged|`SampleTest.ARealTest`
 flagged|`SampleTest.AnotherStore`
 flagged|`SampleTest`
 flagged|StaleRecordEdits "sample: …"; `SampleTest.ARealTest`
@@ -359,32 +379,36 @@ flagged|
 flagged|the test of the sample
 ROWS
 # A row that names its write's member (`Class::member`, or a member after its class) takes a case
-# only if the case runs that member of that class.
+# only if the case calls that member of that class.
 stored_in() {
   printf '## Compared\n\n| File | Store | Tested in |\n|---|---|---|\n| `vouchers/Named.cpp` | %s | %s |\n' "${1%%/*}" "${1#*/}" \
     >"$work/tree/docs/compared-writes.md"
 }
 each_row "survey check, a member" check-compared-writes.py stored_in <<'ROWS'
-flagged|`vouchers::Named::rename`/`SampleTest.ARealTest`
-clean|`vouchers::Named::rename`/StaleRecordEdits "sample: a rename over a rename"
-clean|`vouchers::Named::rename`/`FixtureTest.ThroughItsFixture`
-flagged|`vouchers::Named::rename`/`OtherTest.Plain`
-clean|`vouchers::Named::rename`, `write`/`OtherTest.Plain`
-clean|`vouchers::Named`/`OtherTest.Plain`
+flagged|`vouchers::Named::rename`/`SampleTest.ARealTest`, `OtherTest.Plain`
+clean|`vouchers::Named::rename`/StaleRecordEdits "sample: a rename over a rename", "sample: through a helper"
+clean|`vouchers::Named::rename`/`FixtureTest.ThroughItsFixture`; StaleRecordEdits "sample: a rename over a rename"
+flagged|`vouchers::Named::rename`/`OtherTest.Plain`; StaleRecordEdits "sample: a rename over a rename"
+clean|`vouchers::Named::rename`, `write`/`OtherTest.Plain`; StaleRecordEdits "sample: a rename over a rename"
+clean|`vouchers::Named`/`OtherTest.Plain`, `SampleTest.ARealTest`
+flagged|`vouchers::Named::write`/`OtherTest.Plain`, `SampleTest.ARealTest`
 ROWS
 # Every row under "Need not compare" names its cases too; a row whose reason no race can test
 # names what exempts it: the compared write whose transaction it runs in, a row of the Compared
-# table whose files use the row's class, or the engine layer's class.
-printf '%s\n' 'void Card::save() { Named().write(); m_db.execute(QStringLiteral("UPDATE T SET A = 1")); }' \
+# table whose files use the row's class, or, in platform/db, the engine layer's class.
+mkdir -p "$work/tree/platform/db"
+printf '%s\n' 'class Sample {};' >"$work/tree/platform/db/Sample.h"
+printf '%s\n' 'void CardStore::save() { Named().write(); m_db.execute(QStringLiteral("UPDATE T SET A = 1")); }' \
   >"$work/tree/vouchers/Card.cpp"
-printf '%s\n' 'void Other::save() { m_db.execute(QStringLiteral("UPDATE T SET A = 1")); }' >"$work/tree/vouchers/Other.cpp"
-printf '%s\n' 'TEST(CardTest, Saves) { CardStore().save(otherWorkstation()); OtherStore().save(); }' \
+printf '%s\n' 'void OtherStore::save() { m_db.execute(QStringLiteral("UPDATE T SET A = 1")); }' >"$work/tree/vouchers/Other.cpp"
+printf '%s\n' 'TEST(CardTest, Saves) { CardStore().save(otherWorkstation()); OtherStore().save(otherWorkstation()); }' \
+  'TEST(CardTest, SavesAgain) { CardStore().save(otherWorkstation()); OtherStore().save(otherWorkstation()); }' \
   >"$work/tree/vouchers/tests/CardTest.cpp"
 untested_row() {
   local why=${1%%/*} cell=${1#*/}
   printf '%s\n' '## Compared' '' '| File | Store | Tested in |' '|---|---|---|' \
-    '| `vouchers/Card.cpp` | `vouchers::CardStore::save` | `CardTest.Saves` |' \
-    '| `vouchers/Other.cpp` | `vouchers::OtherStore::save` | `CardTest.Saves` |' '' \
+    '| `vouchers/Card.cpp` | `vouchers::CardStore::save` | `CardTest.Saves`, `CardTest.SavesAgain` |' \
+    '| `vouchers/Other.cpp` | `vouchers::OtherStore::save` | `CardTest.Saves`, `CardTest.SavesAgain` |' '' \
     '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' \
     "| \`vouchers/Named.cpp\` | a store | $why | $cell |" >"$work/tree/docs/compared-writes.md"
 }
@@ -392,6 +416,7 @@ each_row "survey check, a row's test" check-compared-writes.py untested_row <<'R
 clean|a new row/`SampleTest.ARealTest`
 clean|a new row/StaleRecordEdits "sample: a rename over a rename"
 flagged|a new row/StaleRecordEdits "sample: …"
+flagged|a new row/`SampleTest.OneConnection`
 flagged|a new row/
 flagged|a new row/a race of two workstations
 flagged|site set-up and the demo/
@@ -399,7 +424,8 @@ flagged|the engine layer/`db::Sample`
 flagged|the engine layer/
 flagged|the engine layer/`db::Missing`
 flagged|the engine layer/`vouchers::CardStore::save`
-clean|a transaction that is always rolled back/`db::Sample`, never committed
+flagged|a transaction that is always rolled back/`db::Sample`, never committed
+clean|a transaction that is always rolled back/`SampleTest.ARealTest`
 flagged|a transaction that is always rolled back/
 clean|written only inside a compared write's transaction: the card's save/inside `vouchers::CardStore::save`
 flagged|written only inside a compared write's transaction: the card's save/
@@ -409,15 +435,102 @@ flagged|written only inside a compared write's transaction: the card's save/insi
 ROWS
 # The engine layer is the files of platform/db: there its class exempts a row, in an area's file
 # (above) it does not.
-rm "$work/tree/vouchers/Card.cpp" "$work/tree/vouchers/Other.cpp"
-printf 'void f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/platform/db/Sample.cpp"
+rm "$work/tree/vouchers/Card.cpp" "$work/tree/vouchers/Other.cpp" "$work/tree/vouchers/Named.cpp"
+printf 'void Sample::f()\n{\n    m_db.execute(QStringLiteral("DELETE FROM T"));\n}\n' >"$work/tree/platform/db/Sample.cpp"
 printf '%s\n' '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' \
-  '| `platform/db/Sample.cpp`, `vouchers/Named.cpp` | a store | a transaction that is always rolled back | `db::Sample` |' \
+  '| `platform/db/Sample.cpp` | a store | a transaction that is always rolled back | `db::Sample` |' \
   '| `platform/db/Sample.cpp` | the facility | the engine layer | `db::Sample` |' >"$work/tree/docs/compared-writes.md"
 got=clean
 "$root/scripts/check-compared-writes.py" "$work/tree" >/dev/null || got=flagged
 check "survey check, a row's test: the engine layer in platform/db" "$got" clean
 rm -rf "$work/tree"
+
+# The loopholes the survey check closed: a tree whose survey passes, and each row plants one thing
+# that a page could pass with before; the check flags each. The tree's writes are the project
+# store's edit, delete and attach (a helper of the file alone and a private member write for the
+# delete and the attach), its tests take the other workstation's change from a second connection,
+# one of them through the fixture's, and the attach's first test skips an engine under an if.
+mkdir -p "$work/base/accounts/dimensions" "$work/base/accounts/tests" "$work/base/docs" "$work/base/platform/db"
+printf '%s\n' 'class ProjectStore {' 'public:' '    StoreResult edit(int id);' '    StoreResult remove(int id);' \
+  '    StoreResult attach(int id);' '' 'private:' '    void lock(int id);' '};' >"$work/base/accounts/dimensions/ProjectStore.h"
+printf '%s\n' '#include "accounts/dimensions/ProjectStore.h"' '' 'namespace {' 'void clearPairs(db::Connection& c, int id)' '{' \
+  '    c.execute(QStringLiteral("DELETE FROM ItemCate WHERE ItemID = ?"), {id});' '}' '} // namespace' '' \
+  'StoreResult ProjectStore::edit(int id)' '{' '    m_db.execute(QStringLiteral("UPDATE XMHS_ID SET Name = ? WHERE ID = ?"), {m_name, id});' \
+  '}' '' 'StoreResult ProjectStore::remove(int id)' '{' '    clearPairs(m_db, id);' \
+  '    m_db.execute(QStringLiteral("DELETE FROM XMHS_ID WHERE ID = ?"), {id});' '}' '' 'StoreResult ProjectStore::attach(int id)' \
+  '{' '    lock(id);' '}' '' 'void ProjectStore::lock(int id)' '{' \
+  '    m_db.execute(QStringLiteral("UPDATE XMHS_ID SET Lock = 1 WHERE ID = ?"), {id});' '}' >"$work/base/accounts/dimensions/ProjectStore.cpp"
+printf '%s\n' '#include "accounts/dimensions/ProjectStore.h"' '' 'class ProjectStoreTest : public DbTest {' 'protected:' \
+  '    void SetUp() override' '    {' '        DbTest::SetUp();' '        m_other = otherWorkstation();' '    }' \
+  '    void renamedElsewhere() { locked(*m_other).execute(QStringLiteral("UPDATE XMHS_ID SET Name = '"'B'"'")); }' \
+  '    std::unique_ptr<db::Connection> m_other;' '};' '' 'TEST_P(ProjectStoreTest, AnEditOverARename)' '{' \
+  '    ProjectStore store(account());' '    renamedElsewhere();' '    store.edit(1);' '}' '' \
+  'TEST_P(ProjectStoreTest, ARemoveOverAKeyTaken)' '{' '    ProjectStore store(account());' '    const auto other = otherWorkstation();' \
+  '    locked(*other).execute(QStringLiteral("DELETE FROM XMHS_ID"));' '    store.remove(1);' '}' '' \
+  'TEST_P(ProjectStoreTest, AnAttachOverARename)' '{' '    if (engine() != db::Engine::Sqlite)' \
+  '        GTEST_SKIP() << "a rename of its own on the server";' '    ProjectStore store(account());' \
+  '    m_other->execute(QStringLiteral("UPDATE XMHS_ID SET Name = '"'B'"'"));' '    store.attach(1);' '}' '' \
+  'TEST_P(ProjectStoreTest, AnAttachOverAKeyTaken)' '{' '    ProjectStore store(account());' \
+  '    m_other->execute(QStringLiteral("DELETE FROM XMHS_ID"));' '    store.attach(1);' '}' >"$work/base/accounts/tests/ProjectStoreTest.cpp"
+printf '%s\n' '## Compared' '' '| File | Store | Tested in |' '|---|---|---|' \
+  '| `accounts/dimensions/ProjectStore.cpp` | `accounts::ProjectStore::edit`, `remove` | `ProjectStoreTest.AnEditOverARename`, `ProjectStoreTest.ARemoveOverAKeyTaken` |' \
+  '| `accounts/dimensions/ProjectStore.cpp` | `accounts::ProjectStore::attach` | `ProjectStoreTest.AnAttachOverARename`, `ProjectStoreTest.AnAttachOverAKeyTaken` |' \
+  '' '## Need not compare' '' '| File | Store | Why | Tested in |' '|---|---|---|---|' >"$work/base/docs/compared-writes.md"
+printf '%s\n' 'class Transaction {};' >"$work/base/platform/db/Transaction.h"
+# planted LOOPHOLE: the base tree with that one change.
+planted() {
+  rm -rf "$work/tree" && cp -r "$work/base" "$work/tree"
+  local page=$work/tree/docs/compared-writes.md tests=$work/tree/accounts/tests/ProjectStoreTest.cpp
+  local attach='`ProjectStoreTest.AnAttachOverARename`, `ProjectStoreTest.AnAttachOverAKeyTaken`'
+  case $1 in
+    "an attach row citing only the edit's and the delete's cases")
+      sed -i "s/$attach/\`ProjectStoreTest.AnEditOverARename\`, \`ProjectStoreTest.ARemoveOverAKeyTaken\`/" "$page" ;;
+    "a compared row cut to one case")
+      sed -i "s/$attach/\`ProjectStoreTest.AnAttachOverARename\`/" "$page" ;;
+    "a case inside #if 0")
+      sed -i 's/^TEST_P(ProjectStoreTest, AnAttachOverAKeyTaken)/#if 0\n&/' "$tests" && echo '#endif' >>"$tests" ;;
+    "a DISABLED_ case")
+      sed -i 's/AnAttachOverAKeyTaken/DISABLED_AnAttachOverAKeyTaken/' "$tests" "$page" ;;
+    "a case that skips before its work")
+      sed -i '/AnAttachOverAKeyTaken)$/,/^{$/ s/^{$/{\n    GTEST_SKIP() << "later";/' "$tests" ;;
+    "cases that never write through the fixture's second connection")
+      sed -i '/^    m_other->execute/d' "$tests" ;;
+    "an always rolled back write outside platform/db, exempt by db::Transaction")
+      mkdir -p "$work/tree/brenvio"
+      printf '%s\n' 'void nullSecrets(db::Connection& c)' '{' '    c.execute(QStringLiteral("UPDATE ACCOUNT SET Password = NULL"));' '}' \
+        >"$work/tree/brenvio/SecretColumns.cpp"
+      printf '%s\n' '| `brenvio/SecretColumns.cpp` | `nullSecrets` | a transaction that is always rolled back | `db::Transaction`, never committed |' \
+        >>"$page" ;;
+    "an update in lower case")
+      printf '%s\n' 'void rename(db::Connection& c) { c.execute(QStringLiteral("update XMHS_ID set Name = ?")); }' \
+        >"$work/tree/accounts/dimensions/Renamer.cpp" ;;
+    "a delete split over two literals")
+      printf '%s\n' 'void clear(db::Connection& c) { c.execute(QStringLiteral("DELE") + QStringLiteral("TE FROM XMHS_ID")); }' \
+        >"$work/tree/accounts/dimensions/Clearer.cpp" ;;
+    "a table dropped")
+      printf '%s\n' 'void clear(db::Connection& c) { c.execute(QStringLiteral("DROP TABLE XMHS_ID")); }' \
+        >"$work/tree/accounts/dimensions/Clearer.cpp" ;;
+    "a new write in a member of a file the page names")
+      printf '%s\n' '' 'StoreResult ProjectStore::rename(int id)' '{' \
+        '    m_db.execute(QStringLiteral("UPDATE XMHS_ID SET Name = ? WHERE ID = ?"), {m_name, id});' '}' \
+        >>"$work/tree/accounts/dimensions/ProjectStore.cpp" ;;
+  esac
+}
+each_row "survey check, a loophole" check-compared-writes.py planted <<'ROWS'
+clean|nothing
+flagged|an attach row citing only the edit's and the delete's cases
+flagged|a compared row cut to one case
+flagged|a case inside #if 0
+flagged|a DISABLED_ case
+flagged|a case that skips before its work
+flagged|cases that never write through the fixture's second connection
+flagged|an always rolled back write outside platform/db, exempt by db::Transaction
+flagged|an update in lower case
+flagged|a delete split over two literals
+flagged|a table dropped
+flagged|a new write in a member of a file the page names
+ROWS
+rm -rf "$work/tree" "$work/base"
 
 # The format check: a source formatted as .clang-format says passes, one that is not is named.
 mkdir -p "$work/tree/core"
