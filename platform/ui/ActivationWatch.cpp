@@ -1,10 +1,11 @@
 #include "platform/ui/ActivationWatch.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <utility>
@@ -56,18 +57,33 @@ void ActivationWatch::watchFrame()
 
 bool ActivationWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::WindowActivate && type != QEvent::Hide && type != QEvent::ParentChange)
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Shortcut:
+        // A shortcut goes to its action or widget, before the key reaches the focus widget; the
+        // window's boxes take their keys and clicks themselves.
+        if (watched->isWidgetType() || event->type() == QEvent::Shortcut)
+            m_inputInside = inside(watched);
         return false;
+    case QEvent::WindowActivate:
+    case QEvent::Hide:
+    case QEvent::ParentChange: break;
+    default: return false;
+    }
     if (watched != &m_window) {
-        if (type == QEvent::WindowActivate && watched->isWidgetType())
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType())
             otherWindowActivated(*static_cast<const QWidget*>(watched));
         return false;
     }
-    if (type == QEvent::ParentChange) {
+    if (event->type() == QEvent::ParentChange) {
         watchFrame();
-    } else if (type == QEvent::Hide) {
-        m_active = false;
+    } else if (event->type() == QEvent::Hide) {
+        // A minimised main window, or a desktop switched away from, hides the window too, as the
+        // window system tells; the program hiding the window is what ends its activation.
+        if (!event->spontaneous())
+            m_active = false;
     } else {
         // Inside the MDI area the main window's activation reaches every sub-window: the active
         // one alone is activated.
@@ -80,20 +96,54 @@ bool ActivationWatch::eventFilter(QObject* watched, QEvent* event)
 
 void ActivationWatch::otherWindowActivated(const QWidget& other)
 {
-    // The activation reaches the children of a window too; a modal box or dialog shown over the
-    // window, a popup or a tip takes it only for a while. Another program's window takes it
-    // without telling the program: the program's active window stays the one it was.
-    if (!other.isWindow() || &other == m_window.window() || other.isModal() || other.windowType() == Qt::Popup
-        || other.windowType() == Qt::ToolTip)
+    // The activation reaches the children of a window too; a popup or a tip takes it only for a
+    // while. Another program's window takes it without telling the program: the program's active
+    // window stays the one it was.
+    if (!other.isWindow() || &other == m_window.window() || other.windowType() == Qt::Popup || other.windowType() == Qt::ToolTip)
+        return;
+    // Another window shown modally over the window (an audit opened from the menu) ends the
+    // activation: the window is activated again when it closes.
+    if (other.isModal() && ownBox(other))
         return;
     m_active = false;
 }
 
+bool ActivationWatch::ownBox(const QWidget& modal)
+{
+    m_ownBoxes.removeAll(nullptr);
+    if (m_ownBoxes.contains(&modal))
+        return true;
+    if (!m_inHandler && !m_inputInside && !inside(modal.parent()))
+        return false;
+    m_ownBoxes.append(&modal);
+    return true;
+}
+
+bool ActivationWatch::inside(const QObject* object) const
+{
+    for (; object; object = object->parent()) {
+        if (object == &m_window)
+            return true;
+        if (object->isWidgetType() && m_ownBoxes.contains(static_cast<const QWidget*>(object)))
+            return true;
+    }
+    return false;
+}
+
+bool ActivationWatch::blocked() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != m_window.window();
+}
+
 void ActivationWatch::activated()
 {
-    // Still the active window: the second report of one activation, or the return from a box.
-    if (std::exchange(m_active, true))
+    // Under a modal window of another the window takes no keys: its activation comes when that
+    // closes. Still the active window: the second report of one activation, or the return from a
+    // box of its own.
+    if (blocked() || std::exchange(m_active, true))
         return;
+    const QScopedValueRollback<bool> running(m_inHandler, true);
     m_handler();
 }
 

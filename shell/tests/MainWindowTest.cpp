@@ -421,7 +421,7 @@ private:
     static void dismissOnceActive(QWidget* parent)
     {
         QWidget* opener = parent ? parent->window() : QApplication::activeWindow();
-        QDialog box(opener);
+        QDialog box(parent); // as the program's own boxes take their parent, often none
         box.setModal(true);
         // Dismissed once the activation has moved to it, as a user can do no sooner.
         QTimer::singleShot(0, &box, [&box] {
@@ -445,7 +445,8 @@ private:
 // The options window fills its boxes afresh, with a new stamp of the company row, each time the
 // user comes back to it from another window: an 应用 refused because another workstation changed
 // the company row goes through once the user has been away and back. Its own message boxes and
-// file dialog are no such return: what was typed and browsed stays.
+// file dialog are no such return: what was typed and browsed stays, also after a box that names
+// no window, brought up by a click on the window's 应用.
 TEST_P(MainWindowTest, OptionsFillAfreshWhenTheUserComesBackFromAnotherWindow)
 {
     signIn({QStringLiteral("选项")});
@@ -470,7 +471,7 @@ TEST_P(MainWindowTest, OptionsFillAfreshWhenTheUserComesBackFromAnotherWindow)
     RealBoxes boxes(folder.filePath(QStringLiteral("chosen.mdb")));
     qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("UPDATE DWXX SET ShortName = '乙'"));
     o.Text2[2]->setText(QStringLiteral("天津路1号"));
-    o.cmdApply_Click();
+    QTest::mouseClick(o.cmdApply, Qt::LeftButton);
     EXPECT_EQ(boxes.shown, QStringList{db::StaleRecord::defaultMessage()});
     EXPECT_EQ(o.Text2[2]->text(), QStringLiteral("天津路1号")) << "the refusal's box is no return";
     o.UCCommand1_Click();

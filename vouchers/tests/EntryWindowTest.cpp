@@ -13,6 +13,7 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include "platform/testing/ClosedBoxes.h"
 #include "platform/testing/ModalSteps.h"
 
 #include <QAction>
@@ -31,6 +32,8 @@
 
 namespace qm::vouchers {
 namespace {
+
+using qm::testing::ClosedBoxes;
 
 class EntryWindowTest : public testing::DeskWindowTest {
 protected:
@@ -506,6 +509,35 @@ TEST_P(EntryWindowTest, VouchersPostedElsewhereLeaveTheListAndAreNotEdited)
     EXPECT_EQ(number(w), QStringLiteral("1"));
     w.MoveCMD_Click(2);
     EXPECT_EQ(number(w), QStringLiteral("1")); // nothing after it to walk to
+}
+
+// The question of the window's own 删除, answered No, leaves the list as the command found it:
+// closing its box is no return to the window, which would read the list again under the command.
+// Coming back from another window of the program reads it.
+TEST_P(EntryWindowTest, ItsOwnQuestionIsNoReturnToTheWindow)
+{
+    for (int n = 1; n <= 2; ++n)
+        addSimpleVoucher(n, n, QDate(2024, 3, n));
+    frmCerInput& w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ClosedBoxes boxes(w);
+    boxes.question = ui::Answer::No;
+    w.SetCerID(2, false);
+    addSimpleVoucher(3, 3, QDate(2024, 3, 3)); // at another workstation
+    QTest::mouseClick(w.ToolBar->widgetForAction(w.button(QStringLiteral("del"))), Qt::LeftButton);
+    QApplication::setActiveWindow(&w);
+    QTest::qWait(100);
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("您真的要删除 2 号凭证吗?")});
+    EXPECT_EQ(w.CerList().rows().size(), 2);
+    EXPECT_EQ(number(w), QStringLiteral("2"));
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTest::qWait(50);
+    QApplication::setActiveWindow(&w);
+    QTest::qWait(50);
+    EXPECT_EQ(w.CerList().rows().size(), 3);
 }
 
 TEST_P(EntryWindowTest, DeletingShowsTheNextVoucherAndReleasesTheNumber)

@@ -4,19 +4,22 @@
 
 #include "vouchers/posting/Frmjizhang.h"
 #include "platform/testing/LockedWrites.h"
+#include "vouchers/audit/FrmCerShengHe.h"
+#include "vouchers/audit/FrmCerShengHeQuery.h"
 #include "vouchers/posting/PostingStore.h"
 #include "vouchers/tests/DeskFixture.h"
 
 #include "core/SignInContext.h"
+#include "platform/testing/ClosedBoxes.h"
 #include "platform/testing/OtherProgram.h"
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -251,36 +254,7 @@ TEST_P(PostingTest, ActivationInsideTheMainWindowRebuildsTheListing)
     ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }
 
-// Real message boxes, each closed a moment after it came up, as the user closes them; questions
-// are answered Yes. Each notes whether the posting window had been drawn when its box came.
-class ClosedBoxes final : public ui::MessageHandler {
-public:
-    explicit ClosedBoxes(QWidget& window) : m_previous(ui::setMessageHandler(this)) { window.installEventFilter(&m_paints); }
-    ~ClosedBoxes() override { ui::setMessageHandler(m_previous); }
-    ui::Answer show(const ui::MessageRequest& request, QWidget* parent) override
-    {
-        texts << request.text;
-        drawnFirst << (m_paints.count > 0);
-        QDialog box(parent ? parent->window() : nullptr);
-        box.setModal(true);
-        QTimer::singleShot(20, &box, &QDialog::accept);
-        box.exec();
-        return request.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
-    }
-    QStringList texts;
-    QList<bool> drawnFirst;
-
-private:
-    struct Paints : QObject {
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            count += e->type() == QEvent::Paint;
-            return false;
-        }
-        int count = 0;
-    } m_paints;
-    ui::MessageHandler* m_previous;
-};
+using qm::testing::ClosedBoxes;
 
 // Every voucher posted: the listing's message comes at each activation and after an un-posting,
 // not again when closing its box gives the window back the activation. The first comes over the
@@ -329,9 +303,10 @@ TEST_P(PostingTest, NothingToPostIsToldAtEachActivationOverTheDrawnWindow)
 }
 
 // Every voucher posted and the message answered: the office's window (another program's, which
-// leaves the program without an active window) and a modal window of another one, 报表模板(分组),
-// come and go in between, and coming back to either is no activation of the posting window. The
-// message came back at each return and at each dismissal of itself.
+// leaves the program without an active window) comes and goes, over the main window and over a
+// modal window of another, 报表模板(分组), and coming back to either is no activation of the
+// posting window; the message came back at each return and at each dismissal of itself. Once
+// 报表模板(分组) closes the posting window is the active one again and tells it once more.
 TEST_P(PostingTest, NothingToPostIsNotToldAgainOnAReturnFromTheOffice)
 {
     setPeriod(QDate(2024, 1, 1), 1, 2);
@@ -376,7 +351,64 @@ TEST_P(PostingTest, NothingToPostIsNotToldAgainOnAReturnFromTheOffice)
     report.hide();
     QApplication::setActiveWindow(&main);
     QTest::qWait(150);
-    EXPECT_EQ(boxes.texts, once) << "报表模板(分组) closed";
+    EXPECT_EQ(boxes.texts, once + once) << "报表模板(分组) closed";
+    qm::testing::unloadEveryWindow();
+    ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
+}
+
+// Everything posted, the message answered, and 凭证审核 opened over the posting window from the
+// menu: the voucher audited there is listed when 凭证审核 closes and starts the range, with no
+// message. The posting window stayed as it was, its start box empty. Minimised and restored, the
+// program lists nothing again and says nothing.
+TEST_P(PostingTest, AVoucherAuditedInTheAuditWindowIsListedWhenItCloses)
+{
+    setPeriod(QDate(2024, 1, 1), 1, 2);
+    auditedVouchers(2, 2);
+    addSimpleVoucher(3, 3, QDate(2024, 3, 3));
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(1000, 700);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ui::WindowRegistry::instance().setMainWindow(&main, area);
+    Frmjizhang& w = ui::form<Frmjizhang>();
+    ClosedBoxes boxes(w);
+    const QStringList once{QStringLiteral("本月已无可记账凭证！")};
+    ui::show(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    QTest::qWait(150);
+    ASSERT_EQ(boxes.texts, once);
+    ASSERT_EQ(w.listed().size(), 2);
+
+    AuditCondition march;
+    march.year = 2024;
+    march.month = 3;
+    ui::form<FrmCerShengHeQuery>().TJ = march;
+    FrmCerShengHe& audit = ui::form<FrmCerShengHe>();
+    QTimer::singleShot(50, &audit, [&] {
+        audit.SetCerID(3);
+        audit.button(QStringLiteral("sh"))->trigger();
+        audit.button(QStringLiteral("gb"))->trigger();
+    });
+    ui::showModal(audit);
+    ui::unload<FrmCerShengHeQuery>();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.listed().size() == 3; })) << "listed again";
+    QTest::qWait(150);
+    EXPECT_EQ(w.TxtCerStart->text(), QStringLiteral("3"));
+    EXPECT_EQ(boxes.texts, once);
+
+    w.TxtCerEnd->setText(QStringLiteral("3"));
+    main.showMinimized();
+    qm::testing::otherProgramTakesKeyboard();
+    QTest::qWait(50);
+    main.showNormal();
+    qm::testing::backFromOtherProgram(main);
+    QTest::qWait(150);
+    EXPECT_EQ(boxes.texts, once);
+    EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("3")) << "the range picked stays";
     qm::testing::unloadEveryWindow();
     ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }

@@ -1,16 +1,20 @@
-// The activation handler of a window: once per activation inside the main window's MDI area, and
-// not again when a box the handler itself opened goes away (a message shown from it came back
-// after every dismissal).
+// The activation handler of a window: once per activation inside the main window's MDI area, not
+// again when a box the handler or a command of the window opened goes away (a message shown from
+// it came back after every dismissal), nor when the program comes back from being minimised, and
+// again when a window of the program, modal or not, gives the activation back.
 
 #include "platform/ui/ActivationWatch.h"
 
 #include "platform/testing/OtherProgram.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -38,10 +42,11 @@ protected:
         frame->show();
         return frame;
     }
-    // A modal box that the user dismisses a moment later, as the message boxes are.
-    static void showModalBox(QWidget* parent)
+    // A modal box that the user dismisses a moment later, as the message boxes are; most of the
+    // program's boxes name no parent.
+    static void showModalBox(QWidget* parent = nullptr)
     {
-        QDialog box(parent->window());
+        QDialog box(parent);
         box.setModal(true);
         QTimer::singleShot(20, &box, &QDialog::accept);
         box.exec();
@@ -74,25 +79,75 @@ TEST_F(ActivationWatchTest, AMessageFromTheHandlerDoesNotActivateTheWindowAgain)
     EXPECT_EQ(runs, 2) << "coming back from another window is an activation";
 }
 
+// The boxes a command of the window opens, whichever way the user gave the command, are the
+// window's own: coming back from them is no activation, which would fill the window afresh under
+// the command waiting for its answer, or over what the user typed before it. A box of the main
+// window's menu is not.
 TEST_F(ActivationWatchTest, ABoxOpenedByACommandOfTheWindowIsNoActivation)
 {
     auto* w = new QWidget;
+    auto* command = new QPushButton(QStringLiteral("记账"), w);
+    auto* shortcut = new QAction(w);
+    shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    shortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    w->addAction(shortcut);
+    auto* menuCommand = main.menuBar()->addAction(QStringLiteral("凭证审核"));
+    menuCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     int runs = 0;
     ActivationWatch::install(*w, [&] { ++runs; });
+    // A command that asks twice, as a question and its answer's message do.
+    const auto twoBoxes = [] {
+        showModalBox();
+        showModalBox();
+    };
+    QObject::connect(command, &QPushButton::clicked, twoBoxes);
+    QObject::connect(shortcut, &QAction::triggered, twoBoxes);
+    QObject::connect(menuCommand, &QAction::triggered, [] { showModalBox(); });
     QMdiSubWindow* frame = addWindow(w);
     area->setActiveSubWindow(frame);
     QTest::qWait(20);
     ASSERT_EQ(runs, 1);
-    showModalBox(w);
-    QTest::qWait(50);
-    EXPECT_EQ(runs, 1);
+    const struct {
+        const char* name;
+        std::function<void()> give;
+        bool activatedAgain;
+    } cases[] = {
+        {"a click on the window's button", [&] { QTest::mouseClick(command, Qt::LeftButton); }, false},
+        {"a key on the window's button",
+         [&] {
+             command->setFocus();
+             QTest::keyClick(command, Qt::Key_Space);
+         },
+         false},
+        {"the window's shortcut", [&] { QTest::keyClick(command, Qt::Key_K, Qt::ControlModifier); }, false},
+        {"a box over the window, after the user's input elsewhere",
+         [&] {
+             QTest::keyClick(main.menuBar(), Qt::Key_Escape);
+             showModalBox(w);
+         },
+         false},
+        {"the main window's menu, the keyboard in the window", [&] { QTest::keyClick(command, Qt::Key_J, Qt::ControlModifier); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runs = 1;
+        c.give();
+        // The window manager hands the activation back once the box is gone.
+        QApplication::setActiveWindow(&main);
+        QTest::qWait(50);
+        EXPECT_EQ(runs, c.activatedAgain ? 2 : 1);
+    }
 }
 
 // Where the activation goes between two showings of the window, and whether coming back is a new
 // activation. Another program's window (the office's) takes the keyboard without the program
 // having an active window, and the MDI area, told that the program is no longer the active
 // application, leaves no sub-window active: a return from it ran the handler again, and a message
-// it showed came back over every window the user returned to.
+// it showed came back over every window the user returned to. A minimised main window hides its
+// sub-windows: restored, it showed the message of an activation that never was. A modal window of
+// another window, closed, gives the window the activation back: the posting window did not list
+// what the audit opened over it had audited. While it is open, the window is not activated.
 TEST_F(ActivationWatchTest, OnlyAnotherWindowOfTheProgramEndsAnActivation)
 {
     struct Step {
@@ -119,6 +174,10 @@ TEST_F(ActivationWatchTest, OnlyAnotherWindowOfTheProgramEndsAnActivation)
     const Step ownClosed{"the other window closed", [&] { ownWindow.hide(), QApplication::setActiveWindow(&main); }};
     const Step ownClosedAway{"the other window closed, back to the main window",
                              [&] { ownWindow.hide(), testing::backFromOtherProgram(main); }};
+    const Step minimised{"the program minimised", [&] { main.showMinimized(), testing::otherProgramTakesKeyboard(); }};
+    const Step restored{"the program restored", [&] { main.showNormal(), testing::backFromOtherProgram(main); }};
+    const Step restoredToDialog{"the program restored, the dialog over it",
+                                [&] { main.showNormal(), testing::backFromOtherProgram(dialog); }};
     const Step otherSub{"another sub-window", [&] { area->setActiveSubWindow(otherFrame); }};
     const Step backToSub{"back to the sub-window", [&] { area->setActiveSubWindow(frame); }};
     const struct {
@@ -127,10 +186,14 @@ TEST_F(ActivationWatchTest, OnlyAnotherWindowOfTheProgramEndsAnActivation)
         bool activatedAgain;
     } cases[] = {
         {"the office and back", {office, backToMain}, false},
-        {"the office over a dialog, back to the dialog", {dialogShown, office, officeToDialog, dialogClosed}, false},
+        {"minimised and restored", {minimised, restored}, false},
+        {"minimised and restored twice", {minimised, restored, minimised, restored}, false},
+        {"a modal dialog of another window", {dialogShown, dialogClosed}, true},
+        {"the office over a dialog, back to the dialog", {dialogShown, office, officeToDialog, dialogClosed}, true},
         {"the office, back to the main window under the dialog, then the dialog",
          {dialogShown, office, backToMain, mainToDialog, dialogClosed},
-         false},
+         true},
+        {"minimised under a dialog, restored, the dialog closed", {dialogShown, minimised, restoredToDialog, dialogClosed}, true},
         {"another sub-window and back", {otherSub, backToSub}, true},
         {"the office, another sub-window and back", {office, backToMain, otherSub, backToSub}, true},
         {"another window of the program", {ownShown, ownClosed}, true},
