@@ -22,8 +22,9 @@ struct StartUpSetup {
 // as, or nothing when the start ended (cancelled, refused, or handed over to the updater).
 MDIMain* Main(const StartUpSetup& setup);
 
-// What the program holds to the end: Brenvio's link and the account-set connections. Released
-// when the main window unloads and, at the latest, before the program ends.
+// What the program holds to the end: Brenvio's link, the hold on its account set and the
+// account-set connections. Released when the main window unloads and, at the latest, before the
+// program ends.
 void ReleaseProgramHolds();
 
 } // namespace qm::shell

@@ -41,6 +41,7 @@
 #include "shell/PerSetSettings.h"
 #include "shell/PeriodChecks.h"
 #include "shell/ShellSettings.h"
+#include "shell/StartUp.h"
 #include "tools/qmsite/SiteBuilder.h"
 #include "tools/qmsite/demo/DemoVouchers.h"
 #include "vouchers/audit/AuditStore.h"
@@ -87,7 +88,8 @@ struct SignedIn {
     }
     ~SignedIn()
     {
-        gConn.reset();
+        // The connections a test opened, the last year's set's among them, go as the program's do.
+        shell::ReleaseProgramHolds();
         gUserCode.clear();
         gUserName.clear();
     }

@@ -6,6 +6,7 @@
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/ShellSettings.h"
+#include "shell/StartUp.h"
 #include "tools/qmsite/SiteBuilder.h"
 #include "vouchers/audit/VoucherProcedures.h"
 
@@ -22,9 +23,9 @@ namespace qm::shell::test {
 
 void clearSignInContext()
 {
-    gConn.reset();
-    gConnWN.reset();
-    gLink = nullptr;
+    // As the program lets go at its end: a hold on the set left here was let go only by the exit
+    // handlers, after the database layer had gone.
+    ReleaseProgramHolds();
     for (QString* s :
          {&gUidPwd,    &gCentralConnStr, &gZTConnStr,   &gUserCode,         &gUserName, &gPassword,      &gKJZG,
           &gZT,        &gYearText,       &gCompanyName, &gCompanyShortName, &gDefXT,    &gMenuKey,       &gMenuCaption,

@@ -19,7 +19,8 @@ class QWidget;
 
 namespace qm::shell::test {
 
-// Empties every value of the sign-in context, connections included.
+// Empties every value of the sign-in context, and lets go of what the program holds: the
+// connections, the hold on the account set and Brenvio's link.
 void clearSignInContext();
 
 using qm::testing::CurrentSite;
