@@ -294,11 +294,24 @@ void AuditListForm::cancelCurrent()
 
 void AuditListForm::takeWritten(int at, const StoreValue<AuditRow>& written)
 {
-    if (!written) {
-        ui::message(written.result.message, written.result.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
+    if (written) {
+        m_rows[at] = written.value;
         return;
     }
-    m_rows[at] = written.value;
+    // The list read again before the refusal is told: the row shown is then the record as it
+    // stands, which a second command compares, or, when the record may no longer be listed (gone,
+    // or audited by another user), the row that took its place.
+    const int autoNum = m_rows[at].autoNum;
+    QVector<AuditRow> rows;
+    if (writing([&] { rows = readList(); })) {
+        int found = -1;
+        for (int i = 0; i < rows.size() && found < 0; ++i)
+            if (rows[i].autoNum == autoNum)
+                found = i;
+        const int size = static_cast<int>(rows.size());
+        takeList(std::move(rows), found >= 0 ? found : std::min(at, size - 1));
+    }
+    ui::message(written.result.message, written.result.icon, ui::Buttons::Ok, ui::Answer::Ok, {}, this);
 }
 
 // ---- the batch -----------------------------------------------------------------------------------

@@ -3,8 +3,8 @@
 // The audit window of a family of numbered records (settlement documents, statistical sheets):
 // the records the user may audit, one at a time on the family's control in audit mode, audited or
 // un-audited singly, or all listed ones in one pass ("批量" with "自动"). The list is read when the
-// window loads; the commands act on the record shown, and a jump to a record the list lacks reads
-// the list again.
+// window loads; the commands act on the record shown, and a jump to a record the list lacks, or a
+// write refused because another user changed the record, reads the list again.
 
 #include "common/entry/AuditListStore.h"
 #include "common/entry/DocumentListNavigator.h"
@@ -102,8 +102,8 @@ private:
     void jump();
     void auditCurrent();
     void cancelCurrent();
-    // The row a single audit or cancel wrote, taken into the list at `at`; a refusal is shown and
-    // the list keeps its row.
+    // The row a single audit or cancel wrote, taken into the list at `at`; on a refusal the list
+    // is read again and the refusal shown.
     void takeWritten(int at, const StoreValue<AuditRow>& written);
     void batchCommand();
     int indexOfKey(int autoNum) const;

@@ -63,7 +63,8 @@ struct AuditTable {
     QString lines;
     QString types;
     QString dateColumn;
-    // The refusal of a write that found its document changed or replaced by another user.
+    // The refusal of a write that found its document changed or replaced by another user; the
+    // audit window has read its list again when it tells it.
     QString changedText;
 };
 

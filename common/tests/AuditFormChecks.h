@@ -97,8 +97,10 @@ protected:
         }
     }
 
-    // The single audit and cancel write the record shown; one another workstation audited
-    // meanwhile is refused, the list keeping its row.
+    // The single audit and cancel write the record shown. One another workstation changed
+    // meanwhile is refused and the list read again: a record still listed is shown as it stands,
+    // which a second 审核 then writes (the row kept what the list had read, and every 审核 was
+    // refused again), and one audited by the other user leaves the list.
     void expectSingleAuditAndCancelWriteTheShownRecord(const AuditFamily& family)
     {
         family.add(1, QStringLiteral("N1"), {});
@@ -133,18 +135,33 @@ protected:
         press(f, "qx");
         EXPECT_EQ(this->dialogs.texts().last(), words(family, "当前%1未审核！"));
 
+        const QString changed = words(family, "该%1已被其他用户修改，已重新读入审核列表。");
+        // Audited and un-audited at the other workstation on 2024-02-01.
         qm::testing::locked(*this->otherWorkstation())
-            .execute(QStringLiteral("UPDATE %1 SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 2").arg(family.masterTable));
-        const AuditRow before = *f.currentRow();
+            .execute(QStringLiteral("UPDATE %1 SET ShengHeDate = ? WHERE AutoNum = 2").arg(family.masterTable),
+                     {QDate(2024, 2, 1)});
         this->dialogs.clearShown();
         press(f, "sh");
-        EXPECT_EQ(this->dialogs.texts(), QStringList{words(family, "该%1已被其他用户修改，请重新打开窗口。")});
-        // The row keeps what the list read; the document shown again is what a next write compares.
-        AuditRow after = *f.currentRow();
-        EXPECT_NE(after.asRead, before.asRead);
-        after.asRead = before.asRead;
-        EXPECT_EQ(after, before);
+        EXPECT_EQ(this->dialogs.texts(), QStringList{changed});
+        EXPECT_EQ(family.shownNumber(f), QStringLiteral("N2"));
+        ASSERT_EQ(f.currentRow()->number, QStringLiteral("N2"));
+        EXPECT_EQ(f.currentRow()->auditDate.date(), QDate(2024, 2, 1)) << "the row as it stands";
+        press(f, "sh");
+        EXPECT_EQ(this->dialogs.texts(), QStringList{changed}) << "the second 审核 writes what is shown";
+        EXPECT_EQ(marks(family, 2), QStringLiteral("1|demo[演示]|") + today());
+
+        this->dialogs.answer(ui::Answer::Yes, question);
+        press(f, "qx");
+        qm::testing::locked(*this->otherWorkstation())
+            .execute(QStringLiteral("UPDATE %1 SET ShengHe = 1, ShengHeRen = 'N[乙]' WHERE AutoNum = 2").arg(family.masterTable));
+        this->dialogs.clearShown();
+        press(f, "sh");
+        EXPECT_EQ(this->dialogs.texts(), QStringList{changed});
         EXPECT_EQ(marks(family, 2), QStringLiteral("1|N[乙]|") + today());
+        ASSERT_EQ(f.rows().size(), 1) << "another user's audit is not listed";
+        EXPECT_EQ(family.shownNumber(f), QStringLiteral("N1"));
+        EXPECT_EQ(f.currentRow()->number, QStringLiteral("N1"));
+        EXPECT_EQ(f.currentRow()->asRead, f.rows()[0].asRead);
     }
 
     // With "自动" ticked the batch audits every listed record not audited yet, says nothing and

@@ -7,7 +7,7 @@ namespace qm::documents {
 common::AuditTable SettlementAuditTable::ofSide(core::DocumentSide side)
 {
     return {BillTypeRecord::masterTable(side), BillTypeRecord::lineTable(side), QStringLiteral("jxcPiaojuLX"),
-            QStringLiteral("danjuDate"), QStringLiteral("该单据已被其他用户修改，请重新打开窗口。")};
+            QStringLiteral("danjuDate"), QStringLiteral("该单据已被其他用户修改，已重新读入审核列表。")};
 }
 
 } // namespace qm::documents

@@ -7,7 +7,7 @@ namespace qm::statistics {
 common::AuditTable SheetAuditStore::table()
 {
     return {QStringLiteral("sldgjichubiaoMaster"), QStringLiteral("sldgjichubiaoChild"), QStringLiteral("sldgJiChuBiaoLX"),
-            QStringLiteral("BaobiaoDate"), QStringLiteral("该报表已被其他用户修改，请重新打开窗口。")};
+            QStringLiteral("BaobiaoDate"), QStringLiteral("该报表已被其他用户修改，已重新读入审核列表。")};
 }
 
 core::SqlCondition SheetAuditStore::listCondition(const QString& typeCode, const QString& userCode)

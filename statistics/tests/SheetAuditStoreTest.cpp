@@ -135,7 +135,7 @@ TEST_P(SheetAuditStoreTest, AWriteThatLostToAnotherWorkstationIsRefusedAndChange
         SheetAuditStore store(db());
         const common::StoreValue<AuditRow> written = c.audit ? store.audit(listed, stamp, today) : store.cancel(listed);
         EXPECT_FALSE(written);
-        EXPECT_EQ(written.result.message, QStringLiteral("该报表已被其他用户修改，请重新打开窗口。"));
+        EXPECT_EQ(written.result.message, QStringLiteral("该报表已被其他用户修改，已重新读入审核列表。"));
         EXPECT_EQ(marks(1), QString::fromUtf8(c.left));
     }
 }
