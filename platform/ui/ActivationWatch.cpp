@@ -50,7 +50,7 @@ void ActivationWatch::watchFrame()
         connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
             // None is active while the program has lost the keyboard to another program (the
             // area is told so) or to a window of its own, which tells of itself.
-            if (active && active != m_frame)
+            if (active && active != m_frame && !m_away)
                 m_active = false;
         });
 }
@@ -65,7 +65,7 @@ bool ActivationWatch::eventFilter(QObject* watched, QEvent* event)
         // A shortcut goes to its action or widget, before the key reaches the focus widget; the
         // window's boxes take their keys and clicks themselves.
         if (watched->isWidgetType() || event->type() == QEvent::Shortcut)
-            m_inputInside = inside(watched);
+            inputGiven(*watched);
         return false;
     case QEvent::WindowActivate:
     case QEvent::Hide:
@@ -80,10 +80,14 @@ bool ActivationWatch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ParentChange) {
         watchFrame();
     } else if (event->type() == QEvent::Hide) {
-        // A minimised main window, or a desktop switched away from, hides the window too, as the
-        // window system tells; the program hiding the window is what ends its activation.
-        if (!event->spontaneous())
+        // A minimised program hides the window too, as the window system tells; the program
+        // hiding the window is what ends its activation.
+        if (event->spontaneous()) {
+            m_away = m_active;
+        } else {
             m_active = false;
+            m_away = false;
+        }
     } else {
         // Inside the MDI area the main window's activation reaches every sub-window: the active
         // one alone is activated.
@@ -105,7 +109,23 @@ void ActivationWatch::otherWindowActivated(const QWidget& other)
     // activation: the window is activated again when it closes.
     if (other.isModal() && ownBox(other))
         return;
-    m_active = false;
+    if (!m_away)
+        m_active = false;
+}
+
+void ActivationWatch::inputGiven(const QObject& receiver)
+{
+    m_inputInside = inside(&receiver);
+    if (m_inputInside || !m_away)
+        return;
+    // Back from the window system, the user works in another window: as if it had been activated
+    // now. Inside the main window the MDI area tells which sub-window the user went to.
+    m_away = false;
+    const QObject* widget = &receiver;
+    while (widget && !widget->isWidgetType())
+        widget = widget->parent();
+    if (widget && static_cast<const QWidget*>(widget)->window() != m_window.window())
+        m_active = false;
 }
 
 bool ActivationWatch::ownBox(const QWidget& modal)
@@ -141,7 +161,10 @@ void ActivationWatch::activated()
     // Under a modal window of another the window takes no keys: its activation comes when that
     // closes. Still the active window: the second report of one activation, or the return from a
     // box of its own.
-    if (blocked() || std::exchange(m_active, true))
+    if (blocked())
+        return;
+    m_away = false;
+    if (std::exchange(m_active, true))
         return;
     const QScopedValueRollback<bool> running(m_inHandler, true);
     m_handler();

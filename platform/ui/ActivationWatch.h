@@ -38,6 +38,7 @@ private:
     void activated();
     void watchFrame();
     void otherWindowActivated(const QWidget& other);
+    void inputGiven(const QObject& receiver);
     // Whether `modal` is one of the window's own boxes; a box met for the first time is when the
     // handler or the user's last input in the window, or in a box of its own, brought it up.
     bool ownBox(const QWidget& modal);
@@ -55,6 +56,10 @@ private:
     bool m_inHandler = false;
     // The user's last click, key or shortcut went into the window or into one of its own boxes.
     bool m_inputInside = false;
+    // Hidden by the window system while active (the program minimised): the window it activates
+    // on the way back, the main window or another sub-window, is no choice of the user's, until
+    // the user works in another window.
+    bool m_away = false;
     QList<QPointer<const QWidget>> m_ownBoxes;
 };
 

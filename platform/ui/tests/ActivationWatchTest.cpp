@@ -140,6 +140,43 @@ TEST_F(ActivationWatchTest, ABoxOpenedByACommandOfTheWindowIsNoActivation)
     }
 }
 
+// A window of its own beside the main window, as 选项 is: the program minimised hides both, and
+// the window system, restoring them, activates the main window first. That is no return of the
+// user's from another window, which refilled the options window over what the user had typed; a
+// click into the main window after the restore is one.
+TEST_F(ActivationWatchTest, ARestoredProgramIsNoNewActivationOfAWindowOfItsOwn)
+{
+    QWidget w(&main, Qt::Window);
+    w.resize(300, 200);
+    int runs = 0;
+    ActivationWatch::install(w, [&] { ++runs; });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTest::qWait(20);
+    ASSERT_EQ(runs, 1);
+    const auto minimiseAndRestore = [&] {
+        main.showMinimized();
+        w.showMinimized();
+        testing::otherProgramTakesKeyboard();
+        QTest::qWait(20);
+        w.showNormal();
+        main.showNormal();
+        testing::backFromOtherProgram(main);
+        QTest::qWait(20);
+    };
+    minimiseAndRestore();
+    QTest::mouseClick(&w, Qt::LeftButton);
+    QApplication::setActiveWindow(&w);
+    QTest::qWait(20);
+    EXPECT_EQ(runs, 1) << "restored";
+
+    minimiseAndRestore();
+    QTest::mouseClick(area->viewport(), Qt::LeftButton);
+    QApplication::setActiveWindow(&w);
+    QTest::qWait(20);
+    EXPECT_EQ(runs, 2) << "restored, and a click into the main window";
+}
+
 // Where the activation goes between two showings of the window, and whether coming back is a new
 // activation. Another program's window (the office's) takes the keyboard without the program
 // having an active window, and the MDI area, told that the program is no longer the active
