@@ -256,6 +256,37 @@ TEST_P(PostingTest, ActivationInsideTheMainWindowRebuildsTheListing)
 
 using qm::testing::ClosedBoxes;
 
+// The program's main window with its MDI area, shown and asked to be active, the posting window's
+// home while it lives; every window is unloaded with it.
+struct ActiveMainWindow {
+    ActiveMainWindow()
+    {
+        main.setCentralWidget(area = new QMdiArea(&main));
+        main.resize(1000, 700);
+        main.show();
+        main.activateWindow();
+        ui::WindowRegistry::instance().setMainWindow(&main, area);
+    }
+    ~ActiveMainWindow()
+    {
+        qm::testing::unloadEveryWindow();
+        ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
+    }
+    ActiveMainWindow(const ActiveMainWindow&) = delete;
+    ActiveMainWindow& operator=(const ActiveMainWindow&) = delete;
+
+    QMainWindow main;
+    QMdiArea* area = nullptr;
+};
+
+// Shows the posting window and waits until its first message has come and gone.
+void showUntilTold(Frmjizhang& w, const ClosedBoxes& boxes)
+{
+    ui::show(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    QTest::qWait(150);
+}
+
 // Every voucher posted: the listing's message comes at each activation and after an un-posting,
 // not again when closing its box gives the window back the activation. The first comes over the
 // drawn window.
@@ -264,14 +295,9 @@ TEST_P(PostingTest, NothingToPostIsToldAtEachActivationOverTheDrawnWindow)
     setPeriod(QDate(2024, 1, 1), 1, 2);
     auditedVouchers(2, 2);
     qm::testing::locked(db()).execute(QStringLiteral("UPDATE CerGather SET JiZZFlag = 1 WHERE CerID = 2"));
-    QMainWindow main;
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.resize(1000, 700);
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    ui::WindowRegistry::instance().setMainWindow(&main, area);
+    ActiveMainWindow desk;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.main));
+    QMdiArea* area = desk.area;
     auto* other = area->addSubWindow(new QWidget);
     other->show();
     Frmjizhang& w = ui::form<Frmjizhang>();
@@ -298,8 +324,6 @@ TEST_P(PostingTest, NothingToPostIsToldAtEachActivationOverTheDrawnWindow)
                            QStringLiteral("该凭证已记总账,在此不能进行反记账,请到月结中进行反记账!"), nothing}))
         << "after the un-posting, once";
     EXPECT_EQ(postedFlags(), QStringLiteral("11 11"));
-    qm::testing::unloadEveryWindow();
-    ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }
 
 // Every voucher posted and the message answered: the office's window (another program's, which
@@ -311,20 +335,13 @@ TEST_P(PostingTest, NothingToPostIsNotToldAgainOnAReturnFromTheOffice)
 {
     setPeriod(QDate(2024, 1, 1), 1, 2);
     auditedVouchers(2, 2);
-    QMainWindow main;
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.resize(1000, 700);
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    ui::WindowRegistry::instance().setMainWindow(&main, area);
+    ActiveMainWindow desk;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.main));
+    QMainWindow& main = desk.main;
     Frmjizhang& w = ui::form<Frmjizhang>();
     ClosedBoxes boxes(w);
     const QStringList once{QStringLiteral("本月已无可记账凭证！")};
-    ui::show(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
-    QTest::qWait(150);
+    showUntilTold(w, boxes);
     ASSERT_EQ(boxes.texts, once);
 
     const auto office = [] {
@@ -352,8 +369,6 @@ TEST_P(PostingTest, NothingToPostIsNotToldAgainOnAReturnFromTheOffice)
     QApplication::setActiveWindow(&main);
     QTest::qWait(150);
     EXPECT_EQ(boxes.texts, once + once) << "报表模板(分组) closed";
-    qm::testing::unloadEveryWindow();
-    ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }
 
 // Everything posted, the message answered, and 凭证审核 opened over the posting window from the
@@ -365,20 +380,13 @@ TEST_P(PostingTest, AVoucherAuditedInTheAuditWindowIsListedWhenItCloses)
     setPeriod(QDate(2024, 1, 1), 1, 2);
     auditedVouchers(2, 2);
     addSimpleVoucher(3, 3, QDate(2024, 3, 3));
-    QMainWindow main;
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.resize(1000, 700);
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    ui::WindowRegistry::instance().setMainWindow(&main, area);
+    ActiveMainWindow desk;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.main));
+    QMainWindow& main = desk.main;
     Frmjizhang& w = ui::form<Frmjizhang>();
     ClosedBoxes boxes(w);
     const QStringList once{QStringLiteral("本月已无可记账凭证！")};
-    ui::show(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
-    QTest::qWait(150);
+    showUntilTold(w, boxes);
     ASSERT_EQ(boxes.texts, once);
     ASSERT_EQ(w.listed().size(), 2);
 
@@ -409,8 +417,6 @@ TEST_P(PostingTest, AVoucherAuditedInTheAuditWindowIsListedWhenItCloses)
     QTest::qWait(150);
     EXPECT_EQ(boxes.texts, once);
     EXPECT_EQ(w.TxtCerEnd->text(), QStringLiteral("3")) << "the range picked stays";
-    qm::testing::unloadEveryWindow();
-    ui::WindowRegistry::instance().setMainWindow(nullptr, nullptr);
 }
 
 QM_INSTANTIATE_ENGINES(PostingTest);
