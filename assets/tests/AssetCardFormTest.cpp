@@ -1,4 +1,5 @@
 #include "assets/register/AllocationFrames.h"
+#include "platform/testing/DateKeys.h"
 #include "platform/testing/LockedWrites.h"
 #include "assets/register/AssetCardStore.h"
 #include "assets/register/CodePickers.h"
@@ -130,6 +131,63 @@ TEST_P(AssetCardFormTest, TheEnterChainAndItsPickers)
     EXPECT_EQ(w.focusWidget(), w.DTPdjrq);
     QTest::keyClick(w.DTPdjrq, Qt::Key_Return);
     EXPECT_EQ(w.focusWidget(), w.Text1[11]) << "registration date → 增加方式";
+}
+
+// 购建日期 showed 2026-02-31 when 2026-02-28 was typed over the business date 2026-12-31 and then
+// refused it: the date typed over the business date is the card's, however the clerk reached the
+// box, and its reaction moves on to 存放地点; a day the month lacks is refused and mended there.
+TEST_P(AssetCardFormTest, APurchaseDateTypedOverTheBusinessDateIsTheDateTyped)
+{
+    gWorkDate = QDate(2024, 12, 31);
+    const auto byEnter = [](FrmGDZCbzdjAdd& w) {
+        w.Text1[6]->setFocus();
+        QTest::keyClick(w.Text1[6], Qt::Key_Return);
+    };
+    const struct {
+        const char* name;
+        std::function<void(FrmGDZCbzdjAdd&)> reach;
+        const char16_t* keys;
+        QDate typed;
+        QStringList refused;
+    } cases[] = {
+        {"by Enter from 用途",
+         byEnter,
+         u"202402"
+         u"28⏎",
+         QDate(2024, 2, 28),
+         {}},
+        {"by Tab", [](FrmGDZCbzdjAdd& w) { w.DTPgjrq->setFocus(Qt::TabFocusReason); }, u"2023-2-28⏎", QDate(2023, 2, 28), {}},
+        {"by a click on the year",
+         [](FrmGDZCbzdjAdd& w) {
+             QLineEdit* text = w.DTPgjrq->findChild<QLineEdit*>();
+             int x = 0;
+             while (x < text->width() && text->cursorPositionAt(QPoint(x, text->height() / 2)) < 1)
+                 ++x;
+             QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
+         },
+         u"20240229⏎",
+         QDate(2024, 2, 29),
+         {}},
+        {"a day February lacks, stepped down",
+         byEnter,
+         u"20230230⏎↓↓⏎",
+         QDate(2023, 2, 28),
+         {QStringLiteral("日期 2023-02-30 不存在，请重新输入。")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clearShown();
+        qm::testing::unloadEveryWindow(); // each case on a card opened anew
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FrmGDZCbzdjAdd& w = editor();
+        ASSERT_EQ(w.DTPgjrq->date(), gWorkDate);
+        c.reach(w);
+        ASSERT_EQ(w.focusWidget(), w.DTPgjrq);
+        qm::testing::typeDateKeys(*w.DTPgjrq, QString::fromUtf16(c.keys));
+        EXPECT_EQ(w.DTPgjrq->date(), c.typed);
+        EXPECT_EQ(w.focusWidget(), w.Text1[7]) << "the date's reaction moves on to 存放地点";
+        EXPECT_EQ(dialogs.texts(), c.refused);
+    }
 }
 
 // 类别 and 增加方式 have no picker on Enter: Tab reaches their "…" buttons, and Space there picks.

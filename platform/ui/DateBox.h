@@ -3,6 +3,8 @@
 #include <QDateEdit>
 #include <QString>
 
+#include <optional>
+
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -14,10 +16,15 @@ namespace qm::ui {
 // it, instead of being silently made into another date by the box.
 QDateEdit* dateBox(QWidget* parent, const QString& name);
 
-// What is typed is judged when it is finished: on leaving the box and on Enter. On the way a text
-// may name a day its month lacks (the old day 29 stands while the month is typed over with 02):
-// the box keeps such a text as typed, its date unchanged, and neither refuses nor shifts it. A
-// finished text that names no day is refused then; the box keeps the focus and what was typed.
+// The box takes a date a section at a time, year, month and day, each typed over as a whole: a
+// section moves on to the next when its digits are complete (four of a year; two, or one that no
+// second digit can follow, of a month or a day) or on a separator, in whatever order the sections
+// are reached (Tab or Enter select the year, a click puts the cursor in a section). On the way a
+// text may name a day its month lacks (the old day 31 stands while the month is typed over with
+// 02), or hold a section not yet typed: the box keeps such a text as typed, its date unchanged,
+// and its keys go on mending it (digits, the arrows that step a section, Backspace and Delete).
+// What is typed is judged when it is finished: on leaving the box and on Enter. A finished text
+// that is no date is refused then; the box keeps the focus and what was typed.
 // While it holds such a text, no command of its window starts: a click elsewhere in the window
 // (a button, the toolbar), a shortcut (Alt and a letter) and Enter meet the refusal instead, before
 // a command reads the box's date. A command that only discards or closes (the window's own close
@@ -28,7 +35,7 @@ public:
     explicit DateBox(QWidget* parent = nullptr);
 
     // Marks `command` (a button, or a toolbar's action) as one that only gives up what its window
-    // holds or closes the window, reading none of it: a box that holds a text naming no day lets
+    // holds or closes the window, reading none of it: a box that holds a text that is no date lets
     // it start. Its Alt key is the letter its caption underlines; on an action, which has no key
     // of its own, the box hears that key and starts it.
     static void letThrough(QObject& command);
@@ -47,10 +54,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // A text that is no date steps the section's number as typed; a date steps as the box's own.
+    void stepBy(int steps) override;
+
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     QString textFromDateTime(const QDateTime& dateTime) const override;
+    StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -59,15 +70,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Whether `text` is a whole date in the box's form whose day does not exist in its month.
-    static bool namesNoDay(const QString& text);
-    bool typedNoDay(const QKeyEvent& event);
-    // Moves on to the next or previous section without the box putting its date back over a
-    // text that names no day; false at the last (first) section.
-    bool stepSection(bool next);
+    // The box's text as its three sections stand, each as typed ("2026-2-" is the year 2026, the
+    // month 2 and no day yet); nothing for a text of another form.
+    struct Sections {
+        QString digits[3];
+        int start[3] = {};
+        static std::optional<Sections> of(const QString& text);
+        // The section the cursor (or a selection beginning) at `position` is in.
+        int at(int position) const;
+        QString text() const;
+    };
+    // Whether `text` is a whole date in the box's form whose day exists, within the box's range.
+    bool isDate(const QString& text) const;
+    // Whether `text` is in the box's form but no date: a section not yet typed, or a day that its
+    // month lacks.
+    bool heldAsTyped(const QString& text) const;
+    // The keys that type: a digit over its section, a separator, Backspace (`backward`) and Delete.
+    void typeDigit(const Sections& sections, QChar digit);
+    void moveOn(const Sections& sections);
+    void erase(const Sections& sections, bool backward);
+    // The section the next key acts on; `whole` for a text selected whole.
+    int sectionOfKey(const Sections& sections, int whole) const;
+    // Shows `sections`, with section `section` selected, or the cursor at its end.
+    void showSections(const Sections& sections, int section, bool select);
+    // A month or a day of one digit, left when the box is finished with, counts as typed whole.
+    void settleTyped();
     void refuseLater();
     void keepTyped();
-    // The program's events are watched while the text names no day.
+    // The program's events are watched while the box holds a text that is no date.
     void watchCommands(bool on);
     // Whether `event` to `watched` starts a command of the box's window.
     bool startsCommand(const QObject* watched, const QEvent& event) const;
@@ -76,13 +106,19 @@ private:
     // The let-through action of the box's window that Alt key `event` names, if any.
     QAction* actionOfKey(const QKeyEvent& event) const;
 
-    QString m_dayDigits;
-    QString m_textBefore;
-    QDate m_dateBefore;
+    // The digits typed so far into a section that waits for more, and where that left the text.
+    struct Typing {
+        int section = -1;
+        QString digits;
+        QString text;
+        int cursor = -1;
+    };
+    bool continues(const Typing& typing) const;
+    Typing m_typing;
     bool m_refusalDue = false;
-    // A text naming no day, shown for the date the box held when it was typed: the box puts
-    // its date back into the text whenever the cursor changes sections.
-    mutable QString m_typedNoDay;
+    // A text held as typed, shown for the date the box held when it was typed: the box puts its
+    // date back into the text whenever the cursor changes sections.
+    mutable QString m_typed;
     mutable QDateTime m_typedOver;
     // Within the user's keys, clicks and focus changes: a date set by the program is shown.
     int m_userEdit = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/ui/DateBox.h"
 
+#include "platform/testing/DateKeys.h"
 #include "platform/testing/MessageRecorder.h"
 #include "platform/ui/KeyedToolBar.h"
 
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace qm::ui {
 namespace {
@@ -173,6 +176,157 @@ TEST_F(DateBoxTest, ADayTypedIntoItsSectionIsJudgedWithTheWholeDate)
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// What a card window does with its purchase date (资产卡片's DTPgjrq_Change): it hears Enter in the
+// box before the box does and moves on, and it reacts once to each date the clerk finishes, on
+// Enter or on leaving the box.
+class DateReaction : public QObject {
+public:
+    DateReaction(QDateEdit& box, QWidget& next) : m_box(box), m_next(next)
+    {
+        box.installEventFilter(this);
+        QObject::connect(&box, &QDateEdit::editingFinished, this, [this] { finished(); });
+    }
+    void reset() { m_seen = m_box.date(), runs = 0; }
+    int runs = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Return)
+            return QObject::eventFilter(watched, event);
+        finished();
+        m_next.setFocus();
+        return true;
+    }
+
+private:
+    void finished()
+    {
+        if (m_box.date() == m_seen)
+            return;
+        m_seen = m_box.date();
+        ++runs;
+    }
+    QDateEdit& m_box;
+    QWidget& m_next;
+    QDate m_seen;
+};
+
+// How the box is reached: as a window's Enter moves on to it, by Tab from the box before it, by a
+// click on its year, its month or its day.
+enum class Reach { Enter, Tab, ClickYear, ClickMonth, ClickDay };
+
+struct Typing {
+    std::string name;
+    QDate start;
+    Reach reach;
+    const char16_t* keys; // as typeDateKeys reads them
+    QDate result;
+    QStringList refusals; // met on the way, in this order
+    int reactions;        // the window's reaction to the finished date: once, if the date changed
+};
+
+std::vector<Typing> typings()
+{
+    std::vector<Typing> rows;
+    const auto refused = [](const char* typed) { return QStringList{DateBox::refusal(QString::fromLatin1(typed))}; };
+    // A whole date over every day a shorter month lacks, over the 29th of February of a leap year
+    // and over a 31st, from the year on.
+    const struct {
+        const char* name;
+        const char16_t* keys;
+        QDate result;
+    } wholeDates[] = {
+        {"the last day of February", u"20260228⏎", QDate(2026, 2, 28)},
+        {"with separators", u"2026-02-28⇥", QDate(2026, 2, 28)},
+        {"a month of one digit", u"2026-2-28⏎", QDate(2026, 2, 28)},
+        {"the 29th of February of a leap year", u"20240229⇥", QDate(2024, 2, 29)},
+        {"April's last day, with slashes", u"2026/4/30⏎", QDate(2026, 4, 30)},
+        {"a day of one digit", u"2026-02-3⏎", QDate(2026, 2, 3)},
+    };
+    const struct {
+        const char* name;
+        Reach reach;
+    } reaches[] = {{"by Enter", Reach::Enter}, {"by Tab", Reach::Tab}, {"by a click", Reach::ClickYear}};
+    for (const QDate start :
+         {QDate(2026, 12, 29), QDate(2026, 12, 30), QDate(2026, 12, 31), QDate(2024, 2, 29), QDate(2026, 1, 31)})
+        for (const auto& reach : reaches)
+            for (const auto& typed : wholeDates)
+                rows.push_back(
+                    {std::string(typed.name) + " over " + start.toString(Qt::ISODate).toStdString() + ", reached " + reach.name,
+                     start,
+                     reach.reach,
+                     typed.keys,
+                     typed.result,
+                     {},
+                     // the same date typed again is no change to react to
+                     typed.result == start ? 0 : 1});
+    const QStringList none;
+    // clang-format off
+    // The sections in another order.
+    const std::vector<Typing> orders = {
+        {"the month and then the day",                      QDate(2026, 12, 31), Reach::ClickMonth, u"0228⏎",    QDate(2026, 2, 28), none, 1},
+        {"a month of one digit, then the day",              QDate(2026, 12, 30), Reach::ClickMonth, u"2-28⇥",    QDate(2026, 2, 28), none, 1},
+        {"the day and then the month",                      QDate(2026, 12, 31), Reach::ClickDay,   u"28«02⏎",   QDate(2026, 2, 28), none, 1},
+        {"a day its month lacks, then a month that has it", QDate(2026, 2, 1),   Reach::ClickDay,   u"31«03⇥",   QDate(2026, 3, 31), none, 1},
+        {"the year alone over 28 February",                 QDate(2024, 2, 28),  Reach::Enter,      u"2025⏎",    QDate(2025, 2, 28), none, 1},
+        {"a year without 29 February, then the day",        QDate(2024, 2, 29),  Reach::Tab,        u"2025»28⏎", QDate(2025, 2, 28), none, 1},
+    };
+    // A date that names no day, refused, and the keys that mend it.
+    const std::vector<Typing> mended = {
+        {"retyped whole",                  QDate(2026, 12, 31), Reach::Enter,     u"202602⇥20260228⇥",    QDate(2026, 2, 28), refused("2026-02-31"), 1},
+        {"its day stepped down",           QDate(2026, 12, 31), Reach::Enter,     u"20260231⏎↓↓↓⏎",       QDate(2026, 2, 28), refused("2026-02-31"), 1},
+        {"its month stepped up",           QDate(2026, 12, 31), Reach::Tab,       u"20260231⏎»↑⇥",        QDate(2026, 3, 31), refused("2026-02-31"), 1},
+        {"emptied and typed again",        QDate(2026, 12, 31), Reach::ClickYear, u"20260230⇥⌫20260228⏎", QDate(2026, 2, 28), refused("2026-02-30"), 1},
+        {"its day erased and typed again", QDate(2026, 12, 31), Reach::Tab,       u"20260230⏎»»⌫28⏎",     QDate(2026, 2, 28), refused("2026-02-30"), 1},
+    };
+    // clang-format on
+    rows.insert(rows.end(), orders.begin(), orders.end());
+    for (Typing row : mended) {
+        row.name = "a date that names no day " + row.name;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The clerk typed 2026-02-28 over the business date 2026-12-31 and the box showed 2026-02-31: the
+// month, typed over a day it lacks, never handed over to the day, the day's digits were lost,
+// and the box then took no key that would mend it. A date typed over a date ends as the date typed,
+// in every order of its sections and however the box was reached, and the window reacts once.
+TEST_F(DateBoxTest, ADateTypedOverADateEndsAsTheDateTyped)
+{
+    DateReaction reaction(*box, *next);
+    QLineEdit* text = box->findChild<QLineEdit*>();
+    const auto click = [text](int position) {
+        int x = 0;
+        while (x < text->width() && text->cursorPositionAt(QPoint(x, text->height() / 2)) < position)
+            ++x;
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
+    };
+    for (const Typing& row : typings()) {
+        const QString keys = QString::fromUtf16(row.keys);
+        SCOPED_TRACE(row.name + ": " + keys.toStdString());
+        messages.shown.clear();
+        previous->setFocus();
+        box->setDate(row.start);
+        reaction.reset();
+        switch (row.reach) {
+        case Reach::Enter: box->setFocus(); break;
+        case Reach::Tab: QTest::keyClick(previous, Qt::Key_Tab); break;
+        case Reach::ClickYear: click(1); break;
+        case Reach::ClickMonth: click(6); break;
+        case Reach::ClickDay: click(9); break;
+        }
+        ASSERT_TRUE(box->hasFocus());
+        testing::typeDateKeys(*box, keys);
+        EXPECT_EQ(box->date(), row.result);
+        EXPECT_EQ(shownText(), row.result.toString(QStringLiteral("yyyy-MM-dd")));
+        EXPECT_EQ(messages.texts(), row.refusals);
+        EXPECT_EQ(reaction.runs, row.reactions);
+        EXPECT_FALSE(box->hasFocus()) << "left as the finishing key leaves it";
+    }
 }
 
 // Tab walked the year, the month and the day before it left the box: Tab and Shift+Tab leave
