@@ -120,6 +120,27 @@ TEST_P(DailyFundsReportTest, RowsListCashThenBankEachByCodeXH)
     EXPECT_EQ(w.Grid->textMatrix(1, 5), QStringLiteral("20.00")) << "posted only";
 }
 
+// The account codes and names stood centred in their held columns: they stand left under the
+// centred headings, the unit centred.
+TEST_P(DailyFundsReportTest, TheAccountsStandLeftUnderCentredHeadings)
+{
+    setFlags(QStringLiteral("1002-01"), true, true);
+    ui::form<FrmZJRBCx>().RBDate->setDate(QDate(2024, 3, 5));
+    FrmZJRBMain& w = ui::form<FrmZJRBMain>();
+    w.RefList();
+    ASSERT_EQ(w.Grid->fixedCols(), 3);
+    ASSERT_GE(w.Grid->rows(), 3);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int row = 1; row < w.Grid->rows(); ++row) {
+        SCOPED_TRACE(w.Grid->textMatrix(row, 0).toStdString());
+        EXPECT_EQ(w.Grid->effectiveAlignment(row, 0), left) << "科目编码";
+        EXPECT_EQ(w.Grid->effectiveAlignment(row, 1), left) << "科目名称";
+        EXPECT_EQ(w.Grid->effectiveAlignment(row, 2), Qt::Alignment(Qt::AlignCenter)) << "计量单位";
+    }
+    for (int col = 0; col < w.Grid->cols(); ++col)
+        EXPECT_EQ(w.Grid->effectiveAlignment(0, col), Qt::Alignment(Qt::AlignCenter)) << col;
+}
+
 TEST_P(DailyFundsReportTest, AFailingCallStopsTheRebuildAndKeepsTheRowsShown)
 {
     db::ProcedureRegistry::add(QStringLiteral("QueryZJRB"), [](db::Connection&, db::ProcParams& p) -> db::RowSet {

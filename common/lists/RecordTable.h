@@ -148,7 +148,8 @@ public:
                 grid.setColWidth(c, ui::twips(column.widthTwips));
             if (column.wholeHeading)
                 ui::widenToFit(grid, c, column.heading);
-            alignHeading(grid, c, heading);
+            if (heading.alignment.toInt() != 0)
+                grid.setFixedAlignment(c, heading.alignment);
             if (column.alignment.toInt() != 0)
                 grid.setColAlignment(c, column.alignment);
         }
@@ -207,22 +208,6 @@ private:
             grid.setCellBackColor(at, c, look.background);
             grid.setCellPicture(at, c, look.picture);
         }
-    }
-
-    // A held column draws its cells as the fixed ones, so it keeps its own alignment there and
-    // its heading takes the heading's by cell.
-    void alignHeading(ui::FlexGrid& grid, int c, const Heading& heading) const
-    {
-        const Qt::Alignment own = m_columns.at(c).alignment;
-        if (heading.heldCols == 0) {
-            if (heading.alignment.toInt() != 0)
-                grid.setFixedAlignment(c, heading.alignment);
-            return;
-        }
-        if (c < heading.heldCols && own.toInt() != 0)
-            grid.setFixedAlignment(c, own);
-        if (heading.alignment.toInt() != 0)
-            grid.setCellAlignment(0, c, heading.alignment);
     }
 
     void fit(ui::FlexGrid& grid) const

@@ -532,7 +532,7 @@ Qt::Alignment FlexGrid::effectiveAlignment(int row, int col) const
     if (it && it->data(Qt::TextAlignmentRole).isValid())
         return Qt::Alignment(it->data(Qt::TextAlignmentRole).toInt());
     const auto c = static_cast<std::size_t>(col);
-    Qt::Alignment a = (row < m_rows.fixed() || col < m_cols.fixed()) ? m_fixedAlignments.at(c) : m_colAlignments.at(c);
+    Qt::Alignment a = row < m_rows.fixed() ? m_fixedAlignments.at(c) : m_colAlignments.at(c);
     if (!(a & Qt::AlignHorizontal_Mask))
         a |= it && looksNumeric(it->text()) ? Qt::AlignRight : Qt::AlignLeft;
     if (!(a & Qt::AlignVertical_Mask))

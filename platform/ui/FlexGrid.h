@@ -118,7 +118,9 @@ public:
     QPixmap cellPicture(int row, int col) const;
     void setCellPicture(int row, int col, const QPixmap& picture);
     // Alignments: empty means the general rule (numbers right, other text left, centred
-    // vertically). A cell's own alignment goes before its column's.
+    // vertically). A cell's own alignment goes before its column's. A column's fixed alignment is
+    // that of its cells in the fixed rows, its headings; below them every cell takes the column's
+    // alignment, in a fixed column too (a book's account names stand left under centred headings).
     void setCellAlignment(int row, int col, Qt::Alignment alignment);
     Qt::Alignment colAlignment(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);

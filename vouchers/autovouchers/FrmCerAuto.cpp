@@ -52,14 +52,14 @@ LineTable lineTable(const QVector<schema::Dimension>& dims, const ItemName& name
     const auto text = [](QString AutoVoucherLine::*field) { return [field](Line l) { return core::GridCell(l.*field); }; };
     QVector<LineTable::Column> columns{
         LineTable::laid(QStringLiteral("序号"), 300, [](Line l) { return core::idCell(l.row); }),
-        LineTable::laid(QStringLiteral("摘  要"), 2000, text(&AutoVoucherLine::summary)),
-        LineTable::laid(QStringLiteral("科目代码"), 1500, text(&AutoVoucherLine::code)),
-        LineTable::laid(QStringLiteral("方向"), 300, text(&AutoVoucherLine::side)),
-        LineTable::laid(QStringLiteral("金额公式"), 6500, text(&AutoVoucherLine::money)),
+        LineTable::laid(QStringLiteral("摘  要"), 2000, text(&AutoVoucherLine::summary), Qt::AlignLeft),
+        LineTable::laid(QStringLiteral("科目代码"), 1500, text(&AutoVoucherLine::code), Qt::AlignLeft),
+        LineTable::laid(QStringLiteral("方向"), 300, text(&AutoVoucherLine::side), Qt::AlignHCenter),
+        LineTable::laid(QStringLiteral("金额公式"), 6500, text(&AutoVoucherLine::money), Qt::AlignLeft),
         LineTable::laid(QStringLiteral("是否数量"), 0,
                         [](Line l) { return core::GridCell(l.isQuantity ? QStringLiteral("1") : QStringLiteral("0")); }),
-        LineTable::laid(QStringLiteral("数量公式"), 3500, text(&AutoVoucherLine::quantity)),
-        LineTable::laid(QStringLiteral("单价"), 800, text(&AutoVoucherLine::price)),
+        LineTable::laid(QStringLiteral("数量公式"), 3500, text(&AutoVoucherLine::quantity), Qt::AlignLeft),
+        LineTable::laid(QStringLiteral("单价"), 800, text(&AutoVoucherLine::price), Qt::AlignRight),
     };
     const auto addItem = [&columns, &nameOf](const QString& heading, const QString& field, const QString& caption) {
         columns << LineTable::laid(heading, 0, [field](Line l) {

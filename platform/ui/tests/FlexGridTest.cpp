@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <stdexcept>
 
 namespace qm::ui {
@@ -437,6 +440,58 @@ TEST_F(FlexGridTest, EqualCaptionsMergeWhenAsked)
     EXPECT_EQ(grid->cellRect(0, 1).width(), 159);
     grid->setTextMatrix(0, 2, QStringLiteral("数量"));
     EXPECT_EQ(grid->cellRect(0, 1).width(), 79);
+}
+
+// The columns of the text drawn in a cell, as the host shows it: from the first to the last
+// column with ink, within the cell's borders.
+std::pair<int, int> inkIn(const QImage& drawn, const QRect& cell)
+{
+    int first = cell.right();
+    int last = cell.left();
+    const QRect inside = cell.adjusted(2, 2, -2, -2);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(drawn.pixel(x, y)) < 110) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first - cell.left(), cell.right() - last};
+}
+
+// 资金日报 showed its account codes and names centred, its fixed columns' cells drawn with the
+// headings' alignment: a fixed column's cells are drawn as its column is aligned, and only its
+// heading as the fixed rows are.
+TEST_F(FlexGridTest, AFixedColumnsCellsStandAsItsColumnUnderTheFixedRowsHeading)
+{
+    grid->setFixedCols(2);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    for (int c = 0; c < 4; ++c) {
+        grid->setColWidth(c, 105);
+        grid->setColAlignment(c, c % 2 == 0 ? left : right);
+        grid->setFixedAlignment(c, Qt::AlignCenter);
+        grid->setTextMatrix(0, c, QStringLiteral("科目编码"));
+        grid->setTextMatrix(1, c, QStringLiteral("1001"));
+    }
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(grid->effectiveAlignment(0, c), Qt::Alignment(Qt::AlignCenter));
+        EXPECT_EQ(grid->effectiveAlignment(1, c), c % 2 == 0 ? left : right);
+    }
+    QCoreApplication::processEvents();
+    const QImage drawn = host->grab().toImage();
+    const auto cell = [this](int row, int col) {
+        const QRect r = grid->cellRect(row, col);
+        return QRect(grid->mapTo(host.get(), r.topLeft()), r.size());
+    };
+    for (int c : {0, 1, 2}) {
+        SCOPED_TRACE(c);
+        const auto [headingLeft, headingRight] = inkIn(drawn, cell(0, c));
+        EXPECT_LE(std::abs(headingLeft - headingRight), 3) << "the heading centred";
+        const auto [codeLeft, codeRight] = inkIn(drawn, cell(1, c));
+        EXPECT_LT(c % 2 == 0 ? codeLeft : codeRight, 10) << "the code at its column's side";
+        EXPECT_GT(c % 2 == 0 ? codeRight : codeLeft, 60);
+    }
 }
 
 TEST_F(FlexGridTest, AlignmentOfCellsColumnsAndTheGeneralRule)
