@@ -144,6 +144,10 @@ void ReportMoldStore::ReadTemplateFile(const QString& localPath, const QByteArra
 {
     if (bytes.isEmpty())
         return;
+    // A local book that is the stored one already is left as it stands: it is not written, and
+    // its time stays the time it last changed.
+    if (QFile local(localPath); local.size() == bytes.size() && local.open(QIODevice::ReadOnly) && local.readAll() == bytes)
+        return;
     m_paths.makeFolders(localPath);
     QSaveFile file(localPath);
     if (!file.open(QIODevice::WriteOnly))

@@ -55,7 +55,8 @@ public:
 
     // The file's bytes, read in chunks; kept out of the stored value on failure.
     QByteArray WriteTemplateFile(const QString& localPath);
-    // Writes the bytes over the local file in chunks; the file is replaced only when complete.
+    // Writes the bytes over the local file in chunks; the file is replaced only when complete, and
+    // not at all when it holds those bytes already.
     void ReadTemplateFile(const QString& localPath, const QByteArray& bytes);
 
     // The stored lock (null without a row or for a Null column) and copy, for the window's tests.

@@ -25,8 +25,10 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -415,6 +417,55 @@ TEST_P(FrmReportBooksTest, GeneratePageRunAndReturn)
                                    "AND ReportSave = ' '")),
               1);
     EXPECT_EQ(w.Frame2->saveBox->text(), QStringLiteral(" "));
+}
+
+// 报表生成 changed the time of 月报.xlt, which a run only reads and closes unsaved: opening the page
+// fetches the stored book only where the local one is not that book, and no run writes it, a run
+// of the whole group saving beside it, or one reading the month saved before, included.
+TEST_P(FrmReportBooksTest, TheGeneratePageNeverWritesTheTemplateBook)
+{
+    storedBook(QVariant());
+    const QByteArray bytes = localBytes();
+    const QDateTime made(QDate(2020, 1, 2), QTime(3, 4, 5));
+    {
+        QFile file(book);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(made, QFileDevice::FileModificationTime));
+    }
+    const auto untouched = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(QFileInfo(book).lastModified(), made);
+        EXPECT_EQ(localBytes(), bytes);
+        EXPECT_EQ(QDir(QFileInfo(book).path()).entryList({QStringLiteral(".~lock*")}, QDir::Hidden | QDir::Files), QStringList{})
+            << "no office holds it for editing";
+    };
+    FrmReport& w = openAt(QStringLiteral("资产表"), ReportMode::Generate);
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    untouched("the page opened over the book as stored");
+    w.Frame2->Check1->setChecked(true);
+    w.Frame2->Check2->setChecked(true);
+    for (const QDate day : {QDate(2024, 2, 29), QDate(2024, 3, 31)}) {
+        w.Frame2->dateBox->setDate(day);
+        w.Frame2->dateChanged();
+        w.Frame2->dateTextBox->setCurrentIndex(1);
+        w.Frame2->dateTextChosen();
+        w.Frame2->cmdPreview_Click();
+        ASSERT_TRUE(w.excel().xlBook);
+        EXPECT_TRUE(QFile::exists(w.Frame2->saveBox->text()));
+        untouched("a run");
+    }
+    dialogs.answer(ui::Answer::No, QStringLiteral("您需要保存当前设置吗?"));
+    w.Frame2->leave();
+    untouched("the office ended");
+
+    // A local book that is not the stored one is the stored one again.
+    {
+        QFile file(book);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("edited elsewhere");
+    }
+    w.ToolBar_ButtonClick(QStringLiteral("Print"));
+    EXPECT_EQ(localBytes(), bytes);
 }
 
 // The dimension lists: the fixed two and every registered one, each with its item table; an

@@ -6,10 +6,13 @@
 #include "reports/common/ReportDefStore.h"
 #include "reports/tests/ReportsFixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -91,6 +94,35 @@ TEST_P(ReportMoldStoreTest, RoundTripKeepsEveryByte)
         EXPECT_EQ(readLocal(), size == 0 ? bytesOf(size + 9000) : bytes);
         EXPECT_FALSE(holder()) << "fetch leaves the lock alone";
     }
+}
+
+// A local book that is the stored one is not written again: the reports that read it see it
+// unchanged since it last changed.
+TEST_P(ReportMoldStoreTest, AFetchLeavesTheBookAsStoredUntouched)
+{
+    const QByteArray bytes = bytesOf(3 * 8192 + 5);
+    row(QVariant(), bytes);
+    writeLocal(bytes);
+    const QDateTime made(QDate(2020, 1, 2), QTime(3, 4, 5));
+    {
+        QFile file(book);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(made, QFileDevice::FileModificationTime));
+    }
+    int shown = 0;
+    store->setProgress([&](int, int max) { shown = std::max(shown, max); });
+    ASSERT_TRUE(store->FetchTemplateBook(book));
+    ASSERT_TRUE(store->CheckOutTemplateBook(book, {}));
+    EXPECT_EQ(QFileInfo(book).lastModified(), made);
+    EXPECT_EQ(shown, 0) << "nothing to copy";
+    EXPECT_EQ(readLocal(), bytes);
+
+    // One byte else, and the stored book is copied over it.
+    QByteArray other = bytes;
+    other[5] = 'x';
+    writeLocal(other);
+    ASSERT_TRUE(store->FetchTemplateBook(book));
+    EXPECT_EQ(readLocal(), bytes);
 }
 
 // The lock as a table: what check-out answers and leaves, with the question's answer.

@@ -6,8 +6,10 @@
 #include "reports/common/Prompts.h"
 #include "vouchers/formula/FormulaContext.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <tuple>
@@ -155,6 +157,55 @@ TEST_F(ReportRunTest, HeldBooksFollowTheirFiles)
     ASSERT_TRUE(january);
     EXPECT_EQ(january->worksheet(1).range(QStringLiteral("B1")).value(), QVariant(63.0)) << "read again from the held books";
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+}
+
+// A book of templates is only read: a run copies its sheets out and closes it unsaved, whether the
+// run saves its workbook beside it, reads an earlier period from there, holds the book over runs,
+// leaves a sheet unfinished or ends at a missing sheet.
+TEST_F(ReportRunTest, NoRunWritesTheTemplateBook)
+{
+    const QDateTime made(QDate(2020, 1, 2), QTime(3, 4, 5));
+    {
+        QFile file(book);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(made, QFileDevice::FileModificationTime));
+    }
+    QFile file(book);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    OpenedBooks held(office);
+    const RunReport assets{QStringLiteral("资产表"), book};
+    const RunReport profit{QStringLiteral("利润表"), book};
+    const RunReport unfinished{QStringLiteral("坏表"), book};
+    const RunReport missing{QStringLiteral("现金表"), book};
+    const struct {
+        const char* name;
+        QVector<RunReport> reports;
+        const char* dateText;
+        OpenedBooks* books;
+    } runs[] = {
+        {"a group saved beside it", {assets, profit}, "2007年12月", nullptr},
+        {"the next month over the one saved", {assets}, "2008年1月", nullptr},
+        {"over books held", {profit, assets}, "2008年2月", &held},
+        {"again over books held", {assets}, "2008年4月", &held},
+        {"a sheet left unfinished", {unfinished, profit}, "2008年3月", nullptr},
+        {"a missing sheet ends it", {missing, assets}, "2008年", nullptr},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.name);
+        dialogs.clearShown();
+        run(r.reports, QString::fromUtf8(r.dateText), true, r.books);
+        if (finished && finished->isOpen())
+            finished->close();
+        EXPECT_EQ(QFileInfo(book).lastModified(), made);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+        file.close();
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral(".~lock*")}, QDir::Hidden | QDir::Files), QStringList{})
+            << "no office holds it for editing";
+    }
+    EXPECT_TRUE(QFile::exists(saveName(QStringLiteral("2008年1月"))));
 }
 
 // An existing file is replaced only on Yes, by a complete new one.
