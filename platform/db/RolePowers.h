@@ -2,10 +2,10 @@
 
 // The powers over a PostgreSQL server that no role handed to workstations may hold: to be a
 // superuser, to make and change roles (a role that may grant itself anything), to replicate, to
-// pass row security, and any of the server's predefined roles (to run its programs, read and write
-// its files, read or write every database's data, signal other sessions, watch the server). A
-// membership of a role that holds one, directly or through other roles, lets a session take it
-// with SET ROLE and counts as holding it.
+// pass row security. Nor may such a role be a member, directly or through other roles, of any
+// role: a membership lets a session take the other role with SET ROLE, and so the server's
+// programs, files and every database's data through a predefined role (pg_...), or another
+// site's databases through that site's role. A site's role needs none.
 
 #include <QString>
 #include <QStringList>
@@ -18,15 +18,20 @@ class RolePowers {
 public:
     static constexpr const char* kSuperuser = "SUPERUSER";
 
+    // What a role holds: its attributes, named as the server names them ("CREATEROLE"), and the
+    // roles it is a member of, each by name, those reached through others included.
+    struct Held {
+        QStringList attributes;
+        QStringList roles;
+        bool isEmpty() const { return attributes.isEmpty() && roles.isEmpty(); }
+    };
+
     // Any connection to the server; the catalogue it reads is every role's to read.
     explicit RolePowers(Connection& server) : m_server(server) {}
 
-    // The powers the role holds, named as the server names them ("CREATEROLE") or as "member of
-    // <role>"; empty for a role that holds none, and for a missing one.
-    QStringList held(const QString& role) const;
-    // Whether a power held() names is a membership rather than an attribute of the role's own.
-    static bool isMembership(const QString& power);
-    // The roles granted to the role itself through which it holds a power, each to be revoked.
+    // Empty for a role that holds nothing, and for a missing one.
+    Held held(const QString& role) const;
+    // The roles granted to the role itself, each to be revoked: with them go those reached through them.
     QStringList grantsToRevoke(const QString& role) const;
 
 private:

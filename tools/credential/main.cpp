@@ -1,6 +1,7 @@
 // qmcred: the credential service of a Quillmark site. Run it on the database server; Brenvio
 // asks it for the database user and password that every workstation signs in with: on
-// PostgreSQL the site's own role, which holds no power over the server.
+// PostgreSQL the site's own role, which holds no power over the server and is a member of no
+// other role.
 
 #include "core/CredentialMessage.h"
 #include "core/SiteOptions.h"
@@ -54,8 +55,8 @@ int main(int argc, char** argv)
     cli.setApplicationDescription(
         QStringLiteral("Hands the site's database user and password, scrambled with the site's key, to every Brenvio that\n"
                        "connects. The password comes from the environment variable QUILLMARK_DB_PASSWORD. On PostgreSQL the\n"
-                       "user is the site's own role, which signs in on the server at start and holds no power over it: no\n"
-                       "superuser, CREATEROLE, REPLICATION, BYPASSRLS, nor a way to the server's programs and files."));
+                       "user is the site's own role, which signs in on the server at start, holds no power over it (no\n"
+                       "superuser, CREATEROLE, REPLICATION, BYPASSRLS) and is a member of no other role."));
     cli.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("TCP port (default: the site's, %1)").arg(site.credentialPort),

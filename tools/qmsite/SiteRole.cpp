@@ -97,9 +97,7 @@ SiteRole::Ensured SiteRole::ensure() const
     if (!done.created && found.value(QStringLiteral("rolsuper")).toBool())
         refuseRole(QStringLiteral("数据库角色 %1 是超级用户，不能交给工作站；站点要有自己的角色 (--role)").arg(m_name));
     const db::RolePowers powers(*server);
-    for (const QString& power : powers.held(m_name))
-        if (!db::RolePowers::isMembership(power))
-            done.taken << power;
+    done.taken = powers.held(m_name).attributes;
     done.revoked = powers.grantsToRevoke(m_name);
     // The server gets the password's verifier only, never the password.
     QString password;
@@ -112,9 +110,9 @@ SiteRole::Ensured SiteRole::ensure() const
     for (const QString& granted : std::as_const(done.revoked))
         statements << QStringLiteral("REVOKE %1 FROM %2").arg(db::quoteRoleName(granted), db::quoteRoleName(m_name));
     runOnServer(statements);
-    if (const QStringList left = powers.held(m_name); !left.isEmpty())
-        refuseRole(
-            QStringLiteral("数据库角色 %1 仍有对服务器的权力 (%2)，不能交给工作站").arg(m_name, left.join(QStringLiteral(", "))));
+    if (const db::RolePowers::Held left = powers.held(m_name); !left.isEmpty())
+        refuseRole(QStringLiteral("数据库角色 %1 仍有对服务器的权力或其他角色的成员资格 (%2)，不能交给工作站")
+                       .arg(m_name, (left.attributes + left.roles).join(QStringLiteral(", "))));
     return done;
 }
 

@@ -16,9 +16,9 @@ namespace qm::tools {
 
 // The database role of a PostgreSQL site: the login that the credential service hands to every
 // workstation. It may sign in and create databases, and owns the site's databases and everything
-// in them; it holds no power over the server (db::RolePowers). Only the site's set-up makes it, on
-// a connection of the server's superuser, which also keeps the large objects' writing functions
-// from it in the site's databases.
+// in them; it holds no power over the server and is a member of no other role (db::RolePowers).
+// Only the site's set-up makes it, on a connection of the server's superuser, which also keeps the
+// large objects' writing functions from it in the site's databases.
 class SiteRole {
 public:
     // adminConnectionString: documented form, a superuser's credential on the site's server.
@@ -35,8 +35,9 @@ public:
         QStringList revoked;
     };
     // Creates the role, or gives an existing one the attributes above and, when one is given,
-    // the password; takes every power over the server from it. Refuses a superuser, the
-    // administrator's own role and a role still holding a power afterwards.
+    // the password; takes every power over the server from it and revokes every membership it
+    // holds. Refuses a superuser, the administrator's own role and a role still holding a power
+    // or a membership afterwards.
     Ensured ensure() const;
     // The role becomes the owner of the database and of every object in its own schemas, and the
     // large objects' writing functions are withheld there. True when anything changed owner; a

@@ -133,7 +133,7 @@ tools::SiteRole takeSiteRole(const db::SiteSettings& site, const QString& admin,
         out << "Took " << ensured.taken.join(QStringLiteral(", ")) << " from the database role " << role << ".\n";
     if (!ensured.revoked.isEmpty())
         out << "Revoked the database role " << role << "'s membership of " << ensured.revoked.join(QStringLiteral(", "))
-            << ", through which it had power over the server.\n";
+            << ": a site's role is a member of no other role.\n";
     if (!core::SiteOptions::recordSiteRole(role))
         throw db::DbError(db::DbError::kGenericFailure,
                           QStringLiteral("the site's settings file %1 can't be written").arg(core::SiteOptions::file()));

@@ -236,10 +236,11 @@ TEST_P(SiteRoleTest, TheSiteRoleSignsInAndCreatesDatabasesAndDoesNothingMore)
     EXPECT_TRUE(output.contains(QStringLiteral("Took CREATEROLE, REPLICATION, BYPASSRLS from the database role %1.").arg(named)))
         << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("Revoked the database role %1's membership of pg_execute_server_program, "
-                                               "pg_read_all_data, pg_signal_backend, pg_write_all_data, %2,")
+                                               "pg_read_all_data, pg_signal_backend, pg_write_all_data, %2: a "
+                                               "site's role is a member of no other role.")
                                     .arg(named, between)))
         << output.toStdString();
-    EXPECT_EQ(db::RolePowers(*admin).held(named), QStringList());
+    EXPECT_TRUE(db::RolePowers(*admin).held(named).isEmpty());
     EXPECT_TRUE(
         admin->scalar(QStringLiteral("SELECT rolpassword LIKE 'SCRAM-SHA-256$%' FROM pg_authid WHERE rolname = ?"), {named})
             .toBool());
@@ -266,6 +267,61 @@ TEST_P(SiteRoleTest, TheSiteRoleSignsInAndCreatesDatabasesAndDoesNothingMore)
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/user")).toString(), named);
 
     for (const QString& made : {named, superuser, between})
+        onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(made)));
+}
+
+// A site's role is a member of no other role: "qmsite role" revokes every membership of a role
+// there already, names each, and the credential service then hands it out, and refused it before.
+TEST_P(SiteRoleTest, TheSiteRolesMembershipsOfOtherRolesAreRevokedAndNamed)
+{
+    const QString file = newSiteFile(QStringLiteral("members.ini"));
+    const QString otherSite = QString::fromLatin1(qm::testing::TestSite::kSiteRole);
+    const QString group = site.uniqueName(QStringLiteral("group"));
+    const QString middle = site.uniqueName(QStringLiteral("chain"));
+    onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(db::quoteRoleName(group)));
+    onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN IN ROLE %2").arg(db::quoteRoleName(middle), otherSite));
+    const QStringList service{QStringLiteral("--port"),    QStringLiteral("0"),        QStringLiteral("--listen"),
+                              QStringLiteral("127.0.0.1"), QStringLiteral("--server"), qEnvironmentVariable("QUILLMARK_TEST_PG"),
+                              QStringLiteral("--uid")};
+    struct Case {
+        const char* name;
+        QStringList granted;
+        QStringList reached;
+    };
+    const Case cases[] = {
+        {"a member of another site's role", {otherSite}, {otherSite}},
+        {"a member of a plain group role", {group}, {group}},
+        {"a member of another site's role through a chain", {middle}, {middle, otherSite}},
+        {"a member of several", {middle, group}, {middle, group, otherSite}},
+    };
+    for (const Case& c : cases) {
+        const QString role = site.uniqueName(QStringLiteral("member"));
+        onServer(QStringLiteral("CREATE ROLE %1 LOGIN").arg(db::quoteRoleName(role)));
+        for (const QString& granted : c.granted)
+            onServer(QStringLiteral("GRANT %1 TO %2").arg(db::quoteRoleName(granted), db::quoteRoleName(role)));
+        EXPECT_EQ(db::RolePowers(*admin).held(role).roles, c.reached) << c.name;
+        EXPECT_EQ(run(QStringLiteral("qmcred"), file, service + QStringList{role}), 1) << c.name;
+        EXPECT_TRUE(output.contains(QStringLiteral("the database role %1 is a member of %2 and is handed to no workstation")
+                                        .arg(role, c.reached.join(QStringLiteral(", ")))))
+            << c.name << ": " << output.toStdString();
+
+        ASSERT_EQ(qmsite(file, QStringLiteral("role"), {QStringLiteral("--role"), role}), 0) << c.name << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("Revoked the database role %1's membership of %2: a site's role is a member "
+                                                   "of no other role.")
+                                        .arg(role, c.granted.join(QStringLiteral(", ")))))
+            << c.name << ": " << output.toStdString();
+        EXPECT_TRUE(db::RolePowers(*admin).held(role).isEmpty()) << c.name;
+        QProcess listening;
+        start(listening, QStringLiteral("qmcred"), file, service + QStringList{role});
+        EXPECT_TRUE(listening.waitForReadyRead(60000)) << c.name;
+        EXPECT_TRUE(listening.readLine().startsWith("qmcred: listening on port ")) << c.name;
+        listening.kill();
+        listening.waitForFinished();
+        onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(role)));
+    }
+    // The roles between keep their own memberships: only the site's role is the set-up's to change.
+    EXPECT_EQ(db::RolePowers(*admin).held(middle).roles, QStringList{otherSite});
+    for (const QString& made : {group, middle})
         onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(made)));
 }
 
@@ -328,42 +384,56 @@ TEST_P(SiteRoleTest, TheCredentialServiceHandsOutNoSuperuser)
     EXPECT_EQ(run(QStringLiteral("qmcred"), file, args + QStringList{nobody}), 1);
     EXPECT_TRUE(output.contains(QStringLiteral("the database role %1 can't sign in").arg(nobody))) << output.toStdString();
 
-    // Nor a role that could make itself one, or reach the server's programs and files.
+    // Nor a role that could make itself one, reach the server's programs and files, or take
+    // another role's rights: another site's, whose databases it would write, or any other.
     const QString between = site.uniqueName(QStringLiteral("between"));
-    onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(db::quoteRoleName(between)));
-    onServer(QStringLiteral("GRANT pg_write_server_files TO %1").arg(db::quoteRoleName(between)));
+    const QString group = site.uniqueName(QStringLiteral("group"));
+    const QString toOtherSite = site.uniqueName(QStringLiteral("chain"));
+    const QString otherSite = QString::fromLatin1(qm::testing::TestSite::kSiteRole);
+    onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN IN ROLE pg_write_server_files").arg(db::quoteRoleName(between)));
+    onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(db::quoteRoleName(group)));
+    onServer(QStringLiteral("CREATE ROLE %1 NOLOGIN IN ROLE %2").arg(db::quoteRoleName(toOtherSite), otherSite));
     struct Case {
         const char* name;
         QString options;
-        QString power;
+        QString held;
+    };
+    const auto member = [](const QStringList& roles) {
+        return QStringLiteral("is a member of ") + roles.join(QStringLiteral(", "));
     };
     const Case cases[] = {
-        {"may make roles", QStringLiteral("CREATEROLE"), QStringLiteral("CREATEROLE")},
-        {"may replicate", QStringLiteral("REPLICATION"), QStringLiteral("REPLICATION")},
-        {"passes row security", QStringLiteral("BYPASSRLS"), QStringLiteral("BYPASSRLS")},
-        {"runs server programs", QStringLiteral("IN ROLE pg_execute_server_program"),
-         QStringLiteral("member of pg_execute_server_program")},
-        {"reads server files", QStringLiteral("IN ROLE pg_read_server_files"), QStringLiteral("member of pg_read_server_files")},
+        {"may make roles", QStringLiteral("CREATEROLE"), QStringLiteral("has power over the server (CREATEROLE)")},
+        {"may replicate", QStringLiteral("REPLICATION"), QStringLiteral("has power over the server (REPLICATION)")},
+        {"passes row security", QStringLiteral("BYPASSRLS"), QStringLiteral("has power over the server (BYPASSRLS)")},
+        {"runs server programs", QStringLiteral("IN ROLE pg_execute_server_program"), member({"pg_execute_server_program"})},
+        {"reads server files", QStringLiteral("IN ROLE pg_read_server_files"), member({"pg_read_server_files"})},
         {"writes server files through another role", QStringLiteral("IN ROLE ") + db::quoteRoleName(between),
-         QStringLiteral("member of pg_write_server_files")},
-        {"may become a superuser", QStringLiteral("IN ROLE postgres"), QStringLiteral("member of postgres")},
-        {"writes every database", QStringLiteral("IN ROLE pg_write_all_data"), QStringLiteral("member of pg_write_all_data")},
-        {"reads every database", QStringLiteral("IN ROLE pg_read_all_data"), QStringLiteral("member of pg_read_all_data")},
-        {"signals other sessions", QStringLiteral("IN ROLE pg_signal_backend"), QStringLiteral("member of pg_signal_backend")},
+         member({QStringLiteral("pg_write_server_files"), between})},
+        {"may become a superuser", QStringLiteral("IN ROLE postgres"), member({"postgres"})},
+        {"writes every database", QStringLiteral("IN ROLE pg_write_all_data"), member({"pg_write_all_data"})},
+        {"reads every database", QStringLiteral("IN ROLE pg_read_all_data"), member({"pg_read_all_data"})},
+        {"signals other sessions", QStringLiteral("IN ROLE pg_signal_backend"), member({"pg_signal_backend"})},
         {"watches the server, and through it its settings", QStringLiteral("IN ROLE pg_monitor"),
-         QStringLiteral("member of pg_monitor, member of pg_read_all_settings, member of pg_read_all_stats, "
-                        "member of pg_stat_scan_tables")},
+         member({"pg_monitor", "pg_read_all_settings", "pg_read_all_stats", "pg_stat_scan_tables"})},
+        {"writes another site's databases", QStringLiteral("IN ROLE ") + otherSite, member({otherSite})},
+        {"takes a plain group role's rights", QStringLiteral("IN ROLE ") + db::quoteRoleName(group), member({group})},
+        {"reaches another site's role through a chain", QStringLiteral("IN ROLE ") + db::quoteRoleName(toOtherSite),
+         member({toOtherSite, otherSite})},
+        {"has a power and a membership", QStringLiteral("CREATEROLE IN ROLE ") + db::quoteRoleName(group),
+         QStringLiteral("has power over the server (CREATEROLE), ") + member({group})},
     };
     for (const Case& c : cases) {
         const QString role = site.uniqueName(QStringLiteral("powerful"));
         onServer(QStringLiteral("CREATE ROLE %1 LOGIN %2").arg(db::quoteRoleName(role), c.options));
         EXPECT_EQ(run(QStringLiteral("qmcred"), file, args + QStringList{role}), 1) << c.name;
-        EXPECT_TRUE(output.contains(QStringLiteral("the database role %1 has power over the server (%2)").arg(role, c.power)))
+        EXPECT_TRUE(output.contains(QStringLiteral("the database role %1 %2 and is handed to no workstation").arg(role, c.held)))
             << c.name << ": " << output.toStdString();
         EXPECT_TRUE(output.contains(QStringLiteral("\"qmsite role\""))) << c.name;
+        EXPECT_TRUE(output.endsWith(u'\n')) << c.name;
         onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(role)));
     }
-    onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(between)));
+    for (const QString& made : {between, group, toOtherSite})
+        onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(made)));
 
     // The site's own role is handed out.
     QProcess service;
