@@ -43,6 +43,9 @@ SiteOptions SiteOptions::load()
     o.siteRole = ini.value(QStringLiteral("database/user")).toString().trimmed();
     if (o.siteRole.isEmpty())
         o.siteRole = QString::fromLatin1(kDefaultSiteRole);
+    o.server = ini.value(QStringLiteral("database/server")).toString().trimmed();
+    if (o.server.isEmpty())
+        o.server = QString::fromLatin1(kDefaultServer);
     o.updateHost = ini.value(QStringLiteral("update/host")).toString().trimmed();
     o.reportFolder = ini.value(QStringLiteral("reports/folder")).toString().trimmed();
     if (o.reportFolder.isEmpty())
@@ -59,11 +62,24 @@ bool SiteOptions::giveOwnScramblerKey()
            && QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+namespace {
+
+bool record(const QString& key, const QString& value)
+{
+    settings::IniFile ini(SiteOptions::file());
+    return ini.value(QStringLiteral("database"), key) == value || ini.setValue(QStringLiteral("database"), key, value);
+}
+
+} // namespace
+
 bool SiteOptions::recordSiteRole(const QString& role)
 {
-    settings::IniFile ini(file());
-    return ini.value(QStringLiteral("database"), QStringLiteral("user")) == role
-           || ini.setValue(QStringLiteral("database"), QStringLiteral("user"), role);
+    return record(QStringLiteral("user"), role);
+}
+
+bool SiteOptions::recordServer(const QString& server)
+{
+    return record(QStringLiteral("server"), server);
 }
 
 } // namespace qm::core

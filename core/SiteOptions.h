@@ -11,6 +11,9 @@ namespace qm::core {
 //   [database]   central=...    the central database's name
 //   [database]   user=...       a PostgreSQL site's own database role, which qmsite makes and
 //                               the credential service hands to every workstation
+//   [database]   server=...     the PostgreSQL server (host[:port]) as the site's set-up and its
+//                               credential service on the server machine reach it; none:
+//                               localhost. Workstations reach it through Brenvio's own setting.
 //   [update]     host=...       the update service's host; none: no version check at start-up
 //   [reports]    folder=...     where the template books live on every workstation; none:
 //                               "reports" in the site's data folder
@@ -23,11 +26,13 @@ struct SiteOptions {
     static constexpr int kDefaultCredentialPort = 1002;
     static constexpr const char* kDefaultCentralDatabase = "accountSLDG";
     static constexpr const char* kDefaultSiteRole = "quillmark";
+    static constexpr const char* kDefaultServer = "localhost";
 
     QString scramblerKey;
     int credentialPort = kDefaultCredentialPort;
     QString centralDatabase;
     QString siteRole;
+    QString server;
     QString updateHost;
     QString reportFolder;
 
@@ -38,8 +43,10 @@ struct SiteOptions {
     // which is then kept from other users. A file that names a key keeps it, since texts
     // scrambled with it would no longer read. False when the file can't be written.
     static bool giveOwnScramblerKey();
-    // Writes the site's database role into the settings file; false when the file can't be written.
+    // Write the site's database role, or its server, into the settings file; false when the file
+    // can't be written.
     static bool recordSiteRole(const QString& role);
+    static bool recordServer(const QString& server);
 };
 
 } // namespace qm::core

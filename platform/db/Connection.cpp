@@ -139,10 +139,13 @@ bool stalePrepared(const QSqlError& error)
 // more than it saves (a tenth of a second on the grouped year of the month-end checks). Every
 // transaction is read-only unless it begins read-write: the server refuses a write outside the
 // write lock whatever its text, and still lets the session write its temporary tables' rows.
+// The server's notices ("relation ... already exists, skipping" of a schema brought up to date)
+// are no fault, and the client library would print each on the program's terminal; warnings and
+// errors still come.
 QString sessionOptions()
 {
     return QStringLiteral("connect_timeout=15;options='-c statement_timeout=%1 -c plan_cache_mode=force_custom_plan -c jit=off "
-                          "-c default_transaction_read_only=on'")
+                          "-c default_transaction_read_only=on -c client_min_messages=warning'")
         .arg(Connection::kDefaultCommandTimeout * 1000);
 }
 

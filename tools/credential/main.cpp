@@ -66,8 +66,10 @@ int main(int argc, char** argv)
     const QCommandLineOption user(QStringLiteral("uid"),
                                   QStringLiteral("database user (default: the site's role, %1)").arg(site.siteRole),
                                   QStringLiteral("user"), site.siteRole);
-    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("PostgreSQL host[:port] where the user is checked"),
-                                    QStringLiteral("server"), QStringLiteral("localhost"));
+    const QCommandLineOption server(
+        QStringLiteral("server"),
+        QStringLiteral("PostgreSQL host[:port] where the user is checked (default: the site's, %1)").arg(site.server),
+        QStringLiteral("server"), site.server);
     const QCommandLineOption timeout(QStringLiteral("timeout"), QStringLiteral("command timeout in seconds"),
                                      QStringLiteral("seconds"), QStringLiteral("30"));
     const QCommandLineOption check(

@@ -59,13 +59,19 @@ QString demoPassword()
     return password;
 }
 
+// What the site's settings must hold and could not be given.
+void settingsWritten(bool written)
+{
+    if (!written)
+        throw db::DbError(db::DbError::kGenericFailure,
+                          QStringLiteral("the site's settings file %1 can't be written").arg(core::SiteOptions::file()));
+}
+
 // A site is made with a scrambler key of its own, before any of its databases: stored texts are
 // never scrambled with the key every installation starts with.
 void giveOwnScramblerKey()
 {
-    if (!core::SiteOptions::giveOwnScramblerKey())
-        throw db::DbError(db::DbError::kGenericFailure,
-                          QStringLiteral("the site's settings file %1 can't be written").arg(core::SiteOptions::file()));
+    settingsWritten(core::SiteOptions::giveOwnScramblerKey());
 }
 
 // The demo site, unless one exists: the central database and one account set with its data.
@@ -134,9 +140,7 @@ tools::SiteRole takeSiteRole(const db::SiteSettings& site, const QString& admin,
     if (!ensured.revoked.isEmpty())
         out << "Revoked the database role " << role << "'s membership of " << ensured.revoked.join(QStringLiteral(", "))
             << ": a site's role is a member of no other role.\n";
-    if (!core::SiteOptions::recordSiteRole(role))
-        throw db::DbError(db::DbError::kGenericFailure,
-                          QStringLiteral("the site's settings file %1 can't be written").arg(core::SiteOptions::file()));
+    settingsWritten(core::SiteOptions::recordSiteRole(role));
     const QStringList moved = siteRole.adoptSite(core::SiteOptions::load().centralDatabase);
     if (!moved.isEmpty())
         out << "Brought the site over to its own database role " << role << ": " << moved.join(QStringLiteral(", "))
@@ -210,17 +214,21 @@ int main(int argc, char** argv)
                        "  register <set name> <database> [<supervisor code>]  an account set for sign-in\n"
                        "  grant <user> <set name> [<right>...]  rights in a set; none named: every menu item\n"
                        "  workstation [<server>]  the database server this user's Brenvio reaches (set once)\n"
-                       "On PostgreSQL every command but workstation connects as the server's superuser named by\n"
-                       "--admin (password in QUILLMARK_ADMIN_PASSWORD), makes the site's own role named by --role\n"
-                       "(password in QUILLMARK_DB_PASSWORD; recorded in the site's settings) or brings it up to\n"
-                       "date, gives it the site's databases, and does the rest as that role."));
+                       "On PostgreSQL every command but workstation connects to the server named by --server (recorded\n"
+                       "in the site's settings) as its superuser named by --admin (password in\n"
+                       "QUILLMARK_ADMIN_PASSWORD), makes the site's own role named by --role (password in\n"
+                       "QUILLMARK_DB_PASSWORD; recorded in the site's settings) or brings it up to date, gives it\n"
+                       "the site's databases, and does the rest as that role."));
     cli.addHelpOption();
     cli.addPositionalArgument(QStringLiteral("command"),
                               QStringLiteral("demo | role | central | set | user | register | grant | workstation"));
     const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or postgresql"), QStringLiteral("engine"));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("SQLite data folder"), QStringLiteral("folder"));
-    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("PostgreSQL host[:port]"), QStringLiteral("server"),
-                                    QStringLiteral("localhost"));
+    const QCommandLineOption server(
+        QStringLiteral("server"),
+        QStringLiteral("PostgreSQL host[:port] (default: the site's, else %1); recorded in the site's settings")
+            .arg(QString::fromLatin1(core::SiteOptions::kDefaultServer)),
+        QStringLiteral("server"));
     const QCommandLineOption admin(QStringLiteral("admin"), QStringLiteral("the PostgreSQL superuser that sets the site up"),
                                    QStringLiteral("user"), QStringLiteral("postgres"));
     const QCommandLineOption role(QStringLiteral("role"),
@@ -251,18 +259,23 @@ int main(int argc, char** argv)
         if (!kCommands.contains(args.value(0)))
             cli.showHelp(2);
         std::optional<tools::SiteRole> siteRole;
+        // Every later command of the site's administrator reaches the server the first one named.
+        const QString serverName = cli.isSet(server) ? cli.value(server) : core::SiteOptions::load().server;
         QString serverString =
-            db::ConnectionString::make(QStringLiteral("postgres"), QStringLiteral(";pwd="), cli.value(server)).toString();
+            db::ConnectionString::make(QStringLiteral("postgres"), QStringLiteral(";pwd="), serverName).toString();
         if (site.engine == db::Engine::Postgresql) {
             const QString name = cli.isSet(role) ? cli.value(role) : core::SiteOptions::load().siteRole;
-            siteRole = takeSiteRole(site, cli.value(admin), cli.value(server), name, out);
+            siteRole = takeSiteRole(site, cli.value(admin), serverName, name, out);
+            if (cli.isSet(server))
+                settingsWritten(core::SiteOptions::recordServer(serverName));
             serverString = siteRole->serverConnectionString();
         }
         tools::SiteBuilder builder(site, serverString, core::SiteOptions::load().centralDatabase);
         if (!runCommand(builder, siteRole, site, args, out))
             cli.showHelp(2);
     } catch (const db::DbError& e) {
-        err << "错误: " << e.number() << " - " << e.description() << '\n';
+        // Told in words: the engine's number says nothing to whoever runs the command.
+        err << "qmsite: " << e.description() << '\n';
         return 1;
     }
     return 0;

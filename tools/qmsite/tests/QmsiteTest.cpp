@@ -325,6 +325,48 @@ TEST_P(SiteRoleTest, TheSiteRolesMembershipsOfOtherRolesAreRevokedAndNamed)
         onServer(QStringLiteral("DROP ROLE %1").arg(db::quoteRoleName(made)));
 }
 
+// The server the first command names is the site's: every later command of the administrator and
+// the credential service reach it without naming it (the default port of this machine's server was
+// tried, and failed). What fails is said in words, without the engine's number, on a line of its
+// own; and the server's notices of a schema brought up to date stay off the terminal.
+TEST_P(SiteRoleTest, TheServerNamedOnceServesTheSitesLaterCommands)
+{
+    const QString file = newSiteFile(QStringLiteral("server.ini"));
+    const QString server = qEnvironmentVariable("QUILLMARK_TEST_PG");
+    ASSERT_EQ(qmsite(file, QStringLiteral("central")), 0) << output.toStdString();
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/server")).toString(), server);
+
+    ASSERT_EQ(run(QStringLiteral("qmsite"), file, {QStringLiteral("role")}), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("owns its databases"))) << output.toStdString();
+    const QString set = site.uniqueName(QStringLiteral("set"));
+    site.track(set);
+    ASSERT_EQ(run(QStringLiteral("qmsite"), file, {QStringLiteral("set"), set}), 0) << output.toStdString();
+    EXPECT_EQ(output, QStringLiteral("Created account set %1.\n").arg(set)) << "nothing of the server's notices";
+    QProcess service;
+    start(service, QStringLiteral("qmcred"), file,
+          {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1")});
+    ASSERT_TRUE(service.waitForReadyRead(60000)) << service.readAllStandardError().toStdString();
+    EXPECT_TRUE(service.readLine().startsWith("qmcred: listening on port "));
+    service.kill();
+    service.waitForFinished();
+
+    const QStringList nowhere{QStringLiteral("--server"), QStringLiteral("127.0.0.1:1")};
+    EXPECT_EQ(run(QStringLiteral("qmsite"), file, QStringList{QStringLiteral("role")} + nowhere), 1);
+    EXPECT_TRUE(output.startsWith(QStringLiteral("qmsite: connection to server at \"127.0.0.1\", port 1 failed")))
+        << output.toStdString();
+    const QString qmsiteSaid = output;
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("database/server")).toString(), server)
+        << "a server that answered stays the site's";
+    EXPECT_EQ(run(QStringLiteral("qmcred"), file, QStringList{QStringLiteral("--port"), QStringLiteral("0")} + nowhere), 1);
+    EXPECT_TRUE(output.startsWith(QStringLiteral("qmcred: the database role quillmark can't sign in on the server "
+                                                 "127.0.0.1:1 (connection to server at \"127.0.0.1\", port 1 failed")))
+        << output.toStdString();
+    for (const QString& said : {qmsiteSaid, output}) {
+        EXPECT_FALSE(said.contains(QString::number(db::DbError::kGenericFailure))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(u'\n')) << said.toStdString();
+    }
+}
+
 // The server keeps the role's password as a verifier, and sees nothing else of it: not in the
 // statements it logs, nor in their parameters. The role signs in with it, and with it alone.
 TEST_P(SiteRoleTest, TheRolesPasswordNeverReachesTheServer)
