@@ -14,7 +14,8 @@ class Connection;
 
 namespace qm::core {
 
-// clsCon's string for it; a section without a DataSource takes the server of gZTConnStr.
+// clsCon's string for it: a section without a DataSource names the server "unknown value", which
+// no PostgreSQL site reaches (SQLite reads no server).
 QString outsideOperationsConnectionString();
 
 // Opens it (by default on the string of data/System.ini) with the command timeout; a database

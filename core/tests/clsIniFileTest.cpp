@@ -140,13 +140,14 @@ TEST(clsCon, TheShippedSystemIniNamesEveryOutsideDatabase)
         EXPECT_FALSE(s.contains(clsIniFile::kUnknownValue));
         EXPECT_TRUE(s.contains(QStringLiteral(";uid=u;pwd=p;server=")));
     }
-    // The outside operations database names no server: it stands on the account set's own.
+    // The outside operations database is the demo's, whose set-up names its server: as shipped
+    // it names none, which reads as unknown, not as the account set's server.
     const QString savedSet = qm::gZTConnStr;
     const QString savedUser = qm::gUidPwd;
     qm::gZTConnStr = QStringLiteral("driver={sql server};database=qm_set;uid=u;pwd=p;server=db1:5433");
     qm::gUidPwd = QStringLiteral("u;pwd=p");
     EXPECT_EQ(qm::core::outsideOperationsConnectionString(),
-              QStringLiteral("driver={sql server};database=QM_DEMO_OPS;uid=u;pwd=p;server=db1:5433"));
+              QStringLiteral("driver={sql server};database=QM_DEMO_OPS;uid=u;pwd=p;server=unknown value"));
     qm::gZTConnStr = savedSet;
     qm::gUidPwd = savedUser;
 }

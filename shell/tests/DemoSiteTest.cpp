@@ -23,11 +23,14 @@
 #include "common/text/Mnemonic.h"
 #include "documents/receipts/FrmTuiKuan.h"
 #include "platform/testing/ModalSteps.h"
+#include "platform/testing/ProgramFolder.h"
 #include "core/UCCommand.h"
 #include "core/OutsideSource.h"
 #include "core/PasswordHash.h"
 #include "core/SignInContext.h"
 #include "core/UserStamp.h"
+#include "core/clsCon.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/testing/CurrentSite.h"
 #include "platform/testing/DbTest.h"
 #include "platform/office/testing/PrintCapture.h"
@@ -521,15 +524,29 @@ TEST_P(DemoSiteTest, TheDocumentVoucherWindowListsTheDemosLinesForTheDemoUser)
 // database that data/System.ini names is reached without "外部业务数据库连接错误" (a PostgreSQL site
 // looked for it as a server database the demo never made), and a partner's refundable amount is
 // its confirmed receipts less the cash the business received from it, a bill's face value aside.
+// On a PostgreSQL site the file names the server the demo names in it; as shipped it names none,
+// which reaches no server (it was taken as the account set's).
 TEST_P(DemoSiteTest, TheRefundWindowCountsTheDemosOutsideCash)
 {
     qm::testing::TestSite site(GetParam());
     makeDemo(site);
     const qm::testing::CurrentSite current(site.settings());
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("data")));
+    ASSERT_TRUE(QFile::copy(core::clsCon::systemIniPath(), QDir(program.path()).filePath(QStringLiteral("data/System.ini"))));
+    const qm::testing::ProgramFolder folder(program.path());
     SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), QString::fromLatin1(tools::SiteBuilder::kDemoUser),
                       QStringLiteral("演示用户"), kToday);
     gZTConnStr = site.connectionString(QStringLiteral("QM_DEMO"));
     gUidPwd = qm::testing::TestSite::credential();
+    if (site.engine() == db::Engine::Postgresql) {
+        ui::show(ui::form<documents::FrmTuiKuan>());
+        EXPECT_EQ(signedIn.dialogs.texts(), QStringList{QStringLiteral("外部业务数据库连接错误")});
+        qm::testing::unloadEveryWindow();
+        signedIn.dialogs.clearShown();
+        const QString server = db::ConnectionString::parse(site.serverConnectionString()).server;
+        ASSERT_TRUE(tools::SiteBuilder::nameDemoOperationsServer(site.settings(), server, true));
+    }
     documents::FrmTuiKuan& w = ui::form<documents::FrmTuiKuan>();
     ui::show(w);
     EXPECT_TRUE(signedIn.dialogs.texts().isEmpty()) << signedIn.dialogs.texts().join(u'|').toStdString();

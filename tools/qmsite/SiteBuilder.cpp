@@ -3,6 +3,7 @@
 #include "accounts/chart/SmallEnterpriseChart.h"
 #include "accounts/dimensions/DimensionSeed.h"
 #include "core/PasswordHash.h"
+#include "core/clsCon.h"
 #include "core/UserStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseAdmin.h"
@@ -216,6 +217,23 @@ QString SiteBuilder::createDemoOperations(db::Connection& set, const QString& us
         made += QStringLiteral(", and its like %1 on the server").arg(name);
     }
     return made;
+}
+
+bool SiteBuilder::nameDemoOperationsServer(const db::SiteSettings& site, const QString& server, bool replace)
+{
+    if (site.engine == db::Engine::Sqlite)
+        return false;
+    static const QString kSection = QStringLiteral("WBYWDataLink");
+    static const QString kServer = QStringLiteral("DataSource");
+    const core::clsIniFile ini{core::clsCon::systemIniPath()};
+    if (ini.GetSetting(kSection, QStringLiteral("DBName")) != QLatin1String(kDemoOperationsDatabase))
+        return false;
+    const QString named = ini.GetSetting(kSection, kServer);
+    if (named == server)
+        return true;
+    if (named != core::clsIniFile::kUnknownValue && !replace)
+        return false;
+    return ini.SaveSetting(kSection, kServer, server) != 0;
 }
 
 int SiteBuilder::grantEveryAccount(db::Connection& set, const QString& user)

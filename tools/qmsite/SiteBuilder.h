@@ -56,6 +56,12 @@ public:
     // settings, and so its choice, are never touched. Answers whether the setting now names the
     // file.
     static bool useDemoOperations(const db::SiteSettings& site);
+    // On a PostgreSQL site, names `server`, where createDemo made the outside operations database,
+    // as its DataSource in data/System.ini of the program folder (clsCon's file), which names no
+    // server as shipped and so reaches none. Only while that file's section names the demo's
+    // database; a server named there already stays unless `replace` (a demo just made). Answers
+    // whether the file now names `server`.
+    static bool nameDemoOperationsServer(const db::SiteSettings& site, const QString& server, bool replace);
 
     // Users and rights in the central database. Codes and names are stored trimmed; a password
     // only as its salted hash. Each fails with a DbError that says why.

@@ -3,6 +3,7 @@
 #include "brenvio/BrenvioConfig.h"
 #include "core/CredentialMessage.h"
 #include "core/SiteOptions.h"
+#include "core/clsCon.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SiteSettings.h"
@@ -74,12 +75,22 @@ void giveOwnScramblerKey()
     settingsWritten(core::SiteOptions::giveOwnScramblerKey());
 }
 
+// data/System.ini names the server of the demo's outside operations database; told when it can't.
+void nameDemoOperationsServer(const db::SiteSettings& site, const QString& server, bool replace, QTextStream& out)
+{
+    if (site.engine != db::Engine::Sqlite && !tools::SiteBuilder::nameDemoOperationsServer(site, server, replace))
+        out << "  " << core::clsCon::systemIniPath() << " does not name the server " << server
+            << " for the outside operations database " << tools::SiteBuilder::kDemoOperationsDatabase
+            << " (DataSource of [WBYWDataLink]): 退款登记 and the coal documents reach it only once it does\n";
+}
+
 // The demo site, unless one exists: the central database and one account set with its data.
-void createDemo(tools::SiteBuilder& builder, const db::SiteSettings& site, QTextStream& out)
+void createDemo(tools::SiteBuilder& builder, const db::SiteSettings& site, const QString& server, QTextStream& out)
 {
     if (builder.centralExists()) {
         tools::SiteBuilder::useDemoOperations(site);
         out << "The site exists already (" << db::engineName(site.engine) << ", " << site.dataFolder << ").\n";
+        nameDemoOperationsServer(site, server, false, out);
         return;
     }
     giveOwnScramblerKey();
@@ -89,6 +100,7 @@ void createDemo(tools::SiteBuilder& builder, const db::SiteSettings& site, QText
         out << "  " << line << '\n';
     out << "  " << builder.createDemoReports() << '\n';
     tools::SiteBuilder::useDemoOperations(site);
+    nameDemoOperationsServer(site, server, true, out);
     // Shown once: the site keeps only its hash.
     out << "Sign in as user " << tools::SiteBuilder::kDemoUser << " with the password " << password << '\n';
 }
@@ -150,14 +162,14 @@ tools::SiteRole takeSiteRole(const db::SiteSettings& site, const QString& admin,
 
 // The commands that work on the site's databases; false for a command line of no such command.
 bool runCommand(tools::SiteBuilder& builder, const std::optional<tools::SiteRole>& role, const db::SiteSettings& site,
-                const QStringList& args, QTextStream& out)
+                const QString& server, const QStringList& args, QTextStream& out)
 {
     const QString command = args.value(0);
     // The databases a command makes are given to the role as the rest of the site (the large
     // objects' writing functions withheld there too).
     const bool newSite = !builder.centralExists();
     if (command == u"demo") {
-        createDemo(builder, site, out);
+        createDemo(builder, site, server, out);
         if (role && newSite) {
             role->adoptSite(core::SiteOptions::load().centralDatabase);
             role->adopt(QString::fromLatin1(tools::SiteBuilder::kDemoOperationsDatabase));
@@ -271,7 +283,7 @@ int main(int argc, char** argv)
             serverString = siteRole->serverConnectionString();
         }
         tools::SiteBuilder builder(site, serverString, core::SiteOptions::load().centralDatabase);
-        if (!runCommand(builder, siteRole, site, args, out))
+        if (!runCommand(builder, siteRole, site, serverName, args, out))
             cli.showHelp(2);
     } catch (const db::DbError& e) {
         // Told in words: the engine's number says nothing to whoever runs the command.

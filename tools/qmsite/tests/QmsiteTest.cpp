@@ -1,4 +1,5 @@
 #include "core/SiteOptions.h"
+#include "core/clsCon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DatabaseAdmin.h"
@@ -9,6 +10,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/UnlockedWrites.h"
 #include "platform/testing/DbTest.h"
+#include "platform/testing/ProgramFolder.h"
 #include "schema/Schema.h"
 #include "tools/qmsite/SiteBuilder.h"
 
@@ -130,6 +132,46 @@ TEST_P(QmsiteTest, ANewSiteGetsAScramblerKeyOfItsOwn)
 }
 
 QM_INSTANTIATE_ENGINES(QmsiteTest);
+
+// A PostgreSQL demo names the server it made its outside operations database on in the program
+// folder's data/System.ini, which names none as shipped: a file naming none, or another server
+// when the demo is made anew; never over a database of the site's own, nor on SQLite, which reads
+// no server. The file's other sections stay as they were.
+TEST(DemoOperationsServer, IsNamedWhereTheDemoMadeItsDatabase)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("data")));
+    const qm::testing::ProgramFolder folder(program.path());
+    db::SiteSettings server;
+    server.engine = db::Engine::Postgresql;
+    const db::SiteSettings embedded;
+    const struct {
+        const char* name;
+        const char* section;
+        const db::SiteSettings& site;
+        bool replace;
+        bool named;
+        const char* dataSource;
+    } cases[] = {
+        {"as shipped", "DBName=QM_DEMO_OPS\n", server, false, true, "db1:5433"},
+        {"another server, the demo made anew", "DBName=QM_DEMO_OPS\nDataSource=old\n", server, true, true, "db1:5433"},
+        {"another server, the site there already", "DBName=QM_DEMO_OPS\nDataSource=old\n", server, false, false, "old"},
+        {"the same server", "DBName=QM_DEMO_OPS\nDataSource=db1:5433\n", server, false, true, "db1:5433"},
+        {"a database of the site's own", "DBName=CoalOps\n", server, true, false, "unknown value"},
+        {"an SQLite site", "DBName=QM_DEMO_OPS\n", embedded, true, false, "unknown value"},
+    };
+    const core::clsIniFile ini{core::clsCon::systemIniPath()};
+    for (const auto& c : cases) {
+        QFile file(ini.File);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("; the outside databases\n[WBYWDataLink]\n") + c.section + "[WBZTMYCW]\nDBName=K\nDataSource=k1\n");
+        file.close();
+        EXPECT_EQ(tools::SiteBuilder::nameDemoOperationsServer(c.site, QStringLiteral("db1:5433"), c.replace), c.named) << c.name;
+        EXPECT_EQ(ini.GetSetting(QStringLiteral("WBYWDataLink"), QStringLiteral("DataSource")), QString::fromLatin1(c.dataSource))
+            << c.name;
+        EXPECT_EQ(ini.GetSetting(QStringLiteral("WBZTMYCW"), QStringLiteral("DataSource")), QStringLiteral("k1")) << c.name;
+    }
+}
 
 // A PostgreSQL site's own role, which the set-up makes as the server's superuser and the
 // credential service hands out.
