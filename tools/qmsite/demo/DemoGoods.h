@@ -6,8 +6,9 @@ class Connection;
 
 namespace qm::tools {
 
-// The demo set's goods catalogue: two groups with a few goods, written through the catalogue's
-// store. Returns the number of goods and groups added; a second run adds nothing.
+// The demo set's goods catalogue: three groups with a few goods, for every document kind of the
+// demo's bill types, written through the catalogue's store. Returns the number of goods and groups
+// added; a second run adds nothing.
 int addDemoGoods(db::Connection& connection);
 
 } // namespace qm::tools

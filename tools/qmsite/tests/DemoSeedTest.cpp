@@ -4,6 +4,8 @@
 #include "accounts/tests/AccountsFixture.h"
 #include "accounts/tests/OpeningBalancesFixture.h"
 #include "core/SignInContext.h"
+#include "documents/control/DocumentKind.h"
+#include "documents/goods/GoodsQuery.h"
 #include "platform/db/RowSet.h"
 #include "schema/DimensionRegistry.h"
 #include "statistics/sheet/SheetCheck.h"
@@ -11,6 +13,7 @@
 #include "statistics/types/TableTypeStore.h"
 #include "tools/qmsite/demo/DemoAssets.h"
 #include "tools/qmsite/demo/DemoDimensions.h"
+#include "tools/qmsite/demo/DemoGoods.h"
 #include "tools/qmsite/demo/DemoIndicators.h"
 #include "tools/qmsite/demo/DemoOpeningBalances.h"
 #include "tools/qmsite/demo/DemoPartners.h"
@@ -34,6 +37,7 @@ class DemoDimensionsTest : public AccountsTest {};
 class DemoOpeningBalancesTest : public OpeningBalancesTest {};
 class DemoIndicatorsTest : public AccountsTest {};
 class DemoAssetsTest : public AccountsTest {};
+class DemoGoodsTest : public AccountsTest {};
 class DemoReportsTest : public AccountsTest {};
 
 } // namespace
@@ -91,6 +95,34 @@ TEST_P(DemoAssetsTest, CategoriesAndMethodsWithTheirAccounts)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), 5);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZChskm WHERE BianHao = '00000002'")), 2);
     EXPECT_EQ(addDemoAssets(db()), 0) << "a second run adds nothing";
+}
+
+// Every document kind the demo's bill types open finds goods in its picker: the sales and
+// purchase bills, the receipt (class 3) and the payment (class 4 or 5), whose pickers were empty
+// and whose save refused every line.
+TEST_P(DemoGoodsTest, EveryDocumentKindFindsGoods)
+{
+    EXPECT_EQ(addDemoGoods(db()), 9);
+    const struct {
+        const char* kind;
+        const qm::documents::DocumentKind& document;
+        QStringList goods;
+    } kinds[] = {
+        {"销售(应收款)单", qm::documents::DocumentKind::salesBill(), {"水泥", "盘螺", "螺纹钢"}},
+        {"采购(应付款)单", qm::documents::DocumentKind::purchaseBill(), {"水泥", "盘螺", "砂石", "螺纹钢"}},
+        {"收款单", qm::documents::DocumentKind::receipt(), {"水泥", "盘螺", "螺纹钢"}},
+        {"付款单", qm::documents::DocumentKind::payment(), {"水泥", "盘螺", "砂石", "装卸费", "运输费", "螺纹钢"}},
+    };
+    for (const auto& k : kinds) {
+        QStringList names;
+        for (qm::db::RowSet rs = qm::documents::GoodsQuery::goods(db(), {k.document.classes, {}}); !rs.eof(); rs.moveNext())
+            names << rs.text(QStringLiteral("Name"));
+        names.sort();
+        QStringList expected = k.goods;
+        expected.sort();
+        EXPECT_EQ(names, expected) << k.kind;
+    }
+    EXPECT_EQ(addDemoGoods(db()), 0) << "a second run adds nothing";
 }
 
 TEST_P(DemoOpeningBalancesTest, DemoBalancesPassTheTrialBalance)
@@ -211,4 +243,5 @@ QM_INSTANTIATE_ENGINES(DemoIndicatorsTest);
 QM_INSTANTIATE_ENGINES(DemoDimensionsTest);
 QM_INSTANTIATE_ENGINES(DemoOpeningBalancesTest);
 QM_INSTANTIATE_ENGINES(DemoAssetsTest);
+QM_INSTANTIATE_ENGINES(DemoGoodsTest);
 QM_INSTANTIATE_ENGINES(DemoReportsTest);
