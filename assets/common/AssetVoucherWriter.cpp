@@ -42,9 +42,15 @@ QString AssetVoucherWriter::writtenText(const vouchers::WriteResult& written)
 
 vouchers::WriteResult AssetVoucherWriter::writeQuietly(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp)
 {
+    return writeQuietly(std::move(lines), stamp, gWorkDate, core::userStamp(gUserCode, gUserName));
+}
+
+vouchers::WriteResult AssetVoucherWriter::writeQuietly(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp,
+                                                       const QDate& date, const QString& maker)
+{
     vouchers::VoucherDraft draft;
-    draft.CerDate = gWorkDate;
-    draft.ZhiDan = core::userStamp(gUserCode, gUserName);
+    draft.CerDate = date;
+    draft.ZhiDan = maker;
     // A line of 0.00 stays in the window's grid but not in the voucher, whose audit would refuse
     // it; it leaves its number free.
     for (std::size_t i = 0; i < lines.size(); ++i) {

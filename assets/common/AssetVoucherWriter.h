@@ -11,6 +11,7 @@
 #include "vouchers/common/VoucherDraft.h"
 #include "vouchers/common/VoucherWriter.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -49,8 +50,11 @@ public:
     static QString writtenText(const vouchers::WriteResult& written);
 
     // Writes the voucher: the result names the voucher written, or a refusal or failure comes
-    // back as the result's refusal.
+    // back as the result's refusal. Dated with the business date and made by the signed-in user,
+    // or dated `date` and made by `maker` (a user stamp).
     vouchers::WriteResult writeQuietly(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp);
+    vouchers::WriteResult writeQuietly(std::vector<vouchers::VoucherLineDraft> lines, const Stamp& stamp, const QDate& date,
+                                       const QString& maker);
 
 private:
     db::Connection& m_connection;

@@ -72,6 +72,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace qm;
 
 namespace {
@@ -140,8 +142,11 @@ protected:
                               {month.first()})
                       .toInt(),
                   0);
+        // Four vouchers a month, and from February, the month after the cards' purchase, the
+        // depreciation's and its carrying over.
+        const int closed = today.month() - 1;
         EXPECT_EQ(set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate < ?"), {month.first()}).toInt(),
-                  4 * (today.month() - 1));
+                  4 * closed + 2 * std::max(closed - 1, 0));
         EXPECT_EQ(
             set->scalar(QStringLiteral("SELECT count(*) FROM CerGather WHERE CerDate >= ? AND ShenHeFlag = 0"), {month.first()})
                 .toInt(),
@@ -286,8 +291,8 @@ TEST_P(DemoSiteTest, TheDemoUserSavesAuditsAndPostsAVoucherToday)
               4);
 }
 
-// The demo set is a year in use: its books opened in January, every earlier month posted, carried
-// and closed, the current month open with the everyday vouchers waiting. Once the user adds the
+// The demo set is a year in use: its books opened in January, every earlier month depreciated,
+// posted, carried and closed, the current month open with the everyday vouchers waiting. Once the user adds the
 // month's revenue transfer, audits, posts and carries, the month passes its checks and closes.
 TEST_P(DemoSiteTest, TheDemoYearIsClosedUpToTheCurrentMonth)
 {

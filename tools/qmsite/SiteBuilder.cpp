@@ -79,6 +79,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     const QString database = QString::fromLatin1(kDemoSetDatabase);
     const QString set = QString::fromUtf8(kDemoSetName);
     const QString user = QString::fromLatin1(kDemoUser);
+    const QString userName = QStringLiteral("演示用户");
     createAccountSet(database);
     // The demo set starts with the first-level accounts of the small-enterprise chart.
     const db::DatabaseAdmin admin(m_server, m_site);
@@ -97,22 +98,24 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
     addDemoPartners(*conn);
     addDemoOpeningBalances(*conn);
     conn->execute(QStringLiteral("UPDATE JZOption SET JianZhang = ?"), {opened});
-    addUser(user, QStringLiteral("演示用户"), demoPassword);
+    addUser(user, userName, demoPassword);
     registerSet(set, database, user);
     const int rights = grant(user, set, {});
     const int accountRights = grantEveryAccount(*conn, user);
-    const QString stamp = core::userStamp(user, QStringLiteral("演示用户"));
+    const QString stamp = core::userStamp(user, userName);
     addDemoDraft(*conn, stamp, QDate(today.year(), today.month(), 1));
-    const int vouchers = keepDemoYear(*conn, stamp, today);
+    // The cards in the books since their opening are depreciated month by month with the year.
+    addDemoAssets(*conn, today);
+    const int vouchers = keepDemoYear(*conn, userName, stamp, today);
     const int billTypes = addDemoBillTypes(*conn, user);
     const int goods = addDemoGoods(*conn);
     addDemoIndicators(*conn);
     addDemoTableTypes(*conn);
     addDemoSheets(*conn, stamp, today);
-    addDemoDocumentVouchers(*conn, QStringLiteral("演示用户"), today);
+    addDemoDocumentVouchers(*conn, userName, today);
     addDemoTemplate(*conn);
     addDemoAutoTransfer(*conn, user);
-    addDemoAssets(*conn);
+    addDemoMonthsPurchase(*conn, today);
     addDemoReports(*conn, today);
     // The template book is written by the office suite; a site without one gets the rest.
     QString templateBook = QStringLiteral("template books 月报 and 台账 in the report folder");
@@ -125,7 +128,7 @@ QStringList SiteBuilder::createDemo(const QString& demoPassword, const QDate& to
             throw;
         templateBook = QStringLiteral("no template book: ") + e.description();
     }
-    const QString outside = createDemoOperations(*conn, QStringLiteral("演示用户"), today);
+    const QString outside = createDemoOperations(*conn, userName, today);
     return {QStringLiteral("central database %1").arg(m_central),
             QStringLiteral("account set %1 (database %2, %3 first-level accounts, books opened %4, %5 vouchers, "
                            "%6 bill types, %7 goods; months before %8 closed)")

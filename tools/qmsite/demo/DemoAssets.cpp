@@ -121,14 +121,14 @@ assets::AssetCard monthsPurchase(const QDate& today)
 // The cards in the books at their opening carry the stamp of an increase voucher from before it,
 // which counts as posted: their cost is in the opening balances, so no increase voucher books
 // it again.
-void stampOpeningCards(db::Connection& connection)
+void stampOpeningCards(db::Connection& connection, const QDate& today)
 {
     db::Transaction tx(connection, db::Transaction::WriteLock);
     const assets::MovementLines lines =
         assets::MovementVoucherLines(connection)
             .build(assets::MovementKind::Increases, assets::TreeChoice{assets::TreeChoice::All}, {});
     vouchers::WriteResult before;
-    before.cerDate = QDate(QDate::currentDate().year(), 1, 1).addDays(-1);
+    before.cerDate = QDate(today.year(), 1, 1).addDays(-1);
     if (!lines.printable()
         || !assets::MovementStamps(connection, QStringLiteral("演示用户"))
                 .stamp(assets::MovementKind::Increases, lines.records, before))
@@ -138,7 +138,7 @@ void stampOpeningCards(db::Connection& connection)
 
 } // namespace
 
-int addDemoAssets(db::Connection& connection)
+int addDemoAssets(db::Connection& connection, const QDate& today)
 {
     assets::CategoryStore categories(connection);
     if (categories.nextId() != 1)
@@ -156,14 +156,17 @@ int addDemoAssets(db::Connection& connection)
             ++written;
     }
     assets::AssetCardStore cards(connection);
-    for (const assets::AssetCard& card : demoCards(QDate::currentDate())) {
+    for (const assets::AssetCard& card : demoCards(today)) {
         if (cards.add(card, QStringLiteral("演示用户")))
             ++written;
     }
-    stampOpeningCards(connection);
-    if (cards.add(monthsPurchase(QDate::currentDate()), QStringLiteral("演示用户")))
-        ++written;
+    stampOpeningCards(connection, today);
     return written;
+}
+
+int addDemoMonthsPurchase(db::Connection& connection, const QDate& today)
+{
+    return assets::AssetCardStore(connection).add(monthsPurchase(today), QStringLiteral("演示用户")) ? 1 : 0;
 }
 
 DemoAssetTotals demoAssetTotals()

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowSet.h"
+#include "tools/qmsite/demo/DemoDepreciation.h"
 #include "tools/qmsite/demo/DemoVouchers.h"
 #include "vouchers/audit/AuditStore.h"
 #include "vouchers/audit/VoucherProcedures.h"
@@ -60,7 +61,7 @@ void closeDemoMonth(db::Connection& connection, const QDate& monthEnd, int vouch
 
 } // namespace
 
-int keepDemoYear(db::Connection& connection, const QString& stamp, const QDate& today)
+int keepDemoYear(db::Connection& connection, const QString& userName, const QString& stamp, const QDate& today)
 {
     // The stores run the database procedures the program registers at start-up.
     accounts::registerAccountProcedures();
@@ -72,6 +73,7 @@ int keepDemoYear(db::Connection& connection, const QString& stamp, const QDate& 
         const QDate first(today.year(), m, 1);
         const QDate last = core::MonthRange::monthOf(first).last();
         int vouchers = addDemoVouchers(connection, stamp, first);
+        vouchers += addDemoDepreciation(connection, userName, stamp, last);
         vouchers += addDemoRevenueTransfer(connection, stamp, last);
         auditMonth(connection, vouchers::VoucherMonth::of(first), stamp);
         closeDemoMonth(connection, last, vouchers, stamp);

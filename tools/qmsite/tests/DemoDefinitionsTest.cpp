@@ -13,6 +13,7 @@
 #include "assets/register/AssetDisposalStore.h"
 #include "books/balance/BalanceTableRows.h"
 #include "core/Money.h"
+#include "core/MonthRange.h"
 #include "core/OutsideSource.h"
 #include "core/SignInContext.h"
 #include "core/SiteOptions.h"
@@ -49,6 +50,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <functional>
 #include <stdexcept>
@@ -604,6 +607,112 @@ TEST_P(DemoDefinitionsTest, TheDemosBalanceSheetAgreesWithItsBooksInEveryMonth)
         EXPECT_EQ(sheet.range(QStringLiteral("A2")).value().toString(), QStringLiteral("编制单位：示范商贸有限公司"));
         book->close();
     }
+}
+
+// The months closed before the work month hold their depreciation as 计提折旧 stores it: from
+// February, the month after the cards' purchase, every card has one history row a month,
+// stamped with a posted voucher of that month; each month's 1602 累计折旧 stands at the cards'
+// accumulated depreciation of that month's last row, and every card's own at the last. The lathe's
+// workload of each month was typed, locked where a run used it, and its month's depreciation is
+// that workload's share of its cost; the office building's, a 240th of its cost less salvage.
+// The work month's run books the next month. 1602 stood at 0 all year, the workload card had no
+// workload, and the work month's run booked the first month.
+TEST_P(DemoDefinitionsTest, TheDemosClosedMonthsHoldTheirDepreciation)
+{
+    const auto closing1602 = [](int month) {
+        books::BalanceTableQuery query;
+        query.includeUnposted = true;
+        query.code = QStringLiteral("1602");
+        query.firstMonth = query.lastMonth = month;
+        query.lastLevel = 1;
+        query.businessDate = gWorkDate;
+        const QVector<QStringList> rows = books::BalanceTableRows::of(*gConn, query);
+        return rows.isEmpty() ? core::Money() : core::Money::fromText(QString(rows.constFirst().at(9)).remove(u','));
+    };
+    const auto money = [](const QVariant& v) { return core::Money::fromDouble(v.toDouble()); };
+    const auto card = [](const char16_t* name) {
+        return gConn->scalar(QStringLiteral("SELECT BianHao FROM GDZCDJB WHERE Name = ?"), {QString::fromUtf16(name)}).toString();
+    };
+    const QString office = card(u"办公楼");
+    const QString lathe = card(u"数控车床");
+    const int closed = gWorkDate.month() - 1;
+    const int depreciated = std::max(closed - 1, 0);
+    const int openingCards = 3;
+    for (int month = 1; month <= closed; ++month) {
+        SCOPED_TRACE(month);
+        const core::MonthRange range = core::MonthRange::month(gWorkDate.year(), month);
+        const bool run = month > 1;
+        EXPECT_EQ(gConn
+                      ->scalar(QStringLiteral("SELECT count(*) FROM GDZCzhejiu h JOIN CerGather g ON g.CerID = h.PingZhengHao "
+                                              "AND g.CerDate >= ? AND g.CerDate < ? WHERE h.ZheJiuRQ >= ? AND h.ZheJiuRQ < ? "
+                                              "AND h.PingZhengRQ = g.CerDate AND g.JiZhangFlag = 1"),
+                               {range.first(), range.end(), range.first(), range.end()})
+                      .toInt(),
+                  run ? openingCards : 0)
+            << "one row a card, stamped with the month's posted voucher";
+        EXPECT_EQ(gConn
+                      ->scalar(QStringLiteral("SELECT count(*) FROM GDZCzhejiu WHERE ZheJiuRQ >= ? AND ZheJiuRQ < ?"),
+                               {range.first(), range.end()})
+                      .toInt(),
+                  run ? openingCards : 0);
+        core::Money accumulated;
+        for (db::RowSet rs = gConn->query(QStringLiteral("SELECT h.LJZJ FROM GDZCzhejiu h WHERE h.ZheJiuRQ = (SELECT "
+                                                         "max(l.ZheJiuRQ) FROM GDZCzhejiu l WHERE l.BianHao = h.BianHao AND "
+                                                         "l.ZheJiuRQ < ?)"),
+                                          {range.end()});
+             !rs.eof(); rs.moveNext())
+            accumulated += money(rs.value(QStringLiteral("LJZJ")));
+        EXPECT_EQ(closing1602(month), accumulated) << "1602 and the history agree";
+        const db::RowSet worked =
+            gConn->query(QStringLiteral("SELECT GongZuoLiang, Lock FROM GDZCgzl WHERE BianHao = ? AND RiQi >= ? AND RiQi < ?"),
+                         {lathe, range.first(), range.end()});
+        ASSERT_EQ(worked.recordCount(), 1) << "the lathe's workload of the month";
+        EXPECT_EQ(worked.value(QStringLiteral("Lock")).toBool(), run);
+        const int hours = worked.value(QStringLiteral("GongZuoLiang")).toInt();
+        EXPECT_GT(hours, 0);
+        const auto amount = [&](const QString& number) {
+            return money(gConn->scalar(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu WHERE BianHao = ? AND ZheJiuRQ >= ? "
+                                                      "AND ZheJiuRQ < ?"),
+                                       {number, range.first(), range.end()}));
+        };
+        if (run) {
+            // 342,000 of cost less salvage over 8,000 hours; 1,140,000 over 240 months.
+            EXPECT_EQ(amount(lathe), core::Money::fromUnits(hours * 4275));
+            EXPECT_EQ(amount(office), core::Money::fromText(QStringLiteral("4750")));
+        }
+    }
+    for (db::RowSet rs = gConn->query(QStringLiteral("SELECT BianHao, LeiJiZJ, YuanZhi, JingZhi, RZYiTiZJQJS FROM GDZCDJB "
+                                                     "WHERE PingZhengHao IS NOT NULL"));
+         !rs.eof(); rs.moveNext()) {
+        const QString number = rs.text(QStringLiteral("BianHao"));
+        SCOPED_TRACE(number.toStdString());
+        EXPECT_EQ(rs.value(QStringLiteral("RZYiTiZJQJS")).toInt(), depreciated);
+        core::Money sum;
+        core::Money last;
+        for (db::RowSet h = gConn->query(
+                 QStringLiteral("SELECT ZheJiuJE, LJZJ FROM GDZCzhejiu WHERE BianHao = ? ORDER BY ZheJiuRQ"), {number});
+             !h.eof(); h.moveNext()) {
+            sum += money(h.value(QStringLiteral("ZheJiuJE")));
+            last = money(h.value(QStringLiteral("LJZJ")));
+        }
+        EXPECT_EQ(money(rs.value(QStringLiteral("LeiJiZJ"))), sum);
+        EXPECT_EQ(last, sum);
+        EXPECT_EQ(money(rs.value(QStringLiteral("JingZhi"))), money(rs.value(QStringLiteral("YuanZhi"))) - sum);
+    }
+
+    // The work month's run books one month more (the lathe aside, its workload still to be typed).
+    const core::Money before = closing1602(gWorkDate.month());
+    EXPECT_EQ(before, closing1602(std::max(closed, 1)));
+    ASSERT_TRUE(depreciation().refusal.isEmpty());
+    const QDate first(gWorkDate.year(), gWorkDate.month(), 1);
+    EXPECT_EQ(gConn->scalar(QStringLiteral("SELECT RZYiTiZJQJS FROM GDZCDJB WHERE BianHao = ?"), {office}).toInt(),
+              depreciated + 1);
+    core::Money booked;
+    for (db::RowSet rs = gConn->query(QStringLiteral("SELECT ZheJiuJE FROM GDZCzhejiu WHERE ZheJiuRQ >= ?"), {first}); !rs.eof();
+         rs.moveNext())
+        booked += money(rs.value(QStringLiteral("ZheJiuJE")));
+    EXPECT_NE(booked, core::Money());
+    EXPECT_EQ(closing1602(gWorkDate.month()), before + booked);
 }
 
 QM_INSTANTIATE_ENGINES(DemoDefinitionsTest);

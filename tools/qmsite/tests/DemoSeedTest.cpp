@@ -82,7 +82,11 @@ TEST_P(DemoDimensionsTest, DemoItemsForEveryWindow)
 TEST_P(DemoAssetsTest, CategoriesAndMethodsWithTheirAccounts)
 {
     qm::accounts::SmallEnterpriseChart::install(db());
-    EXPECT_EQ(addDemoAssets(db()), 19);
+    const QDate today(2024, 7, 15);
+    EXPECT_EQ(addDemoAssets(db(), today), 18);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCDJB WHERE PingZhengHao IS NULL")), 0)
+        << "the cards of the opening balances count as booked";
+    EXPECT_EQ(addDemoMonthsPurchase(db(), today), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZClbb WHERE PreItem = 1")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT LeiBie) FROM GDZCbddm")), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT dyCate) FROM GDZCbddm")), 6);
@@ -94,7 +98,7 @@ TEST_P(DemoAssetsTest, CategoriesAndMethodsWithTheirAccounts)
         << "the cards of the opening balances count as booked; the month's purchase awaits its voucher";
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZCsybm")), 5);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM GDZChskm WHERE BianHao = '00000002'")), 2);
-    EXPECT_EQ(addDemoAssets(db()), 0) << "a second run adds nothing";
+    EXPECT_EQ(addDemoAssets(db(), today), 0) << "a second run adds nothing";
 }
 
 // Every document kind the demo's bill types open finds goods in its picker: the sales and
