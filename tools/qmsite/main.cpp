@@ -7,6 +7,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SiteSettings.h"
+#include "platform/error/NumberedError.h"
 #include "platform/settings/UserSettings.h"
 #include "tools/qmsite/SiteBuilder.h"
 #include "tools/qmsite/SiteRole.h"
@@ -207,6 +208,26 @@ bool runCommand(tools::SiteBuilder& builder, const std::optional<tools::SiteRole
     return true;
 }
 
+// What the commands do, for --help.
+QString usage()
+{
+    return QStringLiteral("Creates a Quillmark site.\n"
+                          "  demo            central database and one account set, unless the site exists\n"
+                          "  role            the site's own database role (PostgreSQL), made or brought up to date,\n"
+                          "                  owning the site's databases\n"
+                          "  central         central database (or bring its schema up to date)\n"
+                          "  set <database>  a new account-set database\n"
+                          "  user <code> <name>                 a user; the password is read from the input\n"
+                          "  register <set name> <database> [<supervisor code>]  an account set for sign-in\n"
+                          "  grant <user> <set name> [<right>...]  rights in a set; none named: every menu item\n"
+                          "  workstation [<server>]  the database server this user's Brenvio reaches (set once)\n"
+                          "On PostgreSQL every command but workstation connects to the server named by --server (recorded\n"
+                          "in the site's settings) as its superuser named by --admin (password in\n"
+                          "QUILLMARK_ADMIN_PASSWORD), makes the site's own role named by --role (password in\n"
+                          "QUILLMARK_DB_PASSWORD; recorded in the site's settings) or brings it up to date, gives it\n"
+                          "the site's databases, and does the rest as that role.");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -215,22 +236,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("qmsite"));
 
     QCommandLineParser cli;
-    cli.setApplicationDescription(
-        QStringLiteral("Creates a Quillmark site.\n"
-                       "  demo            central database and one account set, unless the site exists\n"
-                       "  role            the site's own database role (PostgreSQL), made or brought up to date,\n"
-                       "                  owning the site's databases\n"
-                       "  central         central database (or bring its schema up to date)\n"
-                       "  set <database>  a new account-set database\n"
-                       "  user <code> <name>                 a user; the password is read from the input\n"
-                       "  register <set name> <database> [<supervisor code>]  an account set for sign-in\n"
-                       "  grant <user> <set name> [<right>...]  rights in a set; none named: every menu item\n"
-                       "  workstation [<server>]  the database server this user's Brenvio reaches (set once)\n"
-                       "On PostgreSQL every command but workstation connects to the server named by --server (recorded\n"
-                       "in the site's settings) as its superuser named by --admin (password in\n"
-                       "QUILLMARK_ADMIN_PASSWORD), makes the site's own role named by --role (password in\n"
-                       "QUILLMARK_DB_PASSWORD; recorded in the site's settings) or brings it up to date, gives it\n"
-                       "the site's databases, and does the rest as that role."));
+    cli.setApplicationDescription(usage());
     cli.addHelpOption();
     cli.addPositionalArgument(QStringLiteral("command"),
                               QStringLiteral("demo | role | central | set | user | register | grant | workstation"));
@@ -285,9 +291,12 @@ int main(int argc, char** argv)
         tools::SiteBuilder builder(site, serverString, core::SiteOptions::load().centralDatabase);
         if (!runCommand(builder, siteRole, site, serverName, args, out))
             cli.showHelp(2);
-    } catch (const db::DbError& e) {
-        // Told in words: the engine's number says nothing to whoever runs the command.
+    } catch (const error::NumberedError& e) {
+        // Told in words: the engine's or the office's number says nothing to whoever runs the command.
         err << "qmsite: " << e.description() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        err << "qmsite: " << e.what() << '\n';
         return 1;
     }
     return 0;
