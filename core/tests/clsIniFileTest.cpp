@@ -3,7 +3,9 @@
 #include "core/OutsideOperations.h"
 
 #include "core/SignInContext.h"
+#include "platform/testing/ProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -140,8 +142,16 @@ TEST(clsCon, TheShippedSystemIniNamesEveryOutsideDatabase)
         EXPECT_FALSE(s.contains(clsIniFile::kUnknownValue));
         EXPECT_TRUE(s.contains(QStringLiteral(";uid=u;pwd=p;server=")));
     }
-    // The outside operations database is the demo's, whose set-up names its server: as shipped
-    // it names none, which reads as unknown, not as the account set's server.
+}
+
+// The outside operations database is the demo's, whose set-up names its server: a section naming
+// none reaches no server, and is not taken as the account set's.
+TEST(clsCon, AnOutsideOperationsDatabaseWithoutItsServerReadsAsUnknown)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("data")));
+    writeFile(QDir(program.path()).filePath(QStringLiteral("data/System.ini")), "[WBYWDataLink]\nDBName=QM_DEMO_OPS\n");
+    const qm::testing::ProgramFolder folder(program.path());
     const QString savedSet = qm::gZTConnStr;
     const QString savedUser = qm::gUidPwd;
     qm::gZTConnStr = QStringLiteral("driver={sql server};database=qm_set;uid=u;pwd=p;server=db1:5433");

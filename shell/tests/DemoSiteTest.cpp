@@ -39,6 +39,7 @@
 #include "platform/testing/WindowCleanup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
+#include "platform/settings/IniFile.h"
 #include "platform/settings/UserSettings.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/PerSetSettings.h"
@@ -538,7 +539,10 @@ TEST_P(DemoSiteTest, TheRefundWindowCountsTheDemosOutsideCash)
     const qm::testing::CurrentSite current(site.settings());
     QTemporaryDir program;
     ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("data")));
-    ASSERT_TRUE(QFile::copy(core::clsCon::systemIniPath(), QDir(program.path()).filePath(QStringLiteral("data/System.ini"))));
+    // The installation's file as shipped, whatever server a demo made beside the suite named in it.
+    const QString ini = QDir(program.path()).filePath(QStringLiteral("data/System.ini"));
+    ASSERT_TRUE(QFile::copy(core::clsCon::systemIniPath(), ini));
+    ASSERT_TRUE(settings::IniFile(ini).removeKey(QStringLiteral("WBYWDataLink"), QStringLiteral("DataSource")));
     const qm::testing::ProgramFolder folder(program.path());
     SignedIn signedIn(site.connect(QStringLiteral("QM_DEMO")), QString::fromLatin1(tools::SiteBuilder::kDemoUser),
                       QStringLiteral("演示用户"), kToday);
