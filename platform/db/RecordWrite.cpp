@@ -3,7 +3,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
+#include <QSet>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace qm::db {
 
@@ -31,6 +34,16 @@ void requireLock(const Connection& connection)
     if (!connection.writeLocked())
         throw DbError(DbError::kUnlockedWrite, QStringLiteral("记录的比较必须在带写锁的事务中进行"));
 }
+
+// A key as text, so that an integer key and the integer a server reads back compare alike.
+QString keyText(const QVariant& key)
+{
+    return key.toString().trimmed();
+}
+
+// The statement's placeholders come in a few sizes (the last key repeated to fill them), so that
+// a prepared statement serves every batch of its size.
+constexpr qsizetype kBatchSizes[] = {8, 64, 512};
 
 } // namespace
 
@@ -109,6 +122,42 @@ void RecordWrite::check()
 void requireRow(Connection& connection, const QString& table, const Fields& key, const QString& message)
 {
     RecordWrite(connection, table, key).refusing(message).check();
+}
+
+QVariantList missingRows(Connection& connection, const QString& table, const QString& column, const QVariantList& keys)
+{
+    requireLock(connection);
+    QVariantList wanted;
+    QSet<QString> seen;
+    for (const QVariant& key : keys)
+        if (!key.isNull() && !seen.contains(keyText(key))) {
+            seen.insert(keyText(key));
+            wanted << key;
+        }
+    QSet<QString> found;
+    constexpr qsizetype largest = kBatchSizes[std::size(kBatchSizes) - 1];
+    for (qsizetype from = 0; from < wanted.size(); from += largest) {
+        QVariantList batch = wanted.mid(from, largest);
+        const qsizetype size = *std::ranges::find_if(kBatchSizes, [&](qsizetype s) { return s >= batch.size(); });
+        while (batch.size() < size)
+            batch << batch.last();
+        const QString sql = QStringLiteral("SELECT %1 AS HeldKey FROM %2 WHERE %1 IN (%3)")
+                                .arg(column, table, QStringList(size, QStringLiteral("?")).join(QStringLiteral(", ")));
+        for (RowSet rs = connection.query(sql, batch); !rs.eof(); rs.moveNext())
+            found.insert(keyText(rs.value(QStringLiteral("HeldKey"))));
+    }
+    QVariantList missing;
+    for (const QVariant& key : wanted)
+        if (!found.contains(keyText(key)))
+            missing << key;
+    return missing;
+}
+
+void requireRows(Connection& connection, const QString& table, const QString& column, const QVariantList& keys,
+                 const std::function<QString(const QVariant& key)>& message)
+{
+    if (const QVariantList missing = missingRows(connection, table, column, keys); !missing.isEmpty())
+        throw StaleRecord(message(missing.first()));
 }
 
 } // namespace qm::db

@@ -14,8 +14,11 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 namespace qm::db {
 
@@ -65,5 +68,14 @@ private:
 // Under the write lock: the row that a write names (an indicator, a type, a parent, an account)
 // still exists; StaleRecord with `message` otherwise.
 void requireRow(Connection& connection, const QString& table, const Fields& key, const QString& message);
+
+// The batch form, for a write that names many rows of one table (a voucher's 500 lines, a sheet
+// of picks): of `keys` (values of `column`; Nulls and repeats are passed over), those that no row
+// of `table` holds, each once and in the order given. A few hundred keys go in one statement, so
+// the check costs a round trip per table, not one per key. Under the write lock.
+QVariantList missingRows(Connection& connection, const QString& table, const QString& column, const QVariantList& keys);
+// StaleRecord with `message` of the first key gone, having changed nothing.
+void requireRows(Connection& connection, const QString& table, const QString& column, const QVariantList& keys,
+                 const std::function<QString(const QVariant& key)>& message);
 
 } // namespace qm::db

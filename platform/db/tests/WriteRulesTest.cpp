@@ -216,6 +216,45 @@ TEST_P(WriteRulesTest, ARecordWriteRefusesWhatMovedSinceItWasRead)
     expectRefused([&] { RecordWrite(account(), QStringLiteral("Numbered"), {{QStringLiteral("Num"), 1}}).check(); });
 }
 
+// The batch form looks many keys up in a few statements and names those gone in the order given,
+// each once: across the size of one statement, with repeats and Nulls, integer and text keys.
+TEST_P(WriteRulesTest, TheBatchFormNamesTheKeysGoneInTheirOrder)
+{
+    {
+        Transaction tx(account(), Transaction::WriteLock);
+        RowInserter rows(account(), QStringLiteral("Numbered"));
+        for (int n = 3; n <= 1200; ++n)
+            if (n % 100 != 0)
+                rows.add({QStringLiteral("Num"), QStringLiteral("Who")}, {n, QStringLiteral("w%1").arg(n)});
+        rows.flush();
+        tx.commit();
+    }
+    QVariantList numbers;
+    for (int n = 1300; n >= 1; --n)
+        numbers << n << QVariant() << n;
+    QVariantList gone;
+    for (int n = 1300; n >= 1; --n)
+        if (n > 1200 || n % 100 == 0)
+            gone << n;
+    {
+        Transaction tx(account(), Transaction::WriteLock);
+        EXPECT_EQ(missingRows(account(), QStringLiteral("Numbered"), QStringLiteral("Num"), numbers), gone);
+        EXPECT_EQ(missingRows(account(), QStringLiteral("Numbered"), QStringLiteral("Who"),
+                              {QStringLiteral("w5"), QStringLiteral("w500"), QStringLiteral("a"), QStringLiteral("w5")}),
+                  QVariantList{QStringLiteral("w500")});
+        EXPECT_TRUE(missingRows(account(), QStringLiteral("Numbered"), QStringLiteral("Num"), {}).isEmpty());
+        try {
+            requireRows(account(), QStringLiteral("Numbered"), QStringLiteral("Num"), {1, 700, 1250},
+                        [](const QVariant& key) { return QStringLiteral("第 %1 号已不存在").arg(key.toInt()); });
+            ADD_FAILURE() << "a key gone passed";
+        } catch (const StaleRecord& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("第 700 号已不存在"));
+        }
+    }
+    // Looked up outside the lock, nothing would hold until the write.
+    expectRefused([&] { missingRows(account(), QStringLiteral("Numbered"), QStringLiteral("Num"), {1}); });
+}
+
 // The lock makes a check hold to the commit: a second workstation's locked write that would
 // change what the first checked waits until the first has written, then sees its row gone.
 TEST_P(WriteRulesTest, ACheckUnderTheLockHoldsUntilTheCommit)

@@ -1,0 +1,148 @@
+#include "common/lists/ReferencedRecords.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/RecordWrite.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace qm::common {
+
+namespace {
+
+// The item tables whose items the user knows by a word of their own rather than by the name of
+// the dimension they serve.
+const QString kWarehouses = QStringLiteral("DBck_ID");
+const QString kDepartments = QStringLiteral("BMHS_ID");
+const QString kProjects = QStringLiteral("XMHS_ID");
+
+QString keyText(const QVariant& key)
+{
+    return key.toString().trimmed();
+}
+
+} // namespace
+
+ReferencedRecords::ReferencedRecords(db::Connection& connection) : m_connection(connection), m_registry(connection)
+{
+}
+
+QString ReferencedRecords::refusal(const QString& kind, const QString& shown)
+{
+    return QStringLiteral("%1 [%2] 已被其他用户删除，不能保存。").arg(kind, shown);
+}
+
+void ReferencedRecords::add(const QString& table, const QString& column, const QVariant& key, const QString& kind,
+                            const QString& shown)
+{
+    m_named.push_back({int(m_named.size()), table, column, key, refusal(kind, shown)});
+}
+
+void ReferencedRecords::addNumbered(const QString& table, const QString& column, const QString& kind, int id,
+                                    const QString& shown)
+{
+    if (id < 0)
+        return;
+    add(table, column, id, kind, shown.trimmed().isEmpty() ? QStringLiteral("编号 %1").arg(id) : shown.trimmed());
+}
+
+void ReferencedRecords::account(const QString& code)
+{
+    if (!code.trimmed().isEmpty())
+        add(QStringLiteral("Category"), QStringLiteral("Code"), code.trimmed(), QStringLiteral("科目"), code.trimmed());
+}
+
+void ReferencedRecords::cashFlowName(int id, const QString& shown)
+{
+    addNumbered(QStringLiteral("cashrunoffName"), QStringLiteral("cashRunoffID"), QStringLiteral("现金流量项目"), id, shown);
+}
+
+void ReferencedRecords::project(int id, const QString& shown)
+{
+    addNumbered(kProjects, QStringLiteral("ID"), QStringLiteral("项目"), id, shown);
+}
+
+void ReferencedRecords::warehouse(int id, const QString& shown)
+{
+    addNumbered(kWarehouses, QStringLiteral("ID"), QStringLiteral("仓库"), id, shown);
+}
+
+void ReferencedRecords::department(int id, const QString& shown)
+{
+    addNumbered(kDepartments, QStringLiteral("ID"), QStringLiteral("部门"), id, shown);
+}
+
+void ReferencedRecords::dimensionItem(const QString& field, int id, const QString& shown)
+{
+    if (id < 0)
+        return;
+    const QString wanted = field.trimmed();
+    if (wanted.compare(kWarehouses, Qt::CaseInsensitive) == 0)
+        return warehouse(id, shown);
+    if (wanted.compare(kDepartments, Qt::CaseInsensitive) == 0)
+        return department(id, shown);
+    if (wanted.compare(kProjects, Qt::CaseInsensitive) == 0)
+        return project(id, shown);
+    // The table only as the registry quotes it; the kind is the dimension's own name.
+    const QString table = m_registry.quotedItemTable(wanted);
+    QString kind = wanted;
+    for (const schema::Dimension& d : m_registry.dimensions())
+        if (d.field.compare(wanted, Qt::CaseInsensitive) == 0)
+            kind = d.name;
+    addNumbered(table, QStringLiteral("ID"), kind + QStringLiteral("项目"), id, shown);
+}
+
+void ReferencedRecords::draft(int serial, const QString& number)
+{
+    addNumbered(QStringLiteral("HuiPiao"), QStringLiteral("XH"), QStringLiteral("汇票"), serial, number);
+}
+
+void ReferencedRecords::partner(int id, const QString& shown)
+{
+    addNumbered(QStringLiteral("IDWldw"), QStringLiteral("ID"), QStringLiteral("往来单位"), id, shown);
+}
+
+QVector<ReferencedRecord> ReferencedRecords::gone()
+{
+    // One look-up per table, with every key named of it.
+    struct Table {
+        QString table;
+        QString column;
+        QVariantList keys;
+        QSet<QString> missing;
+    };
+    QVector<Table> tables;
+    QVector<qsizetype> tableOf;
+    for (const ReferencedRecord& r : std::as_const(m_named)) {
+        auto t =
+            std::ranges::find_if(tables, [&](const Table& seen) { return seen.table == r.table && seen.column == r.column; });
+        if (t == tables.end())
+            t = tables.insert(tables.end(), {r.table, r.column, {}, {}});
+        t->keys << r.key;
+        tableOf << (t - tables.begin());
+    }
+    for (Table& t : tables)
+        for (const QVariant& key : db::missingRows(m_connection, t.table, t.column, t.keys))
+            t.missing.insert(keyText(key));
+    QVector<ReferencedRecord> out;
+    for (const ReferencedRecord& r : std::as_const(m_named))
+        if (tables[tableOf[r.index]].missing.contains(keyText(r.key)))
+            out.push_back(r);
+    return out;
+}
+
+void ReferencedRecords::require()
+{
+    if (const QVector<ReferencedRecord> missing = gone(); !missing.isEmpty())
+        throw db::StaleRecord(missing.first().refusal);
+}
+
+StoreResult ReferencedRecords::check()
+{
+    if (const QVector<ReferencedRecord> missing = gone(); !missing.isEmpty())
+        return StoreResult::refused(missing.first().refusal);
+    return StoreResult::done();
+}
+
+} // namespace qm::common
