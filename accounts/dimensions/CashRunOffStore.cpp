@@ -1,5 +1,6 @@
 #include "accounts/dimensions/CashRunOffStore.h"
 
+#include "common/lists/ReferencedRecords.h"
 #include "common/lists/StaleRefusal.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
@@ -30,16 +31,41 @@ QString lineText(const CashRunOffLine& line)
         .arg(line.code, line.summary);
 }
 
+// A refusal and the lines it left.
+QString refusalText(const QString& refusal, const QVector<const CashRunOffLine*>& lines)
+{
+    QStringList named;
+    for (qsizetype i = 0; i < lines.size() && i < kNamedLines; ++i)
+        named << lineText(*lines.at(i));
+    if (lines.size() > kNamedLines)
+        named << QStringLiteral("……共 %1 行").arg(lines.size());
+    return refusal + QStringLiteral("\n以下分录没有保存：\n") + named.join(u'\n');
+}
+
 } // namespace
 
 QString CashRunOffSaveResult::failureText() const
 {
-    QStringList named;
-    for (qsizetype i = 0; i < refused.size() && i < kNamedLines; ++i)
-        named << lineText(refused.at(i));
-    if (refused.size() > kNamedLines)
-        named << QStringLiteral("……共 %1 行").arg(refused.size());
-    return db::StaleRecord::defaultMessage() + QStringLiteral("\n以下分录没有保存：\n") + named.join(u'\n');
+    QStringList parts;
+    if (!refused.isEmpty()) {
+        QVector<const CashRunOffLine*> lines;
+        for (const CashRunOffLine& line : refused)
+            lines << &line;
+        parts << refusalText(db::StaleRecord::defaultMessage(), lines);
+    }
+    // One part a name deleted, in the order the lines meet them.
+    QStringList refusals;
+    for (const CashRunOffNameGone& gone : nameGone)
+        if (!refusals.contains(gone.refusal))
+            refusals << gone.refusal;
+    for (const QString& refusal : std::as_const(refusals)) {
+        QVector<const CashRunOffLine*> lines;
+        for (const CashRunOffNameGone& gone : nameGone)
+            if (gone.refusal == refusal)
+                lines << &gone.line;
+        parts << refusalText(refusal, lines);
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 QVector<CashRunOffLine> CashRunOffStore::read(const core::SqlCondition& where)
@@ -108,12 +134,24 @@ CashRunOffSaveResult CashRunOffStore::save(QVector<CashRunOffLine>& lines)
     QVector<CashRunOffLine*> written;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     const QHash<QPair<int, int>, CashRunOffShown> now = stored(due);
+    // The names picked, looked up together: a name deleted since it was picked would leave the
+    // line naming nothing, and its ID comes back with the next name added.
+    common::ReferencedRecords picked(m_connection);
+    for (const CashRunOffLine* line : std::as_const(due))
+        picked.cashFlowName(line->picked.value_or(-1), line->cashName);
+    QHash<int, QString> goneNames;
+    for (const common::ReferencedRecord& gone : picked.gone())
+        goneNames.insert(gone.key.toInt(), gone.refusal);
     for (CashRunOffLine* line : std::as_const(due)) {
         const auto found = now.constFind({line->autoNum, line->rowsCount});
         const std::optional<CashRunOffShown> asStored =
             found == now.cend() ? std::nullopt : std::optional<CashRunOffShown>(*found);
         if (!common::refusedUnlessAsShown(asStored, line->shown(), db::StaleRecord::defaultMessage())) {
             result.refused.append(*line);
+            continue;
+        }
+        if (line->picked && goneNames.contains(*line->picked)) {
+            result.nameGone.append({*line, goneNames.value(*line->picked)});
             continue;
         }
         const QVariant value = line->picked ? QVariant(*line->picked) : QVariant(QMetaType(QMetaType::Int));

@@ -52,16 +52,24 @@ struct CashRunOffLine {
     CashRunOffShown shown() const { return {date, cerId, summary, code, debit, credit, listed}; }
 };
 
-// What a save did: how many lines it wrote, and the lines it left because another user deleted,
+// A line left because the cash-flow name picked for it was deleted by another user since it was
+// picked, with the refusal that names the name.
+struct CashRunOffNameGone {
+    CashRunOffLine line;
+    QString refusal;
+};
+
+// What a save did: how many lines it wrote, the lines it left because another user deleted,
 // changed or replaced them (a voucher edited rewrites its lines, a deleted voucher's key comes
-// back with a new one) since they were listed.
+// back with a new one) since they were listed, and those whose picked name another user deleted.
 struct CashRunOffSaveResult {
     int written = 0;
     QVector<CashRunOffLine> refused;
+    QVector<CashRunOffNameGone> nameGone;
 
-    bool complete() const { return refused.isEmpty(); }
-    // The changed-record message and the lines not written, by date, voucher number, account and
-    // summary as the grid showed them.
+    bool complete() const { return refused.isEmpty() && nameGone.isEmpty(); }
+    // Each refusal (the changed-record message, each name deleted) and the lines it left, by date,
+    // voucher number, account and summary as the grid showed them.
     QString failureText() const;
 };
 
@@ -76,10 +84,9 @@ public:
     QVector<CashRunOffLine> lines(int year, int month);
 
     // Writes the lines whose name was changed here, each only while it still is as the grid
-    // showed it (CashRunOffShown), read again under the write lock; the others are left and
-    // named. A cash-flow name classifies a line and changes no amount, so lines of closed months
-    // take it too. A line written is marked listed with its new name. One transaction: a failure
-    // writes no line.
+    // showed it (CashRunOffShown) and the name picked for it is still there, both read again under
+    // the write lock; the others are left and named. A cash-flow name classifies a line and changes no amount, so lines of closed
+    // months take it too. A line written is marked listed with its new name. One transaction: a failure writes no line.
     CashRunOffSaveResult save(QVector<CashRunOffLine>& lines);
 
 private:

@@ -110,6 +110,66 @@ TEST_P(CashRunOffStoreTest, SaveWritesOnlyChangedLinesThatNobodyChangedMeanwhile
     EXPECT_TRUE(result.failureText().endsWith(QStringLiteral("2024-03-05 凭证1 1001 收货款")));
 }
 
+// A name picked for a line and deleted by another workstation before the save (no line used it,
+// so its delete went through) is not written: the line would name nothing, and the name's ID comes
+// back with the next name added. The other lines are written; the refused one is named with the
+// name. The other way round the save comes first, and the delete finds the line.
+TEST_P(CashRunOffStoreTest, ANamePickedAndDeletedMeanwhileIsNotWritten)
+{
+    CashFlowStore names(db());
+    ASSERT_TRUE(names.addName(1, 3, QStringLiteral("其他收款"), false));
+    CashRunOffStore store(db());
+    QVector<CashRunOffLine> lines = store.lines(2024, 3);
+    lines[0].picked = 3;
+    lines[0].cashName = QStringLiteral("其他收款");
+    lines[1].picked = 1;
+
+    const auto other = otherWorkstation();
+    CashFlowStore theirs(*other);
+    EXPECT_TRUE(theirs.removeName(*theirs.name(1, 3), QStringLiteral("其他收款")));
+    CashRunOffSaveResult result = store.save(lines);
+    EXPECT_EQ(result.written, 1);
+    EXPECT_TRUE(result.refused.isEmpty());
+    ASSERT_EQ(result.nameGone.size(), 1);
+    EXPECT_EQ(result.failureText(), QStringLiteral("现金流量项目 [其他收款] 已被其他用户删除，不能保存。\n以下分录没有保存：\n"
+                                                   "2024-03-05 凭证1 1001 收货款"));
+    EXPECT_TRUE(stored(1, 1).isNull());
+    EXPECT_EQ(stored(2, 1).toInt(), 1) << "the line whose name is there is written";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM CerDetail WHERE CashRun_ID = 3")).toInt(), 0);
+    EXPECT_FALSE(lines[0].listed.has_value()) << "the refused line is still to be saved";
+
+    ASSERT_TRUE(names.addName(1, 3, QStringLiteral("其他收款"), false));
+    lines = store.lines(2024, 3);
+    lines[0].picked = 3;
+    EXPECT_TRUE(store.save(lines).complete());
+    EXPECT_EQ(theirs.removeName(*theirs.name(1, 3), QStringLiteral("其他收款")).message,
+              QStringLiteral("此现金流量项目已经使用,不能执行删除操作!"));
+    EXPECT_EQ(stored(1, 1).toInt(), 3);
+}
+
+// Each refusal is told with the lines it left: lines changed meanwhile first, then each name
+// deleted, in the order the lines meet them.
+TEST_P(CashRunOffStoreTest, EachRefusalNamesItsOwnLines)
+{
+    CashRunOffSaveResult result;
+    const auto line = [](int voucher, const char* summary) {
+        CashRunOffLine l;
+        l.date = QDate(2024, 3, voucher);
+        l.cerId = voucher;
+        l.code = QStringLiteral("1001");
+        l.summary = QString::fromUtf8(summary);
+        return l;
+    };
+    const QString gone = QStringLiteral("现金流量项目 [其他收款] 已被其他用户删除，不能保存。");
+    const QString alsoGone = QStringLiteral("现金流量项目 [利息收入] 已被其他用户删除，不能保存。");
+    result.nameGone = {{line(1, "甲"), gone}, {line(2, "乙"), alsoGone}, {line(3, "丙"), gone}};
+    result.refused = {line(4, "丁")};
+    EXPECT_EQ(result.failureText(),
+              qm::db::StaleRecord::defaultMessage() + QStringLiteral("\n以下分录没有保存：\n2024-03-04 凭证4 1001 丁\n\n") + gone
+                  + QStringLiteral("\n以下分录没有保存：\n2024-03-01 凭证1 1001 甲\n2024-03-03 凭证3 1001 丙\n\n") + alsoGone
+                  + QStringLiteral("\n以下分录没有保存：\n2024-03-02 凭证2 1001 乙"));
+}
+
 TEST_P(CashRunOffStoreTest, ARefusalNamesTenLinesAndCountsTheRest)
 {
     CashRunOffSaveResult result;

@@ -42,14 +42,18 @@ void putItems(const ProposedVoucher& voucher, const ProposedLine& line, vouchers
         if (item.name.isEmpty())
             continue;
         const QString& field = voucher.pairs().at(k).field;
-        if (field == u"cashrun_ID")
+        if (field == u"cashrun_ID") {
             draft.CashRunOff = item.id;
-        else if (field == u"xmhs_ID")
+            draft.CashRunOffName = item.name;
+        } else if (field == u"xmhs_ID") {
             draft.Item = item.id;
-        else if (field == u"DBck_ID")
+            draft.ItemName = item.name;
+        } else if (field == u"DBck_ID") {
             draft.CKID = item.id;
-        else
-            draft.dimensions.push_back({field, item.id});
+            draft.CKName = item.name;
+        } else {
+            draft.dimensions.push_back({field, item.id, item.name});
+        }
     }
 }
 

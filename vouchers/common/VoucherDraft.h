@@ -14,11 +14,13 @@
 namespace qm::vouchers {
 
 // The item of one data-defined dimension on a line: the dimension's field (its CerDetail column)
-// and the item's ID.
+// and the item's ID, with the name the window showed for it, if any (for a refusal that names it).
 struct DimensionValue {
     QString field;
     int id = 0;
-    bool operator==(const DimensionValue&) const = default;
+    QString name = {};
+    // The same item, whatever name it was shown by.
+    bool operator==(const DimensionValue& other) const { return field == other.field && id == other.id; }
 };
 
 // One line of a voucher to be written, as every voucher writer hands it over. Items are -1 where
@@ -46,6 +48,11 @@ struct VoucherLineDraft {
     int CKID = -1;
     int CashRunOff = -1;
     QVector<DimensionValue> dimensions;
+    // The names the window showed for the items, if any: a save refused for an item deleted
+    // meanwhile names it by them, else by its number.
+    QString ItemName;
+    QString CKName;
+    QString CashRunOffName;
 
     // A line with neither a debit nor a credit: the audit refuses it, so no writer hands one over.
     bool noAmount() const { return Debit.isZero() && Credit.isZero(); }

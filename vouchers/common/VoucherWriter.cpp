@@ -1,5 +1,6 @@
 #include "vouchers/common/VoucherWriter.h"
 
+#include "common/lists/ReferencedRecords.h"
 #include "core/DateText.h"
 #include "core/StoredAmount.h"
 #include "platform/db/Connection.h"
@@ -89,6 +90,39 @@ common::StoreResult VoucherWriter::draftCheck(const VoucherDraft& draft) const
         return common::StoreResult::refused(e.message());
     }
     return common::StoreResult::done();
+}
+
+common::StoreResult VoucherWriter::referencesRefusal(const std::vector<VoucherLineDraft>& lines)
+{
+    common::ReferencedRecords named(m_connection);
+    // The data-defined dimensions are read only for a voucher whose lines name one.
+    std::optional<QSet<QString>> registered;
+    for (const VoucherLineDraft& line : lines) {
+        named.account(line.CateCode);
+        // An item 0 is a kind the line's account carries with none chosen yet: it names no record.
+        if (line.Item > 0)
+            named.project(line.Item, line.ItemName);
+        if (line.CKID > 0)
+            named.warehouse(line.CKID, line.CKName);
+        if (line.CashRunOff > 0)
+            named.cashFlowName(line.CashRunOff, line.CashRunOffName);
+        for (const DimensionValue& d : line.dimensions) {
+            if (d.field.isEmpty())
+                continue;
+            if (!registered) {
+                registered.emplace();
+                for (const schema::Dimension& known : named.registry().dimensions())
+                    registered->insert(known.field.toLower());
+            }
+            if (!registered->contains(d.field.toLower()))
+                throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("未定义的辅助核算: ") + d.field);
+            if (d.id > 0)
+                named.dimensionItem(d.field, d.id, d.name);
+        }
+        if (line.HPGL)
+            named.draft(draftSerial(line.HPXH), line.HPHM);
+    }
+    return named.check();
 }
 
 common::StoreResult VoucherWriter::dateCheck(const QDate& date)
@@ -186,6 +220,8 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
     const Numbering numbering = numberingOf(read, draft.CerDate);
     if (!(result.result = dateCheck(draft.CerDate, numbering)))
         return result;
+    if (!(result.result = referencesRefusal(draft.lines)))
+        return result;
 
     const FreeNumber free = freeNumberOfMonth(VoucherMonth::of(draft.CerDate), numbering);
     result.cerID = free.cerID;
@@ -208,6 +244,8 @@ WriteResult VoucherWriter::edit(int autoNum, const VoucherDraft& draft, const db
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The voucher must still be the one the window showed.
     if (!(result.result = asRead(autoNum, read)))
+        return result;
+    if (!(result.result = referencesRefusal(draft.lines)))
         return result;
     // The header is claimed only while the voucher is still unaudited and unposted: from here an
     // audit or posting elsewhere waits for this save.
@@ -300,6 +338,9 @@ WriteResult VoucherWriter::append(int autoNum, const VoucherAppend& more, const 
 
     const QVector<StoredLine> lines = mergedLines(autoNum, more);
     if (!(result.result = appendedRefusal(lines)))
+        return result;
+    // A line merged into a stored one names nothing new; a line added does.
+    if (!(result.result = referencesRefusal(addedLines(lines))))
         return result;
     writeAppended(autoNum, lines);
     result.stamp = VoucherAsRead::of(m_connection, autoNum);
@@ -424,14 +465,21 @@ void VoucherWriter::mergeInto(StoredLine& target, const VoucherLineDraft& line)
     target.changed = true;
 }
 
+std::vector<VoucherLineDraft> VoucherWriter::addedLines(const QVector<StoredLine>& lines)
+{
+    std::vector<VoucherLineDraft> added;
+    for (const StoredLine& l : lines)
+        if (l.added)
+            added.push_back(*l.added);
+    return added;
+}
+
 void VoucherWriter::writeAppended(int autoNum, const QVector<StoredLine>& lines)
 {
     // New lines go in as they came; a line that took a later one in is then rewritten like a
     // stored line that did.
     VoucherDraft added;
-    for (const StoredLine& l : lines)
-        if (l.added)
-            added.lines.push_back(*l.added);
+    added.lines = addedLines(lines);
     if (!added.lines.empty())
         m_connection.executeTogether(writeLines(autoNum, added, {}, std::nullopt));
     for (const StoredLine& l : lines) {
@@ -489,16 +537,6 @@ db::Statements VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft,
                                          std::optional<QStringList> storedDrafts, const std::optional<db::Statement>& header)
 {
     const db::Engine engine = m_connection.engine();
-    // The data-defined dimensions are read only for a voucher whose lines name one.
-    std::optional<QSet<QString>> registered;
-    const auto isRegistered = [&](const QString& field) {
-        if (!registered) {
-            registered.emplace();
-            for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
-                registered->insert(d.field.toLower());
-        }
-        return registered->contains(field.toLower());
-    };
     db::RowInserter inserter(m_connection, QStringLiteral("CerDetail"));
     if (header)
         inserter.lead(header->first, header->second);
@@ -542,13 +580,10 @@ db::Statements VoucherWriter::writeLines(int autoNum, const VoucherDraft& draft,
             put(QStringLiteral("DBck_ID"), line.CKID);
         if (line.CashRunOff >= 0)
             put(QStringLiteral("CashRun_ID"), line.CashRunOff);
-        for (const DimensionValue& d : line.dimensions) {
-            if (d.field.isEmpty())
-                continue;
-            if (!isRegistered(d.field))
-                throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("未定义的辅助核算: ") + d.field);
-            put(db::quoteIdentifier(engine, d.field), d.id);
-        }
+        // Each field was found in the registry by referencesRefusal(), which every write runs first.
+        for (const DimensionValue& d : line.dimensions)
+            if (!d.field.isEmpty())
+                put(db::quoteIdentifier(engine, d.field), d.id);
         const QVariantList key = reconciliationKey(line.CateCode, line.Summary, line.Debit, line.Credit, writtenBill(line));
         const auto match =
             std::find_if(unmatched.begin(), unmatched.end(), [&key](const ReconciledLine& r) { return r.key == key; });

@@ -170,6 +170,11 @@ private:
     };
 
     common::StoreResult draftCheck(const VoucherDraft& draft) const;
+    // Under the lock: every record the lines name (account, project, warehouse, cash-flow name,
+    // each dimension's item, draft) is still there, so that a delete elsewhere, which looks for
+    // the use under the same lock, and this write never pass each other; refused naming the first
+    // one gone. Throws DbError for a dimension the set does not have.
+    common::StoreResult referencesRefusal(const std::vector<VoucherLineDraft>& lines);
     // Why voucher `autoNum` can't be changed now: deleted, posted or audited; none while it can.
     std::optional<QString> stateRefusal(int autoNum);
     // Under the lock: voucher `autoNum` is still as `read` (VoucherAsRead); refused otherwise.
@@ -183,6 +188,8 @@ private:
     // a quantity, none left, or debits and credits that differ.
     common::StoreResult appendedRefusal(const QVector<StoredLine>& lines) const;
     static void mergeInto(StoredLine& target, const VoucherLineDraft& line);
+    // The lines of an append that go in as new lines, in their order.
+    static std::vector<VoucherLineDraft> addedLines(const QVector<StoredLine>& lines);
     void writeAppended(int autoNum, const QVector<StoredLine>& lines);
     // `storedDrafts`: on an edit, the draft numbers the voucher named before; nothing on an add.
     // `header`: the insert of a new voucher's header (statement and values), written before the

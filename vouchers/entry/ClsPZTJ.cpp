@@ -1,5 +1,6 @@
 #include "vouchers/entry/ClsPZTJ.h"
 
+#include "common/lists/ReferencedRecords.h"
 #include "core/DataConnection.h"
 #include "core/SignInContext.h"
 #include "core/StoredAmount.h"
@@ -217,20 +218,29 @@ bool ClsPZTJ::AddNew()
                                itemOrNull(XJLL)};
         // The goods, method and department items live in dimension columns, which only a set
         // holding those dimensions has.
+        common::ReferencedRecords named(m_connection);
+        named.account(KMDM);
+        if (XJLL != 0)
+            named.cashFlowName(XJLL);
         QStringList known;
-        for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
+        for (const schema::Dimension& d : named.registry().dimensions())
             known << d.field.toLower();
         for (const auto& [field, id] : {std::pair{"grhs_ID", PZHS}, std::pair{"bmhs_ID", BMHS}, std::pair{"XHFS_ID", XHFS}}) {
             const QString column = QString::fromLatin1(field);
             if (known.contains(column.toLower())) {
                 columns << db::quoteIdentifier(m_connection.engine(), column);
                 values << itemOrNull(id);
+                if (id != 0)
+                    named.dimensionItem(column, id);
             } else if (id != 0) {
                 return false;
             }
         }
-        // The line number is read under the write lock, so two workstations never take the same one.
+        // The line number is read under the write lock, so two workstations never take the same one;
+        // the records the line names are looked for under it too, as their deletes look for the line.
         db::Transaction tx(m_connection, db::Transaction::WriteLock);
+        if (!named.check())
+            return false;
         iXH =
             m_connection.scalar(QStringLiteral("SELECT coalesce(max(RowsCount), 0) + 1 FROM CerDetail WHERE AutoNum = ?"), {key})
                 .toInt();

@@ -63,7 +63,8 @@ public:
 
     // A line from the variables, numbered after the voucher's last line; false on a closed set,
     // an amount that is not a number or beyond the range of an amount ("NaN", "inf", "1E400"),
-    // or an item whose dimension the set does not have. Amounts are written in whole fen.
+    // an item whose dimension the set does not have, or an account or item that is not (or no
+    // longer) there. Amounts are written in whole fen.
     bool AddNew();
     // A header from the variables, dated PzDate (the business date while PzDate is unset), made
     // by gUserCode[LoginUser]; false on a closed set or a key or number already taken.

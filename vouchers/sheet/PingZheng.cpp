@@ -278,6 +278,22 @@ int PingZheng::CashRunOff(int Index) const
 {
     return m_lines.line(Index).CashRunOff;
 }
+QString PingZheng::ItemName(int Index) const
+{
+    return m_lines.line(Index).ItemName;
+}
+QString PingZheng::CKName(int Index) const
+{
+    return m_lines.line(Index).CKName;
+}
+QString PingZheng::CashRunOffName(int Index) const
+{
+    return m_lines.line(Index).CashRunOffName;
+}
+QString PingZheng::FZHSItemName(int RowID, int Index) const
+{
+    return m_lines.slot(RowID, Index).FZHSItemName;
+}
 int PingZheng::FzhsCount() const
 {
     return m_kind.slotCount;

@@ -97,6 +97,13 @@ public:
     void Save_Grid_To_Text(const QString& lstName);
     void Load_Text_To_Grid(const QString& lstName);
 
+    // Beyond the control's interface: the names the line shows for its items, so that a save
+    // refused for an item deleted meanwhile names it as the user picked it.
+    QString ItemName(int Index) const;
+    QString CKName(int Index) const;
+    QString CashRunOffName(int Index) const;
+    QString FZHSItemName(int RowID, int Index) const;
+
     // The service of pickers the sheet opens (not owned); the real windows by default.
     void setPickers(VoucherPickers& pickers);
     // The control's font, kept with the host's window under "Font".

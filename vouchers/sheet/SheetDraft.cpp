@@ -44,12 +44,15 @@ VoucherDraft draftFromSheet(const PingZheng& sheet)
         l.Item = sheet.Item(i);
         l.CKID = sheet.CKID(i);
         l.CashRunOff = sheet.CashRunOff(i);
+        l.ItemName = sheet.ItemName(i);
+        l.CKName = sheet.CKName(i);
+        l.CashRunOffName = sheet.CashRunOffName(i);
         for (int k = 1; k <= sheet.FzhsCount(); ++k) {
             const QString field = sheet.FZHSLX(i, k);
             if (field.isEmpty())
                 continue;
             try {
-                l.dimensions.push_back({field, sheet.FZHSID(i, k)});
+                l.dimensions.push_back({field, sheet.FZHSID(i, k), sheet.FZHSItemName(i, k)});
             } catch (const std::invalid_argument&) {
                 throw db::DbError(kTypeMismatch, QStringLiteral("类型不匹配"));
             }

@@ -101,6 +101,7 @@ TEST_P(ClsPZTJTest, LinesAreReadSteppedAndAppended)
     EXPECT_EQ(data.ZY, QStringLiteral("四"));
     EXPECT_TRUE(value(QStringLiteral("SELECT CashRun_ID FROM CerDetail WHERE RowsCount = 6")).isNull());
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Debit_fs FROM CerDetail WHERE RowsCount = 6")).toDouble(), 7.5);
+    addCashFlow(7, QStringLiteral("其他收款"));
     data.XJLL = 7;
     data.JF = QStringLiteral("100.005"); // to the fen, halves to even, as vouchers keep amounts
     data.DJ = QStringLiteral("2.675");
@@ -123,6 +124,14 @@ TEST_P(ClsPZTJTest, LinesAreReadSteppedAndAppended)
     }
     data.JF = QStringLiteral("1");
     data.BMHS = 2;
+    EXPECT_FALSE(data.AddNew());
+    data.BMHS = 0;
+    // Nor does a line naming an account or a cash-flow name that is not there (another
+    // workstation deleted the name after these variables were filled).
+    data.KMDM = QStringLiteral("1009");
+    EXPECT_FALSE(data.AddNew());
+    data.KMDM = QStringLiteral("1001");
+    qm::testing::locked(*otherWorkstation()).execute(QStringLiteral("DELETE FROM cashrunoffName WHERE cashRunoffID = 7"));
     EXPECT_FALSE(data.AddNew());
     EXPECT_EQ(count(QStringLiteral("CerDetail")), 5);
 
