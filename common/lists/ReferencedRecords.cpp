@@ -103,33 +103,70 @@ void ReferencedRecords::partner(int id, const QString& shown)
     addNumbered(QStringLiteral("IDWldw"), QStringLiteral("ID"), QStringLiteral("往来单位"), id, shown);
 }
 
-QVector<ReferencedRecord> ReferencedRecords::gone()
+QVector<ReferencedRecords::Table> ReferencedRecords::tables() const
 {
-    // One look-up per table, with every key named of it.
-    struct Table {
-        QString table;
-        QString column;
-        QVariantList keys;
-        QSet<QString> missing;
-    };
-    QVector<Table> tables;
-    QVector<qsizetype> tableOf;
-    for (const ReferencedRecord& r : std::as_const(m_named)) {
-        auto t =
-            std::ranges::find_if(tables, [&](const Table& seen) { return seen.table == r.table && seen.column == r.column; });
-        if (t == tables.end())
-            t = tables.insert(tables.end(), {r.table, r.column, {}, {}});
+    QVector<Table> out;
+    for (const ReferencedRecord& r : m_named) {
+        auto t = std::ranges::find_if(out, [&](const Table& seen) { return seen.table == r.table && seen.column == r.column; });
+        if (t == out.end())
+            t = out.insert(out.end(), {r.table, r.column, {}});
         t->keys << r.key;
-        tableOf << (t - tables.begin());
     }
-    for (Table& t : tables)
+    for (Table& t : out)
+        t.keys = db::distinctKeys(t.keys);
+    return out;
+}
+
+std::optional<db::Statement> ReferencedRecords::presence() const
+{
+    const QVector<Table> named = tables();
+    if (named.isEmpty())
+        return std::nullopt;
+    QStringList counts;
+    QVariantList params;
+    for (qsizetype i = 0; i < named.size(); ++i)
+        counts << db::heldKeys(named[i].table, named[i].column, named[i].keys, params) + QStringLiteral(" AS ") + heldColumn(i);
+    return db::Statement{QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")), params};
+}
+
+QVector<ReferencedRecord> ReferencedRecords::gone(const db::RowSet& presence)
+{
+    // Only a table that holds fewer of its keys than were named is asked which it lacks.
+    QSet<QString> missing;
+    const QVector<Table> named = tables();
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        const Table& t = named[i];
+        if (presence.integer(heldColumn(i)) == t.keys.size())
+            continue;
         for (const QVariant& key : db::missingRows(m_connection, t.table, t.column, t.keys))
-            t.missing.insert(keyText(key));
+            missing.insert(t.table + u'.' + t.column + u'=' + keyText(key));
+    }
     QVector<ReferencedRecord> out;
+    if (missing.isEmpty())
+        return out;
     for (const ReferencedRecord& r : std::as_const(m_named))
-        if (tables[tableOf[r.index]].missing.contains(keyText(r.key)))
+        if (missing.contains(r.table + u'.' + r.column + u'=' + keyText(r.key)))
             out.push_back(r);
     return out;
+}
+
+QVector<ReferencedRecord> ReferencedRecords::gone()
+{
+    db::requireLock(m_connection);
+    const std::optional<db::Statement> counts = presence();
+    if (!counts)
+        return {};
+    return gone(m_connection.query(counts->first, counts->second));
+}
+
+StoreResult ReferencedRecords::firstRefusal(const QVector<ReferencedRecord>& gone)
+{
+    return gone.isEmpty() ? StoreResult::done() : StoreResult::refused(gone.first().refusal);
+}
+
+StoreResult ReferencedRecords::check(const db::RowSet& presence)
+{
+    return firstRefusal(gone(presence));
 }
 
 void ReferencedRecords::require()
@@ -140,9 +177,7 @@ void ReferencedRecords::require()
 
 StoreResult ReferencedRecords::check()
 {
-    if (const QVector<ReferencedRecord> missing = gone(); !missing.isEmpty())
-        return StoreResult::refused(missing.first().refusal);
-    return StoreResult::done();
+    return firstRefusal(gone());
 }
 
 } // namespace qm::common

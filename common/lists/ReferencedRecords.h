@@ -16,14 +16,18 @@
 // together (db::missingRows), so a voucher of 500 lines costs a statement per table.
 
 #include "common/lists/StoreResult.h"
+#include "platform/db/Statement.h"
 #include "schema/DimensionRegistry.h"
 
 #include <QString>
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 namespace qm::db {
 class Connection;
+class RowSet;
 } // namespace qm::db
 
 namespace qm::common {
@@ -60,12 +64,19 @@ public:
     schema::DimensionRegistry& registry() { return m_registry; }
 
     // Under the write lock: those named whose record is gone, in the order named (a record named
-    // twice, twice).
+    // twice, twice). One statement asks every table; only a table that falls short is asked which.
     QVector<ReferencedRecord> gone();
     // Under the write lock: db::StaleRecord with the refusal of the first one gone.
     void require();
     // The same as a store's result: refused with the first one's refusal, done when none is gone.
     StoreResult check();
+
+    // For a writer that asks in the statement taking its lock: the one row of the counts of the
+    // records held, a table a column (none when nothing is named), and gone() and check() on that
+    // row, read under the lock.
+    std::optional<db::Statement> presence() const;
+    QVector<ReferencedRecord> gone(const db::RowSet& presence);
+    StoreResult check(const db::RowSet& presence);
 
     // The refusal of a record of kind `kind` known by `shown` ("科目", "1002").
     static QString refusal(const QString& kind, const QString& shown);
@@ -74,6 +85,16 @@ private:
     void add(const QString& table, const QString& column, const QVariant& key, const QString& kind, const QString& shown);
     // A record known by its number: by `shown`, or by the number when the window showed no name.
     void addNumbered(const QString& table, const QString& column, const QString& kind, int id, const QString& shown);
+
+    // The tables named, each with the distinct keys named of it, in the order first named.
+    struct Table {
+        QString table;
+        QString column;
+        QVariantList keys;
+    };
+    QVector<Table> tables() const;
+    static StoreResult firstRefusal(const QVector<ReferencedRecord>& gone);
+    static QString heldColumn(qsizetype table) { return QStringLiteral("Held%1").arg(table); }
 
     db::Connection& m_connection;
     schema::DimensionRegistry m_registry;

@@ -28,24 +28,23 @@ QString matching(const Fields& fields, QVariantList& params)
     return terms.join(QStringLiteral(" AND "));
 }
 
-// The comparison means something only while no other writer can come between it and the write.
-void requireLock(const Connection& connection)
-{
-    if (!connection.writeLocked())
-        throw DbError(DbError::kUnlockedWrite, QStringLiteral("记录的比较必须在带写锁的事务中进行"));
-}
-
 // A key as text, so that an integer key and the integer a server reads back compare alike.
 QString keyText(const QVariant& key)
 {
     return key.toString().trimmed();
 }
 
-// The statement's placeholders come in a few sizes (the last key repeated to fill them), so that
-// a prepared statement serves every batch of its size.
+// A list's placeholders come in a few sizes (the last key repeated to fill them), so that a
+// prepared statement serves every batch of its size; more keys go in further lists.
 constexpr qsizetype kBatchSizes[] = {8, 64, 512};
 
 } // namespace
+
+void requireLock(const Connection& connection)
+{
+    if (!connection.writeLocked())
+        throw DbError(DbError::kUnlockedWrite, QStringLiteral("记录的比较必须在带写锁的事务中进行"));
+}
 
 RecordWrite::RecordWrite(Connection& connection, QString table, Fields key)
     : m_connection(connection), m_table(std::move(table)), m_key(std::move(key))
@@ -124,9 +123,8 @@ void requireRow(Connection& connection, const QString& table, const Fields& key,
     RecordWrite(connection, table, key).refusing(message).check();
 }
 
-QVariantList missingRows(Connection& connection, const QString& table, const QString& column, const QVariantList& keys)
+QVariantList distinctKeys(const QVariantList& keys)
 {
-    requireLock(connection);
     QVariantList wanted;
     QSet<QString> seen;
     for (const QVariant& key : keys)
@@ -134,18 +132,46 @@ QVariantList missingRows(Connection& connection, const QString& table, const QSt
             seen.insert(keyText(key));
             wanted << key;
         }
-    QSet<QString> found;
+    return wanted;
+}
+
+namespace {
+
+// "column IN (?, ...) OR column IN (...)", its values appended to `params`.
+QString keysIn(const QString& column, const QVariantList& keys, QVariantList& params)
+{
+    QStringList lists;
     constexpr qsizetype largest = kBatchSizes[std::size(kBatchSizes) - 1];
-    for (qsizetype from = 0; from < wanted.size(); from += largest) {
-        QVariantList batch = wanted.mid(from, largest);
+    for (qsizetype from = 0; from < keys.size(); from += largest) {
+        QVariantList batch = keys.mid(from, largest);
         const qsizetype size = *std::ranges::find_if(kBatchSizes, [&](qsizetype s) { return s >= batch.size(); });
         while (batch.size() < size)
             batch << batch.last();
-        const QString sql = QStringLiteral("SELECT %1 AS HeldKey FROM %2 WHERE %1 IN (%3)")
-                                .arg(column, table, QStringList(size, QStringLiteral("?")).join(QStringLiteral(", ")));
-        for (RowSet rs = connection.query(sql, batch); !rs.eof(); rs.moveNext())
-            found.insert(keyText(rs.value(QStringLiteral("HeldKey"))));
+        lists << QStringLiteral("%1 IN (%2)").arg(column, QStringList(size, QStringLiteral("?")).join(QStringLiteral(", ")));
+        params += batch;
     }
+    return lists.isEmpty() ? QStringLiteral("1 = 0") : lists.join(QStringLiteral(" OR "));
+}
+
+} // namespace
+
+QString heldKeys(const QString& table, const QString& column, const QVariantList& keys, QVariantList& params)
+{
+    return QStringLiteral("(SELECT count(DISTINCT %1) FROM %2 WHERE %3)").arg(column, table, keysIn(column, keys, params));
+}
+
+QVariantList missingRows(Connection& connection, const QString& table, const QString& column, const QVariantList& keys)
+{
+    requireLock(connection);
+    const QVariantList wanted = distinctKeys(keys);
+    if (wanted.isEmpty())
+        return {};
+    QVariantList params;
+    const QString where = keysIn(column, wanted, params);
+    QSet<QString> found;
+    for (RowSet rs = connection.query(QStringLiteral("SELECT %1 AS HeldKey FROM %2 WHERE %3").arg(column, table, where), params);
+         !rs.eof(); rs.moveNext())
+        found.insert(keyText(rs.value(QStringLiteral("HeldKey"))));
     QVariantList missing;
     for (const QVariant& key : wanted)
         if (!found.contains(keyText(key)))

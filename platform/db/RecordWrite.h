@@ -65,17 +65,28 @@ private:
     QString m_message = StaleRecord::defaultMessage();
 };
 
+// A comparison means something only while no other writer can come between it and the write:
+// DbError (kUnlockedWrite) outside the write lock.
+void requireLock(const Connection& connection);
+
 // Under the write lock: the row that a write names (an indicator, a type, a parent, an account)
 // still exists; StaleRecord with `message` otherwise.
 void requireRow(Connection& connection, const QString& table, const Fields& key, const QString& message);
 
 // The batch form, for a write that names many rows of one table (a voucher's 500 lines, a sheet
 // of picks): of `keys` (values of `column`; Nulls and repeats are passed over), those that no row
-// of `table` holds, each once and in the order given. A few hundred keys go in one statement, so
-// the check costs a round trip per table, not one per key. Under the write lock.
+// of `table` holds, each once and in the order given, read in one statement however many there
+// are. Under the write lock.
 QVariantList missingRows(Connection& connection, const QString& table, const QString& column, const QVariantList& keys);
 // StaleRecord with `message` of the first key gone, having changed nothing.
 void requireRows(Connection& connection, const QString& table, const QString& column, const QVariantList& keys,
                  const std::function<QString(const QVariant& key)>& message);
+
+// The parts of such a look-up, for a caller that asks about several tables in one statement (or
+// in the statement that takes the lock) and calls missingRows only when one falls short: `keys`
+// without Nulls and repeats, and the scalar subquery counting the distinct ones that rows of
+// `table` hold, its values appended to `params`.
+QVariantList distinctKeys(const QVariantList& keys);
+QString heldKeys(const QString& table, const QString& column, const QVariantList& keys, QVariantList& params);
 
 } // namespace qm::db

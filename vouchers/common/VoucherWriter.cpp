@@ -92,7 +92,7 @@ common::StoreResult VoucherWriter::draftCheck(const VoucherDraft& draft) const
     return common::StoreResult::done();
 }
 
-common::StoreResult VoucherWriter::referencesRefusal(const std::vector<VoucherLineDraft>& lines)
+common::ReferencedRecords VoucherWriter::namedBy(const std::vector<VoucherLineDraft>& lines)
 {
     common::ReferencedRecords named(m_connection);
     // The data-defined dimensions are read only for a voucher whose lines name one.
@@ -122,7 +122,12 @@ common::StoreResult VoucherWriter::referencesRefusal(const std::vector<VoucherLi
         if (line.HPGL)
             named.draft(draftSerial(line.HPXH), line.HPHM);
     }
-    return named.check();
+    return named;
+}
+
+common::StoreResult VoucherWriter::referencesRefusal(const std::vector<VoucherLineDraft>& lines)
+{
+    return namedBy(lines).check();
 }
 
 common::StoreResult VoucherWriter::dateCheck(const QDate& date)
@@ -137,18 +142,23 @@ common::StoreResult VoucherWriter::dateCheck(const QDate& date, const Numbering&
     return laterDateCheck(numbering);
 }
 
-db::Statement VoucherWriter::numberingRead(const QDate& date)
+db::Statement VoucherWriter::numberingRead(const QDate& date, const std::optional<db::Statement>& also)
 {
     const VoucherMonth month = VoucherMonth::of(date);
     // One query for all of it: a writer asks under the write lock, and each round trip to a
     // server holds the lock longer. One pass over the month's vouchers gives its last date and
-    // its numbers.
-    return {QStringLiteral("SELECT n.*, p.* FROM (SELECT max(CerDate) AS LastDate, "
-                           "count(CASE WHEN CerID > 0 THEN 1 END) AS Numbered, max(CASE WHEN CerID > 0 THEN CerID END) "
-                           "AS Largest, (SELECT MaxAutoNum FROM QCerMax) AS MaxAutoNum FROM CerGather "
-                           "WHERE CerDate >= ? AND CerDate < ?) n LEFT JOIN (%1) p ON 1 = 1")
-                .arg(core::PeriodGuard::rowQuery()),
-            {month.first(), month.end()}};
+    // its numbers; `also` adds its one row's columns.
+    QVariantList params{month.first(), month.end()};
+    QString sql = QStringLiteral("SELECT n.*, p.*%2 FROM (SELECT max(CerDate) AS LastDate, "
+                                 "count(CASE WHEN CerID > 0 THEN 1 END) AS Numbered, max(CASE WHEN CerID > 0 THEN CerID END) "
+                                 "AS Largest, (SELECT MaxAutoNum FROM QCerMax) AS MaxAutoNum FROM CerGather "
+                                 "WHERE CerDate >= ? AND CerDate < ?) n LEFT JOIN (%1) p ON 1 = 1")
+                      .arg(core::PeriodGuard::rowQuery(), also ? QStringLiteral(", a.*") : QString());
+    if (also) {
+        sql += QStringLiteral(" CROSS JOIN (%1) a").arg(also->first);
+        params += also->second;
+    }
+    return {sql, params};
 }
 
 VoucherWriter::Numbering VoucherWriter::numberingOf(const db::RowSet& rs, const QDate& date)
@@ -213,14 +223,16 @@ WriteResult VoucherWriter::add(const VoucherDraft& draft)
         return result;
 
     // Everything that decides the number is read under the write lock, so no other writer can
-    // take the same number or key between the reads and the insert.
-    const auto [sql, params] = numberingRead(draft.CerDate);
+    // take the same number or key between the reads and the insert; the records the lines name
+    // are counted in the same round trip.
+    common::ReferencedRecords named = namedBy(draft.lines);
+    const auto [sql, params] = numberingRead(draft.CerDate, named.presence());
     db::RowSet read;
     db::Transaction tx(m_connection, db::Transaction::WriteLock, sql, params, read);
     const Numbering numbering = numberingOf(read, draft.CerDate);
     if (!(result.result = dateCheck(draft.CerDate, numbering)))
         return result;
-    if (!(result.result = referencesRefusal(draft.lines)))
+    if (!(result.result = named.check(read)))
         return result;
 
     const FreeNumber free = freeNumberOfMonth(VoucherMonth::of(draft.CerDate), numbering);

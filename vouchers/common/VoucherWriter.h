@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lists/ReferencedRecords.h"
 #include "common/lists/StoreResult.h"
 #include "core/PeriodGuard.h"
 #include "platform/db/ReadStamp.h"
@@ -135,7 +136,8 @@ private:
         int largest = 0;
         int maxAutoNum = 0;
     };
-    static db::Statement numberingRead(const QDate& date);
+    // `also`: a one-row statement whose columns the read returns beside its own.
+    static db::Statement numberingRead(const QDate& date, const std::optional<db::Statement>& also = std::nullopt);
     static Numbering numberingOf(const db::RowSet& rs, const QDate& date);
     Numbering numberingFor(const QDate& date);
     common::StoreResult laterDateCheck(const Numbering& numbering) const;
@@ -175,6 +177,8 @@ private:
     // the use under the same lock, and this write never pass each other; refused naming the first
     // one gone. Throws DbError for a dimension the set does not have.
     common::StoreResult referencesRefusal(const std::vector<VoucherLineDraft>& lines);
+    // The records the lines name, for a write that asks after them in a statement of its own.
+    common::ReferencedRecords namedBy(const std::vector<VoucherLineDraft>& lines);
     // Why voucher `autoNum` can't be changed now: deleted, posted or audited; none while it can.
     std::optional<QString> stateRefusal(int autoNum);
     // Under the lock: voucher `autoNum` is still as `read` (VoucherAsRead); refused otherwise.

@@ -9,7 +9,9 @@
 #include "accounts/dimensions/CashFlowStore.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "accounts/dimensions/ProjectStore.h"
+#include "common/lists/ReferencedRecords.h"
 #include "documents/drafts/DraftRegisterStore.h"
+#include "platform/db/Transaction.h"
 #include "platform/testing/LockedWrites.h"
 #include "schema/DimensionRegistry.h"
 #include "vouchers/common/VoucherAsRead.h"
@@ -271,6 +273,64 @@ TEST_P(VoucherReferencesTest, AnItemNotChosenYetNamesNoRecord)
     line.CashRunOff = 0;
     const WriteResult saved = VoucherWriter(db()).add(voucherOf({line, testing::draftLine(QStringLiteral("5001"), 0, 50)}));
     EXPECT_TRUE(saved.written()) << saved.result.message.toStdString();
+}
+
+// Every kind is looked up in its own table and told as the user knows it; those gone come in the
+// order they were named, a record named twice twice, the tables asked together however many keys
+// they are asked for.
+TEST_P(VoucherReferencesTest, EachKindIsToldByWhatItsUserKnowsItBy)
+{
+    addPartner(3, QStringLiteral("华东公司"));
+    for (const char* sql :
+         {"INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName) VALUES (7, 1, '其他收款')",
+          "INSERT INTO BMHS_ID (ID, Name) VALUES (12, '销售部')", "INSERT INTO HuiPiao (XH, HuiPiaoHM) VALUES (1, 'HP-1')"})
+        qm::testing::locked(db()).execute(QString::fromUtf8(sql));
+    common::ReferencedRecords named(db());
+    named.account(QStringLiteral("1405"));
+    named.account(QStringLiteral("1409"));
+    named.cashFlowName(7, QStringLiteral("其他收款"));
+    named.cashFlowName(8);
+    named.project(6, QStringLiteral("一号工程"));
+    named.project(9, QStringLiteral("九号工程"));
+    named.warehouse(4);
+    named.warehouse(5, QStringLiteral("南库"));
+    named.department(12);
+    named.department(13, QStringLiteral("采购部"));
+    named.dimensionItem(QStringLiteral("dimA"), 1);
+    named.dimensionItem(QStringLiteral("dimB"), 7, QStringLiteral("乙七"));
+    named.dimensionItem(QStringLiteral("BMHS_ID"), 14, QStringLiteral("财务部"));
+    named.draft(1, QStringLiteral("HP-1"));
+    named.draft(2, QStringLiteral("HP-2"));
+    named.partner(3, QStringLiteral("华东公司"));
+    named.partner(4);
+    named.account(QStringLiteral("1409"));
+    named.project(-1);
+    named.account(QString());
+    for (int i = 0; i < 600; ++i)
+        named.account(i == 599 ? QStringLiteral("9999") : QStringLiteral("1405"));
+
+    db::Transaction tx(db(), db::Transaction::WriteLock);
+    QStringList refusals;
+    QVector<int> places;
+    for (const common::ReferencedRecord& r : named.gone()) {
+        refusals << r.refusal;
+        places << r.index;
+    }
+    EXPECT_EQ(refusals, (QStringList{
+                            QStringLiteral("科目 [1409] 已被其他用户删除，不能保存。"),
+                            QStringLiteral("现金流量项目 [编号 8] 已被其他用户删除，不能保存。"),
+                            QStringLiteral("项目 [九号工程] 已被其他用户删除，不能保存。"),
+                            QStringLiteral("仓库 [南库] 已被其他用户删除，不能保存。"),
+                            QStringLiteral("部门 [采购部] 已被其他用户删除，不能保存。"),
+                            QStringLiteral("乙项目 [乙七] 已被其他用户删除，不能保存。"),
+                            QStringLiteral("部门 [财务部] 已被其他用户删除，不能保存。"),
+                            QStringLiteral("汇票 [HP-2] 已被其他用户删除，不能保存。"),
+                            QStringLiteral("往来单位 [编号 4] 已被其他用户删除，不能保存。"),
+                            QStringLiteral("科目 [1409] 已被其他用户删除，不能保存。"),
+                            QStringLiteral("科目 [9999] 已被其他用户删除，不能保存。"),
+                        }));
+    EXPECT_EQ(places, (QVector<int>{1, 3, 5, 7, 9, 11, 12, 14, 16, 17, 617}));
+    EXPECT_EQ(named.check().message, refusals.value(0));
 }
 
 QM_INSTANTIATE_ENGINES(VoucherReferencesTest);
