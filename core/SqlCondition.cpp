@@ -2,9 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
+#include "platform/db/SqlDialect.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStringList>
 
 #include <algorithm>
@@ -48,15 +47,8 @@ SqlCondition SqlCondition::inValues(db::Engine engine, const QString& column, co
 {
     if (values.size() <= kValuesAStatement)
         return inList(column, values);
-    const QString array = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(values)).toJson(QJsonDocument::Compact));
-    if (engine == db::Engine::Sqlite)
-        return {column + QStringLiteral(" IN (SELECT value FROM json_each(?))"), {array}};
-    const bool numbers = std::all_of(values.cbegin(), values.cend(), [](const QVariant& v) {
-        return v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
-    });
-    return {column + (numbers ? QStringLiteral(" IN (SELECT CAST(v.value AS BIGINT) ") : QStringLiteral(" IN (SELECT v.value "))
-                + QStringLiteral("FROM json_array_elements_text(CAST(? AS json)) AS v(value))"),
-            {array}};
+    const auto [sql, params] = db::jsonValues(engine, values);
+    return {column + QStringLiteral(" IN (") + sql + u')', params};
 }
 
 SqlCondition SqlCondition::always()

@@ -407,6 +407,7 @@ TEST_P(DepreciationVoucherTest, DecliningOrAFailingLineLeavesNoVoucherAndNoStamp
     // A dimension defined without its voucher-line column: the line's insert fails.
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZHS (Name, Field) VALUES ('幽灵', 'GHOST_ID')"));
     qm::testing::locked(db()).execute(QStringLiteral("CREATE TABLE GHOST_ID (ID INTEGER PRIMARY KEY, Name VARCHAR(20))"));
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO GHOST_ID (ID, Name) VALUES (1, '幽灵一')"));
     account(QStringLiteral("00000002"), QStringLiteral("6602"), 100, QStringLiteral("GHOST_ID,"), QStringLiteral("1,"));
     row(QStringLiteral("00000002"), 15);
     const Allocation a = allocate().allocation;

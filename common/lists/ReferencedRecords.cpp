@@ -36,15 +36,20 @@ QString ReferencedRecords::refusal(const QString& kind, const QString& shown)
 void ReferencedRecords::add(const QString& table, const QString& column, const QVariant& key, const QString& kind,
                             const QString& shown)
 {
-    m_named.push_back({int(m_named.size()), table, column, key, refusal(kind, shown)});
+    // The refusal is worded only for a record found gone.
+    m_named.push_back({int(m_named.size()), table, column, key, {}, kind, shown});
+    auto t = std::ranges::find_if(m_tables, [&](const Table& seen) { return seen.table == table && seen.column == column; });
+    if (t == m_tables.end())
+        t = m_tables.insert(m_tables.end(), {table, column, {}});
+    t->keys << key;
+    m_distinct = false;
 }
 
 void ReferencedRecords::addNumbered(const QString& table, const QString& column, const QString& kind, int id,
                                     const QString& shown)
 {
-    if (id < 0)
-        return;
-    add(table, column, id, kind, shown.trimmed().isEmpty() ? QStringLiteral("编号 %1").arg(id) : shown.trimmed());
+    if (id >= 0)
+        add(table, column, id, kind, shown.trimmed());
 }
 
 void ReferencedRecords::account(const QString& code)
@@ -77,20 +82,28 @@ void ReferencedRecords::dimensionItem(const QString& field, int id, const QStrin
 {
     if (id < 0)
         return;
-    const QString wanted = field.trimmed();
-    if (wanted.compare(kWarehouses, Qt::CaseInsensitive) == 0)
-        return warehouse(id, shown);
-    if (wanted.compare(kDepartments, Qt::CaseInsensitive) == 0)
-        return department(id, shown);
-    if (wanted.compare(kProjects, Qt::CaseInsensitive) == 0)
-        return project(id, shown);
-    // The table only as the registry quotes it; the kind is the dimension's own name.
-    const QString table = m_registry.quotedItemTable(wanted);
-    QString kind = wanted;
-    for (const schema::Dimension& d : m_registry.dimensions())
-        if (d.field.compare(wanted, Qt::CaseInsensitive) == 0)
-            kind = d.name;
-    addNumbered(table, QStringLiteral("ID"), kind + QStringLiteral("项目"), id, shown);
+    // Found once a field: a voucher names the same few on each of its lines.
+    auto known = m_itemTables.constFind(field);
+    if (known == m_itemTables.cend()) {
+        const QString wanted = field.trimmed();
+        std::pair<QString, QString> tableAndKind;
+        if (wanted.compare(kWarehouses, Qt::CaseInsensitive) == 0) {
+            tableAndKind = {kWarehouses, QStringLiteral("仓库")};
+        } else if (wanted.compare(kDepartments, Qt::CaseInsensitive) == 0) {
+            tableAndKind = {kDepartments, QStringLiteral("部门")};
+        } else if (wanted.compare(kProjects, Qt::CaseInsensitive) == 0) {
+            tableAndKind = {kProjects, QStringLiteral("项目")};
+        } else {
+            // The table only as the registry quotes it; the kind is the dimension's own name.
+            QString kind = wanted;
+            for (const schema::Dimension& d : m_registry.dimensions())
+                if (d.field.compare(wanted, Qt::CaseInsensitive) == 0)
+                    kind = d.name;
+            tableAndKind = {m_registry.quotedItemTable(wanted), kind + QStringLiteral("项目")};
+        }
+        known = m_itemTables.insert(field, tableAndKind);
+    }
+    addNumbered(known->first, QStringLiteral("ID"), known->second, id, shown);
 }
 
 void ReferencedRecords::draft(int serial, const QString& number)
@@ -103,29 +116,26 @@ void ReferencedRecords::partner(int id, const QString& shown)
     addNumbered(QStringLiteral("IDWldw"), QStringLiteral("ID"), QStringLiteral("往来单位"), id, shown);
 }
 
-QVector<ReferencedRecords::Table> ReferencedRecords::tables() const
+const QVector<ReferencedRecords::Table>& ReferencedRecords::tables()
 {
-    QVector<Table> out;
-    for (const ReferencedRecord& r : m_named) {
-        auto t = std::ranges::find_if(out, [&](const Table& seen) { return seen.table == r.table && seen.column == r.column; });
-        if (t == out.end())
-            t = out.insert(out.end(), {r.table, r.column, {}});
-        t->keys << r.key;
+    if (!m_distinct) {
+        for (Table& t : m_tables)
+            t.keys = db::distinctKeys(t.keys);
+        m_distinct = true;
     }
-    for (Table& t : out)
-        t.keys = db::distinctKeys(t.keys);
-    return out;
+    return m_tables;
 }
 
-std::optional<db::Statement> ReferencedRecords::presence() const
+std::optional<db::Statement> ReferencedRecords::presence()
 {
-    const QVector<Table> named = tables();
+    const QVector<Table>& named = tables();
     if (named.isEmpty())
         return std::nullopt;
     QStringList counts;
     QVariantList params;
     for (qsizetype i = 0; i < named.size(); ++i)
-        counts << db::heldKeys(named[i].table, named[i].column, named[i].keys, params) + QStringLiteral(" AS ") + heldColumn(i);
+        counts << db::heldKeys(m_connection.engine(), named[i].table, named[i].column, named[i].keys, params)
+                      + QStringLiteral(" AS ") + heldColumn(i);
     return db::Statement{QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")), params};
 }
 
@@ -133,7 +143,7 @@ QVector<ReferencedRecord> ReferencedRecords::gone(const db::RowSet& presence)
 {
     // Only a table that holds fewer of its keys than were named is asked which it lacks.
     QSet<QString> missing;
-    const QVector<Table> named = tables();
+    const QVector<Table>& named = tables();
     for (qsizetype i = 0; i < named.size(); ++i) {
         const Table& t = named[i];
         if (presence.integer(heldColumn(i)) == t.keys.size())
@@ -145,8 +155,10 @@ QVector<ReferencedRecord> ReferencedRecords::gone(const db::RowSet& presence)
     if (missing.isEmpty())
         return out;
     for (const ReferencedRecord& r : std::as_const(m_named))
-        if (missing.contains(r.table + u'.' + r.column + u'=' + keyText(r.key)))
+        if (missing.contains(r.table + u'.' + r.column + u'=' + keyText(r.key))) {
             out.push_back(r);
+            out.back().refusal = refusal(r.kind, r.shown.isEmpty() ? QStringLiteral("编号 %1").arg(keyText(r.key)) : r.shown);
+        }
     return out;
 }
 

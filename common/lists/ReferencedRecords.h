@@ -19,11 +19,13 @@
 #include "platform/db/Statement.h"
 #include "schema/DimensionRegistry.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
 
 #include <optional>
+#include <utility>
 
 namespace qm::db {
 class Connection;
@@ -38,7 +40,9 @@ struct ReferencedRecord {
     QString table;  // as SQL names it, written in the program or quoted by the registry
     QString column; // the key column
     QVariant key;
-    QString refusal; // "<kind> [<what the user knows it by>] 已被其他用户删除，不能保存。"
+    QString refusal; // of a record gone: "<kind> [<what the user knows it by>] 已被其他用户删除，不能保存。"
+    QString kind;    // "科目", "项目", ...
+    QString shown;   // what the user knows it by; empty for a number the window showed no name for
 };
 
 class ReferencedRecords {
@@ -74,7 +78,7 @@ public:
     // For a writer that asks in the statement taking its lock: the one row of the counts of the
     // records held, a table a column (none when nothing is named), and gone() and check() on that
     // row, read under the lock.
-    std::optional<db::Statement> presence() const;
+    std::optional<db::Statement> presence();
     QVector<ReferencedRecord> gone(const db::RowSet& presence);
     StoreResult check(const db::RowSet& presence);
 
@@ -92,13 +96,17 @@ private:
         QString column;
         QVariantList keys;
     };
-    QVector<Table> tables() const;
+    // Each table with its keys, repeats left out.
+    const QVector<Table>& tables();
     static StoreResult firstRefusal(const QVector<ReferencedRecord>& gone);
     static QString heldColumn(qsizetype table) { return QStringLiteral("Held%1").arg(table); }
 
     db::Connection& m_connection;
     schema::DimensionRegistry m_registry;
+    QHash<QString, std::pair<QString, QString>> m_itemTables; // a dimension's field: its item table and kind
     QVector<ReferencedRecord> m_named;
+    QVector<Table> m_tables;
+    bool m_distinct = true; // m_tables' keys are without repeats
 };
 
 } // namespace qm::common

@@ -2,11 +2,10 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QSet>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace qm::db {
 
@@ -34,9 +33,21 @@ QString keyText(const QVariant& key)
     return key.toString().trimmed();
 }
 
-// A list's placeholders come in a few sizes (the last key repeated to fill them), so that a
-// prepared statement serves every batch of its size; more keys go in further lists.
-constexpr qsizetype kBatchSizes[] = {8, 64, 512};
+// "column IN (...)": a few keys bound one by one, more as one bound array (a statement of hundreds
+// of bound values costs SQLite's binding time by the square of their number, and a few are cheaper
+// to read than an array).
+constexpr qsizetype kKeysBoundAlone = 32;
+
+QString keysIn(Engine engine, const QString& column, const QVariantList& keys, QVariantList& params)
+{
+    if (keys.size() <= kKeysBoundAlone) {
+        params += keys;
+        return QStringLiteral("%1 IN (%2)").arg(column, QStringList(keys.size(), QStringLiteral("?")).join(u','));
+    }
+    const auto [values, bound] = jsonValues(engine, keys);
+    params += bound;
+    return column + QStringLiteral(" IN (") + values + u')';
+}
 
 } // namespace
 
@@ -135,29 +146,10 @@ QVariantList distinctKeys(const QVariantList& keys)
     return wanted;
 }
 
-namespace {
-
-// "column IN (?, ...) OR column IN (...)", its values appended to `params`.
-QString keysIn(const QString& column, const QVariantList& keys, QVariantList& params)
+QString heldKeys(Engine engine, const QString& table, const QString& column, const QVariantList& keys, QVariantList& params)
 {
-    QStringList lists;
-    constexpr qsizetype largest = kBatchSizes[std::size(kBatchSizes) - 1];
-    for (qsizetype from = 0; from < keys.size(); from += largest) {
-        QVariantList batch = keys.mid(from, largest);
-        const qsizetype size = *std::ranges::find_if(kBatchSizes, [&](qsizetype s) { return s >= batch.size(); });
-        while (batch.size() < size)
-            batch << batch.last();
-        lists << QStringLiteral("%1 IN (%2)").arg(column, QStringList(size, QStringLiteral("?")).join(QStringLiteral(", ")));
-        params += batch;
-    }
-    return lists.isEmpty() ? QStringLiteral("1 = 0") : lists.join(QStringLiteral(" OR "));
-}
-
-} // namespace
-
-QString heldKeys(const QString& table, const QString& column, const QVariantList& keys, QVariantList& params)
-{
-    return QStringLiteral("(SELECT count(DISTINCT %1) FROM %2 WHERE %3)").arg(column, table, keysIn(column, keys, params));
+    return QStringLiteral("(SELECT count(DISTINCT %1) FROM %2 WHERE %3)")
+        .arg(column, table, keysIn(engine, column, keys, params));
 }
 
 QVariantList missingRows(Connection& connection, const QString& table, const QString& column, const QVariantList& keys)
@@ -167,7 +159,7 @@ QVariantList missingRows(Connection& connection, const QString& table, const QSt
     if (wanted.isEmpty())
         return {};
     QVariantList params;
-    const QString where = keysIn(column, wanted, params);
+    const QString where = keysIn(connection.engine(), column, wanted, params);
     QSet<QString> found;
     for (RowSet rs = connection.query(QStringLiteral("SELECT %1 AS HeldKey FROM %2 WHERE %3").arg(column, table, where), params);
          !rs.eof(); rs.moveNext())

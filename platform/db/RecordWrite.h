@@ -10,6 +10,7 @@
 //
 // Column and table names are written in the program, never taken from input; values are bound.
 
+#include "platform/db/Engine.h"
 #include "platform/error/Refusal.h"
 
 #include <QList>
@@ -85,8 +86,8 @@ void requireRows(Connection& connection, const QString& table, const QString& co
 // The parts of such a look-up, for a caller that asks about several tables in one statement (or
 // in the statement that takes the lock) and calls missingRows only when one falls short: `keys`
 // without Nulls and repeats, and the scalar subquery counting the distinct ones that rows of
-// `table` hold, its values appended to `params`.
+// `table` hold, its value (the keys as one array) appended to `params`.
 QVariantList distinctKeys(const QVariantList& keys);
-QString heldKeys(const QString& table, const QString& column, const QVariantList& keys, QVariantList& params);
+QString heldKeys(Engine engine, const QString& table, const QString& column, const QVariantList& keys, QVariantList& params);
 
 } // namespace qm::db

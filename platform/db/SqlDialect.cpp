@@ -3,6 +3,10 @@
 #include "platform/db/DbError.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
 
 namespace qm::db {
 
@@ -59,6 +63,20 @@ QString sumOfUnits(Engine engine, const QString& expression, int places, const Q
                           "CASE WHEN abs(abs(%4 - %5) - 0.5) < 1e-9 THEN %5 + %5 % 2 ELSE CAST(round(%4) AS INTEGER) END END)")
                .arg(v, whole, scale, rest, restWhole)
            + only;
+}
+
+Statement jsonValues(Engine engine, const QVariantList& values)
+{
+    const QString array = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(values)).toJson(QJsonDocument::Compact));
+    if (engine == Engine::Sqlite)
+        return {QStringLiteral("SELECT value FROM json_each(?)"), {array}};
+    // The server reads every element as text; whole numbers are taken back to numbers.
+    const bool numbers = std::all_of(values.cbegin(), values.cend(), [](const QVariant& v) {
+        return v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+    });
+    return {(numbers ? QStringLiteral("SELECT CAST(v.value AS BIGINT) ") : QStringLiteral("SELECT v.value "))
+                + QStringLiteral("FROM json_array_elements_text(CAST(? AS json)) AS v(value)"),
+            {array}};
 }
 
 QStringList emptyTables(Engine engine, const QStringList& tables)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/SiteSettings.h"
+#include "platform/db/Statement.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,11 @@ QString onlyDigits(Engine engine, const QString& expression);
 // stands in the text several times, so it binds no parameters. A `filter` (SQL, as an aggregate's
 // FILTER clause takes it) sums only the rows where it holds.
 QString sumOfUnits(Engine engine, const QString& expression, int places, const QString& filter = {});
+
+// The values of a list of any length as a subquery of one column that binds them all as one JSON
+// array (whole numbers, or texts): neither engine parses them value by value, and the statement's
+// text is the same however many there are. For `column IN (<subquery>)`.
+Statement jsonValues(Engine engine, const QVariantList& values);
 
 // Statements that empty whole tables inside the caller's transaction. PostgreSQL truncates them in
 // one statement, which is far cheaper than deleting each row, but holds them locked against every

@@ -95,8 +95,10 @@ common::StoreResult VoucherWriter::draftCheck(const VoucherDraft& draft) const
 common::ReferencedRecords VoucherWriter::namedBy(const std::vector<VoucherLineDraft>& lines)
 {
     common::ReferencedRecords named(m_connection);
-    // The data-defined dimensions are read only for a voucher whose lines name one.
+    // The data-defined dimensions are read only for a voucher whose lines name one, and each field
+    // is looked for once.
     std::optional<QSet<QString>> registered;
+    QSet<QString> found;
     for (const VoucherLineDraft& line : lines) {
         named.account(line.CateCode);
         // An item 0 is a kind the line's account carries with none chosen yet: it names no record.
@@ -109,13 +111,16 @@ common::ReferencedRecords VoucherWriter::namedBy(const std::vector<VoucherLineDr
         for (const DimensionValue& d : line.dimensions) {
             if (d.field.isEmpty())
                 continue;
-            if (!registered) {
-                registered.emplace();
-                for (const schema::Dimension& known : named.registry().dimensions())
-                    registered->insert(known.field.toLower());
+            if (!found.contains(d.field)) {
+                if (!registered) {
+                    registered.emplace();
+                    for (const schema::Dimension& known : named.registry().dimensions())
+                        registered->insert(known.field.toLower());
+                }
+                if (!registered->contains(d.field.toLower()))
+                    throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("未定义的辅助核算: ") + d.field);
+                found.insert(d.field);
             }
-            if (!registered->contains(d.field.toLower()))
-                throw db::DbError(db::DbError::kGenericFailure, QStringLiteral("未定义的辅助核算: ") + d.field);
             if (d.id > 0)
                 named.dimensionItem(d.field, d.id, d.name);
         }

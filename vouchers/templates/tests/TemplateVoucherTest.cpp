@@ -247,6 +247,7 @@ TEST_P(TemplateVoucherTest, AppendingRefusesToTakeOutALineThatStillCarriesAQuant
     };
     const QStringList asWritten = {QStringLiteral("1 1405 收现 100 0 10 10 0"), QStringLiteral("2 5001 收现 0 100 0 0 0"),
                                    QStringLiteral("3 1001 另一摘要 5 0 0 0 0"), QStringLiteral("4 5001 另一摘要 0 5 0 0 0")};
+    addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("Quantity")}});
     const std::vector<Row> rows = {
         {"a quantity left", "4", QStringLiteral("第 1 行分录（1405 收现）合并后金额为 0，数量仍为 6，不能合并！"), asWritten},
         {"the quantity netted too", "10", {}, asWritten.mid(2)},
