@@ -1,6 +1,7 @@
 #include "accounts/dimensions/ProjectStore.h"
 
 #include "accounts/chart/AccountEditorStore.h"
+#include "common/lists/ReferencedRecords.h"
 #include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
@@ -144,6 +145,11 @@ common::StoreResult ProjectStore::attach(const Project& shown, const QString& co
     if (exists(QStringLiteral("SELECT 1 FROM ItemCate WHERE ItemID = ? AND CateCode = ?"), {shown.id, code}))
         return common::StoreResult::refused(QStringLiteral("此科目 [") + accountText + QStringLiteral("] 已在项目 [") + shown.name
                                             + QStringLiteral("] 中存在！"));
+    // The account's delete looks for its pairs under the same lock.
+    common::ReferencedRecords named(m_connection);
+    named.account(code);
+    if (common::StoreResult stands = named.check(); !stands)
+        return stands;
     m_connection.execute(QStringLiteral("INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (?, ?, 0)"), {shown.id, code});
     m_connection.execute(QStringLiteral("UPDATE XMHS_ID SET Lock = 1 WHERE ID = ?"), {shown.id});
     tx.commit();

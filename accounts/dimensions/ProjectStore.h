@@ -65,8 +65,8 @@ public:
 
     // Attaches the account to the project the tree showed as `shown` (its ID and name): refused
     // with kGone when that project went, with db::StaleRecord's text when it was renamed or
-    // another took its ID (the window loads again after either), and when the account is
-    // attached to it already.
+    // another took its ID (the window loads again after either), when the account is attached
+    // to it already, and when the account was deleted since the window listed it.
     common::StoreResult attach(const Project& shown, const QString& code, const QString& accountText);
     // Whether the account may be detached: refused when the pair is gone, or vouchers or
     // automatic vouchers book the project on the account.

@@ -216,14 +216,19 @@ void FrmSurplusFZHS::DetailGrid_DblClick()
     // row's amounts move with it, also from a row stored under another field list.
     QStringList newIds = ids(row);
     newIds[dimension] = choice->number;
+    QStringList newNames = names(row);
+    newNames[dimension] = choice->name;
     const CombinationKey to{fzTypeList(), SurplusCombinationStore::idList(newIds)};
     BalanceValues values;
+    QString refusal;
     const SurplusCombinationStore::Choice chosen =
         sameAsOtherRow(row, dimension, choice->number)
             ? SurplusCombinationStore::Choice::Duplicate
-            : store().choose(m_shown.at(row - 1).value_or(ShownCombination{keyOf(row), std::nullopt}), to, values);
-    if (chosen == SurplusCombinationStore::Choice::Moved) {
-        ui::message(db::StaleRecord::defaultMessage(), ui::Icon::Exclamation);
+            : store().choose(m_shown.at(row - 1).value_or(ShownCombination{keyOf(row), std::nullopt}), to, newNames, values,
+                             refusal);
+    if (chosen == SurplusCombinationStore::Choice::Moved || chosen == SurplusCombinationStore::Choice::Gone) {
+        ui::message(chosen == SurplusCombinationStore::Choice::Gone ? refusal : db::StaleRecord::defaultMessage(),
+                    ui::Icon::Exclamation);
         return;
     }
     if (chosen == SurplusCombinationStore::Choice::Duplicate) {

@@ -1,6 +1,7 @@
 #include "accounts/opening/SurplusCombinationStore.h"
 
 #include "accounts/dimensions/DimensionFunctions.h"
+#include "common/lists/ReferencedRecords.h"
 #include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -130,8 +131,26 @@ std::optional<BalanceValues> SurplusCombinationStore::stored(const CombinationKe
     return OpeningBalanceStore(m_connection).storedRow(m_code, m_month, key.fztype, key.idNumber);
 }
 
+common::StoreResult SurplusCombinationStore::namedStand(const CombinationKey& key, const QStringList& shownNames)
+{
+    common::ReferencedRecords named(m_connection);
+    named.account(m_code);
+    const CombinationRow row{key.fztype.trimmed(), key.idNumber.trimmed(), {}, key};
+    const QStringList fields = row.fztype.split(u',');
+    for (int i = 0; i < fields.size(); ++i) {
+        // A field the registry no longer knows has no items to name.
+        const QString field = fields[i].trimmed();
+        if (field.compare(kProjectField, Qt::CaseInsensitive) != 0 && !named.registry().itemTable(field))
+            continue;
+        if (const std::optional<int> id = itemOf(row, field); id && *id > 0)
+            named.dimensionItem(field, *id, shownNames.value(i));
+    }
+    return named.check();
+}
+
 SurplusCombinationStore::Choice SurplusCombinationStore::choose(const ShownCombination& shown, const CombinationKey& to,
-                                                                BalanceValues& values)
+                                                                const QStringList& toNames, BalanceValues& values,
+                                                                QString& refusal)
 {
     const CombinationKey& from = shown.key;
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
@@ -144,6 +163,12 @@ SurplusCombinationStore::Choice SurplusCombinationStore::choose(const ShownCombi
     }
     if (stored(to))
         return Choice::Duplicate;
+    // The account's delete looks for its opening rows under the same lock; an item picked before
+    // its delete would leave the row naming nothing.
+    if (const common::StoreResult stand = namedStand(to, toNames); !stand) {
+        refusal = stand.message;
+        return Choice::Gone;
+    }
     if (old)
         m_connection.execute(QStringLiteral("UPDATE CateQCSurplus SET fztype = ?, IDNumber = ? WHERE Code = ? AND "
                                             "JZMonth = ? AND fztype = ? AND IDNumber = ?"),

@@ -59,7 +59,7 @@ struct CombinationRow {
 // The data work of the dimension-combination balance window.
 class SurplusCombinationStore {
 public:
-    enum class Choice { Stored, Duplicate, Moved };
+    enum class Choice { Stored, Duplicate, Moved, Gone };
 
     SurplusCombinationStore(db::Connection& connection, QString code, int month);
 
@@ -80,8 +80,11 @@ public:
     // unseen, and (Duplicate) when another stored row already has the new combination; otherwise
     // the row's stored amounts move to the new combination (also from a row stored under another
     // field list), or a row of zeros is stored for it. One transaction; `values` gets what is
-    // stored under the new combination.
-    Choice choose(const ShownCombination& shown, const CombinationKey& to, BalanceValues& values);
+    // stored under the new combination. Refused (Gone, with `refusal` naming it) when the account
+    // or an item of `to`, which the grid shows by `toNames` in dimension order, was deleted since
+    // the window offered it.
+    Choice choose(const ShownCombination& shown, const CombinationKey& to, const QStringList& toNames, BalanceValues& values,
+                  QString& refusal);
     // One combination's row, refused when it no longer holds what the window shows: an amount
     // another workstation typed into it meanwhile is not deleted unseen.
     common::StoreResult remove(const ShownCombination& shown);
@@ -98,6 +101,8 @@ public:
 
 private:
     std::optional<BalanceValues> stored(const CombinationKey& key);
+    // Under the lock: the account and the items of `key` still stand.
+    common::StoreResult namedStand(const CombinationKey& key, const QStringList& shownNames);
 
     db::Connection& m_connection;
     QString m_code;

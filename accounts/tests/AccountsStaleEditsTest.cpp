@@ -210,6 +210,8 @@ const char* const kProjectBalanceAccount = "INSERT INTO Category (Code, CodeXH, 
                                            "wldw, SurDir, XMHS_ID) VALUES ('5001', '5001', '生产成本', '生产成本', 1, 'SCCB', "
                                            "1, 1, 0, '借', 1)";
 const char* const kCombinationProject = "INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) VALUES (3, '三号楼', 'SHL', 0)";
+// The project combinationChosen moves a row to.
+const char* const kChosenProject = "INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) VALUES (4, '四号楼', 'SIHL', 0)";
 const char* const kParentAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
                                    "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 0, 0, '借')";
 const char* const kChildAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
@@ -316,7 +318,10 @@ QString combinationChosen(db::Connection& a, const Meanwhile& meanwhile, int han
     meanwhile();
     accounts::BalanceValues values;
     const accounts::CombinationKey to{shown.key.fztype, QStringLiteral("4,12")};
-    const accounts::SurplusCombinationStore::Choice chosen = store.choose({shown.key, shown.values}, to, values);
+    QString refusal;
+    const accounts::SurplusCombinationStore::Choice chosen = store.choose({shown.key, shown.values}, to, {}, values, refusal);
+    if (chosen == accounts::SurplusCombinationStore::Choice::Gone)
+        return refusal;
     if (chosen == accounts::SurplusCombinationStore::Choice::Moved)
         return kMoved;
     if (chosen == accounts::SurplusCombinationStore::Choice::Duplicate)
@@ -864,7 +869,7 @@ std::vector<qm::testing::StaleRows> staleRows()
          70,
          kMoved},
         {"combination: a combination changed beside a row another workstation typed meanwhile",
-         {kCombination},
+         {kCombinationAccount, kChosenProject, kCombination},
          [](db::Connection& a, const Meanwhile& meanwhile) { return combinationChosen(a, meanwhile, 100); },
          "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) "
          "VALUES ('1403', 1, 'XMHS_ID,FZ_Region', '5,12', 9)",
@@ -1034,7 +1039,7 @@ std::vector<qm::testing::StaleRows> staleRows()
              "DELETE FROM XMHS_ID WHERE ID = 1; INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '二号楼', 'EHL')",
              "SELECT count(*) FROM ItemCate", 0}),
         {"project: an attach to one given a new mnemonic since the tree was filled attaches it, the mnemonic standing",
-         {kProject},
+         {kProject, kProjectBalanceAccount},
          projectAttach,
          "UPDATE XMHS_ID SET ZJM = 'YHLD' WHERE ID = 1",
          "SELECT count(*) FROM ItemCate i JOIN XMHS_ID p ON p.ID = i.ItemID WHERE p.ZJM = 'YHLD' AND p.Lock = 1",

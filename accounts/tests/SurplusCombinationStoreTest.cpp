@@ -20,6 +20,22 @@ protected:
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO FZ_Region (ID, Name) VALUES (12, '华东')"));
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (3, '甲工程')"));
     }
+
+    // The items a test chooses, beside 甲工程 and 华东.
+    void addChosenItems()
+    {
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO XMHS_ID (ID, Name) VALUES (4, '乙工程'), (5, '丙工程'), (9, '丁工程')"));
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO DBck_ID (ID, Name) VALUES (1, '一号库')"));
+    }
+    SurplusCombinationStore::Choice choose(SurplusCombinationStore& store, const ShownCombination& shown,
+                                           const CombinationKey& to, BalanceValues& values)
+    {
+        QString refusal;
+        const SurplusCombinationStore::Choice chosen = store.choose(shown, to, {}, values, refusal);
+        EXPECT_EQ(refusal, QString());
+        return chosen;
+    }
 };
 
 TEST_P(SurplusCombinationStoreTest, DimensionsInTheirOrderAndWholeFieldLookups)
@@ -50,6 +66,7 @@ TEST_P(SurplusCombinationStoreTest, ChoosingAnotherItemKeepsTheAmountsAndRefuses
     const QString type = QStringLiteral("XMHS_ID,DBck_ID,FZ_Region");
     put(QStringLiteral("1403"), 3, money(100, 30, 10), type, QStringLiteral("3,1,12"));
     put(QStringLiteral("1403"), 3, money(7), type, QStringLiteral("9,1,12"));
+    addChosenItems();
     SurplusCombinationStore store(db(), QStringLiteral("1403"), 3);
 
     BalanceValues values;
@@ -58,22 +75,22 @@ TEST_P(SurplusCombinationStoreTest, ChoosingAnotherItemKeepsTheAmountsAndRefuses
     const auto shown = [&](const CombinationKey& k) {
         return ShownCombination{k, row(QStringLiteral("1403"), k.fztype, k.idNumber)};
     };
-    EXPECT_EQ(store.choose(shown(key("3,1,12")), key("4,1,12"), values), SurplusCombinationStore::Choice::Stored);
+    EXPECT_EQ(choose(store, shown(key("3,1,12")), key("4,1,12"), values), SurplusCombinationStore::Choice::Stored);
     EXPECT_EQ(values.surplus.toDouble(), 100.0);
     EXPECT_FALSE(row(QStringLiteral("1403"), type, QStringLiteral("3,1,12")));
     EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->debit.toDouble(), 30.0);
 
-    EXPECT_EQ(store.choose(shown(key("4,1,12")), key("9,1,12"), values), SurplusCombinationStore::Choice::Duplicate);
+    EXPECT_EQ(choose(store, shown(key("4,1,12")), key("9,1,12"), values), SurplusCombinationStore::Choice::Duplicate);
     EXPECT_EQ(surplus(QStringLiteral("1403")), 0.0);
     EXPECT_EQ(row(QStringLiteral("1403"), type, QStringLiteral("4,1,12"))->surplus.toDouble(), 100.0);
 
-    EXPECT_EQ(store.choose(shown(key("")), key("5"), values), SurplusCombinationStore::Choice::Stored);
+    EXPECT_EQ(choose(store, shown(key("")), key("5"), values), SurplusCombinationStore::Choice::Stored);
     EXPECT_EQ(values.surplus.toDouble(), 0.0);
     EXPECT_TRUE(row(QStringLiteral("1403"), type, QStringLiteral("5")));
 
     // A row of another field list moves whole into the window's list.
     put(QStringLiteral("1403"), 3, money(40), QStringLiteral("XMHS_ID"), QStringLiteral("3"));
-    EXPECT_EQ(store.choose(shown({QStringLiteral("XMHS_ID"), QStringLiteral("3")}), key("3,,12"), values),
+    EXPECT_EQ(choose(store, shown({QStringLiteral("XMHS_ID"), QStringLiteral("3")}), key("3,,12"), values),
               SurplusCombinationStore::Choice::Stored);
     EXPECT_EQ(values.surplus.toDouble(), 40.0);
     EXPECT_FALSE(row(QStringLiteral("1403"), QStringLiteral("XMHS_ID"), QStringLiteral("3")));

@@ -1,5 +1,6 @@
 #include "documents/drafts/DraftRegisterStore.h"
 
+#include "common/lists/ReferencedRecords.h"
 #include "common/lists/StaleRefusal.h"
 #include "core/DateText.h"
 #include "core/StoredAmount.h"
@@ -140,6 +141,16 @@ common::StoreResult unchangedSince(db::Connection& connection, int serial, const
     return common::refusedWhenMoved([&] { read.require(connection, draftQuery(serial), db::StaleRecord::defaultMessage()); });
 }
 
+// Under the lock: the partner a draft names (0: none) still stands. The partner's delete looks for
+// its drafts under the same lock, so one of the two always sees the other.
+common::StoreResult partnerStands(db::Connection& connection, int partner, const QString& shown)
+{
+    common::ReferencedRecords named(connection);
+    if (partner != 0)
+        named.partner(partner, shown);
+    return named.check();
+}
+
 QVariantList inquiryValues(const std::optional<DraftInquiry>& inquiry)
 {
     if (!inquiry)
@@ -200,9 +211,11 @@ QStringList DraftRegisterStore::acceptors(const QString& typed)
     return out;
 }
 
-int DraftRegisterStore::insert(const DraftEntry& entry, const QString& user, const QDate& workDate)
+common::StoreValue<int> DraftRegisterStore::insert(const DraftEntry& entry, const QString& user, const QDate& workDate)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
+    if (common::StoreResult stands = partnerStands(m_connection, entry.endorser, entry.endorserName); !stands)
+        return common::StoreValue<int>::refused(stands);
     const int serial =
         m_connection
             .scalar(QStringLiteral("INSERT INTO HuiPiao (HuiPiaoHM, ChengDuiDW, ShouDaoRQ, ChuPiaoRQ, BeiShuR, DaoQiRQ, "
@@ -211,7 +224,7 @@ int DraftRegisterStore::insert(const DraftEntry& entry, const QString& user, con
                     entryValues(entry, user, workDate))
             .toInt();
     tx.commit();
-    return serial;
+    return common::StoreValue<int>::done(serial);
 }
 
 std::optional<DraftRead> DraftRegisterStore::read(int serial)
@@ -234,6 +247,8 @@ common::StoreResult DraftRegisterStore::update(int serial, const db::ReadStamp& 
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (common::StoreResult unchanged = unchangedSince(m_connection, serial, read, draft_state::kNotDue); !unchanged)
         return unchanged;
+    if (common::StoreResult stands = partnerStands(m_connection, entry.endorser, entry.endorserName); !stands)
+        return stands;
     m_connection.execute(
         QStringLiteral("UPDATE HuiPiao SET HuiPiaoHM = ?, ChengDuiDW = ?, ShouDaoRQ = ?, ChuPiaoRQ = ?, BeiShuR = ?, "
                        "DaoQiRQ = ?, ChuPiaoYH = ?, JinE = ?, ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, KF = ?, "
@@ -263,6 +278,9 @@ common::StoreResult DraftRegisterStore::changeState(int serial, const db::ReadSt
     // The inquiry goes back as the fields show it, so the draft must be as they were filled.
     if (common::StoreResult unchanged = unchangedSince(m_connection, serial, read, shownState); !unchanged)
         return unchanged;
+    if (change.state == draft_state::kTransferred)
+        if (common::StoreResult stands = partnerStands(m_connection, change.transferee, change.transfereeName); !stands)
+            return stands;
     m_connection.execute(QStringLiteral("UPDATE HuiPiao SET ShouLiYH = ?, ShouLiRQ = ?, HuiDianRQ = ?, KF = ?, cState = ?")
                              + sides + QStringLiteral(", ChengBanR = ?, ChengBanRQ = ? WHERE XH = ?"),
                          values);

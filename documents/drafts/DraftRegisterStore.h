@@ -46,6 +46,7 @@ struct DraftEntry {
     QDate received;
     QDate issued;
     int endorser = 0;
+    QString endorserName; // as the window shows it
     QDate due;
     QString issuingBank;
     core::Money amount;
@@ -61,6 +62,7 @@ struct DraftStateChange {
     int transferee = 0;   // 转让
     QString handler;
     QDate handled;
+    QString transfereeName; // as the window shows it
 };
 
 enum class TextMatch { Prefix, Contains };
@@ -139,8 +141,9 @@ public:
     QStringList banks();
     QStringList acceptors(const QString& typed);
 
-    // The new draft's serial.
-    int insert(const DraftEntry& entry, const QString& user, const QDate& workDate);
+    // The new draft's serial; refused, nothing written, when its endorser was deleted since the
+    // window offered it (as update and a transfer's changeState are).
+    common::StoreValue<int> insert(const DraftEntry& entry, const QString& user, const QDate& workDate);
     // The stored draft of `serial` as an edit begins on it; none when it is gone.
     std::optional<DraftRead> read(int serial);
     // Writes over the draft the window read as `read`: refused, nothing written, when the draft

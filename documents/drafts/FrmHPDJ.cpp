@@ -189,6 +189,7 @@ void FrmHPDJ::save()
     entry.received = fields->dtpSDRQ->date();
     entry.issued = fields->dtpCPRQ->date();
     entry.endorser = fields->endorser();
+    entry.endorserName = fields->tBSR->text();
     entry.due = fields->dtpDQRQ->date();
     entry.issuingBank = fields->tCPYH->text();
     entry.amount = *fields->amount();
@@ -196,7 +197,10 @@ void FrmHPDJ::save()
     entry.depositVoucher = fields->tJZPZH->text();
     DraftRegisterStore store(*gConn);
     if (pending() == EditBrowseFrame::Pending::Add) {
-        const int serial = store.insert(entry, gUserName, gWorkDate);
+        const common::StoreValue<int> inserted = store.insert(entry, gUserName, gWorkDate);
+        if (!inserted)
+            return refuse(this, inserted.result.message, inserted.result.icon);
+        const int serial = inserted.value;
         lblXH->setText(QString::number(serial));
         int row = 1;
         if (!DraftGrids::holdsNoDraft(*Grid)) {

@@ -203,7 +203,7 @@ void FrmHPGL::save()
 {
     if (m_pending.isEmpty())
         return managementRefusal(this, QStringLiteral("状态未发生改变！请改变状态后，再保存！"), ui::Icon::Exclamation, {});
-    DraftStateChange change{m_pending, fields->inquiry(), {}, 0, txtJBR->text(), DTPjbrq->date()};
+    DraftStateChange change{m_pending, fields->inquiry(), {}, 0, txtJBR->text(), DTPjbrq->date(), {}};
     if (m_pending == draft_state::kDiscounted) {
         const std::optional<core::Money> discount = common::AmountBox::amountOf(txtHXM->text());
         if (!discount && !txtHXM->text().trimmed().isEmpty())
@@ -215,6 +215,7 @@ void FrmHPGL::save()
         if (m_transferee == 0)
             return managementRefusal(this, QStringLiteral("转让单位不能为空！"), ui::Icon::Exclamation, {});
         change.transferee = m_transferee;
+        change.transfereeName = txtHXM->text();
     }
     if (const common::StoreResult saved =
             DraftRegisterStore(*gConn).changeState(lblXH->text().toInt(), m_read, change, m_shownState);

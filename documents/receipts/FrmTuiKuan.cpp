@@ -229,8 +229,14 @@ void FrmTuiKuan::refuse(const common::StoreResult& refusal)
 
 RefundRecord FrmTuiKuan::record() const
 {
-    return {dtpSJRQ->date(), m_partner, txtSKKM->text().trimmed(), refundAmountOf(txtRMB), txtFKKM->text().trimmed(),
-            txtBZ->text(),   m_cashFlow};
+    return {dtpSJRQ->date(),
+            m_partner,
+            txtSKKM->text().trimmed(),
+            refundAmountOf(txtRMB),
+            txtFKKM->text().trimmed(),
+            txtBZ->text(),
+            m_cashFlow,
+            txtSDDW->text()};
 }
 
 void FrmTuiKuan::save()

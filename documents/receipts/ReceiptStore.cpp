@@ -1,6 +1,7 @@
 #include "documents/receipts/ReceiptStore.h"
 
 #include "core/StoredAmount.h"
+#include "common/lists/ReferencedRecords.h"
 #include "common/lists/StaleRefusal.h"
 #include "documents/acceptance/AcceptanceBatchWriter.h"
 #include "documents/receipts/ReceiptListStore.h"
@@ -59,12 +60,27 @@ common::StoreResult ReceiptStore::requireFree(const QString& number, int book)
     return common::StoreResult::done();
 }
 
+common::StoreResult ReceiptStore::namedStand(db::Connection& connection, const ReceiptRecord& r, const ReceiptPartnerNames& shown)
+{
+    common::ReferencedRecords named(connection);
+    if (r.payer != 0)
+        named.partner(r.payer, shown.payer);
+    named.account(r.payerAccount);
+    if (r.transferPartner != 0)
+        named.partner(r.transferPartner, shown.transferPartner);
+    named.account(r.transferAccount);
+    return named.check();
+}
+
 common::StoreValue<QString> ReceiptStore::registerReceipt(const ReceiptRecord& r, int book, int numberLength,
-                                                          const AcceptanceBills& bills, const ReceiptStamp& stamp)
+                                                          const AcceptanceBills& bills, const ReceiptStamp& stamp,
+                                                          const ReceiptPartnerNames& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (const common::StoreResult free = requireFree(r.number, book); !free)
         return common::StoreValue<QString>::refused(free);
+    if (const common::StoreResult stands = namedStand(m_connection, r, shown); !stands)
+        return common::StoreValue<QString>::refused(stands);
     const common::StoreValue<QString> next = nextNumber(r.number, numberLength);
     if (!next)
         return common::StoreValue<QString>::refused(next.result);
@@ -125,12 +141,15 @@ std::optional<ReceiptRecord> ReceiptStore::read(const QString& number)
     return r;
 }
 
-common::StoreResult ReceiptStore::edit(const ReceiptRecord& read, const ReceiptRecord& edited, const ReceiptStamp& stamp)
+common::StoreResult ReceiptStore::edit(const ReceiptRecord& read, const ReceiptRecord& edited, const ReceiptStamp& stamp,
+                                       const ReceiptPartnerNames& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // Every column is written back: another workstation's correction since the read would be undone.
     if (const std::optional<ReceiptRecord> now = this->read(read.number); now && *now != read)
         return common::StoreResult::refused(db::StaleRecord::defaultMessage());
+    if (const common::StoreResult stands = namedStand(m_connection, edited, shown); !stands)
+        return stands;
     ReceiptRecord r = edited;
     r.number = read.number;
     // Bills taken in since the window read the receipt were matched against its stored amount,

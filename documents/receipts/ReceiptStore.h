@@ -38,6 +38,12 @@ struct ReceiptRecord {
     bool operator==(const ReceiptRecord&) const = default;
 };
 
+// The partners of a receipt by the names the window shows, for a refusal that names one.
+struct ReceiptPartnerNames {
+    QString payer;
+    QString transferPartner;
+};
+
 // Who registers or edits, and when.
 struct ReceiptStamp {
     QString user;
@@ -65,15 +71,19 @@ public:
     common::StoreResult requireFree(const QString& number, int book);
     // The receipt, its book's advance and, with bills, its batch, in one write-locked transaction
     // that checks the number again; all or nothing. Yields the batch number, empty without bills.
+    // Refused, nothing written, when a partner or an account it names was deleted since the
+    // window offered it (as edit is).
     common::StoreValue<QString> registerReceipt(const ReceiptRecord& receipt, int book, int numberLength,
-                                                const AcceptanceBills& bills, const ReceiptStamp& stamp);
+                                                const AcceptanceBills& bills, const ReceiptStamp& stamp,
+                                                const ReceiptPartnerNames& shown = {});
     // The stored receipt of `number` as the entry window edits it; none when it is gone.
     std::optional<ReceiptRecord> read(const QString& number);
     // Corrects the receipt the window read as `read`, not yet confirmed, void or vouchered; its
     // batch stays as it is, and so does the amount of a receipt with bills (kAmountHasBills),
     // checked under the write lock. A receipt that no longer holds what was read is refused with
     // db::StaleRecord's text.
-    common::StoreResult edit(const ReceiptRecord& read, const ReceiptRecord& receipt, const ReceiptStamp& stamp);
+    common::StoreResult edit(const ReceiptRecord& read, const ReceiptRecord& receipt, const ReceiptStamp& stamp,
+                             const ReceiptPartnerNames& shown = {});
     // Deletes the receipt the window read as `read` before asking, not yet confirmed, void or
     // vouchered, with the bills of its batch while all of them are in stock; the batch row stays.
     // A receipt changed meanwhile is refused with db::StaleRecord's text.
@@ -87,6 +97,12 @@ public:
     // asked; refused with db::StaleRecord's text, nothing written, when it moved, and with
     // kNotVoided when no row was written (a receipt whose confirmation is unset).
     common::StoreResult voidReceipt(const QString& number, const db::ReadStamp& shown);
+
+    // Under the write lock: the partners (0: none) and the accounts that `receipt` names, a
+    // receipt's or a refund's row, still stand. Their deletes look for the rows not void under
+    // the same lock, so one of the two always sees the other.
+    static common::StoreResult namedStand(db::Connection& connection, const ReceiptRecord& receipt,
+                                          const ReceiptPartnerNames& shown);
 
 private:
     enum class Refused { Missing, Confirmed, Free };

@@ -83,6 +83,12 @@ common::StoreValue<QString> RefundStore::registerRefund(const RefundRecord& r, c
     common::StoreValue<QString> next = nextNumber(stamp.businessDate);
     if (!next)
         return next;
+    ReceiptRecord named;
+    named.payer = r.partner;
+    named.payerAccount = r.partnerAccount;
+    named.transferAccount = r.refundAccount;
+    if (const common::StoreResult stands = ReceiptStore::namedStand(m_connection, named, {r.partnerName, {}}); !stands)
+        return common::StoreValue<QString>::refused(stands);
     const QString& number = next.value;
     m_connection.execute(
         QStringLiteral("INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, BeiZhu, LoginUser, LoginDate, "

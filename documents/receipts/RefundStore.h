@@ -40,6 +40,7 @@ struct RefundRecord {
     QString refundAccount;  // ZFKM, 退款科目
     QString note;           // BeiZhu
     int cashFlow = 0;       // XJLL
+    QString partnerName;    // as the window shows it
 };
 
 class RefundStore {
@@ -69,6 +70,8 @@ public:
     common::StoreValue<QString> nextNumber(const QDate& businessDate);
     // Numbers and inserts the refund in one write-locked transaction; yields its number, or the
     // refusal of nextNumber.
+    // Refused, nothing written, when the partner or an account it names was deleted since the
+    // window offered it.
     common::StoreValue<QString> registerRefund(const RefundRecord& refund, const ReceiptStamp& stamp);
     Stored stateOf(const QString& number);
     // Done for a refund that may be deleted; else refused with the warning its state gives.

@@ -514,6 +514,11 @@ ReceiptRecord frmSJDJ::record() const
     return r;
 }
 
+ReceiptPartnerNames frmSJDJ::shownPartners() const
+{
+    return {txtSDDW->text(), txtZFDW->text()};
+}
+
 void frmSJDJ::save()
 {
     if (warnIf(txtSDDW->text().isEmpty(), QStringLiteral("收款单位不能为空!"))
@@ -528,7 +533,8 @@ void frmSJDJ::save()
         saveNew();
         return;
     }
-    if (const common::StoreResult saved = ReceiptStore(core::SharedConnection()).edit(m_loaded, record(), {gUserName, gWorkDate});
+    if (const common::StoreResult saved =
+            ReceiptStore(core::SharedConnection()).edit(m_loaded, record(), {gUserName, gWorkDate}, shownPartners());
         !saved)
         return refuse(saved);
     const QString number = txtPJHM->text();
@@ -561,7 +567,7 @@ void frmSJDJ::saveNew()
         != ui::Answer::Yes)
         return;
     if (const common::StoreValue<QString> saved =
-            store.registerReceipt(record(), m_book, gSJHMLen, bills, {gUserName, gWorkDate});
+            store.registerReceipt(record(), m_book, gSJHMLen, bills, {gUserName, gWorkDate}, shownPartners());
         !saved)
         return refuse(saved.result);
     const QString number = txtPJHM->text();

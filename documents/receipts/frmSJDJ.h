@@ -91,6 +91,7 @@ private:
     // An amount the money type cannot hold, said once with the box's text selected: true.
     bool refusedAmount();
     ReceiptRecord record() const;
+    ReceiptPartnerNames shownPartners() const;
     // The list row of the grid's current line; -1 without one.
     int currentRow() const;
     void selectNumber(const QString& number);

@@ -185,6 +185,7 @@ TEST_P(AcceptancePrintTest, ReceiptPrintsItsSheetAndItsBillsFourAPage)
 TEST_P(AcceptancePrintTest, NewReceiptWithBillsIsPrintedThenStored)
 {
     gSJHMLen = 7;
+    addAccounts({QStringLiteral("1122-1"), QStringLiteral("1001")});
     qm::testing::locked(db()).execute(QStringLiteral(
         "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
     frmSJDJ& w = ui::form<frmSJDJ>();

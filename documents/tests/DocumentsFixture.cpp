@@ -17,6 +17,14 @@ void DocumentsTest::SetUp()
     db::SqlFunctionRegistry::installInto(account().database());
 }
 
+void DocumentsTest::addAccounts(const QStringList& codes)
+{
+    for (const QString& code : codes)
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, Detail, "
+                                                         "wldw) VALUES (?, ?, ?, ?, 1, 1, 0)"),
+                                          {code, code, QStringLiteral("科目") + code, QStringLiteral("科目") + code});
+}
+
 void DocumentsTest::addType(const QString& code, const QString& name, bool detail)
 {
     const QString parent = core::ParentCode(code);

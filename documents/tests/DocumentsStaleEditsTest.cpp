@@ -61,6 +61,11 @@ const char* const kRefund = "INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, 
                             "ZF, Flag, IsChenDui, MKJS, CerHM) VALUES ('TK24030002', '2024-03-20', 1, '1122', 300, 0, "
                             "'1001', '退货款', 2, 0, 0, 0, 0, 0, '')";
 
+// The accounts a receipt or a refund names.
+const char* const kReceivable = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+                                "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 1, 0, '借')";
+const char* const kCash = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir) "
+                          "VALUES ('1001', '1001', '库存现金', '库存现金', 1, 'KCXJ', 1, 1, 0, '借')";
 const char* const kBook = "INSERT INTO ShouJvGL (ID, NianDu, KaiShiHM, JieZhiHM, NextHM, LoginUser, LoginDate) "
                           "VALUES (1, 2024, '0000101', '0000125', '0000101', '甲', '2024-03-01')";
 const char* const kBatch = "INSERT INTO ChenDuiMain (ChenDuiBH, YongHu, LoginUser, LoginDate) "
@@ -125,8 +130,7 @@ QString draftRegistration(db::Connection& a, const Meanwhile& meanwhile)
     entry.due = QDate(2024, 9, 18);
     entry.issuingBank = QStringLiteral("建设银行");
     entry.amount = core::Money::fromText(QStringLiteral("200"));
-    store.insert(entry, QStringLiteral("甲"), QDate(2024, 3, 21));
-    return {};
+    return store.insert(entry, QStringLiteral("甲"), QDate(2024, 3, 21)).result.message;
 }
 
 // 汇票统计's 解付在途 of the draft listed as HP-1: what became of it.
@@ -225,9 +229,14 @@ QString bookIssue(db::Connection& a, const Meanwhile& meanwhile)
 
 QString refundRegister(db::Connection& a, const Meanwhile& meanwhile)
 {
-    const documents::RefundRecord refund{
-        QDate(2024, 3, 21),       1, QStringLiteral("1122"), core::Money::fromText(QStringLiteral("50")), QStringLiteral("1001"),
-        QStringLiteral("退货款"), 0};
+    const documents::RefundRecord refund{QDate(2024, 3, 21),
+                                         1,
+                                         QStringLiteral("1122"),
+                                         core::Money::fromText(QStringLiteral("50")),
+                                         QStringLiteral("1001"),
+                                         QStringLiteral("退货款"),
+                                         0,
+                                         QStringLiteral("华东公司")};
     meanwhile(); // the paper is printing
     return documents::RefundStore(a).registerRefund(refund, {QStringLiteral("甲"), QDate(2024, 3, 21)}).result.message;
 }
@@ -322,8 +331,8 @@ QString draftPaid(db::Connection& a, const Meanwhile& meanwhile)
     const documents::DraftRead read = store.read(1).value();
     meanwhile();
     // The inquiry as the fields were filled: none yet.
-    const documents::DraftStateChange paid{documents::draft_state::kPaid, std::nullopt,      {}, 0,
-                                           QStringLiteral("甲"),          QDate(2024, 3, 21)};
+    const documents::DraftStateChange paid{documents::draft_state::kPaid, std::nullopt,       {}, 0,
+                                           QStringLiteral("甲"),          QDate(2024, 3, 21), {}};
     return store.changeState(1, read.stamp, paid, read.row.value(14)).message;
 }
 
@@ -543,14 +552,14 @@ std::vector<qm::testing::StaleRows> staleRows()
          QStringLiteral("A1"),
          QStringLiteral("1 written, 1 left")},
         {"draft registration: a new draft beside one registered meanwhile under its number",
-         {kListedDraft},
+         {kPartner, kListedDraft},
          draftRegistration,
          "INSERT INTO HuiPiao (HuiPiaoHM, JinE, cState) VALUES ('HP-2', 300, '未到期')",
          "SELECT count(DISTINCT XH) FROM HuiPiao WHERE HuiPiaoHM = 'HP-2'",
          2,
          {}},
         {"draft registration: a new draft after the listed one was deleted and another registered",
-         {kListedDraft},
+         {kPartner, kListedDraft},
          draftRegistration,
          kDraftReplaced,
          "SELECT count(DISTINCT XH) FROM HuiPiao WHERE JinE = 300 OR HuiPiaoHM = 'HP-2'",
@@ -737,7 +746,7 @@ std::vector<qm::testing::StaleRows> staleRows()
          2,
          QString()},
         {"refund: a registration after another took the month's next number",
-         {kPartner},
+         {kPartner, kReceivable, kCash},
          refundRegister,
          "INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, BeiZhu, KuanXiangLB, IsPrint, ZF, Flag, IsChenDui, "
          "MKJS, CerHM) VALUES ('TK24030001', '2024-03-20', 1, '1122', 70, 0, '1001', '乙的', 2, 0, 0, 0, 0, 0, '')",
@@ -745,7 +754,7 @@ std::vector<qm::testing::StaleRows> staleRows()
          2,
          QString()},
         {"refund: a registration after the month's refunds were deleted numbers from what stands",
-         {kPartner, kRefund},
+         {kPartner, kRefund, kReceivable, kCash},
          refundRegister,
          "DELETE FROM Receipt WHERE PJHM = 'TK24030002'",
          "SELECT count(*) FROM Receipt WHERE PJHM = 'TK24030001' AND JinE = 50",
@@ -824,9 +833,9 @@ std::vector<qm::testing::StaleRows> staleRows()
 }
 
 // What the rows write, emptied before each.
-const char* const kEmptied[] = {"jxcPingZhong",      "Receipt",         "IDWldw",       "jxcPiaojuLX", "HPErrAsk",
-                                "HuiPiao",           "PJlxQX",          "ChenDuiChild", "ShouJvGL",    "ChenDuiMain",
-                                "jxcXiaoShouMaster", "jxcXiaoShouChild"};
+const char* const kEmptied[] = {"jxcPingZhong",      "Receipt",          "IDWldw",       "jxcPiaojuLX", "HPErrAsk",
+                                "HuiPiao",           "PJlxQX",           "ChenDuiChild", "ShouJvGL",    "ChenDuiMain",
+                                "jxcXiaoShouMaster", "jxcXiaoShouChild", "Category"};
 
 class DocumentsStaleEditsTest : public qm::testing::StaleEditsTest {};
 

@@ -38,7 +38,7 @@ protected:
             e.endorser = 1;
             e.issuingBank = QStringLiteral("工商银行");
             e.amount = core::Money::fromText(QString::fromUtf8(amount));
-            m_serials << QString::number(DraftRegisterStore(db()).insert(e, gUserName, kPrintDay));
+            m_serials << QString::number(DraftRegisterStore(db()).insert(e, gUserName, kPrintDay).value);
         }
     }
 

@@ -38,7 +38,7 @@ protected:
         return e;
     }
 
-    int add(const DraftEntry& e) { return store().insert(e, QStringLiteral("张三"), kDraftDay); }
+    int add(const DraftEntry& e) { return store().insert(e, QStringLiteral("张三"), kDraftDay).value; }
 
     // A draft written as it stands, for the reports.
     int addRaw(const QString& state, const QString& amount, const QDate& received, const QDate& due, const QVariant& handled = {},
@@ -196,7 +196,7 @@ TEST_P(DraftRegisterStoreTest, StateChangesWriteTheirSideColumns)
     QString shown = kNotDue;
     for (const auto& c : cases) {
         DraftStateChange change{
-            c.state, inquiry, core::Money::fromText(c.discount), c.transferee, QStringLiteral("王五"), kDraftDay.addDays(3)};
+            c.state, inquiry, core::Money::fromText(c.discount), c.transferee, QStringLiteral("王五"), kDraftDay.addDays(3), {}};
         ASSERT_TRUE(store().changeState(serial, store().read(serial)->stamp, change, shown)) << c.name;
         shown = c.state;
         EXPECT_EQ(column(serial, QStringLiteral("cState")).toString(), c.state) << c.name;
@@ -208,7 +208,7 @@ TEST_P(DraftRegisterStoreTest, StateChangesWriteTheirSideColumns)
         EXPECT_EQ(column(serial, QStringLiteral("ChengBanR")).toString(), QStringLiteral("王五")) << c.name;
     }
     // The state shown when the edit began no longer holds: nothing is written.
-    DraftStateChange late{kNotDue, std::nullopt, {}, 0, QStringLiteral("赵六"), kDraftDay};
+    DraftStateChange late{kNotDue, std::nullopt, {}, 0, QStringLiteral("赵六"), kDraftDay, {}};
     EXPECT_EQ(store().changeState(serial, store().read(serial)->stamp, late, kDiscounted).message,
               QStringLiteral("当前汇票状态已改变,不能进行保存!"));
     EXPECT_EQ(column(serial, QStringLiteral("ChengBanR")).toString(), QStringLiteral("王五"));
@@ -272,7 +272,10 @@ TEST_P(DraftRegisterStoreTest, DetailQueryStatesAndLiteralWildcards)
     DraftEntry lookalike = entry(QStringLiteral("HP-5"), QStringLiteral("100"), 2);
     lookalike.acceptor = QStringLiteral("500承兑");
     const int lookalikeSerial = add(lookalike);
+    // A draft whose endorser's row went before deletes looked for the partner's drafts.
+    qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name) VALUES (99, '已删单位')"));
     const int orphan = add(entry(QStringLiteral("HP-6"), QStringLiteral("100"), 99));
+    qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM IDWldw WHERE ID = 99"));
     setState(transit, kInTransit);
     setState(transferred, kTransferred);
 

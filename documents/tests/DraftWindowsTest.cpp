@@ -61,7 +61,7 @@ protected:
         e.endorser = 1;
         e.issuingBank = QStringLiteral("工商银行");
         e.amount = core::Money::fromText(QStringLiteral("100"));
-        const int serial = DraftRegisterStore(db()).insert(e, gUserName, kWindowDay);
+        const int serial = DraftRegisterStore(db()).insert(e, gUserName, kWindowDay).value;
         qm::testing::locked(db()).execute(QStringLiteral("UPDATE HuiPiao SET cState = ? WHERE XH = ?"), {state, serial});
         return serial;
     }

@@ -177,6 +177,7 @@ TEST_P(ReceiptEntryWindowTest, TheNotesRefuseALongerPasteNamingTheField)
 // edit keeps its batch. A confirmed receipt is refused, and so is a second 打印.
 TEST_P(ReceiptEntryWindowTest, EditOfAReceiptWithBillsKeepsItsBatch)
 {
+    addAccounts({QStringLiteral("1122-1"), QStringLiteral("1001")});
     qm::testing::locked(db()).execute(QStringLiteral(
         "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
     const int book = number(QStringLiteral("SELECT ID FROM ShouJvGL"));
@@ -310,6 +311,7 @@ TEST_P(ReceiptEntryWindowTest, EnterRunsThePickersInTurnWithTheCashFlowStep)
 // asked for, kept or cleared.
 TEST_P(ReceiptEntryWindowTest, CashFlowStepAsksKeepsOrClears)
 {
+    addAccounts({QStringLiteral("1122-1")});
     qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (2, '北方公司', 'BFGS')"));
     qm::testing::locked(db()).execute(
         QStringLiteral("INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction) VALUES "

@@ -39,6 +39,7 @@ protected:
         gWorkDate = QDate(2024, 3, 20);
         gUserName = QStringLiteral("出纳甲");
         qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS')"));
+        addAccounts({QStringLiteral("1122-1"), QStringLiteral("1002")});
     }
     void TearDown() override
     {

@@ -35,6 +35,7 @@ protected:
         AcceptanceTest::SetUp();
         addPartner(1, QStringLiteral("华东公司"));
         addPartner(3, QStringLiteral("受让公司"));
+        addAccounts({QStringLiteral("1122-1"), QStringLiteral("1001")});
         qm::testing::locked(db()).execute(QStringLiteral(
             "INSERT INTO ShouJvGL (NianDu, KaiShiHM, JieZhiHM, NextHM) VALUES (2024, '0000101', '0000125', '0000101')"));
         book = number(QStringLiteral("SELECT ID FROM ShouJvGL"));

@@ -28,7 +28,14 @@ protected:
                 Money::fromText(QString::fromLatin1(amount)),
                 QStringLiteral("1002"),
                 QStringLiteral("退货款"),
-                0};
+                0,
+                {}};
+    }
+    // The partner and the accounts refund() names.
+    void addRefundParties()
+    {
+        qm::testing::locked(db()).execute(QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm) VALUES (1, '华东公司', 'HDGS')"));
+        addAccounts({QStringLiteral("2202-1"), QStringLiteral("1002")});
     }
     QString save(const QDate& businessDate = QDate(2025, 3, 15)) { return saving(businessDate).value; }
     // The delete of the refund as the list shows it now (one the list does not show, by its number).
@@ -47,6 +54,7 @@ protected:
 // deleted is drawn again, receipts of the month count, and after 9999 the month is used up.
 TEST_P(RefundStoreTest, NumbersRunPerBusinessMonth)
 {
+    addRefundParties();
     EXPECT_EQ(save(), QStringLiteral("TK25030001"));
     EXPECT_EQ(save(), QStringLiteral("TK25030002"));
     EXPECT_EQ(save(QDate(2025, 4, 1)), QStringLiteral("TK25040001")) << "a new month starts again";
@@ -79,6 +87,7 @@ TEST_P(RefundStoreTest, NumbersRunPerBusinessMonth)
 // Savers on their own connections at once: every refund stored, no number twice.
 TEST_P(RefundStoreTest, ConcurrentSaversNeverShareANumber)
 {
+    addRefundParties();
     const QString connStr = site().connectionString(accountName());
     const db::SiteSettings settings = site().settings();
     for (int savers : {2, 8}) {

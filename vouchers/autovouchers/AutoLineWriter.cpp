@@ -61,6 +61,7 @@ AutoLineWriter::Result AutoLineWriter::expansion(const AutoLineEntry& entry)
         noItems.insert(field, QVariant(QMetaType::fromType<int>()));
     for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
         noItems.insert(d.field.trimmed(), QVariant(QMetaType::fromType<int>()));
+    QVector<AutoVoucherLine> lines;
     for (int k = 0; k < leaves.recordCount(); ++k) {
         leaves.moveTo(k);
         const QString leaf = leaves.text(QStringLiteral("Code")).trimmed();
@@ -82,8 +83,10 @@ AutoLineWriter::Result AutoLineWriter::expansion(const AutoLineEntry& entry)
         line.quantity = quantities ? withDimensions(codeFor(entry.quantity)) : QString();
         line.price = quantities ? codeFor(entry.price) : QString();
         line.items = noItems;
-        m_store.insertLine(m_number, line);
+        lines.push_back(line);
     }
+    if (const common::StoreResult inserted = m_store.insertLines(m_number, lines); !inserted)
+        return {inserted, true};
     tx.commit();
     return {common::StoreResult::done()};
 }
@@ -111,17 +114,18 @@ AutoLineWriter::Result AutoLineWriter::single(const AutoLineEntry& entry, const 
     QStringList fields{QStringLiteral("XMHS_ID"), QStringLiteral("DBck_ID")};
     for (const schema::Dimension& d : schema::DimensionRegistry(m_connection).dimensions())
         fields << d.field.trimmed();
+    AutoVoucherStore::ItemNames names;
     for (const QString& field : fields) {
         for (auto it = entry.items.cbegin(); it != entry.items.cend(); ++it)
-            if (it.key().toUpper() == field.toUpper())
+            if (it.key().toUpper() == field.toUpper()) {
                 line.items.insert(field, it.value().toInt());
+                names.insert(field, entry.itemNames.value(it.key()));
+            }
     }
-    if (read) {
-        if (const common::StoreResult written = m_store.writeLine(m_number, *read, line); !written)
-            return {written, true};
-    } else {
-        m_store.insertLine(m_number, line);
-    }
+    const common::StoreResult written =
+        read ? m_store.writeLine(m_number, *read, line, names) : m_store.insertLines(m_number, {line}, names);
+    if (!written)
+        return {written, true};
     tx.commit();
     return {common::StoreResult::done()};
 }

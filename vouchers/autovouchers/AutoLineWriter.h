@@ -2,6 +2,7 @@
 
 #include "vouchers/autovouchers/AutoVoucherStore.h"
 
+#include <QMap>
 #include <QString>
 #include <QVariantMap>
 
@@ -23,6 +24,8 @@ struct AutoLineEntry {
     // The dimension rows of the editor by key (XMHS_ID, DBCK_ID, a registry field): the chosen
     // item's ID, 0 for none chosen.
     QVariantMap items;
+    // The names the editor shows beside them, by the same keys.
+    QMap<QString, QString> itemNames;
 };
 
 // Saves the line editor's line into a definition: one line, or one line for each leaf account of
@@ -33,7 +36,8 @@ public:
     static constexpr int kMaxExpandedLines = 10000;
 
     // Written, or refused with its message; a refused write (the line taken, gone or changed
-    // meanwhile) closes the editor after its message.
+    // meanwhile, or the definition or an item it fixes deleted meanwhile) closes the editor after
+    // its message.
     struct Result {
         common::StoreResult result;
         bool closes = false;

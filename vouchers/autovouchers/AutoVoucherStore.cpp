@@ -1,5 +1,6 @@
 #include "vouchers/autovouchers/AutoVoucherStore.h"
 
+#include "common/lists/ReferencedRecords.h"
 #include "common/lists/StaleRefusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
@@ -150,7 +151,8 @@ common::StoreResult AutoVoucherStore::lineAsRead(const QString& number, const Au
     return common::refusedUnlessAsShown(now.isEmpty() ? std::nullopt : std::optional(now.constFirst()), read, gone, goneIcon);
 }
 
-common::StoreResult AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& read, const AutoVoucherLine& line)
+common::StoreResult AutoVoucherStore::writeLine(const QString& number, const AutoVoucherLine& read, const AutoVoucherLine& line,
+                                                const ItemNames& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // The line is rewritten whole by its number: a change of another workstation, or a line that
@@ -162,12 +164,40 @@ common::StoreResult AutoVoucherStore::writeLine(const QString& number, const Aut
                          {m_kind, number, read.row});
     AutoVoucherLine written = line;
     written.row = read.row;
-    insertLine(number, written);
+    if (common::StoreResult inserted = insertLines(number, {written}, shown); !inserted)
+        return inserted;
     tx.commit();
     return common::StoreResult::done();
 }
 
-void AutoVoucherStore::insertLine(const QString& number, const AutoVoucherLine& line)
+common::StoreResult AutoVoucherStore::namedStand(const QString& number, const QVector<AutoVoucherLine>& lines,
+                                                 const ItemNames& shown)
+{
+    if (!definition(number))
+        return common::StoreResult::refused(goneText(number));
+    common::ReferencedRecords named(m_connection);
+    for (const AutoVoucherLine& line : lines) {
+        // A trailing "*" marks the line's items as combined; the account is the code before it.
+        named.account(line.code.endsWith(u'*') ? line.code.chopped(1) : line.code);
+        // 0 is a dimension with no item fixed, -1 one the account does not carry.
+        for (auto it = line.items.cbegin(); it != line.items.cend(); ++it)
+            if (!it.value().isNull() && it.value().toInt() > 0)
+                named.dimensionItem(it.key(), it.value().toInt(), shown.value(it.key()));
+    }
+    return named.check();
+}
+
+common::StoreResult AutoVoucherStore::insertLines(const QString& number, const QVector<AutoVoucherLine>& lines,
+                                                  const ItemNames& shown)
+{
+    if (common::StoreResult stand = namedStand(number, lines, shown); !stand)
+        return stand;
+    for (const AutoVoucherLine& line : lines)
+        insertOne(number, line);
+    return common::StoreResult::done();
+}
+
+void AutoVoucherStore::insertOne(const QString& number, const AutoVoucherLine& line)
 {
     schema::DimensionRegistry registry(m_connection);
     QStringList columns{QStringLiteral("pzlx"),    QStringLiteral("CerID"),      QStringLiteral("RowID"),

@@ -3,6 +3,7 @@
 #include "common/lists/StoreResult.h"
 #include "core/SignInContext.h"
 
+#include <QMap>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -72,14 +73,19 @@ public:
 
     // By line number.
     QVector<AutoVoucherLine> lines(const QString& number);
+    // The item names the line editor showed beside the items, by field.
+    using ItemNames = QMap<QString, QString>;
     // Writes `line` over the line the window read as `read`, at that line's number: refused,
     // nothing written, when the definition no longer has a line of that number or the line there
-    // is no longer the one read (changed, or another line moved into its number). An item missing
-    // from `items` is written -1, a null one NULL.
-    common::StoreResult writeLine(const QString& number, const AutoVoucherLine& read, const AutoVoucherLine& line);
-    // Adds a line, in the caller's write-locked transaction; a line already at its number fails
-    // (DbError).
-    void insertLine(const QString& number, const AutoVoucherLine& line);
+    // is no longer the one read (changed, or another line moved into its number), and as
+    // insertLines refuses. An item missing from `items` is written -1, a null one NULL.
+    common::StoreResult writeLine(const QString& number, const AutoVoucherLine& read, const AutoVoucherLine& line,
+                                  const ItemNames& shown = {});
+    // Adds lines, in the caller's write-locked transaction: refused, nothing written, when the
+    // definition, a line's account or an item a line fixes was deleted since the window offered
+    // it; a line already at its number fails (DbError).
+    common::StoreResult insertLines(const QString& number, const QVector<AutoVoucherLine>& lines, const ItemNames& shown = {});
+    common::StoreResult insertLine(const QString& number, const AutoVoucherLine& line) { return insertLines(number, {line}); }
     bool hasLine(const QString& number, int row);
     // The lines the window read as `upper` and `lower` exchange their numbers; refused, nothing
     // changed, unless both still stand at their numbers as read.
@@ -99,6 +105,11 @@ public:
 
 private:
     QStringList itemFields();
+    // Under the lock: the definition, and every account and fixed item the lines name, still
+    // stand. Their deletes look for definition lines under the same lock, so one of the two
+    // always sees the other.
+    common::StoreResult namedStand(const QString& number, const QVector<AutoVoucherLine>& lines, const ItemNames& shown);
+    void insertOne(const QString& number, const AutoVoucherLine& line);
     QVector<AutoVoucherLine> linesWhere(const QString& condition, const QVariantList& params);
     // Under the lock: the line at the number of `read` is still the one read (another line moved
     // into its number is not); refused with `gone` when no line has the number.

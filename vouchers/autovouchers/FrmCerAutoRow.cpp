@@ -261,8 +261,10 @@ void FrmCerAutoRow::Command1_Click(int Index)
     e.quantity = Text1[4]->text();
     e.price = Text1[5]->text();
     e.combine = chFZList->isChecked();
-    for (int r = 0; r < FZGrid->rows(); ++r)
+    for (int r = 0; r < FZGrid->rows(); ++r) {
         e.items.insert(FZGrid->textMatrix(r, 1), FZGrid->cellAs<int>(r, 3).value_or(0));
+        e.itemNames.insert(FZGrid->textMatrix(r, 1), FZGrid->textMatrix(r, 2));
+    }
     const AutoLineWriter::Result result =
         AutoLineWriter(*gConn, gAutoCerKind, definitionNumber)
             .save(e, m_adding ? std::nullopt : std::optional(lineRead), m_adding && chToMXList->isChecked());

@@ -1,5 +1,6 @@
 #include "vouchers/templates/TemplateStore.h"
 
+#include "common/lists/ReferencedRecords.h"
 #include "common/lists/StaleRefusal.h"
 #include "platform/db/RecordWrite.h"
 #include "core/StoredAmount.h"
@@ -181,12 +182,23 @@ std::optional<TemplateLine> TemplateStore::findLine(const QString& number, int r
     return templateLineOf(rs);
 }
 
+common::StoreResult TemplateStore::namedStand(const QString& number, const TemplateLine& line)
+{
+    if (!findTemplate(number))
+        return common::StoreResult::refused(templateGone(number));
+    common::ReferencedRecords named(m_connection);
+    named.account(line.ClassCode);
+    return named.check();
+}
+
 common::StoreResult TemplateStore::insertLine(const QString& number, const TemplateLine& line)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (findLine(number, line.RowID))
         return common::StoreResult::refused(
             number + QStringLiteral(" 模板已经存在 ") + QString::number(line.RowID) + QStringLiteral(" 行!"), ui::Icon::None);
+    if (common::StoreResult stand = namedStand(number, line); !stand)
+        return stand;
     m_connection.execute(QStringLiteral("INSERT INTO CerTempChild (Summary, ClassCode, DirLock, Dir, Money, IsQuantity, "
                                         "Quantity, DJ, TempID, RowID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          templateLineValues(number, line));
@@ -208,6 +220,8 @@ common::StoreResult TemplateStore::rewriteLine(const QString& number, const Temp
     const QString gone = number + QStringLiteral(" 模板不存在 ") + QString::number(read.RowID) + QStringLiteral(" 行!");
     if (common::StoreResult same = lineAsRead(number, read, gone, ui::Icon::None); !same)
         return same;
+    if (common::StoreResult stand = namedStand(number, line); !stand)
+        return stand;
     TemplateLine written = line;
     written.RowID = read.RowID;
     m_connection.execute(QStringLiteral("UPDATE CerTempChild SET Summary = ?, ClassCode = ?, DirLock = ?, Dir = ?, "

@@ -67,7 +67,9 @@ public:
     // The lines of a template, by number.
     QVector<TemplateLine> lines(const QString& number);
     std::optional<TemplateLine> findLine(const QString& number, int rowID);
-    // Refused (no icon) when the template already has a line of that number.
+    // Refused (no icon) when the template already has a line of that number. Both writes of a
+    // line are refused, nothing written, when the template or the line's account was deleted
+    // since the window offered them.
     common::StoreResult insertLine(const QString& number, const TemplateLine& line);
     // Writes `line` over the line the window read as `read`, at that line's number: refused,
     // nothing written, when the template no longer has a line of that number, or when the line
@@ -93,6 +95,10 @@ public:
     std::optional<TemplateAccountRules> accountRules(const QString& code);
 
 private:
+    // Under the lock: the template and the account a line names still stand. The account's
+    // delete looks for template lines under the same lock, so one of the two always sees the
+    // other.
+    common::StoreResult namedStand(const QString& number, const TemplateLine& line);
     // Under the lock: the template `read` is still stored as read.
     common::StoreResult unchanged(const TemplateHeader& read);
     // Under the lock: the line at the number of `read` is still the one read (another line moved

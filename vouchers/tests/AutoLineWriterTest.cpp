@@ -27,6 +27,7 @@ protected:
                     QStringLiteral("成品"),
                     {QStringLiteral("XMHS_ID"), QStringLiteral("dimA"), QStringLiteral("Quantity")}});
         addAccount({QStringLiteral("14051"), QStringLiteral("别的科目"), {}});
+        addItem(QStringLiteral("XMHS_ID"), 12, QStringLiteral("一号工程"));
         store().add({QStringLiteral("1"), QStringLiteral("结转"), QStringLiteral("张三")});
     }
     AutoVoucherStore store() { return AutoVoucherStore(db(), AutoVoucherKind::PeriodEnd); }

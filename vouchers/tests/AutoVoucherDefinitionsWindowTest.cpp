@@ -36,6 +36,7 @@ protected:
         gAutoCerKind = AutoVoucherKind::PeriodEnd;
         gAutoCerCaption = QStringLiteral("月末结转");
         gAutoCerID = QStringLiteral("2");
+        addProject(12, QStringLiteral("甲项目"), QStringLiteral("1001")); // the first line of addLines
     }
     AutoVoucherStore store() { return AutoVoucherStore(db(), AutoVoucherKind::PeriodEnd); }
     void addLines(const QString& number, const QStringList& summaries)
@@ -49,7 +50,7 @@ protected:
             l.side = QStringLiteral("借");
             l.money = QStringLiteral("1");
             l.items = {{QStringLiteral("XMHS_ID"), i == 0 ? 12 : -1}};
-            store().insertLine(number, l);
+            EXPECT_TRUE(store().insertLine(number, l));
         }
         tx.commit();
     }
@@ -74,7 +75,6 @@ protected:
 
 TEST_P(AutoVoucherDefinitionsWindowTest, DefinitionsAndTheirLines)
 {
-    addProject(12, QStringLiteral("甲项目"), QStringLiteral("1001"));
     store().add({QStringLiteral("1"), QStringLiteral("一"), QStringLiteral("张三")});
     store().add({QStringLiteral("2"), QStringLiteral("二"), QStringLiteral("张三")});
     addLines(QStringLiteral("2"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});

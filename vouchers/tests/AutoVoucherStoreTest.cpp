@@ -115,6 +115,9 @@ TEST_P(AutoVoucherStoreTest, DeletingAndSwappingLines)
 TEST_P(AutoVoucherStoreTest, LinesKeepTheirItems)
 {
     addDimension(QStringLiteral("dimA"), QStringLiteral("甲"));
+    addAccount({QStringLiteral("1405"), QStringLiteral("库存商品"), {QStringLiteral("XMHS_ID"), QStringLiteral("dimA")}});
+    addItem(QStringLiteral("XMHS_ID"), 12, QStringLiteral("一号工程"));
+    ASSERT_TRUE(store().add({QStringLiteral("1"), QStringLiteral("折旧"), QStringLiteral("张三")}));
     AutoVoucherLine l;
     l.summary = QStringLiteral(" 计提折旧 ");
     l.code = QStringLiteral("1405*");
@@ -125,7 +128,7 @@ TEST_P(AutoVoucherStoreTest, LinesKeepTheirItems)
     l.price = QStringLiteral("3");
     l.items = {{QStringLiteral("XMHS_ID"), 12}, {QStringLiteral("dimA"), 0}};
     db::Transaction tx(db(), db::Transaction::WriteLock);
-    store().insertLine(QStringLiteral("1"), l);
+    ASSERT_TRUE(store().insertLine(QStringLiteral("1"), l));
     tx.commit();
     const QVector<AutoVoucherLine> lines = store().lines(QStringLiteral("1"));
     ASSERT_EQ(lines.size(), 1);

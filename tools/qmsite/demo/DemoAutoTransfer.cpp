@@ -62,7 +62,8 @@ int addDemoAutoTransfer(db::Connection& connection, const QString& users)
         line.code = l.code;
         line.side = l.side;
         line.money = l.money;
-        store.insertLine(number, line);
+        if (const common::StoreResult inserted = store.insertLine(number, line); !inserted)
+            throw db::DbError(db::DbError::kGenericFailure, inserted.message);
     }
     tx.commit();
     return row;

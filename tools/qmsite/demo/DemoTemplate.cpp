@@ -25,8 +25,9 @@ int addDemoTemplate(db::Connection& connection)
     bank.ClassCode = QStringLiteral("1002");
     bank.Dir = QStringLiteral("贷");
     bank.Money = QStringLiteral("JRow0");
-    store.insertLine(number, cash);
-    store.insertLine(number, bank);
+    for (const vouchers::TemplateLine& line : {cash, bank})
+        if (const common::StoreResult inserted = store.insertLine(number, line); !inserted)
+            throw db::DbError(db::DbError::kGenericFailure, inserted.message);
     tx.commit();
     return 2;
 }

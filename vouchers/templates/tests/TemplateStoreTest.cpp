@@ -149,6 +149,7 @@ TEST_P(TemplateStoreTest, ThePadListsTheLinesWithoutAFormulaOfTheKind)
 // of the lines and the save: refused, and the template holds what the other one made of it.
 TEST_P(TemplateStoreTest, ALineEditRefusesALineMovedSinceTheWindowReadIt)
 {
+    addAccount({QStringLiteral("2202"), QStringLiteral("应付账款"), {}});
     const QString moved = db::StaleRecord::defaultMessage();
     const struct {
         const char* name;

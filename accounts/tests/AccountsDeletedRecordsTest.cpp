@@ -1,0 +1,140 @@
+// The saves of this area that name an account, a partner, a project or a warehouse, raced from a
+// second connection against that record's delete, on each engine: one of the two always sees the
+// other, and a save never leaves a key that names nothing.
+
+#include "accounts/chart/ChartStore.h"
+#include "accounts/dimensions/ItemTableStore.h"
+#include "accounts/dimensions/ProjectStore.h"
+#include "accounts/opening/SurplusCombinationStore.h"
+#include "accounts/partners/PartnerRegister.h"
+#include "accounts/partners/PartnerSubAccounts.h"
+#include "common/lists/ReferencedRecords.h"
+#include "platform/testing/DeletedRecordRace.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+using qm::testing::DeletedRecordCase;
+
+namespace {
+
+using Meanwhile = DeletedRecordCase::Meanwhile;
+
+const char* const kProject = "INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '一号楼', 'YHL')";
+const char* const kProjectAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+                                    "SurDir, xmhs_ID) VALUES ('5001', '5001', '生产成本', '生产成本', 1, 'SCCB', 5, 1, 0, "
+                                    "'借', 1)";
+const char* const kPartner = "INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (1, '华东公司', 'HDGS', 0)";
+const char* const kControlAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+                                    "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 0, 1, '借')";
+const char* const kStoreAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+                                  "SurDir, CKGL) VALUES ('1403', '1403', '原材料', '原材料', 1, 'YCL', 1, 1, 0, '借', 1)";
+const char* const kWarehouse = "INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (1, NULL, '一号库', '', 0)";
+
+const char* const kTables[] = {"Category", "CateCodeXH", "XMHS_ID", "ItemCate", "IDWldw", "CateQCSurplus", "DBck_ID"};
+
+QString gone(const char* kind, const char* shown)
+{
+    return common::ReferencedRecords::refusal(QString::fromUtf8(kind), QString::fromUtf8(shown));
+}
+
+// B's deletes, each through the store of its window, the question answered Yes.
+QString accountDelete(db::Connection& b, const char* code)
+{
+    return accounts::ChartStore(b).remove(QString::fromLatin1(code), [](const QString&) { return true; }).message;
+}
+
+QString partnerDelete(db::Connection& b)
+{
+    accounts::PartnerRegister partners(b);
+    return partners.remove(partners.partner(1).value()).message;
+}
+
+QString warehouseDelete(db::Connection& b)
+{
+    accounts::ItemTableStore warehouses(b, QStringLiteral("DBck_ID"), true);
+    return warehouses.remove(warehouses.item(1).value(), QStringLiteral("一号库")).join(u'\n');
+}
+
+QString projectAttach(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::ProjectStore store(a);
+    const accounts::ProjectStore::Project shown = store.project(1).value();
+    meanwhile(); // after the account list was filled
+    return store.attach(shown, QStringLiteral("5001"), QStringLiteral("5001 生产成本")).message;
+}
+
+QString partnerAttach(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const QString shown = accounts::PartnerRegister(a).partner(1).value().name;
+    meanwhile(); // after the tab's lists were filled
+    return accounts::PartnerSubAccounts(a).attach(QStringLiteral("1122"), 1, shown).result.message;
+}
+
+// The warehouse picked into a grid row not yet stored.
+QString combinationChoice(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::SurplusCombinationStore store(a, QStringLiteral("1403"), 1);
+    const accounts::ShownCombination shown{{store.account().fzTypeList(), QString()}, std::nullopt};
+    meanwhile(); // after the picker closed
+    accounts::BalanceValues values;
+    QString refusal;
+    const accounts::SurplusCombinationStore::Choice chosen =
+        store.choose(shown, {shown.key.fztype, QStringLiteral("1")}, {QStringLiteral("一号库")}, values, refusal);
+    return chosen == accounts::SurplusCombinationStore::Choice::Stored ? QString() : refusal;
+}
+
+const std::vector<DeletedRecordCase>& cases()
+{
+    static const std::vector<DeletedRecordCase> all = {
+        {"project attach: an account deleted since the list was filled",
+         {kProject, kProjectAccount},
+         projectAttach,
+         [](db::Connection& b) { return accountDelete(b, "5001"); },
+         "SELECT count(*) FROM ItemCate WHERE CateCode = '5001'",
+         gone("科目", "5001"),
+         QStringLiteral("此科目 5001 已有项目开户，不能删除！")},
+        {"partner sub-account: an attach under a control account deleted since the tab was filled",
+         {kPartner, kControlAccount},
+         partnerAttach,
+         [](db::Connection& b) { return accountDelete(b, "1122"); },
+         "SELECT count(*) FROM Category WHERE Code LIKE '1122-%'",
+         accounts::PartnerSubAccounts::kAccountGone,
+         QStringLiteral("此科目存在下级科目，不能删除！")},
+        {"partner sub-account: an attach of a partner deleted since the tab was filled",
+         {kPartner, kControlAccount},
+         partnerAttach,
+         partnerDelete,
+         "SELECT count(*) FROM Category WHERE wldw = 1 AND Detail = 1",
+         accounts::PartnerSubAccounts::kPartnerGone,
+         QStringLiteral("此单位已开户,不允许删除!")},
+        {"opening combination: a warehouse chosen for an account deleted since the window opened",
+         {kStoreAccount, kWarehouse},
+         combinationChoice,
+         [](db::Connection& b) { return accountDelete(b, "1403"); },
+         "SELECT count(*) FROM CateQCSurplus WHERE Code = '1403'",
+         gone("科目", "1403"),
+         QStringLiteral("此科目已经在期初余客表中使用！ 不能删除此科目!")},
+        // The warehouse's delete looks at vouchers and definitions, not at opening rows.
+        {"opening combination: a warehouse deleted since it was picked",
+         {kStoreAccount, kWarehouse},
+         combinationChoice,
+         warehouseDelete,
+         "SELECT count(*) FROM CateQCSurplus WHERE IDNumber = '1'",
+         gone("仓库", "一号库"),
+         {}},
+    };
+    return all;
+}
+
+class AccountsDeletedRecordsTest : public qm::testing::DbTest {};
+
+TEST_P(AccountsDeletedRecordsTest, ASaveNamingARecordDeletedMeanwhileIsRefused)
+{
+    const auto other = otherWorkstation();
+    qm::testing::DeletedRecordRace(account(), *other, kTables).runAll(cases());
+}
+
+QM_INSTANTIATE_ENGINES(AccountsDeletedRecordsTest);
+
+} // namespace
