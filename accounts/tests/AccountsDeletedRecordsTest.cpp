@@ -5,10 +5,13 @@
 #include "accounts/chart/ChartStore.h"
 #include "accounts/dimensions/ItemTableStore.h"
 #include "accounts/dimensions/ProjectStore.h"
+#include "accounts/opening/OpeningBalanceStore.h"
 #include "accounts/opening/SurplusCombinationStore.h"
+#include "accounts/opening/SurplusDetailStore.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
 #include "common/lists/ReferencedRecords.h"
+#include "platform/db/RecordWrite.h"
 #include "platform/testing/DeletedRecordRace.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +32,9 @@ const char* const kControlAccount = "INSERT INTO Category (Code, CodeXH, Name, P
                                     "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 0, 1, '借')";
 const char* const kStoreAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
                                   "SurDir, CKGL) VALUES ('1403', '1403', '原材料', '原材料', 1, 'YCL', 1, 1, 0, '借', 1)";
+const char* const kPartnerSubAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, "
+                                       "wldw, SurDir) VALUES ('1122-1', '11220001', '1', '应收账款\\华东公司', 2, 'HDGS', 1, "
+                                       "1, 1, '借')";
 const char* const kWarehouse = "INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (1, NULL, '一号库', '', 0)";
 
 const char* const kTables[] = {"Category", "CateCodeXH", "XMHS_ID", "ItemCate", "IDWldw", "CateQCSurplus", "DBck_ID"};
@@ -54,6 +60,43 @@ QString warehouseDelete(db::Connection& b)
 {
     accounts::ItemTableStore warehouses(b, QStringLiteral("DBck_ID"), true);
     return warehouses.remove(warehouses.item(1).value(), QStringLiteral("一号库")).join(u'\n');
+}
+
+QString subAccountDetach(db::Connection& b)
+{
+    return accounts::PartnerSubAccounts(b).detach({QStringLiteral("1122-1"), QStringLiteral("华东公司")}).message;
+}
+
+accounts::BalanceCell typedBalance(const char* code)
+{
+    accounts::BalanceCell cell;
+    cell.code = QString::fromLatin1(code);
+    cell.amount = core::Money::fromUnits(10000);
+    cell.rowNonZero = true;
+    return cell;
+}
+
+// The opening cells refuse an account, sub-account or project gone as one changed, the grid row
+// then showing what is stored.
+QString refusedCell(const std::optional<accounts::OpeningBalanceStore::Stored>& stored)
+{
+    return stored ? QString() : db::StaleRecord::defaultMessage();
+}
+
+QString openingCellTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::OpeningBalanceStore store(a);
+    store.ownBalance(QStringLiteral("1403"), 1, false);
+    meanwhile(); // after the list was filled
+    return refusedCell(store.storeShownCell(QStringLiteral("原材料"), typedBalance("1403")));
+}
+
+QString partnerCellTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::SurplusDetailStore store(a, accounts::SurplusDetailStore::Kind::Partner, QStringLiteral("1122"));
+    const accounts::DetailItem shown = store.gridItems().value(0);
+    meanwhile(); // after the grid was filled
+    return refusedCell(store.storeCell(QStringLiteral("应收账款"), shown.key, shown.name, typedBalance("1122")));
 }
 
 QString projectAttach(db::Connection& a, const Meanwhile& meanwhile)
@@ -115,6 +158,20 @@ const std::vector<DeletedRecordCase>& cases()
          "SELECT count(*) FROM CateQCSurplus WHERE Code = '1403'",
          gone("科目", "1403"),
          QStringLiteral("此科目已经在期初余客表中使用！ 不能删除此科目!")},
+        {"opening balance cell: a balance typed for an account deleted since the list was filled",
+         {kStoreAccount},
+         openingCellTyped,
+         [](db::Connection& b) { return accountDelete(b, "1403"); },
+         "SELECT count(*) FROM CateQCSurplus WHERE Code = '1403'",
+         db::StaleRecord::defaultMessage(),
+         QStringLiteral("此科目已经在期初余客表中使用！ 不能删除此科目!")},
+        {"partner balance cell: a balance typed for a sub-account detached since the grid was filled",
+         {kPartner, kControlAccount, kPartnerSubAccount},
+         partnerCellTyped,
+         subAccountDetach,
+         "SELECT count(*) FROM CateQCSurplus WHERE Code = '1122-1'",
+         db::StaleRecord::defaultMessage(),
+         QStringLiteral("此科目已经在期初余额中使用！ 不能删除此科目!")},
         // The warehouse's delete looks at vouchers and definitions, not at opening rows.
         {"opening combination: a warehouse deleted since it was picked",
          {kStoreAccount, kWarehouse},

@@ -2,6 +2,7 @@
 
 #include "common/entry/DocumentRights.h"
 #include "common/entry/EntryRecordGone.h"
+#include "common/lists/ReferencedRecords.h"
 #include "common/lists/StaleRefusal.h"
 #include "core/PeriodGuard.h"
 #include "documents/common/BillNumber.h"
@@ -43,6 +44,22 @@ struct SettlementAssignments {
         values.append(value);
     }
 };
+
+// Under the lock: the partners the document and its lines name (0: none) still stand. The
+// partner's delete looks for its documents under the same lock, so one of the two always sees
+// the other.
+common::StoreResult partnersStand(db::Connection& connection, const SettlementDocument& d)
+{
+    common::ReferencedRecords named(connection);
+    const auto name = [&named](const std::optional<int>& partner) {
+        if (partner && *partner != 0)
+            named.partner(*partner);
+    };
+    name(d.wldw);
+    for (const SettlementLine& l : d.lines)
+        name(l.wldw);
+    return named.check();
+}
 
 } // namespace
 
@@ -128,6 +145,8 @@ common::StoreValue<SettlementDocumentStore::Saved> SettlementDocumentStore::add(
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (common::StoreResult open = checkPeriod(document.date, context); !open)
         return Added::refused(std::move(open));
+    if (common::StoreResult stand = partnersStand(m_connection, document); !stand)
+        return Added::refused(std::move(stand));
     common::StoreValue<QString> number = BillNumber::next(m_connection, m_side, document.billType, document.date);
     if (!number)
         return Added::refused(std::move(number.result));
@@ -153,6 +172,8 @@ common::StoreValue<QString> SettlementDocumentStore::edit(int autoNum, const Set
         read.require(m_connection, documentQueries(autoNum), kChanged);
         if (common::StoreResult open = checkPeriod(document.date, context); !open)
             return common::StoreValue<QString>::refused(std::move(open));
+        if (common::StoreResult stand = partnersStand(m_connection, document); !stand)
+            return common::StoreValue<QString>::refused(std::move(stand));
         writeHeader(autoNum, document);
         writeLines(autoNum, document);
         tx.commit();

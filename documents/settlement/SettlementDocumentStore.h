@@ -63,7 +63,8 @@ public:
         QString number;
     };
     // A new document: the month open, the date in the business month, the next number of its
-    // template and head and the side's next key.
+    // template and head and the side's next key. Both writes are refused, nothing written, when a
+    // partner the document or a line names was deleted since the window offered it.
     common::StoreValue<Saved> add(const SettlementDocument& document, const SettlementContext& context);
     // The document `autoNum` rewritten: the same checks of the month, and the stored row must be
     // unsettled, audited by nobody but its maker, and still one the user's entry list holds (his

@@ -148,8 +148,14 @@ QString receiptEdit(db::Connection& a, const Meanwhile& meanwhile)
 
 QString refundSave(db::Connection& a, const Meanwhile& meanwhile)
 {
-    const documents::RefundRecord refund{kDay, 1, QStringLiteral("1221"), core::Money::fromText(QStringLiteral("50")),
-                                         QStringLiteral("1001"), QStringLiteral("退货款"), 0, QStringLiteral("华东公司")};
+    const documents::RefundRecord refund{kDay,
+                                         1,
+                                         QStringLiteral("1221"),
+                                         core::Money::fromText(QStringLiteral("50")),
+                                         QStringLiteral("1001"),
+                                         QStringLiteral("退货款"),
+                                         0,
+                                         QStringLiteral("华东公司")};
     meanwhile(); // after the partner and the accounts were picked
     return documents::RefundStore(a).registerRefund(refund, kStamp).result.message;
 }

@@ -42,8 +42,8 @@ const char* const kStoredLine = "INSERT INTO AutoCerChild (pzlx, CerID, RowID, S
                                 "Quantity, DJ, XMHS_ID, DBck_ID, FZ_Region) VALUES (1, '01', 0, '结转', '1403', '借', "
                                 "'QM(\"1403\")', 0, '', '', 0, 0, 0)";
 
-const char* const kTables[] = {"Category", "CateCodeXH",   "CerTempFather", "CerTempChild", "AutoCerFather",
-                               "AutoCerChild", "DBck_ID", "XMHS_ID",       "ItemCate",     "FZ_Region"};
+const char* const kTables[] = {"Category",     "CateCodeXH", "CerTempFather", "CerTempChild", "AutoCerFather",
+                               "AutoCerChild", "DBck_ID",    "XMHS_ID",       "ItemCate",     "FZ_Region"};
 
 QString gone(const char* kind, const char* shown)
 {
@@ -78,8 +78,7 @@ QString templateDelete(db::Connection& b)
 QString definitionDelete(db::Connection& b)
 {
     vouchers::AutoVoucherStore definitions(b, kKind);
-    return definitions
-        .remove(definitions.definition(QStringLiteral("01")).value(), definitions.lines(QStringLiteral("01")))
+    return definitions.remove(definitions.definition(QStringLiteral("01")).value(), definitions.lines(QStringLiteral("01")))
         .message;
 }
 
@@ -187,7 +186,8 @@ const std::vector<DeletedRecordCase>& cases()
         {"automatic voucher line: a new line fixing a dimension's item deleted since it was picked",
          {kDefinition, kStoreAccount, kRegion},
          [](db::Connection& a, const Meanwhile& m) {
-             return autoLineAdd(a, m, {{QStringLiteral("FZ_Region"), 1}}, {{QStringLiteral("FZ_Region"), QStringLiteral("华东")}});
+             return autoLineAdd(a, m, {{QStringLiteral("FZ_Region"), 1}},
+                                {{QStringLiteral("FZ_Region"), QStringLiteral("华东")}});
          },
          [](db::Connection& b) { return itemDelete(b, "FZ_Region", "华东"); },
          "SELECT count(*) FROM AutoCerChild WHERE FZ_Region = 1",
