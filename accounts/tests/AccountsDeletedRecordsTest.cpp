@@ -2,14 +2,13 @@
 // second connection against that record's delete, on each engine: one of the two always sees the
 // other, and a save never leaves a key that names nothing.
 
-#include "accounts/chart/ChartStore.h"
-#include "accounts/dimensions/ItemTableStore.h"
 #include "accounts/dimensions/ProjectStore.h"
 #include "accounts/opening/OpeningBalanceStore.h"
 #include "accounts/opening/SurplusCombinationStore.h"
 #include "accounts/opening/SurplusDetailStore.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
+#include "accounts/tests/RecordDeletes.h"
 #include "common/lists/ReferencedRecords.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/testing/DeletedRecordRace.h"
@@ -17,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace qm;
+using namespace qm::accounts::testing;
 using qm::testing::DeletedRecordCase;
 
 namespace {
@@ -44,27 +44,19 @@ QString gone(const char* kind, const char* shown)
     return common::ReferencedRecords::refusal(QString::fromUtf8(kind), QString::fromUtf8(shown));
 }
 
-// B's deletes, each through the store of its window, the question answered Yes.
-QString accountDelete(db::Connection& b, const char* code)
-{
-    return accounts::ChartStore(b).remove(QString::fromLatin1(code), [](const QString&) { return true; }).message;
-}
-
-QString partnerDelete(db::Connection& b)
-{
-    accounts::PartnerRegister partners(b);
-    return partners.remove(partners.partner(1).value()).message;
-}
-
 QString warehouseDelete(db::Connection& b)
 {
-    accounts::ItemTableStore warehouses(b, QStringLiteral("DBck_ID"), true);
-    return warehouses.remove(warehouses.item(1).value(), QStringLiteral("一号库")).join(u'\n');
+    return itemDelete(b, QStringLiteral("DBck_ID"), QStringLiteral("一号库"));
 }
 
-QString subAccountDetach(db::Connection& b)
+QString partnerOneDelete(db::Connection& b)
 {
-    return accounts::PartnerSubAccounts(b).detach({QStringLiteral("1122-1"), QStringLiteral("华东公司")}).message;
+    return partnerDelete(b, 1);
+}
+
+QString subAccountOneDetach(db::Connection& b)
+{
+    return subAccountDetach(b, QStringLiteral("1122-1"), QStringLiteral("华东公司"));
 }
 
 accounts::BalanceCell typedBalance(const char* code)
@@ -133,42 +125,42 @@ const std::vector<DeletedRecordCase>& cases()
         {"project attach: an account deleted since the list was filled",
          {kProject, kProjectAccount},
          projectAttach,
-         [](db::Connection& b) { return accountDelete(b, "5001"); },
+         [](db::Connection& b) { return accountDelete(b, QStringLiteral("5001")); },
          "SELECT count(*) FROM ItemCate WHERE CateCode = '5001'",
          gone("科目", "5001"),
          QStringLiteral("此科目 5001 已有项目开户，不能删除！")},
         {"partner sub-account: an attach under a control account deleted since the tab was filled",
          {kPartner, kControlAccount},
          partnerAttach,
-         [](db::Connection& b) { return accountDelete(b, "1122"); },
+         [](db::Connection& b) { return accountDelete(b, QStringLiteral("1122")); },
          "SELECT count(*) FROM Category WHERE Code LIKE '1122-%'",
          accounts::PartnerSubAccounts::kAccountGone,
          QStringLiteral("此科目存在下级科目，不能删除！")},
         {"partner sub-account: an attach of a partner deleted since the tab was filled",
          {kPartner, kControlAccount},
          partnerAttach,
-         partnerDelete,
+         partnerOneDelete,
          "SELECT count(*) FROM Category WHERE wldw = 1 AND Detail = 1",
          accounts::PartnerSubAccounts::kPartnerGone,
          QStringLiteral("此单位已开户,不允许删除!")},
         {"opening combination: a warehouse chosen for an account deleted since the window opened",
          {kStoreAccount, kWarehouse},
          combinationChoice,
-         [](db::Connection& b) { return accountDelete(b, "1403"); },
+         [](db::Connection& b) { return accountDelete(b, QStringLiteral("1403")); },
          "SELECT count(*) FROM CateQCSurplus WHERE Code = '1403'",
          gone("科目", "1403"),
          QStringLiteral("此科目已经在期初余客表中使用！ 不能删除此科目!")},
         {"opening balance cell: a balance typed for an account deleted since the list was filled",
          {kStoreAccount},
          openingCellTyped,
-         [](db::Connection& b) { return accountDelete(b, "1403"); },
+         [](db::Connection& b) { return accountDelete(b, QStringLiteral("1403")); },
          "SELECT count(*) FROM CateQCSurplus WHERE Code = '1403'",
          db::StaleRecord::defaultMessage(),
          QStringLiteral("此科目已经在期初余客表中使用！ 不能删除此科目!")},
         {"partner balance cell: a balance typed for a sub-account detached since the grid was filled",
          {kPartner, kControlAccount, kPartnerSubAccount},
          partnerCellTyped,
-         subAccountDetach,
+         subAccountOneDetach,
          "SELECT count(*) FROM CateQCSurplus WHERE Code = '1122-1'",
          db::StaleRecord::defaultMessage(),
          QStringLiteral("此科目已经在期初余额中使用！ 不能删除此科目!")},

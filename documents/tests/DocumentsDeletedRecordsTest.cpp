@@ -2,9 +2,7 @@
 // partner or the account they name, on each engine: one of the two always sees the other, and a
 // draft or a receipt never names a record that is gone.
 
-#include "accounts/chart/ChartStore.h"
-#include "accounts/partners/PartnerRegister.h"
-#include "accounts/partners/PartnerSubAccounts.h"
+#include "accounts/tests/RecordDeletes.h"
 #include "common/lists/ReferencedRecords.h"
 #include "documents/drafts/DraftRegisterStore.h"
 #include "documents/receipts/ReceiptStore.h"
@@ -15,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace qm;
+using namespace qm::accounts::testing;
 using qm::testing::DeletedRecordCase;
 
 namespace {
@@ -53,21 +52,9 @@ QString gone(const char* kind, const char* shown)
     return common::ReferencedRecords::refusal(QString::fromUtf8(kind), QString::fromUtf8(shown));
 }
 
-// B's deletes, each through the store of its window, the question answered Yes.
-QString partnerDelete(db::Connection& b, int id)
+QString payerDetach(db::Connection& b)
 {
-    accounts::PartnerRegister partners(b);
-    return partners.remove(partners.partner(id).value()).message;
-}
-
-QString accountDelete(db::Connection& b, const char* code)
-{
-    return accounts::ChartStore(b).remove(QString::fromLatin1(code), [](const QString&) { return true; }).message;
-}
-
-QString subAccountDetach(db::Connection& b)
-{
-    return accounts::PartnerSubAccounts(b).detach({QStringLiteral("1122-1"), QStringLiteral("华东公司")}).message;
+    return subAccountDetach(b, QStringLiteral("1122-1"), QStringLiteral("华东公司"));
 }
 
 documents::DraftEntry draft(int endorser, const char* name)
@@ -203,21 +190,21 @@ const std::vector<DeletedRecordCase>& cases()
         {"receipt: a receipt on the payer's sub-account detached since it was picked",
          {kPayer, kControlAccount, kPayerSubAccount, kCash, kBook},
          [](db::Connection& a, const Meanwhile& m) { return receiptSave(a, m, receipt("1122-1", 0, "1001")); },
-         subAccountDetach,
+         payerDetach,
          "SELECT count(*) FROM Receipt WHERE SDKM = '1122-1'",
          gone("科目", "1122-1"),
          QStringLiteral("此科目 1122-1 已在收据中使用，不能删除！")},
         {"receipt: a receipt passed on to an account deleted since it was picked",
          {kPayer, kOtherReceivable, kCash, kBook},
          [](db::Connection& a, const Meanwhile& m) { return receiptSave(a, m, receipt("1221", 0, "1001")); },
-         [](db::Connection& b) { return accountDelete(b, "1001"); },
+         [](db::Connection& b) { return accountDelete(b, QStringLiteral("1001")); },
          "SELECT count(*) FROM Receipt WHERE ZFKM = '1001'",
          gone("科目", "1001"),
          QStringLiteral("此科目 1001 已在收据中使用，不能删除！")},
         {"receipt: a correction onto a transfer account deleted since it was picked",
          {kPayer, kOtherReceivable, kCash, kBank, kReceipt},
          receiptEdit,
-         [](db::Connection& b) { return accountDelete(b, "1002"); },
+         [](db::Connection& b) { return accountDelete(b, QStringLiteral("1002")); },
          "SELECT count(*) FROM Receipt WHERE ZFKM = '1002'",
          gone("科目", "1002"),
          QStringLiteral("此科目 1002 已在收据中使用，不能删除！")},
@@ -231,7 +218,7 @@ const std::vector<DeletedRecordCase>& cases()
         {"refund: a refund from an account deleted since it was picked",
          {kPayer, kOtherReceivable, kCash},
          refundSave,
-         [](db::Connection& b) { return accountDelete(b, "1001"); },
+         [](db::Connection& b) { return accountDelete(b, QStringLiteral("1001")); },
          "SELECT count(*) FROM Receipt WHERE ZFKM = '1001'",
          gone("科目", "1001"),
          QStringLiteral("此科目 1001 已在收据中使用，不能删除！")},

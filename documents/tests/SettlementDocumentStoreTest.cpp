@@ -1,5 +1,5 @@
 #include "documents/settlement/SettlementDocumentStore.h"
-#include "accounts/partners/PartnerRegister.h"
+#include "accounts/tests/RecordDeletes.h"
 #include "common/lists/ReferencedRecords.h"
 #include "platform/testing/DeletedRecordRace.h"
 #include "platform/testing/LockedWrites.h"
@@ -476,10 +476,7 @@ TEST_P(SettlementDocumentStoreTest, ADocumentNamingAPartnerDeletedMeanwhileIsRef
     const char* const partner = "INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (3, '华东公司', 'HDGS', 0)";
     const char* const stored = "INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, ShengHe, danjuDate, LoginUser) "
                                "VALUES (1, '1001', 'XS2024030001', 0, '2024-03-15', 'demo[演示]')";
-    const auto partnerDelete = [](db::Connection& b) {
-        accounts::PartnerRegister partners(b);
-        return partners.remove(partners.partner(3).value()).message;
-    };
+    const auto partnerDelete = [](db::Connection& b) { return accounts::testing::partnerDelete(b, 3); };
     const auto added = [](bool inHeader) {
         return [inHeader](db::Connection& a, const DeletedRecordCase::Meanwhile& meanwhile) {
             SettlementDocument d = document(QStringLiteral("1001"));

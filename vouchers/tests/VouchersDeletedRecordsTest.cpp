@@ -2,9 +2,7 @@
 // the template or definition, the account or an item they name, on each engine: one of the two
 // always sees the other, and a line never names a record that is gone.
 
-#include "accounts/chart/ChartStore.h"
-#include "accounts/dimensions/ItemTableStore.h"
-#include "accounts/dimensions/ProjectStore.h"
+#include "accounts/tests/RecordDeletes.h"
 #include "common/lists/ReferencedRecords.h"
 #include "platform/testing/DeletedRecordRace.h"
 #include "vouchers/autovouchers/AutoLineWriter.h"
@@ -15,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace qm;
+using namespace qm::accounts::testing;
 using qm::testing::DeletedRecordCase;
 
 namespace {
@@ -50,24 +49,7 @@ QString gone(const char* kind, const char* shown)
     return common::ReferencedRecords::refusal(QString::fromUtf8(kind), QString::fromUtf8(shown));
 }
 
-// B's deletes, each through the store of its window, the question answered Yes.
-QString accountDelete(db::Connection& b, const char* code)
-{
-    return accounts::ChartStore(b).remove(QString::fromLatin1(code), [](const QString&) { return true; }).message;
-}
-
-QString itemDelete(db::Connection& b, const char* table, const char* name)
-{
-    accounts::ItemTableStore items(b, QString::fromLatin1(table), true);
-    return items.remove(items.item(1).value(), QString::fromUtf8(name)).join(u'\n');
-}
-
-QString projectDelete(db::Connection& b)
-{
-    accounts::ProjectStore projects(b);
-    return projects.remove(projects.project(1).value()).join(u'\n');
-}
-
+// B's deletes of a template or definition, the question answered Yes, over the lines it shows then.
 QString templateDelete(db::Connection& b)
 {
     vouchers::TemplateStore templates(b);
@@ -139,14 +121,14 @@ const std::vector<DeletedRecordCase>& cases()
         {"template line: a new line on an account deleted since it was picked",
          {kTemplate, kCash},
          [](db::Connection& a, const Meanwhile& m) { return templateLineAdd(a, m, "1001"); },
-         [](db::Connection& b) { return accountDelete(b, "1001"); },
+         [](db::Connection& b) { return accountDelete(b, QStringLiteral("1001")); },
          "SELECT count(*) FROM CerTempChild WHERE ClassCode = '1001'",
          gone("科目", "1001"),
          accountInTemplates},
         {"template line: a line moved onto an account deleted since it was picked",
          {kTemplate, kTemplateLine, kCash, kBank},
          templateLineRewrite,
-         [](db::Connection& b) { return accountDelete(b, "1001"); },
+         [](db::Connection& b) { return accountDelete(b, QStringLiteral("1001")); },
          "SELECT count(*) FROM CerTempChild WHERE ClassCode = '1001'",
          gone("科目", "1001"),
          accountInTemplates},
@@ -161,7 +143,7 @@ const std::vector<DeletedRecordCase>& cases()
         {"automatic voucher line: a new line on an account deleted since it was picked",
          {kDefinition, kStoreAccount},
          [](db::Connection& a, const Meanwhile& m) { return autoLineAdd(a, m, {}, {}); },
-         [](db::Connection& b) { return accountDelete(b, "1403"); },
+         [](db::Connection& b) { return accountDelete(b, QStringLiteral("1403")); },
          "SELECT count(*) FROM AutoCerChild WHERE ClassCode = '1403'",
          QStringLiteral("您所选择的科目不存在!"),
          QStringLiteral("此科目已经在期未自定义凭证中使用！ 不能删除此科目!")},
@@ -170,7 +152,7 @@ const std::vector<DeletedRecordCase>& cases()
          [](db::Connection& a, const Meanwhile& m) {
              return autoLineAdd(a, m, {{QStringLiteral("DBCK_ID"), 1}}, {{QStringLiteral("DBCK_ID"), QStringLiteral("一号库")}});
          },
-         [](db::Connection& b) { return itemDelete(b, "DBck_ID", "一号库"); },
+         [](db::Connection& b) { return itemDelete(b, QStringLiteral("DBck_ID"), QStringLiteral("一号库")); },
          "SELECT count(*) FROM AutoCerChild WHERE DBck_ID = 1",
          gone("仓库", "一号库"),
          QStringLiteral("此项目 已经在期末自定义凭证中使用,不能执行删除操作!")},
@@ -179,7 +161,7 @@ const std::vector<DeletedRecordCase>& cases()
          [](db::Connection& a, const Meanwhile& m) {
              return autoLineAdd(a, m, {{QStringLiteral("XMHS_ID"), 1}}, {{QStringLiteral("XMHS_ID"), QStringLiteral("一号楼")}});
          },
-         projectDelete,
+         [](db::Connection& b) { return projectDelete(b, 1); },
          "SELECT count(*) FROM AutoCerChild WHERE XMHS_ID = 1",
          gone("项目", "一号楼"),
          QStringLiteral("此项目 [一号楼] 已经在期末自定义凭证中使用,不能执行删除操作!")},
@@ -189,14 +171,14 @@ const std::vector<DeletedRecordCase>& cases()
              return autoLineAdd(a, m, {{QStringLiteral("FZ_Region"), 1}},
                                 {{QStringLiteral("FZ_Region"), QStringLiteral("华东")}});
          },
-         [](db::Connection& b) { return itemDelete(b, "FZ_Region", "华东"); },
+         [](db::Connection& b) { return itemDelete(b, QStringLiteral("FZ_Region"), QStringLiteral("华东")); },
          "SELECT count(*) FROM AutoCerChild WHERE FZ_Region = 1",
          gone("地区项目", "华东"),
          QStringLiteral("此项目 已经在期末自定义凭证中使用,不能执行删除操作!")},
         {"automatic voucher line: a line given a warehouse deleted since it was picked",
          {kDefinition, kStoredLine, kStoreAccount, kWarehouse},
          autoLineRewrite,
-         [](db::Connection& b) { return itemDelete(b, "DBck_ID", "一号库"); },
+         [](db::Connection& b) { return itemDelete(b, QStringLiteral("DBck_ID"), QStringLiteral("一号库")); },
          "SELECT count(*) FROM AutoCerChild WHERE DBck_ID = 1",
          gone("仓库", "一号库"),
          QStringLiteral("此项目 已经在期末自定义凭证中使用,不能执行删除操作!")},
