@@ -16,6 +16,7 @@
 #include "accounts/partners/PartnerImport.h"
 #include "accounts/partners/PartnerRegister.h"
 #include "accounts/partners/PartnerSubAccounts.h"
+#include "common/lists/ReferencedRecords.h"
 #include "common/masters/SubCodeCounter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -209,6 +210,8 @@ const char* const kCombinationAccount = "INSERT INTO Category (Code, CodeXH, Nam
 const char* const kProjectBalanceAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, "
                                            "wldw, SurDir, XMHS_ID) VALUES ('5001', '5001', '生产成本', '生产成本', 1, 'SCCB', "
                                            "1, 1, 0, '借', 1)";
+const char* const kStoreAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+                                  "SurDir, CKGL) VALUES ('1403', '1403', '原材料', '原材料', 1, 'YCL', 1, 1, 0, '借', 1)";
 const char* const kCombinationProject = "INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) VALUES (3, '三号楼', 'SHL', 0)";
 // The project combinationChosen moves a row to.
 const char* const kChosenProject = "INSERT INTO XMHS_ID (ID, Name, ZJM, Lock) VALUES (4, '四号楼', 'SIHL', 0)";
@@ -278,6 +281,36 @@ QString openingCellTyped(db::Connection& a, const Meanwhile& meanwhile, accounts
     store.ownBalance(QStringLiteral("1001"), 2, false);
     meanwhile();
     return storedText(store.storeShownCell(QStringLiteral("库存现金"), typedCell(column, amount, rowNonZero)));
+}
+
+// The refusal of a save naming a record another workstation deleted since it was picked.
+QString gone(const char16_t* kind, const char* shown)
+{
+    return common::ReferencedRecords::refusal(QString::fromUtf16(kind), QString::fromUtf8(shown));
+}
+
+// Account 1403 kept by warehouse: warehouse 1 华东 picked into a grid row not yet stored.
+QString warehouseChosen(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::SurplusCombinationStore store(a, QStringLiteral("1403"), 1);
+    const accounts::ShownCombination shown{{store.account().fzTypeList(), QString()}, std::nullopt};
+    meanwhile(); // after the picker closed
+    accounts::BalanceValues values;
+    QString refusal;
+    const accounts::SurplusCombinationStore::Choice chosen =
+        store.choose(shown, {shown.key.fztype, QStringLiteral("1")}, {QStringLiteral("华东")}, values, refusal);
+    return chosen == accounts::SurplusCombinationStore::Choice::Stored ? QString() : refusal;
+}
+
+// A balance typed for partner 1's sub-account 1122-1 in control account 1122's per-partner window.
+QString partnerCellTyped(db::Connection& a, const Meanwhile& meanwhile)
+{
+    accounts::SurplusDetailStore store(a, accounts::SurplusDetailStore::Kind::Partner, QStringLiteral("1122"));
+    const accounts::DetailItem shown = store.gridItems().value(0);
+    meanwhile();
+    accounts::BalanceCell cell = typedCell(accounts::BalanceColumn::Surplus, 80, true);
+    cell.month = 1;
+    return storedText(store.storeCell(QStringLiteral("应收账款"), shown.key, shown.name, cell));
 }
 
 // A balance typed for project 1 一号楼 in account 5001's per-project window.
@@ -456,6 +489,10 @@ QString accountDeleted(db::Connection& a, const Meanwhile& meanwhile)
 {
     return accounts::ChartStore(a).remove(QStringLiteral("1001"), askedWhile(meanwhile)).message;
 }
+
+// Another workstation's receipt from partner 1 passed on to account 1001.
+const char* const kReceiptOnThem = "INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, KuanXiangLB, ZF) "
+                                   "VALUES ('0000101', '2024-03-20', 1, '1221', 100, 0, '1001', 1, 0)";
 
 // More of the other workstation's deletes that let a different record take the key.
 const char* const kRegionReplaced = "DELETE FROM DBck_ID WHERE ID = 1; INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) "
@@ -1066,6 +1103,149 @@ std::vector<qm::testing::StaleRows> staleRows()
          "SELECT count(*) FROM Category WHERE Detail = 1",
          0,
          accounts::PartnerSubAccounts::kPartnerGone},
+        // A save that names a record another workstation deleted since the window offered it.
+        {"project attach: an account deleted since the list was filled",
+         {kProject, kProjectBalanceAccount},
+         projectAttach,
+         "DELETE FROM Category WHERE Code = '5001'",
+         "SELECT count(*) FROM ItemCate WHERE CateCode = '5001'",
+         0,
+         gone(u"科目", "5001")},
+        {"partner sub-account: an attach under a control account deleted since the tab was filled",
+         {kPartner, kControlAccount},
+         partnerAttach,
+         "DELETE FROM Category WHERE Code = '1122'",
+         "SELECT count(*) FROM Category WHERE Code LIKE '1122-%'",
+         0,
+         accounts::PartnerSubAccounts::kAccountGone},
+        {"opening combination: a warehouse chosen for an account deleted since the window opened",
+         {kStoreAccount, kRegion},
+         warehouseChosen,
+         "DELETE FROM Category WHERE Code = '1403'",
+         "SELECT count(*) FROM CateQCSurplus WHERE Code = '1403'",
+         0,
+         gone(u"科目", "1403")},
+        // The warehouse's delete looks at vouchers and definitions, not at opening rows: the
+        // choice keeps from writing a key that names nothing.
+        {"opening combination: a warehouse deleted since it was picked",
+         {kStoreAccount, kRegion},
+         warehouseChosen,
+         "DELETE FROM DBck_ID WHERE ID = 1",
+         "SELECT count(*) FROM CateQCSurplus",
+         0,
+         gone(u"仓库", "华东")},
+        {"opening balance cell: a balance typed for an account deleted since the list was filled",
+         {kAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return openingCellTyped(a, meanwhile, accounts::BalanceColumn::Surplus, 80, true);
+         },
+         "DELETE FROM Category WHERE Code = '1001'",
+         "SELECT count(*) FROM CateQCSurplus WHERE Code = '1001'",
+         0,
+         kMoved},
+        {"partner balance cell: a balance typed for a sub-account detached since the grid was filled",
+         {kPartner, kControlAccount, kPartnerSubAccount},
+         partnerCellTyped,
+         "DELETE FROM Category WHERE Code = '1122-1'",
+         "SELECT count(*) FROM CateQCSurplus WHERE Code = '1122-1'",
+         0,
+         kMoved},
+        // A delete while another workstation's save gives the record a use: the delete looks
+        // for it under the write lock, where the save wrote it.
+        {"account: a delete while a template line takes it",
+         {kAccount},
+         accountDeleted,
+         "INSERT INTO CerTempChild (TempID, RowID, Summary, ClassCode, Dir) VALUES ('01', 0, '提现', '1001', '借')",
+         "SELECT count(*) FROM Category WHERE Code = '1001'",
+         1,
+         QStringLiteral("此科目已经在模板凭证中使用！ 不能删除此科目!")},
+        {"account: a delete while an automatic-voucher line takes it",
+         {kAccount},
+         accountDeleted,
+         "INSERT INTO AutoCerChild (pzlx, CerID, RowID, Summary, ClassCode, Dir) VALUES (1, '01', 0, '结转', '1001', '借')",
+         "SELECT count(*) FROM Category WHERE Code = '1001'",
+         1,
+         QStringLiteral("此科目已经在期未自定义凭证中使用！ 不能删除此科目!")},
+        {"account: a delete while a project is opened on it",
+         {kAccount},
+         accountDeleted,
+         "INSERT INTO ItemCate (ItemID, CateCode, Lock) VALUES (1, '1001', 0)",
+         "SELECT count(*) FROM Category WHERE Code = '1001'",
+         1,
+         QStringLiteral("此科目 1001 已有项目开户，不能删除！")},
+        {"account: a delete while an opening balance is typed for it",
+         {kAccount},
+         accountDeleted,
+         "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES ('1001', 1, 'Default', '0', 80)",
+         "SELECT count(*) FROM Category WHERE Code = '1001'",
+         1,
+         QStringLiteral("此科目已经在期初余客表中使用！ 不能删除此科目!")},
+        {"account: a delete while a receipt takes it",
+         {kAccount},
+         accountDeleted,
+         kReceiptOnThem,
+         "SELECT count(*) FROM Category WHERE Code = '1001'",
+         1,
+         QStringLiteral("此科目 1001 已在收据中使用，不能删除！")},
+        {"partner: a delete while a draft names it",
+         {kPartner},
+         partnerDelete,
+         "INSERT INTO HuiPiao (HuiPiaoHM, BeiShuR, JinE, cState) VALUES ('HP-9', 1, 100, '未到期')",
+         "SELECT count(*) FROM IDWldw WHERE ID = 1",
+         1,
+         QStringLiteral("此单位已在汇票中登记使用,不允许删除!")},
+        {"partner: a delete while a receipt names it",
+         {kPartner},
+         partnerDelete,
+         kReceiptOnThem,
+         "SELECT count(*) FROM IDWldw WHERE ID = 1",
+         1,
+         QStringLiteral("此单位已在收据中登记使用,不允许删除!")},
+        {"partner: a delete while a settlement document names it",
+         {kPartner},
+         partnerDelete,
+         "INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, ShengHe, WLDW) VALUES (1, '1001', 'XS1', 0, 1)",
+         "SELECT count(*) FROM IDWldw WHERE ID = 1",
+         1,
+         QStringLiteral("此单位已在单据中登记使用,不允许删除!")},
+        {"partner: a delete while a sub-account is opened for it",
+         {kPartner, kControlAccount},
+         partnerDelete,
+         kPartnerSubAccount,
+         "SELECT count(*) FROM IDWldw WHERE ID = 1",
+         1,
+         QStringLiteral("此单位已开户,不允许删除!")},
+        {"partner sub-account: a detach while a receipt takes it",
+         {kPartner, kControlAccount, kPartnerSubAccount},
+         subAccountDetached,
+         "INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, ZFDW, ZFKM, KuanXiangLB, ZF) "
+         "VALUES ('0000101', '2024-03-20', 1, '1122-1', 100, 0, '1001', 1, 0)",
+         "SELECT count(*) FROM Category WHERE Code = '1122-1'",
+         1,
+         QStringLiteral("此科目 1122-1 已在收据中使用，不能删除！")},
+        {"partner sub-account: a detach while an opening balance is typed for it",
+         {kPartner, kControlAccount, kPartnerSubAccount},
+         subAccountDetached,
+         "INSERT INTO CateQCSurplus (Code, JZMonth, fztype, IDNumber, Surplus) VALUES ('1122-1', 1, 'Default', '0', 80)",
+         "SELECT count(*) FROM Category WHERE Code = '1122-1'",
+         1,
+         QStringLiteral("此科目已经在期初余额中使用！ 不能删除此科目!")},
+        {"dimension item: a delete while an automatic-voucher line fixes it",
+         {kRegion},
+         regionDeleted,
+         "INSERT INTO AutoCerChild (pzlx, CerID, RowID, Summary, ClassCode, Dir, DBck_ID) "
+         "VALUES (1, '01', 0, '结转', '1403', '借', 1)",
+         "SELECT count(*) FROM DBck_ID WHERE ID = 1",
+         1,
+         QStringLiteral("此项目 已经在期末自定义凭证中使用,不能执行删除操作!")},
+        {"project: a delete while an automatic-voucher line fixes it",
+         {kProject},
+         projectDelete,
+         "INSERT INTO AutoCerChild (pzlx, CerID, RowID, Summary, ClassCode, Dir, XMHS_ID) "
+         "VALUES (1, '01', 0, '结转', '5001', '借', 1)",
+         "SELECT count(*) FROM XMHS_ID WHERE ID = 1",
+         1,
+         QStringLiteral("此项目 [一号楼] 已经在期末自定义凭证中使用,不能执行删除操作!")},
         {"partner sub-account: an attach of one renamed since the tab was filled",
          {kPartner, kControlAccount},
          partnerAttach,
@@ -1077,8 +1257,9 @@ std::vector<qm::testing::StaleRows> staleRows()
 }
 
 // What the rows write, emptied before each.
-const char* const kEmptied[] = {"DBck_ID",  "CerDetail", "IDWldw",    "XMHS_ID",  "cashrunoffName", "cashItemName",
-                                "Category", "InCostmer", "CerGather", "ItemCate", "CateQCSurplus",  "CateCodeXH"};
+const char* const kEmptied[] = {"DBck_ID",      "CerDetail",    "IDWldw",    "XMHS_ID",  "cashrunoffName",   "cashItemName",
+                                "Category",     "InCostmer",    "CerGather", "ItemCate", "CateQCSurplus",    "CateCodeXH",
+                                "CerTempChild", "AutoCerChild", "Receipt",   "HuiPiao",  "jxcXiaoShouMaster"};
 
 // The rows the site makes that the rows change: the layout of the account lists, the month the
 // books open in.

@@ -20,6 +20,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ReadStamp.h"
 #include "common/tests/AuditMarks.h"
+#include "common/lists/ReferencedRecords.h"
 #include "platform/testing/StaleEditsTest.h"
 
 #include <gtest/gtest.h>
@@ -61,11 +62,20 @@ const char* const kRefund = "INSERT INTO Receipt (PJHM, SDRQ, SDDW, SDKM, JinE, 
                             "ZF, Flag, IsChenDui, MKJS, CerHM) VALUES ('TK24030002', '2024-03-20', 1, '1122', 300, 0, "
                             "'1001', '退货款', 2, 0, 0, 0, 0, 0, '')";
 
+const char* const kOtherPartner = "INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (2, '西部公司', 'XBGS', 0)";
+const char* const kBank = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir) "
+                          "VALUES ('1002', '1002', '银行存款', '银行存款', 1, 'YHCK', 1, 1, 0, '借')";
 // The accounts a receipt or a refund names.
 const char* const kReceivable = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
                                 "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 1, 0, '借')";
 const char* const kCash = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir) "
                           "VALUES ('1001', '1001', '库存现金', '库存现金', 1, 'KCXJ', 1, 1, 0, '借')";
+// The refusal of a save naming a record another workstation deleted since it was picked.
+QString gone(const char16_t* kind, const char16_t* shown)
+{
+    return common::ReferencedRecords::refusal(QString::fromUtf16(kind), QString::fromUtf16(shown));
+}
+
 const char* const kBook = "INSERT INTO ShouJvGL (ID, NianDu, KaiShiHM, JieZhiHM, NextHM, LoginUser, LoginDate) "
                           "VALUES (1, 2024, '0000101', '0000125', '0000101', '甲', '2024-03-01')";
 const char* const kBatch = "INSERT INTO ChenDuiMain (ChenDuiBH, YongHu, LoginUser, LoginDate) "
@@ -127,6 +137,7 @@ QString draftRegistration(db::Connection& a, const Meanwhile& meanwhile)
     entry.received = QDate(2024, 3, 20);
     entry.issued = QDate(2024, 3, 18);
     entry.endorser = 1;
+    entry.endorserName = QStringLiteral("华东公司");
     entry.due = QDate(2024, 9, 18);
     entry.issuingBank = QStringLiteral("建设银行");
     entry.amount = core::Money::fromText(QStringLiteral("200"));
@@ -206,8 +217,9 @@ QString listedBookReturn(db::Connection& a, const Meanwhile& meanwhile)
     return documents::ReceiptBookStore(a).markReturned(listed, QStringLiteral("甲"), QDate(2024, 3, 21)).message;
 }
 
-// A receipt of 1,200 from partner 1, from the number book 1 offered when the entry began.
-QString receiptRegister(db::Connection& a, const Meanwhile& meanwhile)
+// A receipt of 1,200 from partner 1, from the number book 1 offered when the entry began, passed
+// on to account 1001 and to `transferPartner` (0: none).
+QString receiptRegistered(db::Connection& a, const Meanwhile& meanwhile, int transferPartner)
 {
     documents::ReceiptRecord r;
     r.number = QStringLiteral("0000101");
@@ -215,9 +227,18 @@ QString receiptRegister(db::Connection& a, const Meanwhile& meanwhile)
     r.payer = 1;
     r.payerAccount = QStringLiteral("1122");
     r.amount = core::Money::fromText(QStringLiteral("1200"));
+    r.transferPartner = transferPartner;
     r.transferAccount = QStringLiteral("1001");
     meanwhile(); // the paper is printing
-    return documents::ReceiptStore(a).registerReceipt(r, 1, 7, {}, {QStringLiteral("甲"), QDate(2024, 3, 21)}).result.message;
+    return documents::ReceiptStore(a)
+        .registerReceipt(r, 1, 7, {}, {QStringLiteral("甲"), QDate(2024, 3, 21)},
+                         {QStringLiteral("华东公司"), QStringLiteral("西部公司")})
+        .result.message;
+}
+
+QString receiptRegister(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return receiptRegistered(a, meanwhile, 0);
 }
 
 QString bookIssue(db::Connection& a, const Meanwhile& meanwhile)
@@ -295,19 +316,27 @@ QString goodRemarked(db::Connection& a, const Meanwhile& meanwhile)
     return store.edit(read, item).message;
 }
 
-// Receipt 0000101 given a note in its edit.
-QString receiptNoted(db::Connection& a, const Meanwhile& meanwhile)
+// Receipt 0000101 given a note in its edit, or passed on to account 1002.
+QString receiptEdited(db::Connection& a, const Meanwhile& meanwhile, bool toBank)
 {
     documents::ReceiptStore store(a);
     const documents::ReceiptRecord read = store.read(QStringLiteral("0000101")).value();
     meanwhile();
     documents::ReceiptRecord receipt = read;
-    receipt.note = QStringLiteral("甲的备注");
-    return store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}).message;
+    if (toBank)
+        receipt.transferAccount = QStringLiteral("1002");
+    else
+        receipt.note = QStringLiteral("甲的备注");
+    return store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}, {QStringLiteral("华东公司"), {}}).message;
 }
 
-// Draft 1 given a new amount in its edit.
-QString draftAmountCorrected(db::Connection& a, const Meanwhile& meanwhile)
+QString receiptNoted(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return receiptEdited(a, meanwhile, false);
+}
+
+// Draft 1 given a new amount in its edit, endorsed by `endorser` (`name` as the window shows it).
+QString draftCorrected(db::Connection& a, const Meanwhile& meanwhile, int endorser, const QString& name)
 {
     documents::DraftRegisterStore store(a);
     const documents::DraftRead read = store.read(1).value();
@@ -317,23 +346,40 @@ QString draftAmountCorrected(db::Connection& a, const Meanwhile& meanwhile)
     entry.acceptor = read.row.value(2);
     entry.received = QDate(2024, 3, 10);
     entry.issued = QDate(2024, 3, 5);
-    entry.endorser = 1;
+    entry.endorser = endorser;
+    entry.endorserName = name;
     entry.due = QDate(2024, 6, 8);
     entry.issuingBank = read.row.value(7);
     entry.amount = core::Money::fromText(QStringLiteral("120"));
     return store.update(1, read.stamp, entry, QStringLiteral("甲"), QDate(2024, 3, 21)).message;
 }
 
-// Draft 1 paid in the management window.
-QString draftPaid(db::Connection& a, const Meanwhile& meanwhile)
+QString draftAmountCorrected(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return draftCorrected(a, meanwhile, 1, QStringLiteral("华东公司"));
+}
+
+// Draft 1 paid, or transferred to partner 2 西部公司, in the management window.
+QString draftStateChanged(db::Connection& a, const Meanwhile& meanwhile, bool transferred)
 {
     documents::DraftRegisterStore store(a);
     const documents::DraftRead read = store.read(1).value();
     meanwhile();
     // The inquiry as the fields were filled: none yet.
-    const documents::DraftStateChange paid{documents::draft_state::kPaid, std::nullopt,       {}, 0,
-                                           QStringLiteral("甲"),          QDate(2024, 3, 21), {}};
-    return store.changeState(1, read.stamp, paid, read.row.value(14)).message;
+    documents::DraftStateChange change;
+    change.state = transferred ? documents::draft_state::kTransferred : documents::draft_state::kPaid;
+    change.handler = QStringLiteral("甲");
+    change.handled = QDate(2024, 3, 21);
+    if (transferred) {
+        change.transferee = 2;
+        change.transfereeName = QStringLiteral("西部公司");
+    }
+    return store.changeState(1, read.stamp, change, read.row.value(14)).message;
+}
+
+QString draftPaid(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return draftStateChanged(a, meanwhile, false);
 }
 
 // Acceptance bill B11 given a note in its correction.
@@ -829,6 +875,73 @@ std::vector<qm::testing::StaleRows> staleRows()
          "SELECT count(*) FROM ChenDuiChild",
          0,
          QString()},
+        // A draft, a receipt or a refund that names a record another workstation deleted since
+        // the window offered it.
+        {"draft registration: a new draft whose endorser was deleted since it was picked",
+         {kPartner},
+         draftRegistration,
+         "DELETE FROM IDWldw WHERE ID = 1",
+         "SELECT count(*) FROM HuiPiao",
+         0,
+         gone(u"往来单位", u"华东公司")},
+        {"draft registration: a draft given an endorser deleted since it was picked",
+         {kPartner, kOtherPartner, kDraft},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return draftCorrected(a, meanwhile, 2, QStringLiteral("西部公司"));
+         },
+         "DELETE FROM IDWldw WHERE ID = 2",
+         "SELECT count(*) FROM HuiPiao WHERE BeiShuR = 2",
+         0,
+         gone(u"往来单位", u"西部公司")},
+        {"draft management: a transfer to a partner deleted since it was picked",
+         {kPartner, kOtherPartner, kDraft},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return draftStateChanged(a, meanwhile, true); },
+         "DELETE FROM IDWldw WHERE ID = 2",
+         "SELECT count(*) FROM HuiPiao WHERE ZuanZhangDW = 2",
+         0,
+         gone(u"往来单位", u"西部公司")},
+        {"receipt: a receipt from a payer deleted since it was picked",
+         {kPartner, kBook, kReceivable, kCash},
+         receiptRegister,
+         "DELETE FROM IDWldw WHERE ID = 1",
+         "SELECT count(*) FROM Receipt",
+         0,
+         gone(u"往来单位", u"华东公司")},
+        {"receipt: a receipt passed on to a partner deleted since it was picked",
+         {kPartner, kOtherPartner, kBook, kReceivable, kCash},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return receiptRegistered(a, meanwhile, 2); },
+         "DELETE FROM IDWldw WHERE ID = 2",
+         "SELECT count(*) FROM Receipt",
+         0,
+         gone(u"往来单位", u"西部公司")},
+        {"receipt: a receipt on an account deleted since it was picked",
+         {kPartner, kBook, kReceivable, kCash},
+         receiptRegister,
+         "DELETE FROM Category WHERE Code = '1122'",
+         "SELECT count(*) FROM Receipt",
+         0,
+         gone(u"科目", u"1122")},
+        {"receipt: a correction onto a transfer account deleted since it was picked",
+         {kPartner, kReceipt, kReceivable, kCash, kBank},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return receiptEdited(a, meanwhile, true); },
+         "DELETE FROM Category WHERE Code = '1002'",
+         "SELECT count(*) FROM Receipt WHERE ZFKM = '1002'",
+         0,
+         gone(u"科目", u"1002")},
+        {"refund: a refund to a partner deleted since it was picked",
+         {kPartner, kReceivable, kCash},
+         refundRegister,
+         "DELETE FROM IDWldw WHERE ID = 1",
+         "SELECT count(*) FROM Receipt",
+         0,
+         gone(u"往来单位", u"华东公司")},
+        {"refund: a refund from an account deleted since it was picked",
+         {kPartner, kReceivable, kCash},
+         refundRegister,
+         "DELETE FROM Category WHERE Code = '1001'",
+         "SELECT count(*) FROM Receipt",
+         0,
+         gone(u"科目", u"1001")},
     };
 }
 

@@ -1,7 +1,5 @@
 #include "documents/settlement/SettlementDocumentStore.h"
-#include "accounts/tests/RecordDeletes.h"
 #include "common/lists/ReferencedRecords.h"
-#include "platform/testing/DeletedRecordRace.h"
 #include "platform/testing/LockedWrites.h"
 #include "documents/tests/SettlementStoreFixture.h"
 
@@ -467,60 +465,44 @@ TEST_P(SettlementDocumentStoreTest, SimultaneousSavesNeverShareAKeyOrANumber)
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouChild")), 2 * total);
 }
 
-// A document naming a partner another workstation deleted after it was picked, in its header or
-// a line, new or edited: refused naming it, nothing of the document written; saved first, the
-// partner's delete is refused.
+// A document naming a partner another workstation deleted after it was picked, in its header or a
+// line, new or edited: refused naming it, nothing of the document written. (The partner's delete
+// while a document names it is a row of the accounts' race table.)
 TEST_P(SettlementDocumentStoreTest, ADocumentNamingAPartnerDeletedMeanwhileIsRefused)
 {
-    using qm::testing::DeletedRecordCase;
-    const char* const partner = "INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (3, '华东公司', 'HDGS', 0)";
-    const char* const stored = "INSERT INTO jxcXiaoShouMaster (AutoNum, code, BianHao, ShengHe, danjuDate, LoginUser) "
-                               "VALUES (1, '1001', 'XS2024030001', 0, '2024-03-15', 'demo[演示]')";
-    const auto partnerDelete = [](db::Connection& b) { return accounts::testing::partnerDelete(b, 3); };
-    const auto added = [](bool inHeader) {
-        return [inHeader](db::Connection& a, const DeletedRecordCase::Meanwhile& meanwhile) {
-            SettlementDocument d = document(QStringLiteral("1001"));
-            (inHeader ? d.wldw : d.lines[0].wldw) = 3;
-            meanwhile(); // after the partner was picked
-            return SettlementDocumentStore(a, DocumentSide::Sales).add(d, context(QStringLiteral("1001"))).result.message;
-        };
-    };
-    const auto edited = [](db::Connection& a, const DeletedRecordCase::Meanwhile& meanwhile) {
-        SettlementDocumentStore sales(a, DocumentSide::Sales);
-        const db::ReadStamp read = sales.asRead(1);
-        SettlementDocument d = document(QStringLiteral("1001"));
-        d.wldw = 3;
-        meanwhile(); // after the partner was picked
-        return sales.edit(1, d, context(QStringLiteral("1001")), read).result.message;
-    };
     const QString gone = common::ReferencedRecords::refusal(QStringLiteral("往来单位"), QStringLiteral("编号 3"));
-    const QString inUse = QStringLiteral("此单位已在单据中登记使用,不允许删除!");
-    const std::vector<DeletedRecordCase> cases = {
-        {"settlement document: a new document for a partner deleted since it was picked",
-         {partner},
-         added(true),
-         partnerDelete,
-         "SELECT count(*) FROM jxcXiaoShouMaster WHERE WLDW = 3",
-         gone,
-         inUse},
-        {"settlement document: a new line for a partner deleted since it was picked",
-         {partner},
-         added(false),
-         partnerDelete,
-         "SELECT count(*) FROM jxcXiaoShouChild WHERE wldw = 3",
-         gone,
-         inUse},
-        {"settlement document: a document given a partner deleted since it was picked",
-         {partner, stored},
-         edited,
-         partnerDelete,
-         "SELECT count(*) FROM jxcXiaoShouMaster WHERE WLDW = 3",
-         gone,
-         inUse},
-    };
-    const char* const tables[] = {"IDWldw", "jxcXiaoShouMaster", "jxcXiaoShouChild"};
     const auto other = otherWorkstation();
-    qm::testing::DeletedRecordRace(db(), *other, tables).runAll(cases);
+    const struct {
+        const char* name;
+        bool edit;
+        bool inHeader;
+        const char* naming; // the rows that name the partner
+    } cases[] = {
+        {"a new document for it", false, true, "SELECT count(*) FROM jxcXiaoShouMaster WHERE WLDW = 3"},
+        {"a new line for it", false, false, "SELECT count(*) FROM jxcXiaoShouChild WHERE wldw = 3"},
+        {"a document given it", true, true, "SELECT count(*) FROM jxcXiaoShouMaster WHERE WLDW = 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouChild"));
+        qm::testing::locked(db()).execute(QStringLiteral("DELETE FROM jxcXiaoShouMaster"));
+        qm::testing::locked(db()).execute(
+            QStringLiteral("INSERT INTO IDWldw (ID, Name, Zjm, Lock) VALUES (3, '华东公司', 'HDGS', 0)"));
+        SettlementDocumentStore sales = store(DocumentSide::Sales);
+        std::optional<db::ReadStamp> read;
+        if (c.edit) {
+            ASSERT_TRUE(sales.add(document(QStringLiteral("1001")), context(QStringLiteral("1001"))));
+            read = sales.asRead(1);
+        }
+        SettlementDocument d = document(QStringLiteral("1001"));
+        (c.inHeader ? d.wldw : d.lines[0].wldw) = 3;
+        qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM IDWldw WHERE ID = 3")); // after the pick
+        const QString refusal = c.edit ? sales.edit(1, d, context(QStringLiteral("1001")), *read).result.message
+                                       : sales.add(d, context(QStringLiteral("1001"))).result.message;
+        EXPECT_EQ(refusal, gone);
+        EXPECT_EQ(number(QString::fromLatin1(c.naming)), 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM jxcXiaoShouMaster")), c.edit ? 1 : 0);
+    }
 }
 
 QM_INSTANTIATE_ENGINES(SettlementDocumentStoreTest);

@@ -4,6 +4,9 @@
 #include "vouchers/autovouchers/AutoLineWriter.h"
 #include "vouchers/tests/DeskFixture.h"
 
+#include "accounts/dimensions/ItemTableStore.h"
+#include "common/lists/ReferencedRecords.h"
+
 #include "platform/db/DbError.h"
 #include "platform/db/RecordWrite.h"
 #include "platform/testing/LockedWrites.h"
@@ -190,6 +193,27 @@ TEST_P(AutoLineWriterTest, AnEditRefusesALineMovedSinceTheWindowReadIt)
         EXPECT_EQ(lines, c.stands);
         EXPECT_FALSE(db().writeLocked());
     }
+}
+
+// An item of a data-defined dimension picked for a line, deleted by another workstation before the
+// save: refused naming it, no line written; saved first, the item's delete is refused.
+TEST_P(AutoLineWriterTest, ALineFixingAnItemDeletedMeanwhileIsRefused)
+{
+    AutoLineEntry e = entry(QStringLiteral("1405-02"));
+    e.items = {{QStringLiteral("DIMA"), 1}};
+    e.itemNames = {{QStringLiteral("DIMA"), QStringLiteral("甲一")}};
+    const auto other = otherWorkstation();
+    addItem(QStringLiteral("dimA"), 1, QStringLiteral("甲一"));
+    qm::testing::locked(*other).execute(QStringLiteral("DELETE FROM dimA WHERE ID = 1")); // after the pick
+    EXPECT_EQ(writer().save(e, std::nullopt, false).result.message,
+              common::ReferencedRecords::refusal(QStringLiteral("甲项目"), QStringLiteral("甲一")));
+    EXPECT_TRUE(store().lines(QStringLiteral("1")).isEmpty());
+
+    addItem(QStringLiteral("dimA"), 1, QStringLiteral("甲一"));
+    ASSERT_TRUE(writer().save(e, std::nullopt, false));
+    accounts::ItemTableStore items(*other, QStringLiteral("dimA"), true);
+    EXPECT_EQ(items.remove(items.item(1).value(), QStringLiteral("甲一")),
+              QStringList{QStringLiteral("此项目 已经在期末自定义凭证中使用,不能执行删除操作!")});
 }
 
 QM_INSTANTIATE_ENGINES(AutoLineWriterTest);

@@ -1,12 +1,14 @@
 // The race table of vouchers: each write of a record its windows loaded, with another workstation's
 // change landing between the window's read and its write (platform/testing/StaleEditsTest.h).
 
+#include "common/lists/ReferencedRecords.h"
 #include "common/pickers/SummaryList.h"
 #include "core/ClsMOLD.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ReadStamp.h"
 #include "platform/db/RecordWrite.h"
 #include "vouchers/audit/AuditStore.h"
+#include "vouchers/autovouchers/AutoLineWriter.h"
 #include "vouchers/autovouchers/AutoVoucherStore.h"
 #include "vouchers/common/VoucherAsRead.h"
 #include "vouchers/posting/PostingStore.h"
@@ -99,6 +101,67 @@ QString autoDefinitionDeleteAsShown(db::Connection& a, const Meanwhile& meanwhil
     const QVector<vouchers::AutoVoucherLine> lines = store.lines(QStringLiteral("1"));
     meanwhile();
     return store.remove(shown, lines).message;
+}
+
+// The accounts, warehouse and project a template or definition line names.
+const char* const kCash = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir) "
+                          "VALUES ('1001', '1001', '库存现金', '库存现金', 1, 'KCXJ', 1, 1, 0, '借')";
+const char* const kBank = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir) "
+                          "VALUES ('1002', '1002', '银行存款', '银行存款', 1, 'YHCK', 1, 1, 0, '借')";
+const char* const kStoreAccount = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
+                                  "SurDir, xmhs_ID, CKGL) VALUES ('1403', '1403', '原材料', '原材料', 1, 'YCL', 1, 1, 0, '借', "
+                                  "1, 1)";
+const char* const kWarehouse = "INSERT INTO DBck_ID (ID, PreItem, Name, BeiZhu, Lock) VALUES (1, NULL, '一号库', '', 0)";
+const char* const kProject = "INSERT INTO XMHS_ID (ID, Name, ZJM) VALUES (1, '一号楼', 'YHL')";
+
+// The refusal of a line naming a record another workstation deleted since it was picked.
+QString gone(const char16_t* kind, const char16_t* shown)
+{
+    return common::ReferencedRecords::refusal(QString::fromUtf16(kind), QString::fromUtf16(shown));
+}
+
+// The line editor's new line 3 of template T1 on account 1001.
+QString templateLineAdded(db::Connection& a, const Meanwhile& meanwhile)
+{
+    vouchers::TemplateLine line;
+    line.RowID = 3;
+    line.Summary = QStringLiteral("提现");
+    line.ClassCode = QStringLiteral("1001");
+    meanwhile(); // after the account was picked
+    return vouchers::TemplateStore(a).insertLine(QStringLiteral("T1"), line).message;
+}
+
+// Line 0 of template T1 given account 1002.
+QString templateLineMoved(db::Connection& a, const Meanwhile& meanwhile)
+{
+    const vouchers::TemplateLine read = shownTemplateLine(a, 0);
+    vouchers::TemplateLine line = read;
+    line.ClassCode = QStringLiteral("1002");
+    meanwhile(); // after the account was picked
+    return vouchers::TemplateStore(a).rewriteLine(QStringLiteral("T1"), read, line).message;
+}
+
+// The automatic line editor's line on account 1403 with `items` picked: a new line 3 of
+// definition 1 (expanded into the account's leaves when asked), or over its line 0 as read.
+QString autoLineSaved(db::Connection& a, const Meanwhile& meanwhile, const QVariantMap& items,
+                      const QMap<QString, QString>& names, bool overLine0 = false, bool expand = false)
+{
+    const std::optional<vouchers::AutoVoucherLine> read = overLine0 ? std::optional(shownAutoLine(a, 0)) : std::nullopt;
+    vouchers::AutoLineEntry entry;
+    entry.row = overLine0 ? 0 : 3;
+    entry.summary = QStringLiteral("结转");
+    entry.code = QStringLiteral("1403");
+    entry.money = QStringLiteral("1");
+    entry.items = items;
+    entry.itemNames = names;
+    meanwhile(); // after the account and the items were picked
+    return vouchers::AutoLineWriter(a, AutoVoucherKind::Routine, QStringLiteral("1")).save(entry, read, expand).result.message;
+}
+
+QString warehouseLineSaved(db::Connection& a, const Meanwhile& meanwhile, bool overLine0)
+{
+    return autoLineSaved(a, meanwhile, {{QStringLiteral("DBCK_ID"), 1}}, {{QStringLiteral("DBCK_ID"), QStringLiteral("一号库")}},
+                         overLine0);
 }
 
 // Voucher 4 as the audit window read it, marked (or not) once the other workstation's change
@@ -539,12 +602,73 @@ std::vector<qm::testing::StaleRows> staleRows()
          "SELECT 10 * JiZhangFlag + length(JiZhang) FROM CerGather WHERE CerID = 2",
          0,
          QString()},
+        // A line that names a record another workstation deleted since the window offered it.
+        {"template line: a new line on an account deleted since it was picked",
+         {kVoucherTemplate, kCash},
+         templateLineAdded,
+         "DELETE FROM Category WHERE Code = '1001'",
+         "SELECT count(*) FROM CerTempChild",
+         0,
+         gone(u"科目", u"1001")},
+        {"template line: a line moved onto an account deleted since it was picked",
+         {kVoucherTemplate, kTemplateLines, kCash, kBank},
+         templateLineMoved,
+         "DELETE FROM Category WHERE Code = '1002'",
+         "SELECT count(*) FROM CerTempChild WHERE ClassCode = '1002'",
+         0,
+         gone(u"科目", u"1002")},
+        {"template line: a new line of a template deleted since it was listed",
+         {kVoucherTemplate, kCash},
+         templateLineAdded,
+         "DELETE FROM CerTempFather WHERE TempID = 'T1'",
+         "SELECT count(*) FROM CerTempChild",
+         0,
+         QStringLiteral("序号 < T1 > 不存在!")},
+        {"automatic voucher line: a new line on an account deleted since it was picked",
+         {kAutoVoucher, kStoreAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return autoLineSaved(a, meanwhile, {}, {}); },
+         "DELETE FROM Category WHERE Code = '1403'",
+         "SELECT count(*) FROM AutoCerChild",
+         0,
+         QStringLiteral("您所选择的科目不存在!")},
+        {"automatic voucher line: a new line fixing a warehouse deleted since it was picked",
+         {kAutoVoucher, kStoreAccount, kWarehouse},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return warehouseLineSaved(a, meanwhile, false); },
+         "DELETE FROM DBck_ID WHERE ID = 1",
+         "SELECT count(*) FROM AutoCerChild",
+         0,
+         gone(u"仓库", u"一号库")},
+        {"automatic voucher line: a line given a warehouse deleted since it was picked",
+         {kAutoVoucher, kAutoLines, kStoreAccount, kWarehouse},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return warehouseLineSaved(a, meanwhile, true); },
+         "DELETE FROM DBck_ID WHERE ID = 1",
+         "SELECT count(*) FROM AutoCerChild WHERE DBck_ID = 1",
+         0,
+         gone(u"仓库", u"一号库")},
+        {"automatic voucher line: a new line fixing a project deleted since it was picked",
+         {kAutoVoucher, kStoreAccount, kProject},
+         [](db::Connection& a, const Meanwhile& meanwhile) {
+             return autoLineSaved(a, meanwhile, {{QStringLiteral("XMHS_ID"), 1}},
+                                  {{QStringLiteral("XMHS_ID"), QStringLiteral("一号楼")}});
+         },
+         "DELETE FROM XMHS_ID WHERE ID = 1",
+         "SELECT count(*) FROM AutoCerChild",
+         0,
+         gone(u"项目", u"一号楼")},
+        {"automatic voucher line: an expansion into a definition deleted since it was listed",
+         {kAutoVoucher, kStoreAccount},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return autoLineSaved(a, meanwhile, {}, {}, false, true); },
+         "DELETE FROM AutoCerFather",
+         "SELECT count(*) FROM AutoCerChild",
+         0,
+         QStringLiteral("序号 < 1 > 不存在!")},
     };
 }
 
 // What the rows write, emptied before each.
 const char* const kEmptied[] = {"CerDetail",     "IDSummary",    "jxcCerMoldName", "jxcCerMold",   "CerGather",
-                                "CerTempFather", "CerTempChild", "AutoCerFather",  "AutoCerChild", "CerCheck"};
+                                "CerTempFather", "CerTempChild", "AutoCerFather",  "AutoCerChild", "CerCheck",
+                                "Category",      "DBck_ID",      "XMHS_ID"};
 
 class VouchersStaleEditsTest : public qm::testing::StaleEditsTest {};
 
