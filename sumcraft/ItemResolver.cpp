@@ -9,7 +9,10 @@
 #include "sumcraft/CallBounds.h"
 #include "sumcraft/FunErrors.h"
 
+#include <QMap>
+
 #include <algorithm>
+#include <utility>
 
 #include <malloc.h>
 
@@ -18,8 +21,8 @@ namespace qm::sumcraft {
 namespace {
 
 const QString kCashFlowKey = QStringLiteral("CASHRUN_ID");
-// The rows below the groups of one part of a read ahead, as their first levels count them: read
-// in some tenths of a second, after which the server may take other messages.
+// The rows of one part of a read ahead, as the count before the read tells them: read in some
+// hundredths of a second, after which the server may take other messages.
 constexpr qint64 kRowsAPart = 8'000;
 const QString kProjectKey = QStringLiteral("XMHS_ID");
 // A message that resolved more leaves leaves the heap in pieces the allocator would keep.
@@ -71,6 +74,35 @@ QString resolvedKey(const QString& table, const QString& name)
 ItemTree dimensionTree(db::Engine engine, const QString& table)
 {
     return ItemTree(ItemTree::Kind::Dimension, table, db::quoteIdentifier(engine, table));
+}
+
+// A group as the bound counts it: by its tree's kind, its table and its ID.
+QString boundKey(ItemTree::Kind kind, const QString& table, int id)
+{
+    return (kind == ItemTree::Kind::Dimension ? u'D' : u'G') + resolvedKey(table, QString::number(id));
+}
+
+// The level below whose rows a group of more rows than a part is read, its first levels in one
+// part and the rows below each row of that level in others: the level that makes the largest of
+// those reads the smallest. None for a group that one part reads, or that no level makes smaller.
+qsizetype splitLevel(const LeafCensus::Group& group)
+{
+    if (group.rows <= kRowsAPart)
+        return 0;
+    qsizetype best = 0;
+    qint64 bestRows = group.rows;
+    qint64 above = 0;
+    for (qsizetype level = 1; level <= group.levels.size(); ++level) {
+        above += group.levels.at(level - 1).size();
+        qint64 largest = above;
+        for (const LeafCensus::Below& b : group.levels.at(level - 1))
+            largest = std::max(largest, b.rows);
+        if (largest < bestRows) {
+            best = level;
+            bestRows = largest;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -127,6 +159,7 @@ void ItemResolver::forgetAhead()
     m_groupsAhead.clear();
     m_groups.clear();
     m_groupFailures.clear();
+    m_counted.clear();
     // What a large message resolved goes back to the system, so that the server's memory stays
     // what one message needs however many came before.
     if (m_leaves > kTrimAfterLeaves)
@@ -134,11 +167,15 @@ void ItemResolver::forgetAhead()
     m_leaves = 0;
 }
 
-void ItemResolver::countLeaves(qint64 leaves)
+void ItemResolver::countLeaves(const QString& key, qint64 leaves)
 {
-    if (leaves > CallBounds::kMostLeaves - m_leaves)
+    qint64& known = m_counted[key];
+    if (leaves <= known)
+        return;
+    if (leaves - known > CallBounds::kMostLeaves - m_leaves)
         throw CallBounds::TooManyLeaves();
-    m_leaves += leaves;
+    m_leaves += leaves - known;
+    known = leaves;
 }
 
 void ItemResolver::readAhead(const QString& table, const QStringList& names)
@@ -151,7 +188,7 @@ void ItemResolver::readAhead(const QString& table, const QStringList& names)
 void ItemResolver::planAhead(const QString& table, const QStringList& names)
 {
     if (!m_ahead.contains(table))
-        m_ahead.insert(table, {{}, dimensionTree(m_connection.engine(), table), {}, {}, 0});
+        m_ahead.insert(table, {{}, dimensionTree(m_connection.engine(), table), {}, {}});
     Ahead& ahead = m_ahead[table];
     QStringList asking;
     QSet<QString> asked;
@@ -183,7 +220,7 @@ void ItemResolver::planGroupsAhead(const QString& table, const QStringList& name
 {
     // `table` is one of the two trees (jxcPingZhong, sldgZHiBiao).
     if (!m_groupsAhead.contains(table))
-        m_groupsAhead.insert(table, {{}, ItemTree(ItemTree::Kind::Detailed, table, table), {}, {}, 0});
+        m_groupsAhead.insert(table, {{}, ItemTree(ItemTree::Kind::Detailed, table, table), {}, {}});
     Ahead& ahead = m_groupsAhead[table];
     QStringList asking;
     QSet<QString> asked;
@@ -222,45 +259,65 @@ void ItemResolver::planGroupsAhead(const QString& table, const QStringList& name
 
 void ItemResolver::plan(Ahead& ahead, const QVector<int>& groups)
 {
-    ahead.planned = groups;
-    ahead.limit = CallBounds::kMostLeaves - m_leaves;
-    QVector<int> unread;
-    for (const int id : groups)
-        if (!ahead.tree.hasRead(id))
-            unread << id;
-    bool beyond = false;
-    try {
-        // Groups side by side, or one of many leaves, are told beyond the bound by a count of
-        // their rows; groups over a shared subtree by a look at its first leaves.
-        const ItemTree::Look look = ahead.tree.lookDown(m_connection, unread, ahead.limit);
-        beyond = look.leastLeaves > ahead.limit || ahead.tree.surelyMoreLeavesThan(m_connection, groups, ahead.limit);
-        // A part's rows read in a while that lets others in between: groups without rows below
-        // need no read at all.
-        qint64 rows = 0;
-        for (const int id : std::as_const(unread)) {
-            const qint64 below = look.firstLevel.value(id);
-            if (below == 0) {
-                ahead.tree.readNothingBelow(id);
-                continue;
-            }
-            if (ahead.parts.isEmpty() || rows + below > kRowsAPart) {
-                ahead.parts.push_back({});
-                rows = 0;
-            }
-            ahead.parts.back() << id;
-            rows += below;
-        }
-    } catch (const db::DbError&) {
-        // the names' own reads meet the failure where a call needs them
-        ahead.parts.clear();
+    if (groups.isEmpty())
         return;
+    QHash<int, LeafCensus::Group> counted;
+    try {
+        counted = LeafCensus(m_connection, ahead.tree.kind(), ahead.tree.sqlName()).count(groups);
+    } catch (const db::DbError&) {
+        return; // the names' own reads meet the failure where a call needs them
     }
-    if (beyond) {
-        ahead.parts.clear();
-        throw CallBounds::TooManyLeaves();
-    }
+    // A message beyond the bound fails before any of its trees is read.
+    for (const int id : groups)
+        countLeaves(boundKey(ahead.tree.kind(), ahead.tree.table(), id), counted.value(id).leaves);
+    partReads(ahead, groups, counted);
+    ahead.toCount += groups;
     if (ahead.parts.isEmpty())
-        readPart(ahead);
+        countRead(ahead);
+}
+
+void ItemResolver::partReads(Ahead& ahead, const QVector<int>& groups, const QHash<int, LeafCensus::Group>& counted)
+{
+    // Parts of some thousand rows, as counted: the reads below whole groups and below the rows of
+    // groups read by their subtrees share parts; a group's first levels, read apart, share a part
+    // with other groups' first levels of as many levels. Groups without rows below need no read.
+    const auto others = std::make_shared<const QVector<int>>(groups);
+    constexpr int whole = ItemTree::kMostLevels + 1;
+    QMap<int, std::pair<QVector<int>, qint64>> filling; // by levels: a part's tops and rows
+    const auto add = [&](int top, qint64 rows, int levels) {
+        auto& [tops, filled] = filling[levels];
+        if (!tops.isEmpty() && filled + rows > kRowsAPart) {
+            ahead.parts.push_back({tops, levels, others});
+            tops.clear();
+            filled = 0;
+        }
+        tops << top;
+        filled += rows;
+    };
+    for (const int id : groups) {
+        if (ahead.tree.hasRead(id))
+            continue;
+        const LeafCensus::Group group = counted.value(id);
+        if (group.rows == 0) {
+            ahead.tree.readNothingBelow(id);
+            continue;
+        }
+        const qsizetype split = splitLevel(group);
+        if (split == 0) {
+            add(id, group.rows < 0 ? kRowsAPart + 1 : group.rows, whole);
+            continue;
+        }
+        qint64 above = 0;
+        for (qsizetype level = 0; level < split; ++level)
+            above += group.levels.at(level).size();
+        add(id, above, int(split));
+        for (const LeafCensus::Below& b : group.levels.at(split - 1))
+            if (b.goneBelow)
+                add(b.id, b.rows, whole);
+    }
+    for (auto it = filling.cbegin(); it != filling.cend(); ++it)
+        if (!it->first.isEmpty())
+            ahead.parts.push_back({it->first, it.key(), others});
 }
 
 bool ItemResolver::readAheadPart()
@@ -276,26 +333,26 @@ bool ItemResolver::readAheadPart()
 
 void ItemResolver::readPart(Ahead& ahead)
 {
-    if (!ahead.parts.isEmpty()) {
-        const QVector<int> part = ahead.parts.takeFirst();
-        try {
-            ahead.tree.readBelow(m_connection, part, ahead.planned);
-        } catch (const db::DbError&) {
-            // the groups' own reads meet the failure where a call needs them
-            ahead.parts.clear();
-            return;
-        }
-        if (!ahead.parts.isEmpty())
-            return;
+    const Part part = ahead.parts.takeFirst();
+    try {
+        ahead.tree.readBelow(m_connection, part.tops, *part.others, part.levels);
+    } catch (const db::DbError&) {
+        // the groups' own reads meet the failure where a call needs them
+        ahead.parts.clear();
+        ahead.toCount.clear();
+        return;
     }
+    if (ahead.parts.isEmpty())
+        countRead(ahead);
+}
+
+void ItemResolver::countRead(Ahead& ahead)
+{
     // A message beyond the bound fails before its groups are walked; a tree too deep fails its
     // calls and counts for nothing.
-    qint64 leaves = 0;
-    for (const int id : std::as_const(ahead.planned))
-        if (!ahead.tree.tooDeep(id))
-            leaves += ahead.tree.leafCount(id);
-    if (leaves > ahead.limit)
-        throw CallBounds::TooManyLeaves();
+    const QVector<int> read = std::exchange(ahead.toCount, {});
+    for (const int id : read)
+        countLeaves(boundKey(ahead.tree.kind(), ahead.tree.table(), id), ahead.tree.tooDeep(id) ? 0 : ahead.tree.leafCount(id));
 }
 
 void ItemResolver::readMatches(const QString& table, const QStringList& names, Ahead& ahead)
@@ -384,10 +441,10 @@ QVariantList ItemResolver::leafIdsBelow(const QString& table, int id)
         tree.readBelow(m_connection, {id});
         // A tree too deep fails in its walk, before its leaves count.
         if (!tree.tooDeep(id))
-            countLeaves(tree.leafCount(id));
+            countLeaves(boundKey(ItemTree::Kind::Dimension, table, id), tree.leafCount(id));
         tree.walk(id, unshared, leaf);
     } else {
-        countLeaves(ids.size());
+        countLeaves(boundKey(ItemTree::Kind::Dimension, table, id), ids.size());
     }
     return ids.isEmpty() ? QVariantList{id} : ids;
 }
@@ -445,7 +502,7 @@ QVariantList ItemResolver::collectLeaves(const QString& table, int groupId, bool
     ItemTree tree(ItemTree::Kind::Detailed, table, table);
     tree.readBelow(m_connection, {groupId});
     if (!tree.tooDeep(groupId))
-        countLeaves(tree.leafCount(groupId));
+        countLeaves(boundKey(ItemTree::Kind::Detailed, table, groupId), tree.leafCount(groupId));
     QVariantList out;
     tree.walk(
         groupId, [](int, const ItemTree::Item&) {},
@@ -498,7 +555,7 @@ const ItemResolver::Group& ItemResolver::groupOf(const QString& table, int group
     std::sort(sorted.begin(), sorted.end());
     const Group group{QVariantList(sorted.cbegin(), sorted.cend()), leaves};
     // A tree too deep failed in its walk, before its leaves count.
-    countLeaves(group.leaves);
+    countLeaves(boundKey(ItemTree::Kind::Detailed, table, groupId), group.leaves);
     return *m_groups.insert(key, group);
 }
 

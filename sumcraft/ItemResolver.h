@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "sumcraft/ItemTree.h"
+#include "sumcraft/LeafCensus.h"
 
 #include <QHash>
 #include <QSet>
@@ -31,7 +32,7 @@ namespace qm::sumcraft {
 // or a few (readAhead), and kept until the message ends. The groups of one message may hold at
 // most CallBounds::kMostLeaves leaves together, each group counted once, a tree too deep not at
 // all; beyond, resolving fails with CallBounds::TooManyLeaves, told from a count of the rows
-// below the groups before their trees are read where that count tells.
+// below the groups before their trees are read, and once read from the trees themselves.
 class ItemResolver {
 public:
     explicit ItemResolver(db::Connection& connection) : m_connection(connection) {}
@@ -40,8 +41,9 @@ public:
     // matches and the trees below the groups among them. A read that fails leaves the rest to the
     // names' own reads, which meet the failure where the call needs them.
     void readAhead(const QString& table, const QStringList& names);
-    // The same, with the trees left to readAheadPart: the groups' rows are counted first, so that
-    // a message beyond the bound fails before any tree is read.
+    // The same, with the trees left to readAheadPart: the groups' rows and leaves are counted
+    // first (LeafCensus), so that a message beyond the bound fails before any tree is read, and
+    // the reads parted by those counts, a group of more rows than a part read by its subtrees.
     void planAhead(const QString& table, const QStringList& names);
     // The same for the groups these goods or indicator names name (the first item of each name by
     // code, as the period functions take it), which GoodsGroup and IndicatorGroup then walk.
@@ -81,28 +83,37 @@ public:
     const Group& IndicatorGroup(int groupId);
 
 private:
+    // A read of some tops' trees: down to `levels` below them, the groups of their plan read from
+    // their own start.
+    struct Part {
+        QVector<int> tops;
+        int levels = ItemTree::kMostLevels + 1;
+        std::shared_ptr<const QVector<int>> others;
+    };
     // What was read ahead of one item table, or of goods or indicators.
     struct Ahead {
         QHash<QString, QVector<int>> matches; // by name: the IDs of the items it names
         ItemTree tree;                        // below the groups among them
-        QVector<QVector<int>> parts;          // groups whose trees are still to be read, a read each
-        QVector<int> planned;                 // the groups of the last plan, and the leaves they may hold
-        qint64 limit = 0;
+        QVector<Part> parts;                  // reads still to be made, one at a time
+        QVector<int> toCount;                 // groups whose leaves count once their parts are read
     };
     QVector<int> matchesOf(const QString& table, const QString& name);
     void readMatches(const QString& table, const QStringList& names, Ahead& ahead);
-    // Counts the rows below `groups` and parts them for their reads; fails beyond the bound.
+    // Counts the rows and leaves below `groups` and parts their reads; fails beyond the bound.
     void plan(Ahead& ahead, const QVector<int>& groups);
-    // Reads the next part of `ahead`; once the last is read, the bound is checked.
+    void partReads(Ahead& ahead, const QVector<int>& groups, const QHash<int, LeafCensus::Group>& counted);
+    // Reads the next part of `ahead`; once the last is read, its groups' leaves count.
     void readPart(Ahead& ahead);
+    void countRead(Ahead& ahead);
     QVariantList accountLeaves(const QString& path);
     QVariantList resolveIds(const QString& table, const QString& name);
     // The leaf IDs below a dimension's item, each leaf found again by its name.
     QVariantList leafIdsBelow(const QString& table, int id);
     QVariantList collectLeaves(const QString& table, int groupId, bool byName);
     const Group& groupOf(const QString& table, int groupId);
-    // Counts leaves given towards the message's bound; fails beyond it.
-    void countLeaves(qint64 leaves);
+    // Counts a group's leaves towards the message's bound, each group once (by `key`, the most
+    // told of it); fails beyond the bound.
+    void countLeaves(const QString& key, qint64 leaves);
 
     db::Connection& m_connection;
     // All for the message:
@@ -114,7 +125,8 @@ private:
     QHash<QString, Ahead> m_groupsAhead;                             // goods and indicators, for the message
     QHash<QString, Group> m_groups;                                  // by table and ID, for the message
     QHash<QString, db::DbError> m_groupFailures;                     // by table and ID, for the message
-    qint64 m_leaves = 0;                                             // given in the message
+    QHash<QString, qint64> m_counted;                                // leaves by group, for the message
+    qint64 m_leaves = 0;                                             // of them all
 };
 
 } // namespace qm::sumcraft

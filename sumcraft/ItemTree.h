@@ -51,27 +51,19 @@ public:
     }
     ItemTree() = default;
 
+    Kind kind() const { return m_kind; }
+    const QString& table() const { return m_table; }
+    const QString& sqlName() const { return m_sqlName; }
+
     // Reads the items below these, down to one level beyond the deepest a walk may go below the
-    // nearest of them; the rows read. The items of `others` count as tops too, their rows left to
-    // a read of their own: a part of the tops read at a time reads what they read together.
-    qsizetype readBelow(db::Connection& connection, const QVector<int>& tops, const QVector<int>& others = {});
+    // nearest of them, or down to `levels` below them, the items of the last level left to be read
+    // below (as the tops of a read of their own); the rows read. The items of `others` count as
+    // tops too, their rows left to a read of their own: a part of the tops read at a time reads
+    // what they read together.
+    qsizetype readBelow(db::Connection& connection, const QVector<int>& tops, const QVector<int>& others = {},
+                        int levels = kMostLevels + 1);
     bool hasRead(int id) const;
-    // Whether the leaves below `tops` (a dimension's, each top's counted apart, as leafCount counts
-    // them) surely number more than `limit`, told from the first leaves below them without reading
-    // the trees: false when that look cannot tell, and the trees are to be read whole.
-    bool surelyMoreLeavesThan(db::Connection& connection, const QVector<int>& tops, qint64 limit) const;
-    // What a look down from some tops tells before their trees are read: how many rows each top's
-    // first level holds, and how many leaves the tops hold at least, each top's counted apart.
-    struct Look {
-        QHash<int, qint64> firstLevel; // by top, the tops without children left out
-        qint64 leastLeaves = 0;
-    };
-    // Counts the rows below `tops` level by level through the index by parent, and takes a level's
-    // rows in while it holds few, stopping once the count passes `limit`: each row of a level holds
-    // a leaf at least (a dimension's; goods and indicators count their rows with Detail set), so
-    // that a group of more leaves than the bound is told by one count, whatever lies side by side.
-    Look lookDown(db::Connection& connection, const QVector<int>& tops, qint64 limit) const;
-    // Marks `id` read without a read: the look found nothing below it.
+    // Marks `id` read without a read: a count found nothing below it.
     void readNothingBelow(int id) { m_items[id].expanded = true; }
     // The leaves a walk from `top` gives, as far as the tree was read (none below a loop).
     qint64 leafCount(int top) const;
@@ -85,11 +77,8 @@ public:
     bool walk(int top, Check check, Leaf leaf) const;
 
 private:
-    // The rows below `tops`.
-    core::SqlCondition belowQuery(db::Engine engine, const QVariantList& tops, const QVariantList& allTops) const;
-    // How many of `tops` each of them lies below, itself included, as far as a short look up from
-    // each finds the nearest top above it; empty when the tops' links come round to a top again.
-    QHash<int, qint64> topsAbove(db::Connection& connection, const QVariantList& tops) const;
+    // The rows below `tops`, down to `levels` below them.
+    core::SqlCondition belowQuery(db::Engine engine, const QVariantList& tops, const QVariantList& allTops, int levels) const;
     [[noreturn]] void tooDeep() const;
     [[noreturn]] void looped() const;
 
@@ -103,19 +92,6 @@ private:
     };
     // The leaves and levels below `top`, each item counted once.
     Counted counted(int top) const;
-    // One level of a look down: its rows and leaves (rows with Detail set, or any row of a
-    // dimension's), the parents that have rows in it, and, when it held no more than the rows
-    // looked at, the rows to go below.
-    struct LookedLevel {
-        qint64 rows = 0;
-        qint64 leaves = 0;
-        qint64 withRows = 0;
-        bool taken = false;
-        QVector<int> groups;
-    };
-    LookedLevel levelBelow(db::Connection& connection, const QVector<int>& parents, qint64 most, const QSet<int>& tops) const;
-    // 1 for a row that is a leaf where it stands (Detail set), else 0; 1 for every dimension's row.
-    QString leafFlag() const;
     mutable QHash<int, Counted> m_counted; // by item, as far as read
 };
 

@@ -1157,73 +1157,63 @@ TEST_P(ReportFunctionsTest, OverlappingGroupsAnswerAsEachGroupAlone)
     expectEachAnswers(calls, askers, expected);
 }
 
-// A look down from some groups before their trees are read counts no more leaves than their
-// trees hold, each group's counted apart, and all of them where it looks at every row or counts a
-// level it does not take in: one group, groups of groups, groups side by side, a group inside
-// another, a level beyond the rows it takes in, goods with an empty group. Short of a limit it
-// tells more than that limit.
-TEST_P(ReportFunctionsTest, ALookDownCountsAtMostTheLeavesBelow)
+// Groups of more rows than one part of a batch reads (a 5-ary tree of 19,530 rows, groups inside
+// it at every level, one named in a call with the tree's top, a group over one child of 9,000
+// leaves, a group among that child's leaves), read by their subtrees a part at a time, answer as
+// each call asked alone on an object of its own, over the bus as in process.
+TEST_P(ReportFunctionsTest, GroupsOfMoreRowsThanAPartAnswerAsEachAlone)
 {
-    using sumcraft::ItemTree;
-    // `count` items <prefix><i> (IDs from `first` + 1) below `parent`.
-    const auto children = [this](const QString& prefix, int first, int count, int parent) {
-        exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                            "FROM n WHERE i < %1) SELECT %2 + i, %3, '%4' || CAST(i AS VARCHAR(20)) FROM n")
-                 .arg(count)
-                 .arg(first)
-                 .arg(parent)
-                 .arg(prefix));
-    };
-    const QString dept = QStringLiteral("FZ_Dept");
-    const QString goods = QStringLiteral("jxcPingZhong");
-    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (1000, 0, '单组'), (2000, 0, '组之组'), "
-                        "(4000, 0, '外组'), (4001, 4000, '内组'), (5000, 0, '深组'), (5001, 5000, '深组下')"));
-    children(QStringLiteral("单"), 1000, 30, 1000);
-    children(QStringLiteral("组组"), 2000, 5, 2000);
-    for (int g = 1; g <= 3; ++g)
-        children(QStringLiteral("组叶%1_").arg(g), 2000 + 10 * g, 10, 2000 + g);
-    for (int t = 0; t < 4; ++t) {
-        exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (?, 0, ?)"),
-             {3000 + 100 * t, QStringLiteral("并%1").arg(t)});
-        children(QStringLiteral("并叶%1_").arg(t), 3000 + 100 * t, 8, 3000 + 100 * t);
+    // Level L of the tree from ID 1,000,000 L, each item below the one of the level above at its
+    // place / 5.
+    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (5000, 0, '五叉'), (5001, 0, '独子'), (5002, 5001, "
+                        "'独子中')"));
+    for (int level = 1, width = 5; level <= 6; ++level, width *= 5)
+        exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                            "FROM n WHERE i < %1) SELECT %2 + i, %3, '五叉%4_' || CAST(i AS VARCHAR(20)) FROM n")
+                 .arg(width - 1)
+                 .arg(1'000'000 * level)
+                 .arg(level == 1 ? QStringLiteral("5000") : QStringLiteral("%1 + i / 5").arg(1'000'000 * (level - 1)))
+                 .arg(level));
+    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                        "FROM n WHERE i < 8999) SELECT 8000000 + i, 5002, '独叶' || CAST(i AS VARCHAR(20)) FROM n"));
+    // Lines of May booked to leaves all over the tree and below the child, each its own power of two.
+    exec(QStringLiteral("INSERT INTO CerGather (AutoNum, CerID, CerDate, JiZhangFlag) VALUES (50, 50, ?, 1)"),
+         {QDate(2026, 5, 10)});
+    const QList<int> carried{6'000'000, 6'000'001, 6'002'000, 6'009'700, 6'015'624, 6'007'000, 8'000'000, 8'004'321};
+    for (int i = 0; i < carried.size(); ++i)
+        exec(QStringLiteral("INSERT INTO CerDetail (AutoNum, RowsCount, ClassCate, Debit_fs, Credit_fs, FZ_Dept) "
+                            "VALUES (50, ?, '1001', ?, 0, ?)"),
+             {i + 1, 1 << i, carried.at(i)});
+    using sumcraft::FunCall;
+    const QString dept = QStringLiteral("部门核算");
+    QVector<FunCall> calls;
+    for (const char* group : {"五叉", "五叉2_3", "五叉3_77", "五叉4_9", "独子", "独子中", "独叶4321", "五叉"})
+        calls << FunCall::account("JF", 5, "1001", kAmount, dept, QString::fromUtf8(group), true);
+    calls << FunCall::account("JF", 5, "1001", kAmount, dept + u',' + dept, QStringLiteral("五叉,五叉1_2"), true)
+          << FunCall::account("DF", 5, "1001", kAmount, dept, QStringLiteral("五叉1_2"), true);
+    QVector<std::optional<double>> expected;
+    for (const FunCall& c : calls) {
+        ClsFun alone;
+        alone.OpenCon(conString());
+        expected << oneByOne(alone, c);
     }
-    children(QStringLiteral("外叶"), 4001, 3, 4000);
-    children(QStringLiteral("内叶"), 4010, 10, 4001);
-    children(QStringLiteral("深叶"), 5001, 2, 5000);
-    children(QStringLiteral("深下叶"), 10'000, 25'000, 5001);
-    exec(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail) VALUES (900, 'L0', '看组', 0, 0), "
-                        "(901, 'L1', '看一', 900, 1), (902, 'L2', '看二', 900, 0), (903, 'L3', '看三', 902, 1), "
-                        "(904, 'L4', '看四', 900, NULL), (905, 'L5', '看五', 900, 1)"));
-    struct Case {
-        const char* what;
-        ItemTree::Kind kind;
-        QVector<int> tops;
-        qint64 counted; // what the look counts
-        qint64 leaves;  // what the trees hold, each top's apart
+    EXPECT_EQ(expected.at(0), 63) << "the tree's six lines";
+    EXPECT_EQ(expected.at(1), 4);
+    EXPECT_EQ(expected.at(2), 8);
+    EXPECT_EQ(expected.at(4), 192) << "the child's two";
+    const Asking askers = {
+        {"in process, a part at a time",
+         [&] {
+             ClsFun fun;
+             fun.OpenCon(conString());
+             const std::unique_ptr<ClsFun::Answering> run = fun.startAnswers(calls);
+             while (!run->answerOn([] { return true; })) {
+             }
+             return run->values();
+         }},
+        {"over the bus", overTheBus(calls)},
     };
-    const std::vector<Case> cases = {
-        {"one group", ItemTree::Kind::Dimension, {1000}, 30, 30},
-        {"groups of groups and leaves", ItemTree::Kind::Dimension, {2000}, 32, 32},
-        {"groups side by side", ItemTree::Kind::Dimension, {3000, 3100, 3200, 3300}, 32, 32},
-        {"a group inside another", ItemTree::Kind::Dimension, {4000, 4001}, 14, 23},
-        {"a level beyond the rows taken in", ItemTree::Kind::Dimension, {5000}, 25'002, 25'002},
-        {"goods with an empty group", ItemTree::Kind::Detailed, {900}, 3, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const bool dimension = c.kind == ItemTree::Kind::Dimension;
-        ItemTree tree(c.kind, dimension ? dept : goods, dimension ? db::quoteIdentifier(account().engine(), dept) : goods);
-        const ItemTree::Look look = tree.lookDown(account(), c.tops, std::numeric_limits<qint64>::max());
-        EXPECT_EQ(look.leastLeaves, c.counted);
-        EXPECT_GT(tree.lookDown(account(), c.tops, c.counted - 1).leastLeaves, c.counted - 1);
-        tree.readBelow(account(), c.tops);
-        qint64 leaves = 0;
-        for (const int top : c.tops) {
-            leaves += tree.leafCount(top);
-            EXPECT_FALSE(tree.tooDeep(top));
-        }
-        EXPECT_EQ(leaves, c.leaves);
-    }
+    expectEachAnswers(calls, askers, expected);
 }
 
 // The goods and indicator groups of a batch, read ahead together (a group inside another, groups of
