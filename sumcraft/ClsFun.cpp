@@ -394,41 +394,58 @@ ClsFun::Answering::~Answering()
 void ClsFun::Answering::readAhead()
 {
     QVector<AuxFilter::Lists> lists;
+    QVector<std::pair<QString, AuxFilter::Lists>> periodLists; // by member
     QSet<QString> pairs;
     QHash<QString, QStringList> groups; // goods and indicator names, by tree
     qsizetype items = 0;
     for (; m_readAheadTo < m_calls.size() && items < kItemsAhead; ++m_readAheadTo) {
         const FunCall& call = m_calls.at(m_readAheadTo);
         const QVariantList& a = call.args;
-        if (a.size() == 8 && a.at(4).toString() != QStringLiteral("无"))
+        const bool period = a.size() == 8;
+        if (period && a.at(4).toString() != QStringLiteral("无"))
             groups[TotalsKind::of(call.member).treeTable] << a.at(4).toString();
-        if (a.size() == 6 && !a.at(3).toString().isEmpty()) {
-            const AuxFilter::Lists l{a.at(3).toString(), a.at(4).toString()};
-            if (const QString pair = l.names + QChar(0x1f) + l.values; !pairs.contains(pair)) {
-                pairs.insert(pair);
+        // The filter pairs of the account members, and the period members' by family.
+        const qsizetype at = a.size() == 6 ? 3 : period ? 5 : -1;
+        if (at < 0 || a.at(at).toString().isEmpty())
+            continue;
+        const AuxFilter::Lists l{a.at(at).toString(), a.at(at + 1).toString()};
+        const QString family =
+            period ? TotalsKind::of(call.member).master + QString::number(TotalsKind::of(call.member).part.value_or(-1))
+                   : QString();
+        if (const QString pair = family + QChar(0x1f) + l.names + QChar(0x1f) + l.values; !pairs.contains(pair)) {
+            pairs.insert(pair);
+            if (period)
+                periodLists.push_back({call.member, l});
+            else
                 lists << l;
-                items += FilterLists::CountListItems(l.names);
-            }
+            items += FilterLists::CountListItems(l.names);
         }
     }
     AuxFilter::readAhead(m_fun.itemResolver(), lists);
+    for (const auto& [member, l] : std::as_const(periodLists))
+        PeriodTotals(m_fun.reads(), m_fun.itemResolver(), TotalsKind::of(member)).planFiltersAhead(l.names, l.values);
     for (auto it = groups.cbegin(); it != groups.cend(); ++it)
         m_fun.itemResolver().planGroupsAhead(it.key(), it.value());
 }
 
 bool ClsFun::Answering::answerOn(const std::function<bool()>& enough)
 {
-    while (m_values.size() < m_calls.size()) {
-        try {
-            if (m_values.size() == m_readAheadTo)
-                readAhead();
-            // The trees below the names read ahead come a part at a time, others let in between.
-            while (m_fun.m_resolver && m_fun.m_resolver->readAheadPart())
-                if (enough())
-                    return false;
-        } catch (const CallBounds::TooManyLeaves&) {
-            throw CallBounds::batchOfTooManyLeaves();
+    try {
+        // Every name of the batch is read ahead, and the trees below its groups counted, before
+        // the first answer: a batch beyond the bound is refused before any of it is worked on. The
+        // trees then come a part at a time, others let in between.
+        while (m_readAheadTo < m_calls.size()) {
+            readAhead();
+            if (enough())
+                return false;
         }
+        while (m_fun.m_resolver && m_fun.m_resolver->readAheadPart())
+            if (enough())
+                return false;
+    } catch (const CallBounds::TooManyLeaves&) {
+        throw CallBounds::batchOfTooManyLeaves();
+    }
+    while (m_values.size() < m_calls.size()) {
         m_values << m_fun.answer(m_calls.at(m_values.size()));
         if (m_values.size() < m_calls.size() && enough())
             return false;

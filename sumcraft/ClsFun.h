@@ -45,9 +45,10 @@ public:
     QVector<std::optional<double>> Answers(const QVector<FunCall>& calls);
     static constexpr qsizetype kUnheldCalls = 8;
     // A batch answered a part at a time, so that the server may take other messages between the
-    // parts; Answers is one such run to its end. The item names of the calls' filters are read
-    // ahead some thousand at a time; what was held for the batch, and read ahead, goes with the
-    // run.
+    // parts; Answers is one such run to its end. The item names of the calls' filters, and their
+    // goods and indicator groups, are all read ahead before the first answer, some thousand at a
+    // time, their trees counted, and then read a part at a time; what was held for the batch, and
+    // read ahead, goes with the run.
     class Answering {
     public:
         ~Answering();
@@ -63,7 +64,8 @@ public:
     private:
         friend class ClsFun;
         Answering(ClsFun& fun, QVector<FunCall> calls);
-        // Reads ahead the filter items of the calls from the next one on, kItemsAhead or more.
+        // Reads ahead the filter items of the calls from the next one on, kItemsAhead or more, and
+        // the goods and indicator groups they name.
         void readAhead();
         ClsFun& m_fun;
         QVector<FunCall> m_calls;

@@ -286,7 +286,12 @@ std::optional<BuiltInFilter> PeriodTotals::filterOf(const QString& name)
     return filter;
 }
 
-void PeriodTotals::readItemsAhead(const QStringList& nameItems, const QStringList& valueItems)
+void PeriodTotals::planFiltersAhead(const QString& names, const QString& values)
+{
+    itemsAhead(FilterLists::ListItems(names), FilterLists::ListItems(values), false);
+}
+
+void PeriodTotals::itemsAhead(const QStringList& nameItems, const QStringList& valueItems, bool read)
 {
     QHash<QString, QStringList> items; // by item table
     for (qsizetype i = 0; i < nameItems.size(); ++i) {
@@ -303,7 +308,10 @@ void PeriodTotals::readItemsAhead(const QStringList& nameItems, const QStringLis
             items[f->itemTable] << valueItems.value(i);
     }
     for (auto it = items.cbegin(); it != items.cend(); ++it)
-        m_resolver.readAhead(it.key(), it.value());
+        if (read)
+            m_resolver.readAhead(it.key(), it.value());
+        else
+            m_resolver.planAhead(it.key(), it.value());
 }
 
 core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const QString& names, const QString& values)
@@ -312,7 +320,7 @@ core::SqlCondition PeriodTotals::filterConditions(const QString& CateCode, const
     core::SqlCondition all;
     const QStringList nameItems = FilterLists::ListItems(names);
     const QStringList valueItems = FilterLists::ListItems(values);
-    readItemsAhead(nameItems, valueItems);
+    itemsAhead(nameItems, valueItems, true);
     for (qsizetype i = 0; i < nameItems.size(); ++i) {
         const QString name = nameItems.at(i).trimmed();
         if (name.isEmpty())

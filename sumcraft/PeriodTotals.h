@@ -73,14 +73,18 @@ public:
     // member and arguments as the bus carries them): the calls of a message that differ in
     // their measure and flag alone are then read by one statement.
     static void expect(HeldReads& reads, const QString& member, const QVariantList& args);
+    // Reads ahead the item names of a call's filters (its name and value lists), as far as their
+    // names are known, the trees below their groups counted and left to ItemResolver::readAheadPart.
+    void planFiltersAhead(const QString& names, const QString& values);
 
 private:
     core::SqlCondition treeCondition(const QString& item);
     // SumGoodsByAux and SumLedgerByFlag: the conditions of the filter names.
     core::SqlCondition filterConditions(const QString& CateCode, const QString& names, const QString& values);
     std::optional<BuiltInFilter> filterOf(const QString& name);
-    // Reads ahead the item names of the filters, as far as their names are known.
-    void readItemsAhead(const QStringList& nameItems, const QStringList& valueItems);
+    // Reads ahead the item names of the filters, as far as their names are known: their trees
+    // too when `read`.
+    void itemsAhead(const QStringList& nameItems, const QStringList& valueItems, bool read);
 
     HeldReads& m_reads;
     ItemResolver& m_resolver;

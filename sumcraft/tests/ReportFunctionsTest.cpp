@@ -1336,6 +1336,65 @@ TEST_P(ReportFunctionsTest, TheGroupsOfAMessageHoldAtMostTheBoundsLeaves)
     check(link);
 }
 
+// A batch whose groups pass the bound only in a later read-ahead (its first thousands of filter
+// items single leaves), or only through the filters of its period calls, is refused before its
+// first answer, a part at a time as over the bus.
+TEST_P(ReportFunctionsTest, ABatchBeyondTheBoundIsRefusedBeforeItsFirstAnswer)
+{
+    using sumcraft::CallBounds;
+    using sumcraft::FunCall;
+    constexpr int kWide = 40'000;
+    constexpr int kGroups = int(CallBounds::kMostLeaves / kWide);
+    // A chain 层0 ... 层<kGroups> whose foot has kWide leaves: its groups hold more than the bound.
+    exec(dimensionChain(QStringLiteral("层"), 300'000, kGroups));
+    leavesWithOneLine(QStringLiteral("叶"), 400'000, kWide, 300'000 + kGroups);
+    const QString dept = QStringLiteral("部门核算");
+    const auto chain = [&](bool period) {
+        QVector<FunCall> calls;
+        for (int i = 0; i <= kGroups; ++i) {
+            const QString group = QStringLiteral("层%1").arg(i);
+            calls << (period ? FunCall::period("GF", 2026, 4, "0001", kAmount, QStringLiteral("无"), dept, group, true)
+                             : FunCall::account("JF", 5, "1001", kAmount, dept, group, true));
+        }
+        return calls;
+    };
+    const auto leaves = [&](int count) {
+        QVector<FunCall> calls;
+        for (int i = 1; i <= count; ++i)
+            calls << FunCall::account("JF", 5, "1001", kAmount, dept, QStringLiteral("叶%1").arg(i), true);
+        return calls;
+    };
+    const qsizetype ahead = ClsFun::Answering::kItemsAhead;
+    const std::vector<std::pair<const char*, QVector<FunCall>>> batches = {
+        {"in the second read-ahead", leaves(int(ahead)) + chain(false)},
+        {"in the third read-ahead", leaves(int(2 * ahead)) + chain(false)},
+        {"through the period calls' filters", leaves(10) + chain(true)},
+    };
+    const QString why = QStringLiteral("Sumcraft 的成批调用有误: 所筛选分组下的明细项多于 %1 个").arg(CallBounds::kMostLeaves);
+    for (const auto& [what, calls] : batches) {
+        SCOPED_TRACE(what);
+        ClsFun fun;
+        fun.OpenCon(conString());
+        const std::unique_ptr<ClsFun::Answering> run = fun.startAnswers(calls);
+        try {
+            while (!run->answerOn([] { return true; }))
+                ASSERT_TRUE(run->values().isEmpty()) << "answered before the refusal";
+            ADD_FAILURE() << "answered";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.description(), why);
+            EXPECT_TRUE(run->values().isEmpty());
+        }
+        SumcraftLink link;
+        link.OpenCon(conString());
+        try {
+            link.Answers(calls);
+            ADD_FAILURE() << "answered over the bus";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.description(), why);
+        }
+    }
+}
+
 // Many groups over one shared subtree: a message beyond the bound fails before the subtree's rows
 // are read, one within it, to the last leaf, is answered, whatever lies between the groups.
 TEST_P(ReportFunctionsTest, ManyGroupsOverSharedItemsFailOnlyBeyondTheBound)
