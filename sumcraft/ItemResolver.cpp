@@ -216,12 +216,17 @@ void ItemResolver::planAhead(const QString& table, const QStringList& names)
     plan(ahead, groups);
 }
 
-void ItemResolver::planGroupsAhead(const QString& table, const QStringList& names)
+ItemResolver::Ahead& ItemResolver::groupsAhead(const QString& table)
 {
     // `table` is one of the two trees (jxcPingZhong, sldgZHiBiao).
     if (!m_groupsAhead.contains(table))
         m_groupsAhead.insert(table, {{}, ItemTree(ItemTree::Kind::Detailed, table, table), {}, {}});
-    Ahead& ahead = m_groupsAhead[table];
+    return m_groupsAhead[table];
+}
+
+void ItemResolver::planGroupsAhead(const QString& table, const QStringList& names)
+{
+    Ahead& ahead = groupsAhead(table);
     QStringList asking;
     QSet<QString> asked;
     for (const QString& name : names)
@@ -537,9 +542,15 @@ const ItemResolver::Group& ItemResolver::groupOf(const QString& table, int group
         parents.insert(item.parent);
         ++leaves;
     };
+    // A group no read ahead read is counted before its tree is read, as a batch's are.
+    Ahead& ahead = groupsAhead(table);
+    if (!ahead.tree.hasRead(groupId)) {
+        plan(ahead, {groupId});
+        while (!ahead.parts.isEmpty())
+            readPart(ahead);
+    }
     try {
-        const auto ahead = m_groupsAhead.constFind(table);
-        if (ahead == m_groupsAhead.cend() || !ahead->tree.walk(groupId, through, leaf)) {
+        if (!ahead.tree.walk(groupId, through, leaf)) {
             parents.clear();
             leaves = 0;
             // `table` is one of the two trees above.

@@ -98,6 +98,7 @@ private:
         QVector<int> toCount;                 // groups whose leaves count once their parts are read
     };
     QVector<int> matchesOf(const QString& table, const QString& name);
+    Ahead& groupsAhead(const QString& table);
     void readMatches(const QString& table, const QStringList& names, Ahead& ahead);
     // Counts the rows and leaves below `groups` and parts their reads; fails beyond the bound.
     void plan(Ahead& ahead, const QVector<int>& groups);

@@ -4,6 +4,7 @@
 #include "platform/db/RowSet.h"
 #include "platform/db/Engine.h"
 #include "sumcraft/FunErrors.h"
+#include "sumcraft/IndexLookups.h"
 #include "sumcraft/TreeJoins.h"
 
 #include <algorithm>
@@ -52,7 +53,10 @@ qsizetype ItemTree::readBelow(db::Connection& connection, const QVector<int>& to
     const QVariantList list(tops.cbegin(), tops.cend());
     const core::SqlCondition query =
         belowQuery(connection.engine(), list, list + QVariantList(others.cbegin(), others.cend()), levels);
-    const db::RowSet rs = connection.query(query.sql, query.params);
+    const db::RowSet rs = [&] {
+        const IndexLookups byIndex(connection);
+        return connection.query(query.sql, query.params);
+    }();
     m_items.reserve(m_items.size() + rs.recordCount() + tops.size());
     // The rows come in ID order: only a parent whose children came in reads before needs sorting.
     QSet<int> unsorted;

@@ -105,6 +105,17 @@ TEST_P(LeafCensusTest, TellsTheLeavesAndRowsTheTreesHold)
     // Chains as deep as a walk goes (a leaf at the foot), and one level deeper.
     deptChain(QStringLiteral("满链"), 300'000, most, 3500);
     deptChain(QStringLiteral("长链"), 200'000, most + 1, 3000);
+    // Levels wide enough to be counted by their IDs' ranges: 25,000 items in a row, the first 100 of
+    // them with 3 children each; 25,000 more, the first 1,000 with 30 each (more children than
+    // parents); and 25,000 whose range of IDs every other item of another tree shares.
+    exec(QStringLiteral("INSERT INTO FZ_Dept (ID, PreItem, Name) VALUES (7100000, 0, '宽一'), (7200000, 0, '宽二'), "
+                        "(7300000, 0, '宽三'), (7399999, 0, '旁树')"));
+    dept(QStringLiteral("宽一叶"), 7'100'001, 25'000, 7'100'000);
+    dept(QStringLiteral("宽一下"), 7'150'000, 300, QStringLiteral("7100001 + i / 3"));
+    dept(QStringLiteral("宽二叶"), 7'200'001, 25'000, 7'200'000);
+    dept(QStringLiteral("宽二下"), 7'250'000, 30'000, QStringLiteral("7200001 + i / 30"));
+    dept(QStringLiteral("宽三叶"), 7'300'001, 50'000, QStringLiteral("CASE WHEN i % 2 = 0 THEN 7300000 ELSE 7399999 END"));
+    dept(QStringLiteral("宽三下"), 7'350'001, 40, QStringLiteral("7300001 + i"));
     // Goods: a group with leaves, an empty group, a group with Detail unset and one inside it.
     exec(QStringLiteral("INSERT INTO jxcPingZhong (ID, Code, Name, PreItem, Detail) VALUES (900, 'L0', '看组', 0, 0), "
                         "(901, 'L1', '看一', 900, 1), (902, 'L2', '看二', 900, 0), (903, 'L3', '看三', 902, 1), "
@@ -136,6 +147,9 @@ TEST_P(LeafCensusTest, TellsTheLeavesAndRowsTheTreesHold)
         {"a tree numbered depth first", ItemTree::Kind::Dimension, dimension, {7000, 7001}, true},
         {"loops", ItemTree::Kind::Dimension, dimension, {40, 43}, true, true},
         {"two groups of one loop", ItemTree::Kind::Dimension, dimension, {40, 41}, true, true},
+        {"a wide level in a row", ItemTree::Kind::Dimension, dimension, {7'100'000}, true},
+        {"a wide level of fewer rows than the next", ItemTree::Kind::Dimension, dimension, {7'200'000}, false},
+        {"a wide level another tree's rows lie among", ItemTree::Kind::Dimension, dimension, {7'300'000}, true},
         {"a chain as deep as a walk goes", ItemTree::Kind::Dimension, dimension, {3500}, false},
         {"a chain deeper than a walk goes", ItemTree::Kind::Dimension, dimension, {3000, 200'001}, false},
         {"goods", ItemTree::Kind::Detailed, QStringLiteral("jxcPingZhong"), {900, 902, 904}, true},
