@@ -9,9 +9,9 @@
 
 #include "bench/Figures.h"
 #include "bench/ServerStatistics.h"
+#include "bench/SumcraftMessages.h"
 #include "bench/SumcraftServer.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/RowInserter.h"
 #include "platform/db/Transaction.h"
 #include "platform/testing/TestSite.h"
@@ -23,13 +23,10 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDBusPendingCall>
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -45,6 +42,8 @@ constexpr int kSideBySide = 1'000;
 constexpr int kEachSide = 1'001;
 constexpr int kWideFrom = 100;
 constexpr int kSidesFrom = 2'000'000;
+// The filter items a batch reads ahead at once.
+constexpr int kItemsAhead = 2'000;
 constexpr int kSideLeavesFrom = 3'000'000;
 
 const QString kDimension = QStringLiteral("宽表");
@@ -120,51 +119,32 @@ QVector<FunCall> sideBySide(int count)
     return calls;
 }
 
-// A message on a new object, its answer or its refusal (a batch's error reply, a trapped call's
-// failure result): `refused` says which it is to be.
-void message(benchmark::State& state, Wide* wide, const QVector<FunCall>& calls, bool refused)
+// The bound passed by the last call alone, in the read-ahead after `before` others: the calls of
+// the groups side by side but one (999,999 leaves), then single leaves of 宽组甲, each a filter
+// item of its own, and then 宽组甲.
+QVector<FunCall> passedLater(int before)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<sumcraft::SumcraftLink> link = openedLink(wide);
-        state.ResumeTiming();
-        bool failed = false;
-        try {
-            if (calls.size() == 1)
-                failed = link->number(calls.front()) == 0 && !link->LastError().isEmpty();
-            else
-                benchmark::DoNotOptimize(link->Answers(calls).size());
-        } catch (const db::DbError&) {
-            failed = true;
-        }
-        state.PauseTiming();
-        if (failed != refused)
-            state.SkipWithError(refused ? "answered beyond the bound" : "refused within the bound");
-        link.reset();
-        state.ResumeTiming();
-    }
+    QVector<FunCall> calls = sideBySide(kSideBySide - 1);
+    for (int i = 0; calls.size() < before * kItemsAhead; ++i)
+        calls << jf({QStringLiteral("甲叶%1").arg(i)});
+    calls << jf({QStringLiteral("宽组甲")});
+    return calls;
 }
 
-// While a batch is answered, a second client asks for an account's name again and again: its
-// longest wait for an answer (timed by hand).
+bench::OpenLink opener(Wide* wide)
+{
+    return [wide] { return openedLink(wide); };
+}
+
+void message(benchmark::State& state, Wide* wide, const QVector<FunCall>& calls, bool refused)
+{
+    bench::timeMessage(state, opener(wide), calls, refused);
+}
+
 void secondClientWait(benchmark::State& state, Wide* wide, const QVector<FunCall>& calls)
 {
     const std::unique_ptr<sumcraft::SumcraftLink> second = openedLink(wide);
-    for (auto _ : state) {
-        const std::unique_ptr<sumcraft::SumcraftLink> first = openedLink(wide);
-        const QDBusPendingCall sent = first->sendAnswers(calls);
-        qint64 longest = 0;
-        while (!sent.isFinished()) {
-            QElapsedTimer wait;
-            wait.start();
-            benchmark::DoNotOptimize(second->CateName(QStringLiteral("1001")));
-            longest = std::max(longest, wait.nsecsElapsed());
-            QCoreApplication::processEvents();
-        }
-        if (sent.isError())
-            state.SkipWithError("the batch was refused");
-        state.SetIterationTime(double(longest) / 1e9);
-    }
+    bench::timeSecondClient(state, *second, opener(wide), calls);
 }
 
 QString sizeOf(const QString& work)
@@ -177,6 +157,12 @@ QString sizeOf(const QString& work)
         return QStringLiteral("groups of %1 and %2 leaves").arg(kWithin).arg(kEachSide);
     if (work.startsWith(QStringLiteral("bounds/sideBySide/beyond")))
         return QStringLiteral("%1 calls of a group of %2 leaves each").arg(kSideBySide).arg(kEachSide);
+    if (work.startsWith(QStringLiteral("bounds/oneSide")))
+        return QStringLiteral("%1 calls of one group of %2 leaves").arg(kSideBySide - 1).arg(kEachSide);
+    if (work.startsWith(QStringLiteral("bounds/laterReadAhead/second")))
+        return QStringLiteral("%1 calls, the bound passed by the last").arg(kItemsAhead + 1);
+    if (work.startsWith(QStringLiteral("bounds/laterReadAhead/third")))
+        return QStringLiteral("%1 calls, the bound passed by the last").arg(2 * kItemsAhead + 1);
     return QStringLiteral("%1 calls of a group of %2 leaves each").arg(kSideBySide - 1).arg(kEachSide);
 }
 
@@ -200,16 +186,23 @@ int main(int argc, char** argv)
             {"bounds/oneGroup/beyond", {qm::jf({QStringLiteral("宽组乙")})}, true},
             {"bounds/fewGroups/beyond", {qm::jf({QStringLiteral("宽组甲"), qm::sideGroup(1)})}, true},
             {"bounds/sideBySide/beyond", qm::sideBySide(qm::kSideBySide), true},
+            {"bounds/sideBySide/within", qm::sideBySide(qm::kSideBySide - 1), false},
+            {"bounds/oneSide/within", QVector<qm::FunCall>(qm::kSideBySide - 1, qm::jf({qm::sideGroup(1)})), false},
+            {"bounds/laterReadAhead/second", qm::passedLater(1), true},
+            {"bounds/laterReadAhead/third", qm::passedLater(2), true},
         };
         for (const auto& [work, calls, refused] : messages)
             benchmark::RegisterBenchmark((work + '/' + e).c_str(), qm::message, wide, calls, refused)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
-        benchmark::RegisterBenchmark(("bounds/sideBySide/secondClientWait/" + e).c_str(), qm::secondClientWait, wide,
-                                     qm::sideBySide(qm::kSideBySide - 1))
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1);
+        for (const auto& [work, calls] :
+             std::vector<std::pair<std::string, QVector<qm::FunCall>>>{{"bounds/sideBySide", qm::sideBySide(qm::kSideBySide - 1)},
+                                                                       {"bounds/laterReadAhead/second", qm::passedLater(1)},
+                                                                       {"bounds/laterReadAhead/third", qm::passedLater(2)}})
+            benchmark::RegisterBenchmark((work + "/secondClientWait/" + e).c_str(), qm::secondClientWait, wide, calls)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(1);
     }
     qm::bench::runBenchmarks(&argc, argv, [](const QString& work, const QString&) { return qm::sizeOf(work); });
     return 0;

@@ -2,15 +2,15 @@
 # reported (work, size, engine, seconds; tab-separated), and prints one Markdown row per work and
 # size: the median of each engine's figures, the ratio, the goals that apply and whether each is
 # met. Exits 1 when a goal is missed or cannot be checked. The "*" goal applies to every work
-# with a figure on both engines but those an "over" goal compares, on either side (they measure
-# one engine's work against the same work done otherwise on that engine), and those a "noratio"
-# row names (their goals are their own times).
+# with a figure on both engines but those an "over" or "plus" goal compares, on either side (they
+# measure one engine's work against other work of that engine), and those a "noratio" row names
+# (their goals are their own times).
 BEGIN { FS = "\t" }
 FNR == NR {
     if ($0 ~ /^#/ || NF < 3) next
     if ($2 == "noratio") { compared[$1] = 1; next }
     goals++; goalWork[goals] = $1; goalCheck[goals] = $2; goalLimit[goals] = $3 + 0; goalBase[goals] = $4
-    if ($2 == "over") { compared[$1] = 1; compared[$4] = 1 }
+    if ($2 == "over" || $2 == "plus") { compared[$1] = 1; compared[$4] = 1 }
     next
 }
 NF >= 4 {
@@ -30,6 +30,7 @@ function seconds(s) { return s == "" ? "-" : s < 0.1 ? sprintf("%.1f ms", s * 10
 function shown(work, s) { return work ~ /\/memory/ ? (s == "" ? "-" : sprintf("%.0f MB", s)) : seconds(s) }
 function under(s, limit) { return s == "" ? "?" : s < limit ? "yes" : "no" }
 function within(s, base, limit) { return s == "" || base == "" || base <= 0 ? "?" : s <= limit * base ? "yes" : "no" }
+function beyond(s, base, limit) { return s == "" || base == "" ? "?" : s <= base + limit ? "yes" : "no" }
 END {
     print "| work | size | SQLite | PostgreSQL | PG / SQLite | goal | met |"
     print "|---|---|---|---|---|---|---|"
@@ -56,6 +57,12 @@ END {
                 text = "≤ " l "× " goalBase[g] " on both"
                 met = within(sqlite, median(base, "sqlite"), l)
                 if (met == "yes") met = within(pg, median(base, "postgresql"), l)
+            }
+            else if (c == "plus") {
+                base = goalBase[g] FS part[2]
+                text = "≤ " goalBase[g] " + " l " s on both"
+                met = beyond(sqlite, median(base, "sqlite"), l)
+                if (met == "yes") met = beyond(pg, median(base, "postgresql"), l)
             }
             else { text = "unknown check " c; met = "?" }
             if (met != "yes") failed = 1

@@ -52,4 +52,23 @@ within|checked:sqlite=0.03,checked:postgresql=0.2,bare:sqlite=0.01,bare:postgres
 over on one engine|checked:sqlite=0.04,checked:postgresql=0.2,bare:sqlite=0.01,bare:postgresql=0.19|≤ 3× bare on both = no;- = -|1
 no base|checked:sqlite=0.03,checked:postgresql=0.2|≤ 3× bare on both = ?|1
 ROWS
+# A "plus" goal: a work at most another of its size and some seconds more, on each engine.
+printf '%s\n' $'*\tratio\t2' $'waited\tplus\t0.5\tlongest' >"$work/goals.tsv"
+while IFS='|' read -r name figures expected want; do
+  : >"$work/figures.tsv"
+  IFS=, read -ra parts <<<"$figures"
+  for p in "${parts[@]}"; do
+    w=${p%%:*} e=${p#*:}
+    printf '%s\t10 calls\t%s\t%s\n' "$w" "${e%%=*}" "${e#*=}" >>"$work/figures.tsv"
+  done
+  status=0
+  rows=$(awk -f "$here/../table.awk" "$work/goals.tsv" "$work/figures.tsv" | sed -n '3,4p' | sed -E 's/.*\| ([^|]*) \| ([^|]*) \|$/\1 = \2/' |
+    paste -sd ';' -) || status=$?
+  check "plus, $name: goals" "$rows" "$expected"
+  check "plus, $name: exit status" "$status" "$want"
+done <<'ROWS'
+within|waited:sqlite=1.2,waited:postgresql=0.9,longest:sqlite=0.8,longest:postgresql=0.5|≤ longest + 0.5 s on both = yes;- = -|0
+beyond on one engine|waited:sqlite=1.2,waited:postgresql=1.1,longest:sqlite=0.8,longest:postgresql=0.5|≤ longest + 0.5 s on both = no;- = -|1
+no base|waited:sqlite=0.2,waited:postgresql=0.3|≤ longest + 0.5 s on both = ?|1
+ROWS
 exit $failed
