@@ -153,7 +153,9 @@ common::StoreResult CashFlowStore::checkDeleteName(int itemId, int id, const QSt
         return common::StoreResult::refused(kGone);
     if (row->lock == 1)
         return common::StoreResult::refused(QStringLiteral("此现金流量名称 ") + text + QStringLiteral(" 已经被锁定！"));
-    if (!m_connection.query(QStringLiteral("SELECT 1 FROM CerDetail WHERE CashRun_ID = ? LIMIT 1"), {id}).eof())
+    // A receipt or a refund not void keeps its name for the voucher still to be made from it.
+    if (!m_connection.query(QStringLiteral("SELECT 1 FROM CerDetail WHERE CashRun_ID = ? LIMIT 1"), {id}).eof()
+        || !m_connection.query(QStringLiteral("SELECT 1 FROM Receipt WHERE ZF = 0 AND XJLL = ? LIMIT 1"), {id}).eof())
         return common::StoreResult::refused(QStringLiteral("此现金流量项目已经使用,不能执行删除操作!"));
     return common::StoreResult::done();
 }

@@ -229,14 +229,15 @@ void FrmTuiKuan::refuse(const common::StoreResult& refusal)
 
 RefundRecord FrmTuiKuan::record() const
 {
-    return {dtpSJRQ->date(),
-            m_partner,
-            txtSKKM->text().trimmed(),
-            refundAmountOf(txtRMB),
-            txtFKKM->text().trimmed(),
-            txtBZ->text(),
-            m_cashFlow,
-            txtSDDW->text()};
+    return {.date = dtpSJRQ->date(),
+            .partner = m_partner,
+            .partnerAccount = txtSKKM->text().trimmed(),
+            .amount = refundAmountOf(txtRMB),
+            .refundAccount = txtFKKM->text().trimmed(),
+            .note = txtBZ->text(),
+            .cashFlow = m_cashFlow,
+            .partnerName = txtSDDW->text(),
+            .cashFlowName = Txjll->text()};
 }
 
 void FrmTuiKuan::save()

@@ -60,7 +60,7 @@ common::StoreResult ReceiptStore::requireFree(const QString& number, int book)
     return common::StoreResult::done();
 }
 
-common::StoreResult ReceiptStore::namedStand(db::Connection& connection, const ReceiptRecord& r, const ReceiptPartnerNames& shown)
+common::StoreResult ReceiptStore::namedStand(db::Connection& connection, const ReceiptRecord& r, const ReceiptShownNames& shown)
 {
     common::ReferencedRecords named(connection);
     if (r.payer != 0)
@@ -69,12 +69,14 @@ common::StoreResult ReceiptStore::namedStand(db::Connection& connection, const R
     if (r.transferPartner != 0)
         named.partner(r.transferPartner, shown.transferPartner);
     named.account(r.transferAccount);
+    if (r.cashFlow != 0)
+        named.cashFlowName(r.cashFlow, shown.cashFlow);
     return named.check();
 }
 
 common::StoreValue<QString> ReceiptStore::registerReceipt(const ReceiptRecord& r, int book, int numberLength,
                                                           const AcceptanceBills& bills, const ReceiptStamp& stamp,
-                                                          const ReceiptPartnerNames& shown)
+                                                          const ReceiptShownNames& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     if (const common::StoreResult free = requireFree(r.number, book); !free)
@@ -142,7 +144,7 @@ std::optional<ReceiptRecord> ReceiptStore::read(const QString& number)
 }
 
 common::StoreResult ReceiptStore::edit(const ReceiptRecord& read, const ReceiptRecord& edited, const ReceiptStamp& stamp,
-                                       const ReceiptPartnerNames& shown)
+                                       const ReceiptShownNames& shown)
 {
     db::Transaction tx(m_connection, db::Transaction::WriteLock);
     // Every column is written back: another workstation's correction since the read would be undone.

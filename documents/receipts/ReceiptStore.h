@@ -38,10 +38,12 @@ struct ReceiptRecord {
     bool operator==(const ReceiptRecord&) const = default;
 };
 
-// The partners of a receipt by the names the window shows, for a refusal that names one.
-struct ReceiptPartnerNames {
+// The partners and the cash-flow name of a receipt as the window shows them, for a refusal that
+// names one (empty: the refusal gives the key).
+struct ReceiptShownNames {
     QString payer;
     QString transferPartner;
+    QString cashFlow;
 };
 
 // Who registers or edits, and when.
@@ -75,7 +77,7 @@ public:
     // window offered it (as edit is).
     common::StoreValue<QString> registerReceipt(const ReceiptRecord& receipt, int book, int numberLength,
                                                 const AcceptanceBills& bills, const ReceiptStamp& stamp,
-                                                const ReceiptPartnerNames& shown = {});
+                                                const ReceiptShownNames& shown = {});
     // The stored receipt of `number` as the entry window edits it; none when it is gone.
     std::optional<ReceiptRecord> read(const QString& number);
     // Corrects the receipt the window read as `read`, not yet confirmed, void or vouchered; its
@@ -83,7 +85,7 @@ public:
     // checked under the write lock. A receipt that no longer holds what was read is refused with
     // db::StaleRecord's text.
     common::StoreResult edit(const ReceiptRecord& read, const ReceiptRecord& receipt, const ReceiptStamp& stamp,
-                             const ReceiptPartnerNames& shown = {});
+                             const ReceiptShownNames& shown = {});
     // Deletes the receipt the window read as `read` before asking, not yet confirmed, void or
     // vouchered, with the bills of its batch while all of them are in stock; the batch row stays.
     // A receipt changed meanwhile is refused with db::StaleRecord's text.
@@ -98,11 +100,11 @@ public:
     // kNotVoided when no row was written (a receipt whose confirmation is unset).
     common::StoreResult voidReceipt(const QString& number, const db::ReadStamp& shown);
 
-    // Under the write lock: the partners (0: none) and the accounts that `receipt` names, a
-    // receipt's or a refund's row, still stand. Their deletes look for the rows not void under
+    // Under the write lock: the partners and the cash-flow name (0: none) and the accounts that
+    // `receipt` names, a receipt's or a refund's row, still stand. Their deletes look for the rows not void under
     // the same lock, so one of the two always sees the other.
     static common::StoreResult namedStand(db::Connection& connection, const ReceiptRecord& receipt,
-                                          const ReceiptPartnerNames& shown);
+                                          const ReceiptShownNames& shown);
 
 private:
     enum class Refused { Missing, Confirmed, Free };

@@ -87,7 +87,9 @@ common::StoreValue<QString> RefundStore::registerRefund(const RefundRecord& r, c
     named.payer = r.partner;
     named.payerAccount = r.partnerAccount;
     named.transferAccount = r.refundAccount;
-    if (const common::StoreResult stands = ReceiptStore::namedStand(m_connection, named, {r.partnerName, {}}); !stands)
+    named.cashFlow = r.cashFlow;
+    if (const common::StoreResult stands = ReceiptStore::namedStand(m_connection, named, {r.partnerName, {}, r.cashFlowName});
+        !stands)
         return common::StoreValue<QString>::refused(stands);
     const QString& number = next.value;
     m_connection.execute(

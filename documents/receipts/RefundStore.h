@@ -41,6 +41,7 @@ struct RefundRecord {
     QString note;           // BeiZhu
     int cashFlow = 0;       // XJLL
     QString partnerName;    // as the window shows it
+    QString cashFlowName;   // as the window shows it
 };
 
 class RefundStore {

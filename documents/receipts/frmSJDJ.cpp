@@ -437,6 +437,7 @@ void frmSJDJ::addNew()
     for (QLineEdit* box : {txtPJHM, txtSDDW, txtSKKM, txtZFDW, txtFKKM, txtXF, txtBZ})
         box->clear();
     m_payer = m_transfer = m_cashFlow = m_book = 0;
+    m_cashFlowName.clear();
     chChenDui->setEnabled(true);
     chChenDui->setChecked(false);
     CKPZ->setChecked(false);
@@ -479,6 +480,7 @@ void frmSJDJ::editCurrent()
     txtZFDW->setText(m_transfer == 0 ? QString() : text(kListTransferName));
     txtFKKM->setText(read->transferAccount);
     m_cashFlow = read->cashFlow;
+    m_cashFlowName.clear();
     txtXF->setText(read->xiFu);
     txtBZ->setText(read->note);
     CKPZ->setChecked(read->noVoucher);
@@ -514,9 +516,9 @@ ReceiptRecord frmSJDJ::record() const
     return r;
 }
 
-ReceiptPartnerNames frmSJDJ::shownPartners() const
+ReceiptShownNames frmSJDJ::shownNames() const
 {
-    return {txtSDDW->text(), txtZFDW->text()};
+    return {txtSDDW->text(), txtZFDW->text(), m_cashFlowName};
 }
 
 void frmSJDJ::save()
@@ -534,7 +536,7 @@ void frmSJDJ::save()
         return;
     }
     if (const common::StoreResult saved =
-            ReceiptStore(core::SharedConnection()).edit(m_loaded, record(), {gUserName, gWorkDate}, shownPartners());
+            ReceiptStore(core::SharedConnection()).edit(m_loaded, record(), {gUserName, gWorkDate}, shownNames());
         !saved)
         return refuse(saved);
     const QString number = txtPJHM->text();
@@ -567,7 +569,7 @@ void frmSJDJ::saveNew()
         != ui::Answer::Yes)
         return;
     if (const common::StoreValue<QString> saved =
-            store.registerReceipt(record(), m_book, gSJHMLen, bills, {gUserName, gWorkDate}, shownPartners());
+            store.registerReceipt(record(), m_book, gSJHMLen, bills, {gUserName, gWorkDate}, shownNames());
         !saved)
         return refuse(saved.result);
     const QString number = txtPJHM->text();
@@ -709,10 +711,13 @@ void frmSJDJ::cashFlowStep()
     if (!asks && m_transfer != 0)
         return;
     m_cashFlow = 0;
+    m_cashFlowName.clear();
     if (!asks.value_or(false))
         return;
-    if (const std::optional<CashFlowItem> item = receipt_picks::cashFlowItem())
+    if (const std::optional<CashFlowItem> item = receipt_picks::cashFlowItem()) {
         m_cashFlow = item->id;
+        m_cashFlowName = item->name;
+    }
 }
 
 } // namespace qm::documents

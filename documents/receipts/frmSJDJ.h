@@ -91,7 +91,7 @@ private:
     // An amount the money type cannot hold, said once with the box's text selected: true.
     bool refusedAmount();
     ReceiptRecord record() const;
-    ReceiptPartnerNames shownPartners() const;
+    ReceiptShownNames shownNames() const;
     // The list row of the grid's current line; -1 without one.
     int currentRow() const;
     void selectNumber(const QString& number);
@@ -107,6 +107,7 @@ private:
     int m_payer = 0;
     int m_transfer = 0;
     int m_cashFlow = 0;
+    QString m_cashFlowName; // as picked; none for a receipt read
     int m_book = 0;
     bool m_storedBatch = false;
     ReceiptRecord m_loaded; // the receipt being edited as it was read, what the save compares

@@ -68,6 +68,8 @@ const char* const kBank = "INSERT INTO Category (Code, CodeXH, Name, PathName, L
 // The accounts a receipt or a refund names.
 const char* const kReceivable = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, "
                                 "SurDir) VALUES ('1122', '1122', '应收账款', '应收账款', 1, 'YSZK', 1, 1, 0, '借')";
+const char* const kCashName = "INSERT INTO cashrunoffName (cashRunoffID, cashItemID, cashRunoffName, direction, Lock) "
+                              "VALUES (1, 1, '销售收款', 0, 0)";
 const char* const kCash = "INSERT INTO Category (Code, CodeXH, Name, PathName, Layering, ZJM, Type, Detail, wldw, SurDir) "
                           "VALUES ('1001', '1001', '库存现金', '库存现金', 1, 'KCXJ', 1, 1, 0, '借')";
 // The refusal of a save naming a record another workstation deleted since it was picked.
@@ -218,8 +220,8 @@ QString listedBookReturn(db::Connection& a, const Meanwhile& meanwhile)
 }
 
 // A receipt of 1,200 from partner 1, from the number book 1 offered when the entry began, passed
-// on to account 1001 and to `transferPartner` (0: none).
-QString receiptRegistered(db::Connection& a, const Meanwhile& meanwhile, int transferPartner)
+// on to account 1001 and to `transferPartner`, under the cash-flow name `cashFlow` (0: none).
+QString receiptRegistered(db::Connection& a, const Meanwhile& meanwhile, int transferPartner, int cashFlow = 0)
 {
     documents::ReceiptRecord r;
     r.number = QStringLiteral("0000101");
@@ -229,10 +231,11 @@ QString receiptRegistered(db::Connection& a, const Meanwhile& meanwhile, int tra
     r.amount = core::Money::fromText(QStringLiteral("1200"));
     r.transferPartner = transferPartner;
     r.transferAccount = QStringLiteral("1001");
+    r.cashFlow = cashFlow;
     meanwhile(); // the paper is printing
     return documents::ReceiptStore(a)
         .registerReceipt(r, 1, 7, {}, {QStringLiteral("甲"), QDate(2024, 3, 21)},
-                         {QStringLiteral("华东公司"), QStringLiteral("西部公司")})
+                         {QStringLiteral("华东公司"), QStringLiteral("西部公司"), QStringLiteral("销售收款")})
         .result.message;
 }
 
@@ -248,18 +251,25 @@ QString bookIssue(db::Connection& a, const Meanwhile& meanwhile)
     return documents::ReceiptBookStore(a).issue(planned.value, QStringLiteral("甲"), QDate(2024, 3, 21)).message;
 }
 
-QString refundRegister(db::Connection& a, const Meanwhile& meanwhile)
+// A refund of 50 to partner 1 from account 1001, under the cash-flow name `cashFlow` (0: none).
+QString refundRegistered(db::Connection& a, const Meanwhile& meanwhile, int cashFlow)
 {
-    const documents::RefundRecord refund{QDate(2024, 3, 21),
-                                         1,
-                                         QStringLiteral("1122"),
-                                         core::Money::fromText(QStringLiteral("50")),
-                                         QStringLiteral("1001"),
-                                         QStringLiteral("退货款"),
-                                         0,
-                                         QStringLiteral("华东公司")};
+    const documents::RefundRecord refund{.date = QDate(2024, 3, 21),
+                                         .partner = 1,
+                                         .partnerAccount = QStringLiteral("1122"),
+                                         .amount = core::Money::fromText(QStringLiteral("50")),
+                                         .refundAccount = QStringLiteral("1001"),
+                                         .note = QStringLiteral("退货款"),
+                                         .cashFlow = cashFlow,
+                                         .partnerName = QStringLiteral("华东公司"),
+                                         .cashFlowName = QStringLiteral("销售收款")};
     meanwhile(); // the paper is printing
     return documents::RefundStore(a).registerRefund(refund, {QStringLiteral("甲"), QDate(2024, 3, 21)}).result.message;
+}
+
+QString refundRegister(db::Connection& a, const Meanwhile& meanwhile)
+{
+    return refundRegistered(a, meanwhile, 0);
 }
 
 // Bills of 1,200 taken in for receipt 0000101 as the receipt picker showed it.
@@ -327,7 +337,7 @@ QString receiptEdited(db::Connection& a, const Meanwhile& meanwhile, bool toBank
         receipt.transferAccount = QStringLiteral("1002");
     else
         receipt.note = QStringLiteral("甲的备注");
-    return store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}, {QStringLiteral("华东公司"), {}}).message;
+    return store.edit(read, receipt, {QStringLiteral("甲"), QDate(2024, 3, 21)}, {QStringLiteral("华东公司"), {}, {}}).message;
 }
 
 QString receiptNoted(db::Connection& a, const Meanwhile& meanwhile)
@@ -942,13 +952,27 @@ std::vector<qm::testing::StaleRows> staleRows()
          "SELECT count(*) FROM Receipt",
          0,
          gone(u"科目", u"1001")},
+        {"receipt: a receipt under a cash-flow name deleted since it was picked",
+         {kPartner, kBook, kReceivable, kCash, kCashName},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return receiptRegistered(a, meanwhile, 0, 1); },
+         "DELETE FROM cashrunoffName WHERE cashRunoffID = 1",
+         "SELECT count(*) FROM Receipt",
+         0,
+         gone(u"现金流量项目", u"销售收款")},
+        {"refund: a refund under a cash-flow name deleted since it was picked",
+         {kPartner, kReceivable, kCash, kCashName},
+         [](db::Connection& a, const Meanwhile& meanwhile) { return refundRegistered(a, meanwhile, 1); },
+         "DELETE FROM cashrunoffName WHERE cashRunoffID = 1",
+         "SELECT count(*) FROM Receipt",
+         0,
+         gone(u"现金流量项目", u"销售收款")},
     };
 }
 
 // What the rows write, emptied before each.
-const char* const kEmptied[] = {"jxcPingZhong",      "Receipt",          "IDWldw",       "jxcPiaojuLX", "HPErrAsk",
-                                "HuiPiao",           "PJlxQX",           "ChenDuiChild", "ShouJvGL",    "ChenDuiMain",
-                                "jxcXiaoShouMaster", "jxcXiaoShouChild", "Category"};
+const char* const kEmptied[] = {"jxcPingZhong",      "Receipt",          "IDWldw",       "jxcPiaojuLX",   "HPErrAsk",
+                                "HuiPiao",           "PJlxQX",           "ChenDuiChild", "ShouJvGL",      "ChenDuiMain",
+                                "jxcXiaoShouMaster", "jxcXiaoShouChild", "Category",     "cashrunoffName"};
 
 class DocumentsStaleEditsTest : public qm::testing::StaleEditsTest {};
 

@@ -29,6 +29,7 @@ protected:
                 QStringLiteral("1002"),
                 QStringLiteral("退货款"),
                 0,
+                {},
                 {}};
     }
     // The partner and the accounts refund() names.
