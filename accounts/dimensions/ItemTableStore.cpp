@@ -1,10 +1,12 @@
 #include "accounts/dimensions/ItemTableStore.h"
 
+#include "accounts/dimensions/DimensionFunctions.h"
 #include "common/masters/EntryLock.h"
 #include "common/lists/StaleRefusal.h"
 #include "common/masters/ItemTreeTable.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordWrite.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/SqlDialect.h"
 #include "schema/DimensionRegistry.h"
@@ -115,6 +117,22 @@ bool ItemTableStore::usedIn(const QString& table, int id)
     return !m_connection.query(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column), {id}).eof();
 }
 
+bool ItemTableStore::usedInOpening(int id)
+{
+    // An opening balance of a dimension combination names its items by their place in its list of
+    // fields; the few rows that may list this one are read and told apart here.
+    const db::RowSet rs =
+        m_connection.query(QStringLiteral("SELECT fztype, IDNumber FROM CateQCSurplus WHERE lower(fztype) LIKE ?"),
+                           {u'%' + m_column.toLower() + u'%'});
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const int position = DimensionFunctions::fzIndex(m_column, db::RowSet::toText(rs.valueAt(r, 0)));
+        const QVariant item = DimensionFunctions::indexValue(db::RowSet::toText(rs.valueAt(r, 1)), position);
+        if (position > 0 && !item.isNull() && item.toLongLong() == id)
+            return true;
+    }
+    return false;
+}
+
 QStringList ItemTableStore::refuseDelete(int id, const QString& text)
 {
     if (!m_connection.query(QStringLiteral("SELECT ID FROM %1 WHERE PreItem = ?").arg(m_table), {id}).eof())
@@ -129,6 +147,8 @@ QStringList ItemTableStore::refuseDelete(int id, const QString& text)
             out << QStringLiteral("此项目 已经在期末自定义凭证中使用,不能执行删除操作!");
         if (usedIn(QStringLiteral("CerDetail"), id))
             out << QStringLiteral("此项 [") + text + QStringLiteral("] 已经在凭证中使用,不能执行删除操作!");
+        if (usedInOpening(id))
+            out << QStringLiteral("此项 [") + text + QStringLiteral("] 已经在期初余额中使用,不能执行删除操作!");
     }
     return out;
 }

@@ -68,6 +68,7 @@ public:
 private:
     std::optional<int> lockOf(int id);
     bool usedIn(const QString& table, int id);
+    bool usedInOpening(int id);
     void addChildren(QVector<Item>& out, int parent);
 
     db::Connection& m_connection;
