@@ -10,8 +10,10 @@ ON DELETE, ON UPDATE and UPDATE OF do not either; in lower case, the forms SQL g
 set, delete from), or a write built
 from a table name: a db::RecordWrite, a db::KeyedUpdate or db::emptyTables. Prints each unnamed
 file with the line of its first write, each unnamed member with the line of its write, and each
-path the page names that is not in the tree, and exits 1 when there is any. Every row names whole
-cases in its "Tested in" column (see citation_faults): a test that the tree holds outside comments
+path the page names that is not in the tree, and exits 1 when there is any. Every row, those of
+the table of writes that name a record a delete looks for among them (its delete and its writes
+that add a use taken as a Store column), names whole cases in its "Tested in" column (see
+citation_faults): a test that the tree holds outside comments
 and disabled code, or a row of the race tables by its full name (StaleRecordEdits "name"), each of
 which calls a write of the row and takes the other workstation's change from a second connection;
 a row whose reason no race can test names what exempts it. Each row under "Need not compare" gives
@@ -233,6 +235,29 @@ def table_rows(page_text):
             header = cells
         elif not set(cells[0]) <= set("-: "):
             yield section, dict(zip(header, cells))
+
+
+REFERENCES = "Writes that name a record a delete looks for"
+
+
+def reference_rows(page_text):
+    """Each row of the table of writes that name a record a delete looks for, as a row of the
+    other tables: the record as its File, the delete and the writes that add a use as its Store."""
+    section, header = None, None
+    for line in page_text.splitlines():
+        if line.startswith("## "):
+            section, header = line[3:].strip(), None
+            continue
+        if section != REFERENCES or not line.startswith("|"):
+            continue
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if header is None:
+            header = cells
+        elif not set(cells[0]) <= set("-: "):
+            row = dict(zip(header, cells))
+            yield section, {"File": row.get("Record", ""),
+                            "Store": row.get("Delete", "") + "; " + row.get("Writes that add a use", ""),
+                            "Tested in": row.get("Tested in", "")}
 
 
 def row_writes(row, classes):
@@ -599,7 +624,7 @@ def citation_faults(root, page_text, tree=None):
     (`db::Name`, declared in platform/db/Name.h)."""
     tree = tree or Tree(root)
     compared = compared_writes(page_text)
-    for section, row in table_rows(page_text):
+    for section, row in list(table_rows(page_text)) + list(reference_rows(page_text)):
         where = "%s: the row %s (%s) under \"%s\"" % (PAGE, row["File"], row.get("Store", ""), section)
         reason = exemption(section, row)
         cell = row.get("Tested in", "")

@@ -393,6 +393,21 @@ clean|`vouchers::Named::rename`, `write`/`OtherTest.Plain`; StaleRecordEdits "sa
 clean|`vouchers::Named`/`OtherTest.Plain`, `SampleTest.ARealTest`
 flagged|`vouchers::Named::write`/`OtherTest.Plain`, `SampleTest.ARealTest`
 ROWS
+# A row of the table of writes that name a record a delete looks for names its cases as the other
+# tables' rows do: each calls its delete or one of its writes that add a use, one races at least.
+references_row() {
+  local delete=${1%%/*} rest=${1#*/}
+  printf '## Compared\n\n| File | Tested in |\n|---|---|\n| `vouchers/Named.cpp` | `SampleTest.ARealTest`, `OtherTest.Plain` |\n\n## Writes that name a record a delete looks for\n\n| Record | Delete | Writes that add a use | Tested in |\n|---|---|---|---|\n| a sample | %s | %s | %s |\n' \
+    "$delete" "${rest%%/*}" "${rest#*/}" >"$work/tree/docs/compared-writes.md"
+}
+each_row "survey check, a record a delete looks for" check-compared-writes.py references_row <<'ROWS'
+clean|`vouchers::Other::remove`/`vouchers::Named::rename`/StaleRecordEdits "sample: a rename over a rename"
+clean|`vouchers::Named::write`/`vouchers::Other::add`/`SampleTest.ARealTest`
+flagged|`vouchers::Other::remove`/`vouchers::Named::write`/StaleRecordEdits "sample: a rename over a rename"
+flagged|`vouchers::Other::remove`/`vouchers::Named::rename`/`OtherTest.Plain`
+flagged|`vouchers::Other::remove`/`vouchers::Named::rename`/`SampleTest.NoSuchCase`, `SampleTest.ARealTest`
+flagged|`vouchers::Other::remove`/`vouchers::Named::rename`/
+ROWS
 # Every row under "Need not compare" names its cases too; a row whose reason no race can test
 # names what exempts it: the compared write whose transaction it runs in, a row of the Compared
 # table whose files use the row's class, or, in platform/db, the engine layer's class.
