@@ -97,6 +97,10 @@ const struct {
     {"3001", 45},          // 实收资本
 };
 
+// The day the demo set is made and worked in: a fixed one in mid-year, so that the tests see closed
+// months and a month of depreciation due whatever day they run on (in January nothing is due yet).
+const QDate kToday(2025, 7, 15);
+
 // What a voucher writer did: its refusal, or the voucher it wrote.
 struct Made {
     QString refusal;
@@ -116,11 +120,11 @@ protected:
         m_site->track(m_central);
         m_site->track(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
         m_site->track(QString::fromLatin1(tools::SiteBuilder::kDemoOperationsDatabase));
-        builder.createDemo(QStringLiteral("s3cret-Pw"));
+        builder.createDemo(QStringLiteral("s3cret-Pw"), kToday);
         gConn = m_site->connect(QString::fromLatin1(tools::SiteBuilder::kDemoSetDatabase));
         gUserCode = QString::fromLatin1(tools::SiteBuilder::kDemoUser);
         gUserName = QStringLiteral("演示用户");
-        gWorkDate = QDate::currentDate();
+        gWorkDate = kToday;
     }
     void TearDown() override
     {
