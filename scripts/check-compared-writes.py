@@ -95,6 +95,9 @@ SECOND_CONNECTION = re.compile(
     r"\botherWorkstation\s*\(|\b\w*[sS]ite\w*(?:\(\))?\s*(?:\.|->)\s*connect\s*\(|\bConnection::open\s*\(")
 # The name a connection opened is kept under: `auto other = `, `m_other = `, `Owner b{`, `Owner b(`
 # (a temporary made with it, `Store(`, hands it on).
+# The program's shared connection: a connection opened into it is the one the stores write through,
+# the first workstation's, never the other one.
+SHARED_CONNECTION = "gConn"
 BOUND = re.compile(r"(?:\b(\w+)\s*=|[\w>&*]\s+(\w+)\s*[({])\s*(?:std::move\s*\(\s*)?$")
 # The folder of an area's test helpers: a test's file and those it includes from there hold the
 # helpers and fixtures its cases use (the test library of platform/testing opens connections and
@@ -342,7 +345,8 @@ class Case:
         """Whether another workstation's change lands from a connection of its own: for a table
         row, the row's edit calls the Meanwhile its runner gives it, or hands it on (the runner writes through a
         second connection there); for a test, a second connection its code opens and uses (writes
-        through it, or hands it on), or that its fixture opens and its code uses."""
+        through it, or hands it on), or that its fixture opens and its code uses; one opened into the
+        program's shared connection (gConn) is the first workstation's and never counts."""
         if self.table:
             return table_races and any(re.search(r"\b%s\s*\(" % re.escape(name), self.code) or self.uses(name, self.code)
                                        for name in set(MEANWHILE.findall(self.code)))
@@ -352,12 +356,14 @@ class Case:
             if re.match(r"\s*return\b", before):
                 continue  # a helper that opens one for its caller, who is looked at in its turn
             bound = BOUND.search(before)
+            if bound and (bound.group(1) or bound.group(2)) == SHARED_CONNECTION:
+                continue  # the program's own connection, through which the case's stores write
             if not bound or self.uses(bound.group(1) or bound.group(2), self.code.replace(self.code[start:opened.end()], "", 1)):
                 return True
         for opened in SECOND_CONNECTION.finditer(self.opening):
             start = max(self.opening.rfind(c, 0, opened.start()) for c in ";{}") + 1
             bound = BOUND.search(self.opening[start:opened.start()])
-            if bound and self.uses(bound.group(1) or bound.group(2), self.code):
+            if bound and (bound.group(1) or bound.group(2)) != SHARED_CONNECTION and self.uses(bound.group(1) or bound.group(2), self.code):
                 return True
         return False
 

@@ -312,6 +312,7 @@ printf '%s\n' 'TEST_P(SampleTest, ARealTest)' '{' '    Named named(*otherWorksta
   'TEST_F(FixtureTest, ThroughItsFixture)' '{' '    rename();' '}' 'TEST_P(SampleTest, OneConnection)' '{' \
   '    QObject::connect(&button, &QPushButton::clicked, [] {});' '    Named().write();' '}' \
   'TEST_P(SampleTest, AnUnusedConnection)' '{' '    const auto other = otherWorkstation();' '    Named().write();' '}' \
+  'TEST_P(SampleTest, IntoTheSharedConnection)' '{' '    gConn = site().connect(accountName());' '    Named(*gConn).write();' '}' \
   >"$work/tree/vouchers/tests/SampleTest.cpp"
 printf '%s\n' 'TEST(UnrelatedTest, Other) { Other().write(); }' >"$work/tree/vouchers/tests/UnrelatedTest.cpp"
 printf '%s\n' 'class NamedWindow {};' >"$work/tree/vouchers/NamedWindow.h"
@@ -356,6 +357,8 @@ clean|`FixtureTest.ThroughItsFixture`, `SampleTest.ARealTest`
 flagged|`SampleTest.OneConnection`
 flagged|`SampleTest.OneConnection`, `SampleTest.ARealTest`
 clean|`SampleTest.OneConnection`, `SampleTest.ARealTest`, `OtherTest.Plain`
+flagged|`SampleTest.IntoTheSharedConnection`, `SampleTest.ARealTest`
+clean|`SampleTest.IntoTheSharedConnection`, `SampleTest.ARealTest`, `OtherTest.Plain`
 flagged|`SampleTest.AnUnusedConnection`, `SampleTest.ARealTest`
 flagged|StaleRecordEdits "sample: nobody else meanwhile"; `SampleTest.ARealTest`
 flagged|`SampleTest.ARealTest`
