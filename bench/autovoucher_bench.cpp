@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 
 #include "bench/Figures.h"
 
@@ -152,10 +151,7 @@ void createCombined(benchmark::State& state, AutoBooks* books)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
-        qputenv("QUILLMARK_APPDIR",
-                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
-    qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
+    qm::bench::useBuiltSumcraft();
     qm::gUserCode = QStringLiteral("001");
     qm::gUserName = QStringLiteral("基准");
     std::vector<std::unique_ptr<qm::AutoBooks>> all;

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 
 #include "bench/Figures.h"
 
@@ -65,10 +64,7 @@ void evaluateFormulas(benchmark::State& state, bench::Books* books)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
-        qputenv("QUILLMARK_APPDIR",
-                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
-    qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
+    qm::bench::useBuiltSumcraft();
     std::vector<std::unique_ptr<qm::bench::Books>> all;
     for (qm::db::Engine engine : qm::testing::testEngines()) {
         all.push_back(std::make_unique<qm::bench::Books>(engine));

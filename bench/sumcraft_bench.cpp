@@ -19,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QDBusPendingCall>
-#include <QDir>
 #include <QElapsedTimer>
 
 #include "bench/Figures.h"
@@ -64,10 +63,7 @@ void inProcess(benchmark::State& state, Books* books, bool balance, bool filtere
 // engine reads its site from the environment.
 std::unique_ptr<sumcraft::SumcraftLink> openedLink(Books* books)
 {
-    bench::useSumcraftFor(books->site, QStringLiteral("Bench"));
-    auto link = std::make_unique<sumcraft::SumcraftLink>();
-    link->OpenCon(books->site.connectionString(books->database));
-    return link;
+    return bench::openedLink(books->site, books->database, QStringLiteral("Bench"));
 }
 
 void overTheBus(benchmark::State& state, Books* books, bool balance, bool filtered)
@@ -201,10 +197,7 @@ void secondClientWait(benchmark::State& state, Books* books, bool batchTime)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
-        qputenv("QUILLMARK_APPDIR",
-                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
-    qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
+    qm::bench::useBuiltSumcraft();
     std::vector<std::unique_ptr<qm::Books>> all;
     for (qm::db::Engine engine : qm::testing::testEngines()) {
         all.push_back(std::make_unique<qm::Books>(engine));

@@ -23,7 +23,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 
 #include <benchmark/benchmark.h>
 
@@ -99,10 +98,7 @@ struct Wide {
 
 std::unique_ptr<sumcraft::SumcraftLink> openedLink(Wide* wide)
 {
-    bench::useSumcraftFor(wide->site, QStringLiteral("BoundsBench"));
-    auto link = std::make_unique<sumcraft::SumcraftLink>();
-    link->OpenCon(wide->site.connectionString(wide->database));
-    return link;
+    return bench::openedLink(wide->site, wide->database, QStringLiteral("BoundsBench"));
 }
 
 FunCall jf(const QStringList& groups)
@@ -172,10 +168,7 @@ QString sizeOf(const QString& work)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
-        qputenv("QUILLMARK_APPDIR",
-                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
-    qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
+    qm::bench::useBuiltSumcraft();
     std::vector<std::unique_ptr<qm::Wide>> all;
     for (qm::db::Engine engine : qm::testing::testEngines()) {
         all.push_back(std::make_unique<qm::Wide>(engine));

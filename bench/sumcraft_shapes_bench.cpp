@@ -24,7 +24,6 @@
 #include "sumcraft/client/SumcraftLink.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QHash>
 
 #include <benchmark/benchmark.h>
@@ -144,10 +143,7 @@ struct Shapes {
 
 std::unique_ptr<sumcraft::SumcraftLink> openedLink(Shapes* shapes)
 {
-    bench::useSumcraftFor(shapes->site, QStringLiteral("ShapesBench"));
-    auto link = std::make_unique<sumcraft::SumcraftLink>();
-    link->OpenCon(shapes->site.connectionString(shapes->database));
-    return link;
+    return bench::openedLink(shapes->site, shapes->database, QStringLiteral("ShapesBench"));
 }
 
 FunCall jf(const QString& dimension, const QStringList& groups, int month = 3)
@@ -246,10 +242,7 @@ std::vector<Shape> shapes()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
-        qputenv("QUILLMARK_APPDIR",
-                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
-    qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
+    qm::bench::useBuiltSumcraft();
     std::vector<std::unique_ptr<qm::Shapes>> all;
     QHash<QString, QString> sizes;
     const auto add = [&](const std::string& name, const QString& size, auto&&... arguments) {

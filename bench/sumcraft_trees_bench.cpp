@@ -31,7 +31,6 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDate>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -211,10 +210,7 @@ struct Trees {
 
 std::unique_ptr<sumcraft::SumcraftLink> openedLink(Trees* trees)
 {
-    bench::useSumcraftFor(trees->site, QStringLiteral("TreesBench"));
-    auto link = std::make_unique<sumcraft::SumcraftLink>();
-    link->OpenCon(trees->site.connectionString(trees->database));
-    return link;
+    return bench::openedLink(trees->site, trees->database, QStringLiteral("TreesBench"));
 }
 
 // One call, on a new object each time.
@@ -552,10 +548,7 @@ int main(int argc, char** argv)
 {
     using qm::sumcraft::FunCall;
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QUILLMARK_APPDIR"))
-        qputenv("QUILLMARK_APPDIR",
-                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath().toUtf8());
-    qputenv("QUILLMARK_SUMCRAFT_IDLE_MS", "1000");
+    qm::bench::useBuiltSumcraft();
     const QString dimension = QStringLiteral("品目核算");
     const std::vector<std::pair<std::string, FunCall>> calls = {
         {"trees/JF/shortChain", FunCall::account("JF", 3, "1001", qm::kAmount, dimension, qm::itemName(1), true)},
