@@ -32,41 +32,35 @@ one call|sqlite=0.01,postgresql=0.05|10.0 ms | 50.0 ms | 5.00 | < 0.1 s on both 
 server/memory|sqlite=36.4,postgresql=48|36 MB | 48 MB | 1.32 | PG ≤ 2× SQLite | yes |
 ROWS
 
-# An "over" goal: a work against another of its size on each engine; neither of the two takes the
-# "*" ratio. Figures work:engine=seconds; the two rows' goal and met columns, the exit status.
-printf '%s\n' $'*\tratio\t2' $'checked\tover\t3\tbare' >"$work/goals.tsv"
-while IFS='|' read -r name figures expected want; do
-  : >"$work/figures.tsv"
-  IFS=, read -ra parts <<<"$figures"
-  for p in "${parts[@]}"; do
-    w=${p%%:*} e=${p#*:}
-    printf '%s\t10 reads\t%s\t%s\n' "$w" "${e%%=*}" "${e#*=}" >>"$work/figures.tsv"
+# paired KIND GOAL SIZE, rows "name|figures|expected|status" on stdin: a goal against another work
+# of its size, whose two rows take no "*" ratio. Figures work:engine=seconds; the two rows' goal and
+# met columns, the exit status.
+paired() {
+  local name figures expected want parts p w e status rows
+  printf '%s\n' $'*\tratio\t2' "$2" >"$work/goals.tsv"
+  while IFS='|' read -r name figures expected want; do
+    : >"$work/figures.tsv"
+    IFS=, read -ra parts <<<"$figures"
+    for p in "${parts[@]}"; do
+      w=${p%%:*} e=${p#*:}
+      printf '%s\t%s\t%s\t%s\n' "$w" "$3" "${e%%=*}" "${e#*=}" >>"$work/figures.tsv"
+    done
+    status=0
+    rows=$(awk -f "$here/../table.awk" "$work/goals.tsv" "$work/figures.tsv" | sed -n '3,4p' |
+      sed -E 's/.*\| ([^|]*) \| ([^|]*) \|$/\1 = \2/' | paste -sd ';' -) || status=$?
+    check "$1, $name: goals" "$rows" "$expected"
+    check "$1, $name: exit status" "$status" "$want"
   done
-  status=0
-  rows=$(awk -f "$here/../table.awk" "$work/goals.tsv" "$work/figures.tsv" | sed -n '3,4p' | sed -E 's/.*\| ([^|]*) \| ([^|]*) \|$/\1 = \2/' |
-    paste -sd ';' -) || status=$?
-  check "over, $name: goals" "$rows" "$expected"
-  check "over, $name: exit status" "$status" "$want"
-done <<'ROWS'
+}
+
+# An "over" goal: a work at most some times another of its size on each engine.
+paired over $'checked\tover\t3\tbare' '10 reads' <<'ROWS'
 within|checked:sqlite=0.03,checked:postgresql=0.2,bare:sqlite=0.01,bare:postgresql=0.19|≤ 3× bare on both = yes;- = -|0
 over on one engine|checked:sqlite=0.04,checked:postgresql=0.2,bare:sqlite=0.01,bare:postgresql=0.19|≤ 3× bare on both = no;- = -|1
 no base|checked:sqlite=0.03,checked:postgresql=0.2|≤ 3× bare on both = ?|1
 ROWS
 # A "plus" goal: a work at most another of its size and some seconds more, on each engine.
-printf '%s\n' $'*\tratio\t2' $'waited\tplus\t0.5\tlongest' >"$work/goals.tsv"
-while IFS='|' read -r name figures expected want; do
-  : >"$work/figures.tsv"
-  IFS=, read -ra parts <<<"$figures"
-  for p in "${parts[@]}"; do
-    w=${p%%:*} e=${p#*:}
-    printf '%s\t10 calls\t%s\t%s\n' "$w" "${e%%=*}" "${e#*=}" >>"$work/figures.tsv"
-  done
-  status=0
-  rows=$(awk -f "$here/../table.awk" "$work/goals.tsv" "$work/figures.tsv" | sed -n '3,4p' | sed -E 's/.*\| ([^|]*) \| ([^|]*) \|$/\1 = \2/' |
-    paste -sd ';' -) || status=$?
-  check "plus, $name: goals" "$rows" "$expected"
-  check "plus, $name: exit status" "$status" "$want"
-done <<'ROWS'
+paired plus $'waited\tplus\t0.5\tlongest' '10 calls' <<'ROWS'
 within|waited:sqlite=1.2,waited:postgresql=0.9,longest:sqlite=0.8,longest:postgresql=0.5|≤ longest + 0.5 s on both = yes;- = -|0
 beyond on one engine|waited:sqlite=1.2,waited:postgresql=1.1,longest:sqlite=0.8,longest:postgresql=0.5|≤ longest + 0.5 s on both = no;- = -|1
 no base|waited:sqlite=0.2,waited:postgresql=0.3|≤ longest + 0.5 s on both = ?|1
